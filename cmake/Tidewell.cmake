@@ -1,0 +1,35 @@
+# Shared build settings and the two helpers every folder uses.
+
+add_library(tw_options INTERFACE)
+target_compile_options(tw_options INTERFACE -Wall -Wextra -Wpedantic)
+if(TIDEWELL_WERROR)
+  target_compile_options(tw_options INTERFACE -Werror)
+endif()
+target_include_directories(tw_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(TIDEWELL_SANITIZE)
+  target_compile_options(tw_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                                              -fno-omit-frame-pointer)
+  target_link_options(tw_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# tw_library(NAME [DEPS ...]) makes the library tw_NAME from the .cpp and .h
+# files of the calling folder (not its subfolders).
+function(tw_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(tw_${name} STATIC ${sources})
+  target_link_libraries(tw_${name} PUBLIC tw_options ${ARG_DEPS})
+endfunction()
+
+# tw_test(NAME SOURCES ... [DEPS ...] [LABELS ...]) makes one QtTest
+# executable and registers it with ctest, run headless.
+function(tw_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE tw_options Qt6::Test ${ARG_DEPS})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+endfunction()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+
+namespace tw {
+
+// One connected screen. Rectangles are global, origin at the top left of the
+// primary display, so nothing needs converting.
+struct Screen {
+    quint32 displayId = 0;
+    QString uuid; // empty when the display has none
+    QRectF frame;
+    QRectF visibleFrame; // without panels, docks and struts
+    bool builtIn = false;
+};
+
+class Displays : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Primary first.
+    virtual QList<Screen> screens() = 0;
+
+signals:
+    void reconfigured();
+};
+
+} // namespace tw

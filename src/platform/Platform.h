@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Clock.h"
+#include "Displays.h"
+#include "Feedback.h"
+#include "HotKeys.h"
+#include "Input.h"
+#include "Settings.h"
+#include "WindowElements.h"
+#include "WindowServer.h"
+#include "Workspace.h"
+
+#include <QString>
+
+namespace tw {
+
+// The services a desk gives the program. The application makes one (simulated
+// or X11) and hands it to every controller; nothing reaches a service another way.
+struct Platform {
+    Clock *clock = nullptr;
+    WindowElements *elements = nullptr;
+    WindowServer *windowServer = nullptr;
+    Workspace *workspace = nullptr;
+    Displays *displays = nullptr;
+    HotKeys *hotKeys = nullptr;
+    Input *input = nullptr;
+    Feedback *feedback = nullptr;
+    Settings *settings = nullptr;
+    // The application's own folder (Scenes file, diagnostics log).
+    QString appDataDir;
+};
+
+} // namespace tw

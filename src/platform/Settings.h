@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+#include <variant>
+
+namespace tw {
+
+// A stored value keeps its type: a stored bool never reads as an int.
+using SettingValue = std::variant<bool, qint64, double, QString, QStringList, QByteArray, QVariantMap>;
+
+// The user's settings: the application's own domain is read-write; the
+// system's domains are read-only. A value of the wrong type reads as absent.
+class Settings : public QObject {
+    Q_OBJECT
+public:
+    // In memory only (tests).
+    explicit Settings(QObject *parent = nullptr);
+    // Backed by one JSON file written atomically after every change. A file
+    // that cannot be read is moved aside, never replaced; loadProblem() says so.
+    explicit Settings(const QString &filePath, QObject *parent = nullptr);
+
+    std::optional<SettingValue> value(const QString &key) const;
+    std::optional<bool> boolValue(const QString &key) const;
+    std::optional<qint64> intValue(const QString &key) const;
+    // Integers read as doubles too, as numbers do in a property list.
+    std::optional<double> doubleValue(const QString &key) const;
+    std::optional<QString> text(const QString &key) const;
+    std::optional<QStringList> textList(const QString &key) const;
+    std::optional<QByteArray> data(const QString &key) const;
+    std::optional<QVariantMap> dictionary(const QString &key) const;
+    bool contains(const QString &key) const { return values_.contains(key); }
+    QStringList keys() const { return values_.keys(); }
+
+    void set(const QString &key, const SettingValue &value);
+    void remove(const QString &key);
+
+    // Read-only domains of the system ("com.apple.WindowManager", ...).
+    std::optional<SettingValue> systemValue(const QString &domain, const QString &key) const;
+    // The desk fills these in; nothing in the program writes them otherwise.
+    void setSystemValue(const QString &domain, const QString &key, const SettingValue &value);
+    void removeSystemValue(const QString &domain, const QString &key);
+
+    QString filePath() const { return filePath_; }
+    // A plain sentence when the file could not be read or written; empty otherwise.
+    QString loadProblem() const { return loadProblem_; }
+    QString saveProblem() const { return saveProblem_; }
+
+signals:
+    void changed(const QString &key);
+
+private:
+    void load();
+    void save();
+
+    QString filePath_;
+    QString loadProblem_;
+    QString saveProblem_;
+    QMap<QString, SettingValue> values_;
+    QMap<QString, QMap<QString, SettingValue>> system_;
+};
+
+} // namespace tw

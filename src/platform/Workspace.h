@@ -1,0 +1,71 @@
+#pragma once
+
+#include "WindowElements.h"
+
+#include <QDateTime>
+#include <QIcon>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+namespace tw {
+
+enum class ActivationPolicy { regular, accessory, prohibited };
+
+struct RunningApp {
+    Pid pid = 0;
+    std::optional<QString> bundleID;
+    std::optional<QString> localizedName;
+    ActivationPolicy activationPolicy = ActivationPolicy::regular;
+    bool hidden = false;
+    bool terminated = false;
+    std::optional<QDateTime> launchDate;
+    QString bundlePath; // empty when unknown
+};
+
+enum class WorkspaceEvent {
+    didLaunchApplication,
+    didTerminateApplication,
+    didActivateApplication,
+    activeSpaceDidChange,
+    didHideApplication,
+    didUnhideApplication,
+    willSleep,
+    didWake,
+    sessionDidBecomeActive,
+    screensDidUnlock,
+};
+
+// Running applications and what can be asked of them.
+class Workspace : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual QList<RunningApp> runningApplications() = 0;
+    virtual std::optional<RunningApp> application(Pid pid) = 0;
+    virtual std::optional<Pid> frontmostApplication() = 0;
+
+    // All return whether the request was accepted.
+    virtual bool activate(Pid pid) = 0;
+    virtual bool hide(Pid pid) = 0;
+    virtual bool unhide(Pid pid) = 0;
+    virtual bool terminate(Pid pid) = 0;
+    // Starts (or brings forward) the application with this bundle id; the
+    // arguments go to it one by one, never through a shell.
+    virtual bool launch(const QString &bundleID, const QStringList &arguments = {}) = 0;
+    virtual bool openUrl(const QUrl &url) = 0;
+    // Where the application with this bundle id lives; empty when not installed.
+    virtual QString applicationPath(const QString &bundleID) = 0;
+    virtual QIcon applicationIcon(const QString &bundleID) = 0;
+    // Whether a file exists (the bundle probe of the Electron test uses it).
+    virtual bool fileExists(const QString &path) = 0;
+
+signals:
+    // pid is 0 when the event names no application.
+    void notified(tw::WorkspaceEvent event, tw::Pid pid);
+};
+
+} // namespace tw
