@@ -1,0 +1,582 @@
+#include "WindowEngine.h"
+
+#include "DiagnosticsLog.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw {
+
+namespace {
+
+const QStringList windowNotifications = {
+    QStringLiteral("AXWindowCreated"),        QStringLiteral("AXUIElementDestroyed"),
+    QStringLiteral("AXWindowMoved"),          QStringLiteral("AXWindowResized"),
+    QStringLiteral("AXFocusedWindowChanged"), QStringLiteral("AXWindowMiniaturized"),
+    QStringLiteral("AXWindowDeminiaturized"),
+};
+
+const QStringList missionControlOpened = {
+    QStringLiteral("AXExposeShowAllWindows"),
+    QStringLiteral("AXExposeShowFrontWindows"),
+    QStringLiteral("AXExposeShowDesktop"),
+};
+const QString missionControlClosed = QStringLiteral("AXExposeExit");
+const QString focusedWindowChanged = QStringLiteral("AXFocusedWindowChanged");
+const QString dockBundleID = QStringLiteral("com.apple.dock");
+
+// Applications known to take their time over a resize.
+const QSet<QString> &slowResizeApps() {
+    static const QSet<QString> apps = {
+        QStringLiteral("com.microsoft.VSCode"),
+        QStringLiteral("com.tinyspeck.slackmacgap"),
+        QStringLiteral("com.hnc.Discord"),
+        QStringLiteral("com.figma.Desktop"),
+        QStringLiteral("notion.id"),
+        QStringLiteral("com.spotify.client"),
+        QStringLiteral("com.microsoft.teams2"),
+        QStringLiteral("md.obsidian"),
+        QStringLiteral("com.todesktop.230313mzl4w4u92"),
+        QStringLiteral("org.blenderfoundation.blender"),
+        QStringLiteral("com.google.Chrome"),
+        QStringLiteral("company.thebrowser.dia"),
+    };
+    return apps;
+}
+
+constexpr Millis normalStep{1};
+constexpr Millis slowStep{3};
+constexpr Millis slowReadThreshold{240};
+constexpr qint64 minimumAgeForFreezeMs = 15000;
+constexpr Millis sweepInterval{2000};
+constexpr Millis coalesceDelay{100};
+constexpr Millis cameForwardDelay{250};
+
+QString appName(const std::optional<QString> &localizedName) {
+    if (localizedName && !localizedName->isEmpty()) return *localizedName;
+    return QStringLiteral("An app");
+}
+
+// Full precision, so any change of a coordinate changes the text.
+QString number(double v) { return QString::number(v, 'g', 17); }
+
+QString flag(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+
+bool isRegular(const RunningApp &app) { return app.activationPolicy == ActivationPolicy::regular; }
+
+} // namespace
+
+WindowEngine::WindowEngine(const Platform &platform, DiagnosticsLog *log, QObject *parent)
+    : QObject(parent), p_(platform), log_(log) {}
+
+WindowEngine::~WindowEngine() {
+    *alive_ = false;
+    sweep_.cancel();
+    QObject::disconnect(workspaceConnection_);
+}
+
+void WindowEngine::log(const QString &line) {
+    if (log_) log_->logDiagnostic(line);
+}
+
+// ---------------------------------------------------------------- listing
+
+QString WindowEngine::listingSignature(const AXWindow &w) {
+    const QRectF &f = w.frame;
+    return QStringList{w.id(),
+                       number(f.x()) + QLatin1Char(',') + number(f.y()) + QLatin1Char(',') + number(f.width()) +
+                           QLatin1Char(',') + number(f.height()),
+                       flag(w.minimized),
+                       flag(w.appHidden),
+                       flag(w.fullScreen),
+                       w.title}
+        .join(QLatin1Char(' '));
+}
+
+void WindowEngine::bumpChangeCount() {
+    ++changeCount_;
+    emit changeCountChanged();
+}
+
+void WindowEngine::refresh() {
+    QList<AXWindow> listed;
+    for (const RunningApp &app : p_.workspace->runningApplications()) {
+        if (!isRegular(app) || app.terminated) continue;
+        listed += windowsOfApp(app);
+    }
+    QStringList signatures;
+    signatures.reserve(listed.size());
+    for (const AXWindow &w : listed)
+        signatures.append(listingSignature(w));
+    if (signatures == lastListing_) return;
+    lastListing_ = std::move(signatures);
+    windows_ = std::move(listed);
+    emit windowsChanged();
+    bumpChangeCount();
+}
+
+QList<AXWindow> WindowEngine::windowsOfApp(const RunningApp &app) {
+    if (isFrozen(app.pid)) return cachedWindows(app);
+    const Millis started = p_.clock->monotonicNow();
+    const AXElement appElement = p_.elements->applicationElement(app.pid);
+    const AXResult read = p_.elements->copyAttribute(appElement, ax::windows);
+    if (read.error == AXError::cannotComplete) return unresponsive(app, p_.clock->monotonicNow() - started);
+    missedReads_.erase(app.pid);
+    if (!read.ok()) return {};
+    const auto elements = read.asElements();
+    if (!elements) return {};
+    return buildWindows(app, *elements);
+}
+
+QList<AXWindow> WindowEngine::buildWindows(const RunningApp &app, const QList<AXElement> &elements) {
+    WindowElements &ax = *p_.elements;
+    const std::set<WindowNumber> known = [&] {
+        const auto it = standardWindows_.find(app.pid);
+        return it == standardWindows_.end() ? std::set<WindowNumber>{} : it->second;
+    }();
+    std::set<WindowNumber> remembered;
+    QList<AXWindow> records;
+
+    for (const AXElement &element : elements) {
+        const bool minimized = ax.copyAttribute(element, ax::minimized).asBool().value_or(false);
+        const std::optional<QString> title = ax.copyAttribute(element, ax::title).asText();
+        const bool titledHidden = app.hidden && title && !title->isEmpty();
+        const WindowNumber windowID = ax.windowNumber(element);
+        const std::optional<QString> subrole = ax.copyAttribute(element, ax::subrole).asText();
+
+        bool candidate = false;
+        if (subrole == ax::standardWindow) {
+            candidate = true;
+            if (windowID != 0) remembered.insert(windowID);
+        }
+        if (windowID != 0 && known.contains(windowID)) {
+            candidate = true;
+            remembered.insert(windowID);
+        }
+        if (minimized || titledHidden) candidate = true;
+        if (!candidate) continue;
+
+        const std::optional<QPointF> position = ax.copyAttribute(element, ax::position).asPoint();
+        const std::optional<QSizeF> size = ax.copyAttribute(element, ax::size).asSize();
+        if (!position || !size) continue;
+
+        const std::optional<QString> identifier = ax.copyAttribute(element, ax::identifier).asText();
+        if (identifier == QStringLiteral("open-panel") || identifier == QStringLiteral("save-panel")) continue;
+
+        bool resizable = true;
+        if (const auto settable = ax.isSettable(element, ax::size); std::holds_alternative<bool>(settable))
+            resizable = std::get<bool>(settable);
+
+        AXWindow w;
+        w.element = element;
+        w.pid = app.pid;
+        w.bundleID = app.bundleID;
+        w.windowID = windowID;
+        w.title = title.value_or(QString());
+        w.frame = QRectF(*position, *size);
+        w.resizable = resizable;
+        w.fullScreen = ax.copyAttribute(element, ax::fullScreen).asBool().value_or(false);
+        w.minimized = minimized;
+        w.appHidden = app.hidden;
+        records.append(std::move(w));
+    }
+
+    std::stable_sort(records.begin(), records.end(),
+                     [](const AXWindow &a, const AXWindow &b) { return a.windowID < b.windowID; });
+    standardWindows_[app.pid] = std::move(remembered);
+    return records;
+}
+
+std::optional<AXWindow> WindowEngine::focusedWindow() {
+    const std::optional<Pid> front = p_.workspace->frontmostApplication();
+    if (!front) return std::nullopt;
+    const auto focused =
+        p_.elements->copyAttribute(p_.elements->applicationElement(*front), ax::focusedWindow).asElement();
+    if (!focused) return std::nullopt;
+    refresh();
+    for (const AXWindow &w : windows_)
+        if (w.element == *focused) return w;
+    return std::nullopt;
+}
+
+std::optional<AXWindow> WindowEngine::knownFocusedWindow() {
+    const std::optional<Pid> front = p_.workspace->frontmostApplication();
+    if (!front || isFrozen(*front)) return std::nullopt;
+    const auto focused =
+        p_.elements->copyAttribute(p_.elements->applicationElement(*front), ax::focusedWindow).asElement();
+    if (!focused) return std::nullopt;
+    for (const AXWindow &w : windows_)
+        if (w.element == *focused) return w;
+    return std::nullopt;
+}
+
+std::optional<AXWindow> WindowEngine::window(const QString &id) const {
+    for (const AXWindow &w : windows_)
+        if (w.id() == id) return w;
+    return std::nullopt;
+}
+
+bool WindowEngine::isElectronApp(Pid pid) {
+    if (const auto it = electronApps_.find(pid); it != electronApps_.end()) return it->second;
+    bool electron = false;
+    const std::optional<RunningApp> app = p_.workspace->application(pid);
+    if (app && !app->bundlePath.isEmpty())
+        electron = p_.workspace->fileExists(
+            QDir(app->bundlePath).filePath(QStringLiteral("Contents/Frameworks/Electron Framework.framework")));
+    electronApps_[pid] = electron;
+    return electron;
+}
+
+// ---------------------------------------------------- questions without an engine
+
+std::optional<QString> WindowEngine::displayUUID(const Screen &screen) {
+    if (screen.displayId == 0 || screen.uuid.isEmpty()) return std::nullopt;
+    return screen.uuid;
+}
+
+QList<Display> WindowEngine::displays(const Platform &platform) {
+    QList<Display> result;
+    for (const Screen &screen : platform.displays->screens()) {
+        const std::optional<QString> uuid = displayUUID(screen);
+        if (!uuid) continue;
+        // The desk already reports top-left global coordinates.
+        result.append(Display{*uuid, screen.visibleFrame, screen.builtIn});
+    }
+    return result;
+}
+
+QSet<WindowNumber> WindowEngine::allWindowIDs(const Platform &platform) {
+    QSet<WindowNumber> ids;
+    const auto list = platform.windowServer->windowList(windowlist::all);
+    if (!list) return ids;
+    for (const WindowServerEntry &e : *list)
+        if (e.number) ids.insert(*e.number);
+    return ids;
+}
+
+QList<WindowNumber> WindowEngine::onScreenOrder(const Platform &platform) {
+    QList<WindowNumber> order;
+    const auto list = platform.windowServer->windowList(windowlist::onScreenOnly | windowlist::excludeDesktopElements);
+    if (!list) return order;
+    for (const WindowServerEntry &e : *list)
+        if (e.number) order.append(*e.number);
+    return order;
+}
+
+bool WindowEngine::hasOnScreenWindow(const Platform &platform, Pid pid) {
+    const auto list = platform.windowServer->windowList(windowlist::onScreenOnly | windowlist::excludeDesktopElements);
+    if (!list) return false;
+    return std::any_of(list->begin(), list->end(),
+                       [pid](const WindowServerEntry &e) { return e.ownerPid == pid && e.layer == 0; });
+}
+
+bool WindowEngine::hasOnlyFixedSizeWindows(const Platform &platform, Pid pid) {
+    WindowElements &ax = *platform.elements;
+    const auto elements = ax.copyAttribute(ax.applicationElement(pid), ax::windows).asElements();
+    if (!elements) return false;
+    bool anyStandard = false;
+    for (const AXElement &element : *elements) {
+        if (ax.copyAttribute(element, ax::subrole).asText() != ax::standardWindow) continue;
+        anyStandard = true;
+        const auto settable = ax.isSettable(element, ax::size);
+        // A query that fails counts as settable.
+        if (!std::holds_alternative<bool>(settable) || std::get<bool>(settable)) return false;
+    }
+    return anyStandard;
+}
+
+bool WindowEngine::framesMatch(const QRectF &frame, const QRectF &target) {
+    const double dw = frame.width() - target.width();
+    const double dh = frame.height() - target.height();
+    return std::abs(frame.left() - target.left()) <= 2 && std::abs(frame.top() - target.top()) <= 2 && dw >= -16 &&
+           dw <= 2 && dh >= -16 && dh <= 2;
+}
+
+// ---------------------------------------------------------------- observation
+
+void WindowEngine::start() {
+    if (started_) return;
+    started_ = true;
+    p_.elements->setMessagingTimeout(p_.elements->systemWideElement(), 0.3);
+    workspaceConnection_ = connect(p_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid pid) {
+        switch (event) {
+        case WorkspaceEvent::didLaunchApplication:
+        case WorkspaceEvent::didTerminateApplication:
+        case WorkspaceEvent::didActivateApplication:
+        case WorkspaceEvent::activeSpaceDidChange:
+        case WorkspaceEvent::didHideApplication:
+        case WorkspaceEvent::didUnhideApplication:
+            workspaceChanged(event, pid);
+            break;
+        default:
+            break;
+        }
+    });
+    for (const RunningApp &app : p_.workspace->runningApplications())
+        if (isRegular(app)) observeApp(app.pid);
+    observeDock();
+    sweep_ = p_.clock->every(sweepInterval, [this] { refresh(); });
+    refresh();
+}
+
+void WindowEngine::observeApp(Pid pid) {
+    if (observers_.contains(pid)) return;
+    std::unique_ptr<AXObserver> observer =
+        p_.elements->createObserver(pid, [this](const QString &name, const AXElement &) { handleNotification(name); });
+    if (!observer) return;
+    const AXElement appElement = p_.elements->applicationElement(pid);
+    for (const QString &name : windowNotifications)
+        observer->addNotification(appElement, name);
+    observers_[pid] = std::move(observer);
+}
+
+void WindowEngine::stopObserving(Pid pid) { observers_.erase(pid); }
+
+void WindowEngine::observeDock() {
+    dockObserver_.reset();
+    if (onMissionControl) onMissionControl(false);
+    std::optional<Pid> dock;
+    for (const RunningApp &app : p_.workspace->runningApplications()) {
+        if (app.bundleID == dockBundleID) {
+            dock = app.pid;
+            break;
+        }
+    }
+    if (!dock) return;
+    std::unique_ptr<AXObserver> observer = p_.elements->createObserver(
+        *dock, [this](const QString &name, const AXElement &) { handleNotification(name); });
+    if (!observer) return;
+    const AXElement dockElement = p_.elements->applicationElement(*dock);
+    for (const QString &name : missionControlOpened)
+        observer->addNotification(dockElement, name);
+    observer->addNotification(dockElement, missionControlClosed);
+    dockObserver_ = std::move(observer);
+}
+
+void WindowEngine::workspaceChanged(WorkspaceEvent event, Pid pid) {
+    if (pid != 0) {
+        if (event == WorkspaceEvent::didLaunchApplication) {
+            observeApp(pid);
+            const auto app = p_.workspace->application(pid);
+            if (app && app->bundleID == dockBundleID) observeDock();
+        } else if (event == WorkspaceEvent::didTerminateApplication) {
+            stopObserving(pid);
+            standardWindows_.erase(pid);
+            missedReads_.erase(pid);
+            enhancedHolds_.erase(pid);
+        }
+    }
+    scheduleRefresh();
+}
+
+void WindowEngine::handleNotification(const QString &name) {
+    if (missionControlOpened.contains(name)) {
+        if (onMissionControl) onMissionControl(true);
+        return;
+    }
+    if (name == missionControlClosed) {
+        if (onMissionControl) onMissionControl(false);
+        return;
+    }
+    if (name == focusedWindowChanged && onFocusChange) onFocusChange();
+    scheduleRefresh();
+}
+
+void WindowEngine::scheduleRefresh() {
+    if (refreshPending_) return;
+    refreshPending_ = true;
+    coalescedRefresh();
+}
+
+QCoro::Task<> WindowEngine::coalescedRefresh() {
+    const std::weak_ptr<bool> alive = alive_;
+    co_await p_.clock->sleep(coalesceDelay);
+    if (alive.expired()) co_return;
+    refreshPending_ = false;
+    refresh();
+    bumpChangeCount();
+}
+
+void WindowEngine::renewObservers() {
+    if (!started_) return;
+    observers_.clear();
+    for (const RunningApp &app : p_.workspace->runningApplications())
+        if (isRegular(app)) observeApp(app.pid);
+    observeDock();
+    lastListing_.clear();
+    refresh();
+}
+
+bool WindowEngine::isFrozen(Pid pid) {
+    const auto it = frozenUntil_.find(pid);
+    if (it == frozenUntil_.end()) return false;
+    if (it->second > p_.clock->monotonicNow()) return true;
+    frozenUntil_.erase(it);
+    return false;
+}
+
+QList<AXWindow> WindowEngine::unresponsive(const RunningApp &app, Millis readTook) {
+    if (readTook < slowReadThreshold) return cachedWindows(app);
+    const int misses = ++missedReads_[app.pid];
+    const bool oldEnough = !app.launchDate || app.launchDate->msecsTo(p_.clock->wallNow()) >= minimumAgeForFreezeMs;
+    if (misses >= 2 && oldEnough) {
+        frozenUntil_[app.pid] = p_.clock->monotonicNow() + frozenWait;
+        missedReads_.erase(app.pid);
+        log(appName(app.localizedName) + QStringLiteral(" isn't responding"));
+    }
+    return cachedWindows(app);
+}
+
+QList<AXWindow> WindowEngine::cachedWindows(const RunningApp &app) {
+    QList<AXWindow> cached;
+    for (const AXWindow &w : windows_)
+        if (w.pid == app.pid) cached.append(w);
+    if (cached.isEmpty()) return cached;
+
+    QSet<WindowNumber> onScreen;
+    if (const auto list = p_.windowServer->windowList(windowlist::onScreenOnly))
+        for (const WindowServerEntry &e : *list)
+            if (e.number) onScreen.insert(*e.number);
+
+    const qsizetype before = cached.size();
+    cached.removeIf([&](const AXWindow &w) {
+        return !(w.windowID == 0 || w.minimized || w.appHidden || onScreen.contains(w.windowID));
+    });
+    const qsizetype closed = before - cached.size();
+    if (closed > 0)
+        log(appName(app.localizedName) + QStringLiteral(" isn't responding; windows closed: ") +
+            QString::number(closed));
+    return cached;
+}
+
+// --------------------------------------------------------- moving and raising
+
+Millis WindowEngine::stepFor(const AXWindow &window) {
+    if (window.bundleID && slowResizeApps().contains(*window.bundleID)) return slowStep;
+    if (isElectronApp(window.pid)) return slowStep;
+    return normalStep;
+}
+
+void WindowEngine::writeFrame(const AXElement &element, const QRectF &target) {
+    p_.elements->setAttribute(element, ax::size, target.size());
+    p_.elements->setAttribute(element, ax::position, target.topLeft());
+    p_.elements->setAttribute(element, ax::size, target.size());
+}
+
+std::optional<QRectF> WindowEngine::readFrame(const AXElement &element) {
+    const auto position = p_.elements->copyAttribute(element, ax::position).asPoint();
+    const auto size = p_.elements->copyAttribute(element, ax::size).asSize();
+    if (!position || !size) return std::nullopt;
+    return QRectF(*position, *size);
+}
+
+QCoro::Task<bool> WindowEngine::setFrame(AXWindow window, QRectF target, CancelToken token) {
+    if (isFrozen(window.pid)) co_return false;
+    const std::weak_ptr<bool> alive = alive_;
+    holdEnhancedUI(window.pid);
+    const Millis step = stepFor(window);
+
+    writeFrame(window.element, target);
+    co_await p_.clock->sleep(step * 50, token);
+    if (alive.expired()) co_return false;
+    for (int attempt = 0;; ++attempt) {
+        const auto now = readFrame(window.element);
+        if (now && framesMatch(*now, target)) {
+            releaseEnhancedUI(window.pid);
+            co_return true;
+        }
+        if (attempt == 2) break;
+        writeFrame(window.element, target);
+        co_await p_.clock->sleep(step * 150, token);
+        if (alive.expired()) co_return false;
+    }
+
+    co_await p_.clock->sleep(Millis(1000), token);
+    if (alive.expired()) co_return false;
+    const auto last = readFrame(window.element);
+    const bool placed = last && framesMatch(*last, target);
+    releaseEnhancedUI(window.pid);
+    co_return placed;
+}
+
+void WindowEngine::setFrameNow(const AXWindow &window, const QRectF &target) {
+    if (isFrozen(window.pid)) return;
+    holdEnhancedUI(window.pid);
+    writeFrame(window.element, target);
+    releaseEnhancedUI(window.pid);
+}
+
+void WindowEngine::move(const AXWindow &window, const QPointF &point) {
+    if (isFrozen(window.pid)) return;
+    holdEnhancedUI(window.pid);
+    p_.elements->setAttribute(window.element, ax::position, point);
+    releaseEnhancedUI(window.pid);
+}
+
+std::optional<QRectF> WindowEngine::frame(const AXWindow &window) {
+    if (isFrozen(window.pid)) return std::nullopt;
+    return readFrame(window.element);
+}
+
+void WindowEngine::holdEnhancedUI(Pid pid) {
+    if (auto it = enhancedHolds_.find(pid); it != enhancedHolds_.end()) {
+        ++it->second.count;
+        return;
+    }
+    if (isFrozen(pid)) return;
+    const AXElement appElement = p_.elements->applicationElement(pid);
+    const bool wasOn = p_.elements->copyAttribute(appElement, ax::enhancedUserInterface).asBool() == true;
+    if (wasOn) p_.elements->setAttribute(appElement, ax::enhancedUserInterface, false);
+    enhancedHolds_[pid] = Hold{1, wasOn};
+}
+
+void WindowEngine::releaseEnhancedUI(Pid pid) {
+    const auto it = enhancedHolds_.find(pid);
+    if (it == enhancedHolds_.end()) return;
+    if (it->second.count < 2) {
+        const bool wasOn = it->second.wasOn;
+        enhancedHolds_.erase(it);
+        if (wasOn) p_.elements->setAttribute(p_.elements->applicationElement(pid), ax::enhancedUserInterface, true);
+        return;
+    }
+    --it->second.count;
+}
+
+int WindowEngine::enhancedHoldCount(Pid pid) const {
+    const auto it = enhancedHolds_.find(pid);
+    return it == enhancedHolds_.end() ? 0 : it->second.count;
+}
+
+void WindowEngine::raise(Pid pid, std::optional<AXElement> window) {
+    const quint64 generation = ++raiseGeneration_;
+    const std::optional<Pid> frontBefore = p_.workspace->frontmostApplication();
+    if (window) {
+        p_.elements->performAction(*window, ax::raiseAction);
+        p_.elements->setAttribute(*window, ax::main, true);
+    }
+    const std::optional<RunningApp> app = p_.workspace->application(pid);
+    const AXError made = p_.elements->setAttribute(p_.elements->applicationElement(pid), ax::frontmost, true);
+    if (made != AXError::success) {
+        if (app) p_.workspace->activate(pid);
+        return;
+    }
+    if (frontBefore == pid) return;
+    const std::weak_ptr<bool> alive = alive_;
+    p_.clock->after(cameForwardDelay, [this, alive, generation, pid, frontBefore] {
+        if (alive.expired()) return;
+        checkCameForward(generation, pid, frontBefore);
+    });
+}
+
+void WindowEngine::checkCameForward(quint64 generation, Pid pid, std::optional<Pid> frontBefore) {
+    if (generation != raiseGeneration_) return;
+    if (p_.workspace->frontmostApplication() != frontBefore) return;
+    const std::optional<RunningApp> app = p_.workspace->application(pid);
+    if (!app || app->terminated) return;
+    log(appName(app->localizedName) + QStringLiteral(" didn't come forward; activating it another way"));
+    p_.workspace->activate(pid);
+}
+
+} // namespace tw

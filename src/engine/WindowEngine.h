@@ -1,0 +1,147 @@
+#pragma once
+
+#include "AXWindow.h"
+#include "Display.h"
+
+#include "platform/Platform.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace tw {
+
+class DiagnosticsLog;
+
+// The one object through which the program sees and moves other
+// applications' windows. Main thread only.
+//
+// Later subsystems observe changeCount (it rises after every burst of window
+// or workspace notifications, and whenever a refresh finds a changed listing)
+// and re-examine windows() each time; they key windows by AXWindow::id().
+class WindowEngine : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<tw::AXWindow> windows READ windows NOTIFY windowsChanged)
+    Q_PROPERTY(qint64 changeCount READ changeCount NOTIFY changeCountChanged)
+public:
+    // How long an unresponsive application is left alone.
+    static constexpr Millis frozenWait{5000};
+
+    // log may be null (nothing is then written anywhere).
+    WindowEngine(const Platform &platform, DiagnosticsLog *log, QObject *parent = nullptr);
+    ~WindowEngine() override;
+
+    // --- Listing (the published list and its questions) ---
+    const QList<AXWindow> &windows() const { return windows_; }
+    qint64 changeCount() const { return changeCount_; }
+
+    // Lists now; publishes and raises changeCount only when the listing changed.
+    void refresh();
+    std::optional<AXWindow> focusedWindow();
+    // As focusedWindow, against the last published list, without listing.
+    std::optional<AXWindow> knownFocusedWindow();
+    std::optional<AXWindow> window(const QString &id) const;
+    bool isElectronApp(Pid pid);
+
+    // --- Questions that need no engine ---
+    static QList<Display> displays(const Platform &platform);
+    static std::optional<QString> displayUUID(const Screen &screen);
+    static QSet<WindowNumber> allWindowIDs(const Platform &platform);
+    // Front to back.
+    static QList<WindowNumber> onScreenOrder(const Platform &platform);
+    static bool hasOnScreenWindow(const Platform &platform, Pid pid);
+    static bool hasOnlyFixedSizeWindows(const Platform &platform, Pid pid);
+    // Origin within 2 points; each side at most 2 larger or 16 smaller.
+    static bool framesMatch(const QRectF &frame, const QRectF &target);
+
+    // --- Observation ---
+    void start();
+    bool isStarted() const { return started_; }
+    // After wake or unlock: observers anew, and a publication even when nothing changed.
+    void renewObservers();
+    std::function<void()> onFocusChange;
+    std::function<void(bool opened)> onMissionControl;
+    bool isFrozen(Pid pid);
+    QList<AXWindow> cachedWindows(const RunningApp &app);
+
+    // --- Moving and raising ---
+    // True when a read-back matched the target at one of the checks; false at
+    // once for a frozen application. A cancelled token skips the waits, not
+    // the writes and checks.
+    QCoro::Task<bool> setFrame(AXWindow window, QRectF target, CancelToken token = {});
+    void setFrameNow(const AXWindow &window, const QRectF &target);
+    void move(const AXWindow &window, const QPointF &point);
+    std::optional<QRectF> frame(const AXWindow &window);
+    void holdEnhancedUI(Pid pid);
+    void releaseEnhancedUI(Pid pid);
+    // Brings the window (if given) and its application forward; an
+    // application that stays behind is activated another way 0.25 s later.
+    void raise(Pid pid, std::optional<AXElement> window = std::nullopt);
+    quint64 raiseGeneration() const { return raiseGeneration_; }
+
+    // For tests and diagnostics.
+    int observedAppCount() const { return int(observers_.size()); }
+    bool hasDockObserver() const { return dockObserver_ != nullptr; }
+    int enhancedHoldCount(Pid pid) const;
+
+signals:
+    void windowsChanged();
+    void changeCountChanged();
+
+private:
+    struct Hold {
+        int count = 0;
+        bool wasOn = false;
+    };
+
+    QList<AXWindow> windowsOfApp(const RunningApp &app);
+    QList<AXWindow> buildWindows(const RunningApp &app, const QList<AXElement> &elements);
+    QList<AXWindow> unresponsive(const RunningApp &app, Millis readTook);
+    static QString listingSignature(const AXWindow &window);
+    void bumpChangeCount();
+    void log(const QString &line);
+
+    void observeApp(Pid pid);
+    void observeDock();
+    void stopObserving(Pid pid);
+    void workspaceChanged(WorkspaceEvent event, Pid pid);
+    void handleNotification(const QString &name);
+    void scheduleRefresh();
+    QCoro::Task<> coalescedRefresh();
+
+    Millis stepFor(const AXWindow &window);
+    void writeFrame(const AXElement &element, const QRectF &target);
+    std::optional<QRectF> readFrame(const AXElement &element);
+    void checkCameForward(quint64 generation, Pid pid, std::optional<Pid> frontBefore);
+
+    Platform p_;
+    DiagnosticsLog *log_;
+    // Coroutines and timers still pending when the engine goes check this.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    QList<AXWindow> windows_;
+    qint64 changeCount_ = 0;
+    std::map<Pid, std::unique_ptr<AXObserver>> observers_;
+    bool started_ = false;
+    QMetaObject::Connection workspaceConnection_;
+    bool refreshPending_ = false;
+    QStringList lastListing_;
+    TimerHandle sweep_;
+    std::map<Pid, Millis> frozenUntil_;
+    std::map<Pid, int> missedReads_;
+    std::map<Pid, std::set<WindowNumber>> standardWindows_;
+    std::map<Pid, Hold> enhancedHolds_;
+    std::unique_ptr<AXObserver> dockObserver_;
+    std::map<Pid, bool> electronApps_;
+    quint64 raiseGeneration_ = 0;
+};
+
+} // namespace tw
