@@ -1,6 +1,5 @@
 #include "ManualClock.h"
 
-
 namespace tw::sim {
 
 ManualClock::ManualClock(QDateTime wallStart) : wallStart_(std::move(wallStart)) {}

@@ -112,12 +112,15 @@ struct WindowSpec {
     bool ignoresMoves = false;   // "AXPosition" writes succeed but change nothing
     bool ignoresResizes = false; // "AXSize" writes succeed but change nothing
     Millis frameDelay{0};        // each frame write takes effect this long after it was made
+    // Size writes are clamped to [minSize, maxSize], then rounded down to the size steps.
+    // A full-screen window ignores frame writes.
 };
 
 struct Window : WindowSpec {
     AXElement element;
     Pid pid = 0;
     bool closed = false;
+    QRectF frameBeforeFullScreen;
 };
 
 // An application the desk can launch by bundle id.
@@ -217,7 +220,8 @@ public:
     QString appDataDir() const { return appDataDir_; }
 
     // ----- Applications -----
-    // Adds a running application (no launch notification: it was there before).
+    // Adds a running application (no launch notification: it was there before). It does
+    // not become frontmost: activateApp or focusWindow does that.
     Pid addApp(const AppSpec &spec);
     // Adds the Dock ("com.apple.dock", prohibited activation policy).
     Pid addDock();
@@ -228,12 +232,16 @@ public:
     AXElement appElement(Pid pid) const;
     std::optional<Pid> frontmost() const;
     // As the user or the application itself would do; each posts its workspace notification.
-    void launchApp(const AppSpec &spec); // a running application appears now, with the launch notification
-    void quitApp(Pid pid);               // the application is gone now
-    void activateApp(Pid pid);           // becomes frontmost, its windows come to the front
+    // A running application appears now (launch date now), with the launch notification;
+    // it does not become frontmost.
+    Pid launchApp(const AppSpec &spec);
+    void quitApp(Pid pid);     // the application is gone now
+    void activateApp(Pid pid); // becomes frontmost, its windows come to the front
     void hideApp(Pid pid);
     void unhideApp(Pid pid);
-    // Applications that launch() can start.
+    // Applications that Workspace::launch() can start: after launchDelay the application
+    // runs (launch notification) and becomes frontmost; windowDelay later its windows appear.
+    // Launching a running application activates it; an unknown bundle id is refused.
     void addInstallable(const Installable &entry);
 
     // ----- Windows -----
@@ -242,6 +250,7 @@ public:
     AXElement addWindow(Pid pid, const WindowSpec &spec = {});
     // The window's state; valid after it closed. Fault fields may be changed directly.
     Window &window(const AXElement &element);
+    const Window *findWindow(const AXElement &element) const; // nullptr when not a window
     // An application's windows, front to back (closed ones left out).
     QList<AXElement> windowsOf(Pid pid) const;
     std::optional<AXElement> windowByNumber(WindowNumber number) const;
