@@ -96,6 +96,9 @@ QString rawValue(DeskScene::Appearance appearance);
 std::optional<DeskScene::Appearance> appearanceFromText(const QString &text);
 QString rawValue(DeskScene::ScheduleMode mode);
 std::optional<DeskScene::ScheduleMode> scheduleModeFromText(const QString &text);
+inline size_t qHash(DeskScene::LayoutKind k, size_t seed = 0) noexcept { return ::qHash(static_cast<int>(k), seed); }
+inline size_t qHash(DeskScene::Appearance a, size_t seed = 0) noexcept { return ::qHash(static_cast<int>(a), seed); }
+inline size_t qHash(DeskScene::ScheduleMode m, size_t seed = 0) noexcept { return ::qHash(static_cast<int>(m), seed); }
 
 // JSON (members are the field names; absent optionals are left out). Readers
 // throw JsonError; writers throw it for a number that is not finite.

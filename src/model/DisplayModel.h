@@ -27,6 +27,8 @@ std::optional<DisplayRole> displayRoleFromText(const QString &text);
 QString rawValue(DisplayShape shape);
 std::optional<DisplayShape> displayShapeFromText(const QString &text);
 const QList<DisplayShape> &allDisplayShapes();
+inline size_t qHash(DisplayRole r, size_t seed = 0) noexcept { return ::qHash(static_cast<int>(r), seed); }
+inline size_t qHash(DisplayShape s, size_t seed = 0) noexcept { return ::qHash(static_cast<int>(s), seed); }
 
 // An edge strip kept free of tiled windows.
 struct Reserve {
@@ -42,6 +44,7 @@ struct Reserve {
 QString rawValue(Reserve::Edge edge);
 std::optional<Reserve::Edge> reserveEdgeFromText(const QString &text);
 const QList<Reserve::Edge> &allReserveEdges();
+inline size_t qHash(Reserve::Edge e, size_t seed = 0) noexcept { return ::qHash(static_cast<int>(e), seed); }
 inline size_t qHash(const Reserve &r, size_t seed = 0) noexcept {
     return qHashMulti(seed, static_cast<int>(r.edge), r.size);
 }

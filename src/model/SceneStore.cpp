@@ -1,0 +1,215 @@
+#include "model/SceneStore.h"
+
+#include "model/Json.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QSaveFile>
+#include <QUrl>
+#include <QUuid>
+
+namespace tw {
+
+NewerVersionError::NewerVersionError(qint64 version)
+    : std::runtime_error(QStringLiteral("The file was saved by a newer version (%1).").arg(version).toStdString()),
+      version_(version) {}
+
+namespace {
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("“%1” couldn't be opened: %2.")
+                            .arg(QFileInfo(path).fileName(), file.errorString())
+                            .toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("“%1” couldn't be read: %2.")
+                            .arg(QFileInfo(path).fileName(), file.errorString())
+                            .toStdString());
+    return bytes;
+}
+} // namespace
+
+QString SceneStore::folder() const { return QFileInfo(url_).absolutePath(); }
+
+QString SceneStore::backupPath() const { return QDir(folder()).filePath(QStringLiteral("scenes.backup.json")); }
+
+qint64 SceneStore::probeVersion(const QByteArray &bytes) {
+    const QJsonObject root = json::parseObject(bytes);
+    return json::integer(json::required(root, QStringLiteral("version")), QStringLiteral("\"version\""));
+}
+
+QList<DeskScene> SceneStore::decode(const QByteArray &bytes) {
+    const QJsonObject root = json::parseObject(bytes);
+    const qint64 version =
+        json::integer(json::required(root, QStringLiteral("version")), QStringLiteral("\"version\""));
+    if (version > currentVersion) throw NewerVersionError(version);
+    QList<DeskScene> scenes;
+    const QJsonArray list = json::array(json::required(root, QStringLiteral("scenes")), QStringLiteral("\"scenes\""));
+    scenes.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        try {
+            scenes.append(sceneFromJson(list.at(i)));
+        } catch (const JsonError &e) {
+            throw JsonError(
+                QStringLiteral("Scene %1: %2").arg(i + 1).arg(QString::fromStdString(e.what())).toStdString());
+        }
+    }
+    return scenes;
+}
+
+QByteArray SceneStore::encode(const QList<DeskScene> &scenes) {
+    QJsonArray list;
+    for (const DeskScene &scene : scenes)
+        list.append(toJson(scene));
+    return json::write(QJsonObject{{QStringLiteral("scenes"), list}, {QStringLiteral("version"), currentVersion}});
+}
+
+QList<DeskScene> SceneStore::load(const QString &path) const {
+    if (!QFileInfo::exists(path)) return {};
+    return decode(readAll(path));
+}
+
+void SceneStore::writeAtomically(const QString &path, const QByteArray &bytes) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("“%1” couldn't be written: %2.")
+                            .arg(QFileInfo(path).fileName(), file.errorString())
+                            .toStdString());
+    file.write(bytes);
+    if (beforeCommit && !beforeCommit(path)) {
+        file.cancelWriting();
+        throw FileError(QStringLiteral("Writing “%1” was interrupted.").arg(QFileInfo(path).fileName()).toStdString());
+    }
+    if (!file.commit())
+        throw FileError(QStringLiteral("“%1” couldn't be written: %2.")
+                            .arg(QFileInfo(path).fileName(), file.errorString())
+                            .toStdString());
+}
+
+QString SceneStore::keepAside(const QByteArray &bytes) const {
+    const QDir dir(folder());
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("scenes.damaged-%1.json").arg(n);
+        const QString path = dir.filePath(name);
+        if (!QFileInfo::exists(path)) {
+            writeAtomically(path, bytes);
+            return name;
+        }
+        // Never overwrite an earlier copy; reuse it only when it holds these very bytes.
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) return name;
+    }
+}
+
+QString SceneStore::keepAside() const { return keepAside(readAll(url_)); }
+
+void SceneStore::save(const QList<DeskScene> &scenes) const {
+    if (!QDir().mkpath(folder()))
+        throw FileError(QStringLiteral("The folder “%1” couldn't be made.").arg(folder()).toStdString());
+
+    // Encode first, so a failure here leaves every file as it was.
+    const QByteArray bytes = encode(scenes);
+
+    if (QFileInfo::exists(url_)) {
+        // What cannot be read cannot be kept aside, so it is not replaced either.
+        const QByteArray current = readAll(url_);
+        std::optional<qint64> version;
+        try {
+            version = probeVersion(current);
+        } catch (const JsonError &) {
+        }
+        if (version && *version > currentVersion) throw NewerVersionError(*version);
+
+        bool readable = true;
+        try {
+            decode(current);
+        } catch (const JsonError &) {
+            readable = false;
+        }
+        if (readable) {
+            QFile backup(backupPath());
+            const bool same = backup.open(QIODevice::ReadOnly) && backup.readAll() == current;
+            if (!same) writeAtomically(backupPath(), current);
+        } else {
+            // A damaged file never reaches the backup; it is kept under a name of its own.
+            keepAside(current);
+        }
+    }
+    writeAtomically(url_, bytes);
+}
+
+// ---- Export file ----------------------------------------------------------
+
+QByteArray SceneFile::data(const DeskScene &scene) {
+    return json::write(
+        QJsonObject{{QStringLiteral("scene"), toJson(scene)}, {QStringLiteral("version"), SceneStore::currentVersion}});
+}
+
+DeskScene SceneFile::read(const QByteArray &bytes, const QStringList &names) {
+    const QJsonObject root = json::parseObject(bytes);
+    const qint64 version =
+        json::integer(json::required(root, QStringLiteral("version")), QStringLiteral("\"version\""));
+    // A newer file is named as such even when its Scene no longer reads here.
+    if (version > SceneStore::currentVersion) throw NewerVersionError(version);
+    DeskScene scene = sceneFromJson(json::required(root, QStringLiteral("scene")));
+
+    scene.id = QUuid::createUuid();
+
+    QSet<QString> taken;
+    for (const QString &name : names)
+        taken.insert(name.toLower());
+    const QString base = scene.name;
+    QString candidate = base;
+    for (qint64 n = 2; taken.contains(candidate.toLower()); ++n)
+        candidate = base + QLatin1Char(' ') + QString::number(n);
+    scene.name = candidate;
+
+    scene.switchOnDisplay.reset();
+    scene.outputDevice.reset();
+    scene.inputDevice.reset();
+    scene.files.reset();
+    scene.wallpaper.reset();
+    scene.project.reset();
+    scene.asleep.reset();
+    scene.archived.reset();
+
+    if (scene.links) {
+        static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("message"),
+                                         QStringLiteral("applenotes"), QStringLiteral("mailto")};
+        QStringList kept;
+        for (const QString &link : *scene.links) {
+            const QUrl url(link, QUrl::StrictMode);
+            if (url.isValid() && !url.scheme().isEmpty() && allowed.contains(url.scheme().toLower())) kept.append(link);
+        }
+        scene.links = kept;
+    }
+    if (scene.tabs) {
+        for (auto it = scene.tabs->begin(); it != scene.tabs->end(); ++it) {
+            QStringList kept;
+            for (const QString &address : it.value())
+                if (address.startsWith(QLatin1String("https://")) || address.startsWith(QLatin1String("http://")))
+                    kept.append(address);
+            it.value() = kept;
+        }
+    }
+    return scene;
+}
+
+QString SceneFile::suggestedFileName(const QString &sceneName) {
+    // One name in the chosen folder: no separators, no control characters.
+    QString name;
+    for (const QChar c : sceneName) {
+        const QChar::Category category = c.category();
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || category == QChar::Other_Control ||
+            category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            continue;
+        name.append(c);
+    }
+    if (name.trimmed().isEmpty()) name = QStringLiteral("Scene");
+    return name + QStringLiteral(".tidewell");
+}
+
+} // namespace tw

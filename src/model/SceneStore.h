@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/DeskScene.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+namespace tw {
+
+// A Scenes or export file written by a newer version of the program.
+class NewerVersionError : public std::runtime_error {
+public:
+    explicit NewerVersionError(qint64 version);
+    qint64 version() const { return version_; }
+    bool operator==(const NewerVersionError &o) const { return version_ == o.version_; }
+
+private:
+    qint64 version_;
+};
+
+// A file or folder that could not be read or written; what() is a sentence.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The Scenes file ("scenes.json") with its backup ("scenes.backup.json")
+// beside it. A file that cannot be read is never copied over the backup and
+// never replaced before a copy of it is kept under a name of its own.
+class SceneStore {
+public:
+    static constexpr int currentVersion = 1;
+
+    explicit SceneStore(QString url) : url_(std::move(url)) {}
+
+    QString url() const { return url_; }
+    QString folder() const;
+    QString backupPath() const;
+
+    // Empty when no file is there. Throws FileError, JsonError or NewerVersionError.
+    QList<DeskScene> load() const { return load(url_); }
+    QList<DeskScene> load(const QString &path) const;
+
+    // Rotates a readable Scenes file into the backup and replaces it atomically.
+    // Throws FileError, JsonError (a number that is not finite) or NewerVersionError.
+    void save(const QList<DeskScene> &scenes) const;
+
+    // Keeps a copy of the present Scenes file as "scenes.damaged-<n>.json",
+    // unless one with the same bytes is already there; returns its file name.
+    // Throws FileError.
+    QString keepAside() const;
+
+    // The file's bytes and their decoding; both throw JsonError, decode also NewerVersionError.
+    static QByteArray encode(const QList<DeskScene> &scenes);
+    static QList<DeskScene> decode(const QByteArray &bytes);
+    // The "version" member alone; throws JsonError.
+    static qint64 probeVersion(const QByteArray &bytes);
+
+    // Called with a file's path just before each atomic replacement; false
+    // abandons it there, as a crash at that moment would (tests).
+    std::function<bool(const QString &path)> beforeCommit;
+
+private:
+    void writeAtomically(const QString &path, const QByteArray &bytes) const;
+    QString keepAside(const QByteArray &bytes) const;
+
+    QString url_;
+};
+
+// The single-Scene export file (".tidewell").
+struct SceneFile {
+    // Throws JsonError for a number that is not finite.
+    static QByteArray data(const DeskScene &scene);
+    // A Scene ready to add: fresh id, a name unlike `names` (ignoring case),
+    // and nothing that belonged to the exporting machine. Throws JsonError or
+    // NewerVersionError.
+    static DeskScene read(const QByteArray &bytes, const QStringList &names);
+    // The Scene's name made safe as one file name in a folder, with ".tidewell".
+    static QString suggestedFileName(const QString &sceneName);
+};
+
+} // namespace tw
