@@ -1,0 +1,241 @@
+#include "EngineFixture.h"
+
+#include <QtTest>
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+const QRectF target(200, 150, 1000, 700);
+
+// The listed record of a window.
+AXWindow listed(EngineFixture &f, const AXElement &element) {
+    f.engine.refresh();
+    for (const AXWindow &w : f.engine.windows())
+        if (w.element == element) return w;
+    qFatal("window not listed");
+}
+
+} // namespace
+
+class TestWindowMoving : public QObject {
+    Q_OBJECT
+private slots:
+    // The pace: 50 steps before the first check, 1 ms a step, 3 ms for slow
+    // resizers and Electron applications.
+    void firstCheckFollowsThePace_data() {
+        QTest::addColumn<QString>("bundleID");
+        QTest::addColumn<bool>("electron");
+        QTest::addColumn<qint64>("firstCheckAt");
+        QTest::newRow("plain") << "com.example.editor" << false << qint64(50);
+        QTest::newRow("slow list") << "com.google.Chrome" << false << qint64(150);
+        QTest::newRow("electron") << "com.example.chat" << true << qint64(150);
+    }
+    void firstCheckFollowsThePace() {
+        QFETCH(QString, bundleID);
+        QFETCH(bool, electron);
+        QFETCH(qint64, firstCheckAt);
+        Outcome<bool> placed;
+        EngineFixture f;
+        const Pid pid = f.desk.addApp({.bundleID = bundleID, .name = "App", .electron = electron});
+        const AXElement w = f.desk.addWindow(pid);
+        collect(f.engine.setFrame(listed(f, w), target), f.clock(), placed);
+        f.clock().advance(Millis(firstCheckAt - 1));
+        QVERIFY(!placed.value);
+        f.clock().advance(1ms);
+        QCOMPARE(placed.value, std::optional<bool>(true));
+        QCOMPARE(f.desk.frameOf(w), target);
+        // Size, position, size: one write of each kind, in that order.
+        const auto writes = f.desk.records().frameWrites(w);
+        QCOMPARE(writes.size(), 3);
+        QCOMPARE(writes[0].attribute, ax::size);
+        QCOMPARE(writes[1].attribute, ax::position);
+        QCOMPARE(writes[2].attribute, ax::size);
+    }
+
+    // Checks at 50, 200 and 350 ms (with a rewrite after each miss), and a
+    // last one after a further second.
+    void checkedOutcome_data() {
+        QTest::addColumn<int>("frameDelayMs");
+        QTest::addColumn<double>("maxWidth"); // 0: unconstrained
+        QTest::addColumn<bool>("ignoresMoves");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("expected");
+        QTest::addColumn<qint64>("answeredAt");
+        QTest::addColumn<int>("frameWrites");
+
+        QTest::newRow("in place at once") << 0 << 0.0 << false << false << true << qint64(50) << 3;
+        QTest::newRow("second check") << 100 << 0.0 << false << false << true << qint64(200) << 6;
+        QTest::newRow("1.2 s late: last check") << 1200 << 0.0 << false << false << true << qint64(1350) << 9;
+        QTest::newRow("clamped within tolerance") << 0 << 990.0 << false << false << true << qint64(50) << 3;
+        QTest::newRow("clamped beyond tolerance") << 0 << 980.0 << false << false << false << qint64(1350) << 9;
+        QTest::newRow("refuses to move") << 0 << 0.0 << true << false << false << qint64(1350) << 9;
+        QTest::newRow("window gone") << 0 << 0.0 << false << true << false << qint64(1350) << 9;
+    }
+    void checkedOutcome() {
+        QFETCH(int, frameDelayMs);
+        QFETCH(double, maxWidth);
+        QFETCH(bool, ignoresMoves);
+        QFETCH(bool, closed);
+        QFETCH(bool, expected);
+        QFETCH(qint64, answeredAt);
+        QFETCH(int, frameWrites);
+        Outcome<bool> placed;
+        EngineFixture f;
+        const Pid pid = f.desk.addApp({.name = "App"});
+        const AXElement w = f.desk.addWindow(pid);
+        const AXWindow window = listed(f, w);
+        sim::Window &sw = f.desk.window(w);
+        sw.frameDelay = Millis(frameDelayMs);
+        sw.ignoresMoves = ignoresMoves;
+        if (maxWidth > 0) sw.maxSize = QSizeF(maxWidth, 1e6);
+        if (closed) f.desk.closeWindow(w);
+        f.desk.clearRecords();
+
+        const qint64 start = f.now();
+        collect(f.engine.setFrame(window, target), f.clock(), placed);
+        f.clock().advance(Millis(answeredAt - 1));
+        QVERIFY(!placed.value);
+        f.clock().advance(1ms);
+        QCOMPARE(placed.value, std::optional<bool>(expected));
+        QCOMPARE(placed.at - start, answeredAt);
+        if (!closed) QCOMPARE(f.desk.records().frameWrites(w).size(), frameWrites);
+    }
+
+    // A cancelled caller still gets every write and check, without the waits.
+    void cancelledTokenSkipsOnlyTheWaits() {
+        Outcome<bool> placed;
+        EngineFixture f;
+        const Pid pid = f.desk.addApp({.name = "App"});
+        const AXElement w = f.desk.addWindow(pid, {.ignoresMoves = true});
+        const AXWindow window = listed(f, w);
+        CancelToken token;
+        token.cancel();
+        collect(f.engine.setFrame(window, target, token), f.clock(), placed);
+        f.clock().runUntilIdle();
+        QCOMPARE(placed.value, std::optional<bool>(false));
+        QCOMPARE(placed.at, 0);
+        QCOMPARE(f.desk.records().frameWrites(w).size(), 9);
+        QCOMPARE(f.engine.enhancedHoldCount(pid), 0);
+    }
+
+    // The enhanced interface goes off at the first hold and comes back only
+    // after the last of two overlapping placements.
+    void enhancedInterfaceHolds_data() {
+        QTest::addColumn<std::optional<bool>>("enhanced");
+        QTest::addColumn<QList<bool>>("writes");
+        QTest::newRow("on") << std::optional<bool>(true) << QList<bool>{false, true};
+        QTest::newRow("off") << std::optional<bool>(false) << QList<bool>{};
+        QTest::newRow("unsupported") << std::optional<bool>() << QList<bool>{};
+    }
+    void enhancedInterfaceHolds() {
+        QFETCH(std::optional<bool>, enhanced);
+        QFETCH(QList<bool>, writes);
+        Outcome<bool> first, second;
+        EngineFixture f;
+        const Pid pid = f.desk.addApp({.name = "App", .enhancedUI = enhanced});
+        const AXElement a = f.desk.addWindow(pid, {.number = 10});
+        const AXElement b = f.desk.addWindow(pid, {.number = 11, .frameDelay = 150ms});
+        const AXWindow wa = listed(f, a);
+        const AXWindow wb = listed(f, b);
+
+        collect(f.engine.setFrame(wb, target), f.clock(), second);
+        f.clock().advance(10ms);
+        collect(f.engine.setFrame(wa, target), f.clock(), first);
+        QCOMPARE(f.engine.enhancedHoldCount(pid), 2);
+        f.clock().advance(50ms);
+        QCOMPARE(first.value, std::optional<bool>(true));
+        QCOMPARE(f.desk.records().enhancedUIWrites(pid), writes.mid(0, 1));
+        f.clock().advance(150ms);
+        QCOMPARE(second.value, std::optional<bool>(true));
+        QCOMPARE(f.desk.records().enhancedUIWrites(pid), writes);
+        QCOMPARE(f.engine.enhancedHoldCount(pid), 0);
+    }
+
+    void writesAtOnce() {
+        EngineFixture f;
+        const Pid pid = f.desk.addApp({.name = "App", .enhancedUI = true});
+        const AXElement w = f.desk.addWindow(pid);
+        const AXWindow window = listed(f, w);
+
+        f.engine.setFrameNow(window, target);
+        QCOMPARE(f.desk.frameOf(w), target);
+        QCOMPARE(f.desk.records().frameWrites(w).size(), 3);
+        f.engine.move(window, QPointF(10, 40));
+        QCOMPARE(f.desk.frameOf(w).topLeft(), QPointF(10, 40));
+        QCOMPARE(f.desk.records().frameWrites(w).size(), 4);
+        QCOMPARE(f.engine.frame(window), std::optional<QRectF>(QRectF(10, 40, 1000, 700)));
+        QCOMPARE(f.desk.records().enhancedUIWrites(pid), QList<bool>({false, true, false, true}));
+
+        f.desk.failAttribute(w, ax::size);
+        QVERIFY(!f.engine.frame(window).has_value());
+    }
+
+    // Raising: the application is asked to come forward; one that stays
+    // behind is activated another way 0.25 s later.
+    void raise_data() {
+        QTest::addColumn<sim::FrontmostBehaviour>("behaviour");
+        QTest::addColumn<bool>("alreadyFront");
+        QTest::addColumn<qint64>("activatedAt"); // -1: never
+        QTest::addColumn<bool>("logged");
+        using B = sim::FrontmostBehaviour;
+        QTest::newRow("comes forward") << B::comesForward << false << qint64(-1) << false;
+        QTest::newRow("stays behind") << B::staysBehind << false << qint64(250) << true;
+        QTest::newRow("refuses frontmost") << B::writeFails << false << qint64(0) << false;
+        QTest::newRow("already frontmost") << B::staysBehind << true << qint64(-1) << false;
+    }
+    void raise() {
+        QFETCH(sim::FrontmostBehaviour, behaviour);
+        QFETCH(bool, alreadyFront);
+        QFETCH(qint64, activatedAt);
+        QFETCH(bool, logged);
+        EngineFixture f;
+        const Pid other = f.desk.addApp({.name = "Other"});
+        f.desk.addWindow(other);
+        const Pid pid = f.desk.addApp({.name = "Shy", .frontmost = behaviour});
+        const AXElement w = f.desk.addWindow(pid);
+        f.desk.activateApp(alreadyFront ? pid : other);
+        f.clock().runUntilIdle();
+        f.desk.clearRecords();
+        const qint64 start = f.now();
+
+        f.engine.raise(pid, w);
+        QCOMPARE(f.desk.records().raises(w), 1);
+        QCOMPARE(f.desk.records().writesTo(w, ax::main).size(), 1);
+        QCOMPARE(f.engine.raiseGeneration(), quint64(1));
+        f.clock().advance(249ms);
+        QCOMPARE(f.desk.records().activations.size(), activatedAt == 0 ? 1 : 0);
+        f.clock().advance(1ms);
+        QCOMPARE(f.desk.records().activations.size(), activatedAt >= 0 ? 1 : 0);
+        if (activatedAt >= 0) {
+            QCOMPARE(f.desk.records().activations.first().pid, pid);
+            QCOMPARE(f.desk.records().activations.first().at.count() - start, activatedAt);
+        }
+        QCOMPARE(f.logMessages(),
+                 logged ? QStringList{"Shy didn't come forward; activating it another way"} : QStringList{});
+    }
+
+    // Of two raises 0.1 s apart only the later one's check can act.
+    void laterRaiseSupersedesTheCheck() {
+        EngineFixture f;
+        const Pid front = f.desk.addApp({.name = "Front"});
+        f.desk.addWindow(front);
+        const Pid a = f.desk.addApp({.name = "A", .frontmost = sim::FrontmostBehaviour::staysBehind});
+        const Pid b = f.desk.addApp({.name = "B", .frontmost = sim::FrontmostBehaviour::staysBehind});
+        f.desk.activateApp(front);
+        f.clock().runUntilIdle();
+        f.desk.clearRecords();
+
+        f.engine.raise(a);
+        f.clock().advance(100ms);
+        f.engine.raise(b);
+        f.clock().advance(1s);
+        QCOMPARE(f.desk.records().activations.size(), 1);
+        QCOMPARE(f.desk.records().activations.first().pid, b);
+        QCOMPARE(f.logMessages(), QStringList{"B didn't come forward; activating it another way"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowMoving)
+#include "tst_windowmoving.moc"
