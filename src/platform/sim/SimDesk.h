@@ -60,10 +60,10 @@ struct Failure {
 };
 
 struct AppSpec {
-    QString bundleID; // empty: the application has none
-    QString name;     // localized name; empty: none
+    QString bundleID{}; // empty: the application has none
+    QString name{};     // localized name; empty: none
     ActivationPolicy policy = ActivationPolicy::regular;
-    QString bundlePath; // empty: "/Applications/<name>.app" (none without a name)
+    QString bundlePath{}; // empty: "/Applications/<name>.app" (none without a name)
     // Launch date this long before now; nullopt: the application has no launch date.
     std::optional<Millis> launchedAgo = std::chrono::hours(1);
     bool hidden = false;
@@ -82,20 +82,20 @@ struct AppSpec {
 
 struct App : AppSpec {
     Pid pid = 0;
-    AXElement element; // the application element
-    std::optional<QDateTime> launchDate;
+    AXElement element{}; // the application element
+    std::optional<QDateTime> launchDate{};
     bool terminated = false;
-    AXElement focusedWindow; // null: none
+    AXElement focusedWindow{}; // null: none
 };
 
 // The window number is assigned by the desk unless given.
 constexpr WindowNumber autoNumber = 0xFFFFFFFFu;
 
 struct WindowSpec {
-    QString title;
+    QString title{};
     QRectF frame{100, 100, 800, 600};
     QString subrole = ax::standardWindow; // empty: "AXSubrole" has no value
-    QString identifier;                   // "AXIdentifier"; empty: no value
+    QString identifier{};                 // "AXIdentifier"; empty: no value
     WindowNumber number = autoNumber;     // 0: the window has no number (and no window-server entry)
     int layer = 0;
     bool minimized = false;
@@ -117,34 +117,34 @@ struct WindowSpec {
 };
 
 struct Window : WindowSpec {
-    AXElement element;
+    AXElement element{};
     Pid pid = 0;
     bool closed = false;
-    QRectF frameBeforeFullScreen;
+    QRectF frameBeforeFullScreen{};
 };
 
 // An application the desk can launch by bundle id.
 struct Installable {
-    AppSpec app;
-    Millis launchDelay{0};     // from launch() to the application running
-    QList<WindowSpec> windows; // empty: the application never shows a window
-    Millis windowDelay{0};     // from running to its windows appearing
+    AppSpec app{};
+    Millis launchDelay{0};       // from launch() to the application running
+    QList<WindowSpec> windows{}; // empty: the application never shows a window
+    Millis windowDelay{0};       // from running to its windows appearing
 };
 
 // What the program asked of the desk, for assertions. Times are monotonic.
 struct Records {
     struct Write {
-        AXElement element;
+        AXElement element{};
         Pid pid = 0;
-        QString attribute;
-        AXValue value;
+        QString attribute{};
+        AXValue value{};
         AXError result = AXError::success;
         Millis at{0};
     };
     struct Action {
-        AXElement element;
+        AXElement element{};
         Pid pid = 0;
-        QString action;
+        QString action{};
         Millis at{0};
     };
     struct HotKey {
@@ -160,8 +160,8 @@ struct Records {
         Millis at{0};
     };
     struct Launch {
-        QString bundleID;
-        QStringList arguments;
+        QString bundleID{};
+        QStringList arguments{};
         bool accepted = false;
         Millis at{0};
     };
@@ -170,23 +170,23 @@ struct Records {
         Millis at{0};
     };
 
-    QList<Write> writes;   // every setAttribute, in order
-    QList<Action> actions; // every performAction ("AXRaise", ...)
-    QList<HotKey> hotKeyRegistrations;
-    QList<quint32> hotKeyUnregistrations;
-    QList<Observer> observers; // every createObserver
-    QList<Launch> launches;
-    QList<Request> activations, hides, unhides, terminations;
-    QList<QUrl> openedUrls;
-    QList<QPointF> warps;
-    QList<double> messagingTimeouts;
+    QList<Write> writes{};   // every setAttribute, in order
+    QList<Action> actions{}; // every performAction ("AXRaise", ...)
+    QList<HotKey> hotKeyRegistrations{};
+    QList<quint32> hotKeyUnregistrations{};
+    QList<Observer> observers{}; // every createObserver
+    QList<Launch> launches{};
+    QList<Request> activations{}, hides{}, unhides{}, terminations{};
+    QList<QUrl> openedUrls{};
+    QList<QPointF> warps{};
+    QList<double> messagingTimeouts{};
     int beeps = 0;
-    QStringList sounds;
+    QStringList sounds{};
     int haptics = 0;
-    QStringList announcements;
+    QStringList announcements{};
     int trustPrompts = 0;
-    QMap<Pid, int> reads; // copyAttribute calls on an application's elements
-    QMap<Pid, int> calls; // every call (read, write, settable, action) on an application's elements
+    QMap<Pid, int> reads{}; // copyAttribute calls on an application's elements
+    QMap<Pid, int> calls{}; // every call (read, write, settable, action) on an application's elements
 
     // Writes of one attribute ("" = any) to one element.
     QList<Write> writesTo(const AXElement &element, const QString &attribute = {}) const;
