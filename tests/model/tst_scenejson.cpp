@@ -1,0 +1,284 @@
+#include "model/DeskScene.h"
+#include "model/Json.h"
+#include "model/SceneStore.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <QtTest>
+
+using namespace tw;
+
+namespace {
+QByteArray fixture(const QString &name) {
+    QFile file(QStringLiteral(FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QJsonObject minimalScene() {
+    return QJsonDocument::fromJson(R"({"id": "0F3E2A94-5C1B-4D8E-9A7F-2B6C8D1E4F50", "name": "S", "icon": "book",
+        "colour": "#10B981", "apps": ["a"], "layout": "savedPositions",
+        "layouts": {"K": [{"bundleID": "a", "displayUUID": "K", "index": 0, "unitFrame": [[0, 0], [1, 1]]}]}})")
+        .object();
+}
+
+QSet<QString> memberNames(const QJsonObject &o) {
+    const QStringList keys = o.keys();
+    return QSet<QString>(keys.cbegin(), keys.cend());
+}
+} // namespace
+
+class TestSceneJson : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scenesFile_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("outcome"); // "ok", "unreadable" or "newer"
+        QTest::addColumn<int>("count");
+        QTest::newRow("good") << "good.json"
+                              << "ok" << 1;
+        QTest::newRow("minimal, version 0") << "minimal.json"
+                                            << "ok" << 1;
+        QTest::newRow("one Scene lacks layouts") << "missing-member.json"
+                                                 << "unreadable" << 0;
+        QTest::newRow("layout names a tiling kind") << "unknown-case.json"
+                                                    << "unreadable" << 0;
+        QTest::newRow("unknown members") << "unknown-member.json"
+                                         << "ok" << 1;
+        QTest::newRow("null optionals") << "null-optional.json"
+                                        << "ok" << 1;
+        QTest::newRow("newer version") << "newer-version.json"
+                                       << "newer" << 0;
+    }
+    void scenesFile() {
+        QFETCH(QString, file);
+        QFETCH(QString, outcome);
+        QFETCH(int, count);
+        QString got;
+        try {
+            QCOMPARE(SceneStore::decode(fixture(file)).size(), count);
+            got = QStringLiteral("ok");
+        } catch (const NewerVersionError &e) {
+            QCOMPARE(e.version(), 2);
+            got = QStringLiteral("newer");
+        } catch (const JsonError &e) {
+            QVERIFY(qstrlen(e.what()) > 0);
+            got = QStringLiteral("unreadable");
+        }
+        QCOMPARE(got, outcome);
+    }
+
+    void goodFileReadsEveryFieldAndRoundTrips() {
+        const DeskScene s = SceneStore::decode(fixture(QStringLiteral("good.json"))).first();
+        QCOMPARE(s.id, QUuid(QStringLiteral("0f3e2a94-5c1b-4d8e-9a7f-2b6c8d1e4f50")));
+        QCOMPARE(s.files, QStringList{QStringLiteral("/home/me/plan.txt")}); // "\/" reads as "/"
+        QCOMPARE(s.layout, DeskScene::LayoutKind::savedPositions);
+        QCOMPARE(s.appearance, DeskScene::Appearance::dark);
+        QCOMPARE(s.scheduleMode, DeskScene::ScheduleMode::waitForPause);
+        QCOMPARE(s.switchAt, (QList<qint64>{540, 1020}));
+        QCOMPARE(s.asleep, false);
+        QCOMPARE(s.project->port, 3000);
+        QVERIFY(!s.project->terminal);
+        const QList<WindowSlot> slots_ = s.layouts.value(QStringLiteral("AAAA-1+BBBB-2"));
+        QCOMPARE(slots_.size(), 2);
+        QCOMPARE(slots_[0].windowID, 42u);
+        QCOMPARE(slots_[0].role, DisplayRole::main);
+        QCOMPARE(slots_[0].unitFrame, QRectF(0, 0, 0.5, 1));
+        QVERIFY(!slots_[1].role);
+        QVERIFY(!slots_[1].windowID);
+
+        const QByteArray written = SceneStore::encode({s});
+        QCOMPARE(SceneStore::decode(written), QList<DeskScene>{s});
+        // Every member of the fixture comes back, and nothing more.
+        const QJsonObject original = QJsonDocument::fromJson(fixture(QStringLiteral("good.json")))
+                                         .object()[QStringLiteral("scenes")]
+                                         .toArray()
+                                         .first()
+                                         .toObject();
+        const QJsonObject again =
+            QJsonDocument::fromJson(written).object()[QStringLiteral("scenes")].toArray().first().toObject();
+        QCOMPARE(memberNames(again), memberNames(original));
+        QCOMPARE(again[QStringLiteral("id")].toString(), QStringLiteral("0F3E2A94-5C1B-4D8E-9A7F-2B6C8D1E4F50"));
+    }
+
+    void absentOptionalsAreLeftOut_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("missing") << "minimal.json";
+        QTest::newRow("null") << "null-optional.json";
+        QTest::newRow("unknown members") << "unknown-member.json";
+    }
+    void absentOptionalsAreLeftOut() {
+        QFETCH(QString, file);
+        const DeskScene s = SceneStore::decode(fixture(file)).first();
+        QVERIFY(!s.note && !s.appearance && !s.archived && !s.asleep && !s.tabs && !s.switchAt);
+        for (const auto &list : s.layouts)
+            for (const WindowSlot &slot : list)
+                QVERIFY(!slot.role && !slot.windowID);
+        const QJsonObject written = toJson(s);
+        QSet<QString> expected{"id", "name", "icon", "colour", "apps", "layout", "layouts"};
+        if (s.project) expected.insert(QStringLiteral("project"));
+        QCOMPARE(memberNames(written), expected);
+        if (s.project) QCOMPARE(memberNames(written[QStringLiteral("project")].toObject()), QSet<QString>{"path"});
+    }
+
+    // One change to an otherwise good Scene, and whether it still reads.
+    void sceneMembers_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("value"); // JSON text; empty removes the member
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("layout in other letter case") << "layout"
+                                                     << R"("SavedPositions")" << false;
+        QTest::newRow("appearance system") << "appearance"
+                                           << R"("system")" << false;
+        QTest::newRow("appearance light") << "appearance"
+                                          << R"("light")" << true;
+        QTest::newRow("scheduleMode unknown") << "scheduleMode"
+                                              << R"("later")" << false;
+        QTest::newRow("apps as text") << "apps"
+                                      << R"("com.apple.Notes")" << false;
+        QTest::newRow("apps holding a number") << "apps"
+                                               << R"(["a", 1])" << false;
+        QTest::newRow("name missing") << "name"
+                                      << "" << false;
+        QTest::newRow("name null") << "name"
+                                   << "null" << false;
+        QTest::newRow("id not a UUID") << "id"
+                                       << R"("not-a-uuid")" << false;
+        QTest::newRow("id with braces") << "id"
+                                        << R"("{0F3E2A94-5C1B-4D8E-9A7F-2B6C8D1E4F50}")" << false;
+        QTest::newRow("asleep as 1") << "asleep"
+                                     << "1" << false;
+        QTest::newRow("switchAt fraction") << "switchAt"
+                                           << "[540.5]" << false;
+        QTest::newRow("switchAt whole") << "switchAt"
+                                        << "[540.0]" << true;
+        QTest::newRow("tabs list not map") << "tabs"
+                                           << R"(["https://a"])" << false;
+        QTest::newRow("project without path") << "project"
+                                              << R"({"editor": "e"})" << false;
+        QTest::newRow("layouts slots not a list") << "layouts"
+                                                  << R"({"K": {}})" << false;
+    }
+    void sceneMembers() {
+        QFETCH(QString, member);
+        QFETCH(QString, value);
+        QFETCH(bool, reads);
+        QJsonObject o = minimalScene();
+        if (value.isEmpty())
+            o.remove(member);
+        else
+            o[member] = QJsonDocument::fromJson("[" + value.toUtf8() + "]").array().first();
+        bool ok = true;
+        try {
+            sceneFromJson(o);
+        } catch (const JsonError &) {
+            ok = false;
+        }
+        QCOMPARE(ok, reads);
+    }
+
+    void slotMembers_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("unitFrame as an object") << "unitFrame"
+                                                << R"({"x": 0, "y": 0, "width": 1, "height": 1})" << false;
+        QTest::newRow("unitFrame flat") << "unitFrame"
+                                        << "[0, 0, 1, 1]" << false;
+        QTest::newRow("windowID top of range") << "windowID"
+                                               << "4294967295" << true;
+        QTest::newRow("windowID past range") << "windowID"
+                                             << "4294967296" << false;
+        QTest::newRow("windowID negative") << "windowID"
+                                           << "-1" << false;
+        QTest::newRow("role unknown") << "role"
+                                      << R"("primary")" << false;
+        QTest::newRow("role laptop") << "role"
+                                     << R"("laptop")" << true;
+        QTest::newRow("index as text") << "index"
+                                       << R"("0")" << false;
+        QTest::newRow("displayUUID missing") << "displayUUID"
+                                             << "" << false;
+    }
+    void slotMembers() {
+        QFETCH(QString, member);
+        QFETCH(QString, value);
+        QFETCH(bool, reads);
+        QJsonObject slot = minimalScene()[QStringLiteral("layouts")][QStringLiteral("K")].toArray().first().toObject();
+        if (value.isEmpty())
+            slot.remove(member);
+        else
+            slot[member] = QJsonDocument::fromJson("[" + value.toUtf8() + "]").array().first();
+        bool ok = true;
+        try {
+            slotFromJson(slot);
+        } catch (const JsonError &) {
+            ok = false;
+        }
+        QCOMPARE(ok, reads);
+    }
+
+    void fileFormatting() {
+        DeskScene s = sceneFromJson(minimalScene());
+        s.note = QStringLiteral("a/b");
+        const QByteArray bytes = SceneStore::encode({s});
+        QVERIFY(bytes.contains(R"("a\/b")"));
+        QVERIFY(bytes.contains('\n'));
+        // Members sorted by name at every level.
+        QVERIFY(bytes.indexOf("\"apps\"") < bytes.indexOf("\"colour\""));
+        QVERIFY(bytes.indexOf("\"bundleID\"") < bytes.indexOf("\"displayUUID\""));
+        QVERIFY(bytes.indexOf("\"scenes\"") < bytes.indexOf("\"version\""));
+        QCOMPARE(QJsonDocument::fromJson(bytes).object()[QStringLiteral("version")].toInt(), 1);
+    }
+
+    void nonFiniteNumbersRefuseToEncode() {
+        DeskScene s = sceneFromJson(minimalScene());
+        s.layouts[QStringLiteral("K")][0].unitFrame.setWidth(qInf());
+        QVERIFY_THROWS_EXCEPTION(JsonError, SceneStore::encode({s}));
+    }
+
+    void equality() {
+        const DeskScene a = sceneFromJson(minimalScene());
+        DeskScene b = a;
+        b.apps = {QStringLiteral("b"), QStringLiteral("a")};
+        DeskScene c = b;
+        c.apps = {QStringLiteral("a"), QStringLiteral("b")};
+        QVERIFY(b != c);
+
+        DeskScene archivedFalse = a;
+        archivedFalse.archived = false;
+        QVERIFY(archivedFalse != a);
+
+        const QByteArray one = R"({"id": "0F3E2A94-5C1B-4D8E-9A7F-2B6C8D1E4F50", "name": "S", "icon": "i",
+            "colour": "#000000", "apps": [], "layout": "strip", "layouts": {"A": [], "B": []}})";
+        const QByteArray two = R"({"layouts": {"B": [], "A": []}, "layout": "strip", "apps": [],
+            "colour": "#000000", "icon": "i", "name": "S", "id": "0f3e2a94-5c1b-4d8e-9a7f-2b6c8d1e4f50"})";
+        QCOMPARE(sceneFromJson(QJsonDocument::fromJson(one).object()),
+                 sceneFromJson(QJsonDocument::fromJson(two).object()));
+    }
+
+    void templates() {
+        const QList<DeskScene> &list = DeskScene::templates();
+        QCOMPARE(list.size(), 9);
+        QCOMPARE(DeskScene::templates(), list);
+        QSet<QUuid> ids;
+        for (const DeskScene &t : list) {
+            ids.insert(t.id);
+            QVERIFY(t.layouts.isEmpty());
+            QCOMPARE(QSet<QString>(t.apps.cbegin(), t.apps.cend()).size(), t.apps.size());
+            QSet<QString> members{"id", "name", "icon", "colour", "apps", "layout", "layouts"};
+            if (t.name == QLatin1String("Presenting"))
+                members += {"hideDesktopIcons", "shortcutOnLeave", "shortcutOnSwitch"};
+            QCOMPARE(memberNames(toJson(t)), members);
+        }
+        QCOMPARE(ids.size(), 9);
+        QCOMPARE(list.first().name, QStringLiteral("Work"));
+        QCOMPARE(list.last().shortcutOnSwitch, QStringLiteral("Tidewell Presenting On"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSceneJson)
+#include "tst_scenejson.moc"
