@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -26,3 +27,6 @@ inline size_t qHash(TileKind k, size_t seed = 0) noexcept { return ::qHash(int(k
 inline size_t qHash(Overflow o, size_t seed = 0) noexcept { return ::qHash(int(o), seed); }
 
 } // namespace tw
+
+Q_DECLARE_METATYPE(tw::TileKind)
+Q_DECLARE_METATYPE(tw::Overflow)
