@@ -122,7 +122,7 @@ Pid SimDesk::addDock() {
 
 App &SimDesk::app(Pid pid) {
     auto it = apps_.find(pid);
-    Q_ASSERT_X(it != apps_.end(), "SimDesk::app", "no such application");
+    if (it == apps_.end()) qFatal("SimDesk::app: no application with pid %d", pid);
     return *it;
 }
 
@@ -248,8 +248,7 @@ void SimDesk::setFocused(App &app, const AXElement &window) {
 
 AXElement SimDesk::addWindow(Pid pid, const WindowSpec &spec) {
     App *a = liveApp(pid);
-    Q_ASSERT_X(a, "SimDesk::addWindow", "no such running application");
-    if (!a) return {};
+    if (!a) qFatal("SimDesk::addWindow: no running application with pid %d", pid);
     Window w;
     static_cast<WindowSpec &>(w) = spec;
     if (w.number == autoNumber) w.number = nextNumber_++;
@@ -264,7 +263,7 @@ AXElement SimDesk::addWindow(Pid pid, const WindowSpec &spec) {
 
 Window &SimDesk::window(const AXElement &element) {
     auto it = windows_.find(element.token());
-    Q_ASSERT_X(it != windows_.end(), "SimDesk::window", "no such window");
+    if (it == windows_.end()) qFatal("SimDesk::window: not a window element");
     return *it;
 }
 

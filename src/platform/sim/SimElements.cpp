@@ -79,7 +79,7 @@ std::optional<AXError> SimDesk::callFails(const AXElement &element, const QStrin
         clock_.elapse(messagingTimeout(pid));
         return AXError::cannotComplete;
     }
-    if (!read) return std::nullopt;
+    if (!read || readFailures_.isEmpty()) return std::nullopt;
     auto it = readFailures_.constFind({element.token(), attribute});
     if (it == readFailures_.constEnd()) it = readFailures_.constFind({element.token(), QString()});
     if (it == readFailures_.constEnd()) return std::nullopt;
