@@ -53,6 +53,18 @@ void SceneLibrary::load() {
         }
         return;
     } catch (const JsonError &damage) {
+        // The backup first: if it cannot be read either, nothing will be written,
+        // so nothing needs keeping aside.
+        const bool haveBackup = QFileInfo::exists(store_.backupPath());
+        QList<DeskScene> fromBackup;
+        if (haveBackup) {
+            try {
+                fromBackup = store_.load(store_.backupPath());
+            } catch (const std::exception &) {
+                unreadable(damage);
+                return;
+            }
+        }
         QString keptAs;
         try {
             keptAs = store_.keepAside();
@@ -61,18 +73,12 @@ void SceneLibrary::load() {
             unreadable(damage);
             return;
         }
-        if (!QFileInfo::exists(store_.backupPath())) {
-            setProblem(
-                tr("Scenes file was damaged and there was no backup. The damaged file was kept as “%1”.").arg(keptAs));
-            return;
-        }
-        try {
-            setScenes(store_.load(store_.backupPath()));
-            setProblem(tr("Scenes file was damaged, so the backup was loaded. The damaged file was kept as “%1”.")
-                           .arg(keptAs));
-        } catch (const std::exception &) {
-            unreadable(damage);
-        }
+        setScenes(fromBackup);
+        setProblem(haveBackup
+                       ? tr("Scenes file was damaged, so the backup was loaded. The damaged file was kept as “%1”.")
+                             .arg(keptAs)
+                       : tr("Scenes file was damaged and there was no backup. The damaged file was kept as “%1”.")
+                             .arg(keptAs));
     }
 }
 

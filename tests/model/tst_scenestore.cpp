@@ -1,0 +1,320 @@
+#include "model/DeskScene.h"
+#include "model/Json.h"
+#include "model/SceneLibrary.h"
+#include "model/SceneStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tw;
+
+namespace {
+DeskScene scene(const QString &name) {
+    DeskScene s;
+    s.id = QUuid::createUuid();
+    s.name = name;
+    s.icon = QStringLiteral("book");
+    s.colour = QStringLiteral("#10B981");
+    return s;
+}
+
+QByteArray file(const QStringList &names) {
+    QList<DeskScene> list;
+    for (const QString &n : names)
+        list.append(scene(n));
+    return SceneStore::encode(list);
+}
+
+QByteArray readFile(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Every file in the folder by name.
+QMap<QString, QByteArray> snapshot(const QString &folder) {
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files))
+        files.insert(info.fileName(), readFile(info.filePath()));
+    return files;
+}
+
+const QByteArray damaged = "{\"scenes\": [{\"name\": \"half a sce";
+const QByteArray newer = R"({"scenes": [], "version": 2})";
+const QString directory = QStringLiteral("<directory>");
+} // namespace
+
+class TestSceneStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each row: what is on disk at start, what happens while running, and what
+    // the library must say. In every row, no Scene that was on disk is lost.
+    void faultMatrix_data() {
+        QTest::addColumn<QByteArray>("scenesFile"); // empty: none; "<directory>": cannot be read
+        QTest::addColumn<QByteArray>("backupFile");
+        QTest::addColumn<bool>("folderBlocked");     // a plain file stands where the folder should be
+        QTest::addColumn<QByteArray>("laterScenes"); // written by someone else after loading
+        QTest::addColumn<QString>("interruptAt");    // file whose replacement is cut short
+        QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("problem"); // after loading
+        QTest::addColumn<bool>("addWorks");
+
+        const QByteArray none;
+        const QByteArray ab = file({"A", "B"});
+        const QString kept = QStringLiteral("The damaged file was kept as “scenes.damaged-1.json”.");
+        QTest::newRow("no file") << none << none << false << none << "" << QStringList{} << false << "" << true;
+        QTest::newRow("good file") << ab << none << false << none << "" << QStringList{"A", "B"} << false << "" << true;
+        QTest::newRow("damaged, backup readable")
+            << damaged << ab << false << none << "" << QStringList{"A", "B"} << false
+            << "Scenes file was damaged, so the backup was loaded. " + kept << true;
+        QTest::newRow("damaged, no backup") << damaged << none << false << none << "" << QStringList{} << false
+                                            << "Scenes file was damaged and there was no backup. " + kept << true;
+        QTest::newRow("no version member, backup readable")
+            << QByteArray(R"({"scenes": []})") << ab << false << none << "" << QStringList{"A", "B"} << false
+            << "Scenes file was damaged, so the backup was loaded. " + kept << true;
+        QTest::newRow("damaged, backup damaged") << damaged << QByteArray("nonsense") << false << none << ""
+                                                 << QStringList{} << true << "Scenes file couldn't be read: " << false;
+        QTest::newRow("cannot be read") << directory.toUtf8() << ab << false << none << "" << QStringList{"A", "B"}
+                                        << true << "Scenes file couldn't be read: " << false;
+        QTest::newRow("newer version") << newer << ab << false << none << "" << QStringList{} << true
+                                       << "Scenes were saved by a newer Tidewell. Update Tidewell to use them."
+                                       << false;
+        QTest::newRow("unwritable folder")
+            << none << none << true << none << "" << QStringList{} << false << "" << false;
+        QTest::newRow("newer version written after loading")
+            << ab << none << false << newer << "" << QStringList{"A", "B"} << false << "" << false;
+        QTest::newRow("damaged after loading")
+            << ab << none << false << damaged << "" << QStringList{"A", "B"} << false << "" << true;
+        QTest::newRow("interrupted save")
+            << ab << none << false << none << "scenes.json" << QStringList{"A", "B"} << false << "" << false;
+        QTest::newRow("interrupted backup") << ab << file({"Old"}) << false << none << "scenes.backup.json"
+                                            << QStringList{"A", "B"} << false << "" << false;
+    }
+    void faultMatrix() {
+        QFETCH(QByteArray, scenesFile);
+        QFETCH(QByteArray, backupFile);
+        QFETCH(bool, folderBlocked);
+        QFETCH(QByteArray, laterScenes);
+        QFETCH(QString, interruptAt);
+        QFETCH(QStringList, loaded);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, problem);
+        QFETCH(bool, addWorks);
+
+        QTemporaryDir tmp;
+        const QString folder = folderBlocked ? tmp.filePath("blocked/app") : tmp.path();
+        if (folderBlocked) writeFile(tmp.filePath("blocked"), "a file, not a folder");
+        if (scenesFile == directory.toUtf8())
+            QVERIFY(QDir(folder).mkpath("scenes.json"));
+        else if (!scenesFile.isEmpty())
+            writeFile(folder + "/scenes.json", scenesFile);
+        if (!backupFile.isEmpty()) writeFile(folder + "/scenes.backup.json", backupFile);
+        const QMap<QString, QByteArray> before = snapshot(folder);
+
+        SceneLibrary library(folder);
+        QStringList names;
+        for (const DeskScene &s : library.scenes())
+            names.append(s.name);
+        QCOMPARE(names, loaded);
+        QCOMPARE(library.readOnly(), readOnly);
+        if (problem.endsWith(QLatin1String(": ")))
+            QVERIFY2(library.problemText().startsWith(problem), qPrintable(library.problemText()));
+        else
+            QCOMPARE(library.problemText(), problem);
+        if (problem.isEmpty()) QVERIFY(!library.problem());
+
+        if (!laterScenes.isEmpty()) writeFile(folder + "/scenes.json", laterScenes);
+        if (!interruptAt.isEmpty())
+            library.store().beforeCommit = [&](const QString &path) { return !path.endsWith("/" + interruptAt); };
+        const QMap<QString, QByteArray> beforeEdits = snapshot(folder);
+
+        // Two edits: the second is where a damaged file would once have been lost.
+        const QList<DeskScene> inMemory = library.scenes();
+        QCOMPARE(library.add(scene("New")), addWorks);
+        QCOMPARE(library.add(scene("Newer")), addWorks);
+        if (addWorks) {
+            QCOMPARE(library.scenes().size(), loaded.size() + 2);
+            QCOMPARE(SceneStore(folder + "/scenes.json").load(), library.scenes());
+            QVERIFY(!library.problem());
+        } else {
+            QCOMPARE(library.scenes(), inMemory);
+            if (!readOnly)
+                QVERIFY2(library.problemText().startsWith("Scenes couldn't be saved: "),
+                         qPrintable(library.problemText()));
+        }
+
+        // Nothing on disk was lost: every damaged file's bytes still lie in some
+        // file, and every Scene of every readable file still reads from one.
+        const QMap<QString, QByteArray> after = snapshot(folder);
+        QSet<QUuid> readableNow;
+        for (const QByteArray &bytes : after) {
+            try {
+                for (const DeskScene &s : SceneStore::decode(bytes))
+                    readableNow.insert(s.id);
+            } catch (const std::exception &) {
+            }
+        }
+        // (Rows where someone else replaced the file judge from that point on.)
+        for (const auto &earlier : laterScenes.isEmpty() ? QList{before, beforeEdits} : QList{beforeEdits}) {
+            for (auto it = earlier.cbegin(); it != earlier.cend(); ++it) {
+                try {
+                    for (const DeskScene &s : SceneStore::decode(it.value()))
+                        QVERIFY2(readableNow.contains(s.id), qPrintable(it.key() + " lost " + s.name));
+                } catch (const std::exception &) {
+                    QVERIFY2(after.values().contains(it.value()), qPrintable(it.key() + " was not kept"));
+                }
+            }
+        }
+        if (!addWorks && readOnly) QCOMPARE(after, before);
+    }
+
+    void damagedCopiesAreNeverReused() {
+        QTemporaryDir tmp;
+        writeFile(tmp.filePath("scenes.damaged-1.json"), "an older damaged file");
+        writeFile(tmp.filePath("scenes.json"), damaged);
+        SceneLibrary first(tmp.path());
+        QVERIFY(first.problemText().endsWith("“scenes.damaged-2.json”."));
+        SceneLibrary again(tmp.path()); // the same damage is not copied twice
+        QVERIFY(again.problemText().endsWith("“scenes.damaged-2.json”."));
+        QCOMPARE(readFile(tmp.filePath("scenes.damaged-1.json")), QByteArray("an older damaged file"));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files).size(), 3);
+    }
+
+    void saveRotatesTheBackup() {
+        QTemporaryDir tmp;
+        writeFile(tmp.filePath("scenes.json"), file({"A"}));
+        const QByteArray previous = readFile(tmp.filePath("scenes.json"));
+        SceneLibrary library(tmp.path());
+        QSignalSpy changed(&library, &SceneLibrary::scenesChanged);
+        QVERIFY(library.add(scene("B")));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(readFile(tmp.filePath("scenes.backup.json")), previous);
+        QCOMPARE(SceneStore::probeVersion(readFile(tmp.filePath("scenes.json"))), 1);
+
+        // update: unknown id refused and nothing written; a known one calls onUpdate.
+        const QByteArray now = readFile(tmp.filePath("scenes.json"));
+        QVERIFY(!library.update(scene("Stranger")));
+        QCOMPARE(readFile(tmp.filePath("scenes.json")), now);
+        DeskScene renamed = library.scenes().first();
+        renamed.name = QStringLiteral("A2");
+        QString seen;
+        library.onUpdate = [&](const DeskScene &old, const DeskScene &fresh) { seen = old.name + ">" + fresh.name; };
+        QVERIFY(library.update(renamed));
+        QCOMPARE(seen, QStringLiteral("A>A2"));
+
+        // remove of an unknown id rewrites the same list.
+        library.remove(QUuid::createUuid());
+        QCOMPARE(library.scenes().size(), 2);
+        library.remove(renamed.id);
+        QCOMPARE(library.scenes().size(), 1);
+        QCOMPARE(SceneStore(tmp.filePath("scenes.json")).load(), library.scenes());
+        // Setting an equal list tells nobody.
+        changed.clear();
+        library.setScenes(QList<DeskScene>(library.scenes()));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void activeScenesLeaveArchivedOut() {
+        QTemporaryDir tmp;
+        SceneLibrary library(tmp.path());
+        DeskScene a = scene("A"), b = scene("B"), c = scene("C");
+        b.archived = true;
+        c.archived = false;
+        QVERIFY(library.add(a) && library.add(b) && library.add(c));
+        QCOMPARE(library.activeScenes(), (QList<DeskScene>{a, c}));
+    }
+
+    // ---- Export and import ------------------------------------------------
+
+    void importNaming_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("library");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("free") << "Work" << QStringList{"Play"} << "Work";
+        QTest::newRow("beside work and Work 2") << "Work" << QStringList{"work", "Work 2"} << "Work 3";
+        QTest::newRow("case of the number's word") << "Work" << QStringList{"WORK", "work 2", "Work 3"} << "Work 4";
+        QTest::newRow("imported name keeps its case") << "WORK" << QStringList{"work"} << "WORK 2";
+        QTest::newRow("numbered name gets another number") << "Work 2" << QStringList{"work 2"} << "Work 2 2";
+    }
+    void importNaming() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, library);
+        QFETCH(QString, result);
+        const DeskScene original = scene(name);
+        const DeskScene imported = SceneFile::read(SceneFile::data(original), library);
+        QCOMPARE(imported.name, result);
+        QVERIFY(imported.id != original.id);
+    }
+
+    void importCleansWhatBelongsToTheExporter() {
+        QFile f(QStringLiteral(FIXTURES "/export-good.tidewell"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const DeskScene s = SceneFile::read(f.readAll(), {});
+        QVERIFY(!s.switchOnDisplay && !s.files && !s.wallpaper && !s.outputDevice && !s.inputDevice);
+        QVERIFY(!s.asleep && !s.archived && !s.project);
+        QCOMPARE(s.note, QStringLiteral("Kept."));
+        QCOMPARE(s.layouts.value("AAAA-1").first().windowID, 7u);
+        QCOMPARE(s.links, (QStringList{"mailto:me@example.org", "https://example.org/x", "applenotes:note/1"}));
+        QCOMPARE(s.tabs->value("com.apple.Safari"), (QStringList{"https://example.org/", "http://example.org/plain"}));
+        QVERIFY(s.tabs->contains("org.mozilla.firefox"));
+        QVERIFY(s.tabs->value("org.mozilla.firefox").isEmpty());
+    }
+
+    void importRefuses_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("newerVersion");
+        QTest::newRow("newer version") << QByteArray(R"({"scene": {"future": true}, "version": 3})") << true;
+        QTest::newRow("no version") << QByteArray(R"({"scene": {}})") << false;
+        QTest::newRow("not JSON") << QByteArray("\x89PNG") << false;
+        QTest::newRow("a Scenes file") << file({"A"}) << false;
+    }
+    void importRefuses() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, newerVersion);
+        try {
+            SceneFile::read(bytes, {});
+            QFAIL("read a file it should refuse");
+        } catch (const NewerVersionError &e) {
+            QVERIFY(newerVersion);
+            QCOMPARE(e.version(), 3);
+        } catch (const JsonError &) {
+            QVERIFY(!newerVersion);
+        }
+    }
+
+    void suggestedFileName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Deep Work"
+                               << "Deep Work.tidewell";
+        QTest::newRow("separators") << "../../.config/autostart/x"
+                                    << ".....configautostartx.tidewell";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "ab.tidewell";
+        QTest::newRow("control characters") << QString("a\nb\tc") + QChar(0) + QChar(0x7f) << "abc.tidewell";
+        QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b"
+                                        << "ab.tidewell";
+        QTest::newRow("nothing left") << "//"
+                                      << "Scene.tidewell";
+        QTest::newRow("accents kept") << "Café"
+                                      << "Café.tidewell";
+    }
+    void suggestedFileName() {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QCOMPARE(SceneFile::suggestedFileName(name), file);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSceneStore)
+#include "tst_scenestore.moc"
