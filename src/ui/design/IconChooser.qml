@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tidewell.Design
+
+// The nine Scene icons in a row; a ring slides to the picked one.
+Row {
+    id: root
+
+    property string icon
+    property color colour: "#3B82F6"
+    signal picked(string icon)
+
+    readonly property var options: Design.sceneIcons()
+    readonly property int selectedIndex: {
+        for (let i = 0; i < options.length; ++i)
+            if (options[i].icon === icon)
+                return i;
+        return -1;
+    }
+
+    spacing: 6
+
+    Rectangle {
+        id: ring
+        objectName: "ring"
+        parent: root
+        visible: root.selectedIndex >= 0
+        width: 30
+        height: 30
+        radius: 9
+        z: -1
+        x: Math.max(0, root.selectedIndex) * (30 + root.spacing)
+        color: Design.withAlpha(root.colour, 0.16)
+        border.width: 1.25
+        border.color: Design.withAlpha(root.colour, 0.6)
+        Behavior on x {
+            enabled: !Design.reduceMotion
+            QuickSpring {}
+        }
+    }
+
+    Repeater {
+        model: root.options
+        delegate: T.AbstractButton {
+            id: option
+            required property var modelData
+            required property int index
+            readonly property bool selected: root.icon === modelData.icon
+            objectName: "icon:" + modelData.icon
+            width: 30
+            height: 30
+            Accessible.role: Accessible.Button
+            Accessible.name: modelData.label
+            Accessible.selected: selected
+            background: null
+            contentItem: Item {
+                SymbolImage {
+                    anchors.centerIn: parent
+                    name: option.modelData.icon
+                    pointSize: 13
+                    colour: option.selected ? root.colour : Design.secondary
+                }
+            }
+            onClicked: {
+                Design.tick();
+                root.icon = modelData.icon;
+                root.picked(modelData.icon);
+            }
+        }
+    }
+}

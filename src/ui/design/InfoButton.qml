@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tidewell.Design
+
+// An "i" that opens a popover with a longer explanation.
+T.Button {
+    id: control
+
+    property string title
+    property string text
+    property bool shown: false
+
+    implicitWidth: 18
+    implicitHeight: 18
+    padding: 0
+    Accessible.name: qsTr("More about %1").arg(title)
+    onClicked: shown = !shown
+
+    contentItem: SymbolImage {
+        name: "info.circle"
+        colour: Design.secondary
+        pointSize: 13
+    }
+    background: null
+
+    T.Popup {
+        objectName: "popover"
+        visible: control.shown
+        y: control.height + 4
+        x: (control.width - width) / 2
+        padding: 12
+        onClosed: control.shown = false
+        contentItem: Text {
+            objectName: "explanation"
+            width: 260
+            text: control.text
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: Design.primary
+        }
+        contentWidth: 260
+        background: Rectangle {
+            radius: 10
+            color: Design.noticeBackground
+            border.color: Design.noticeBorder
+            border.width: 1
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tidewell.Design
+
+// The quiet look of secondary actions.
+T.Button {
+    id: control
+
+    property color tint: Design.primary
+    readonly property bool hovering: hovered
+
+    hoverEnabled: true
+    font.pixelSize: 12
+    font.weight: Font.Medium
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 7
+    bottomPadding: 7
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+
+    scale: down ? 0.96 : 1
+    Behavior on scale {
+        enabled: !Design.reduceMotion
+        QuickSpring {}
+    }
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.enabled ? control.tint : Design.tertiary
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        objectName: "fill"
+        implicitWidth: 30
+        implicitHeight: 26
+        radius: 9
+        color: Design.withAlpha(Design.primary, control.enabled ? (control.hovered ? 0.11 : 0.06) : 0.03)
+        Behavior on color {
+            enabled: !Design.reduceMotion
+            ColorAnimation { duration: Design.hoverFadeMillis; easing.type: Easing.OutCubic }
+        }
+    }
+}

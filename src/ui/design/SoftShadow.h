@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace tw {
+
+// A blurred rounded-rectangle shadow, drawn without shaders so it renders
+// with the software backend too. The item is the shadow's full extent: the
+// caster's rectangle grown by `blur` on every side.
+class SoftShadow : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor colour READ colour WRITE setColour NOTIFY changed)
+    Q_PROPERTY(qreal blur READ blur WRITE setBlur NOTIFY changed)
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY changed)
+public:
+    explicit SoftShadow(QQuickItem *parent = nullptr);
+    void paint(QPainter *painter) override;
+
+    QColor colour() const { return colour_; }
+    void setColour(const QColor &c);
+    qreal blur() const { return blur_; }
+    void setBlur(qreal b);
+    qreal cornerRadius() const { return radius_; }
+    void setCornerRadius(qreal r);
+
+signals:
+    void changed();
+
+private:
+    QColor colour_{0, 0, 0, 80};
+    qreal blur_ = 4;
+    qreal radius_ = 0;
+};
+
+// Box blur of an ARGB32 premultiplied image, three passes (close to Gaussian).
+void blurImage(QImage &image, int radius);
+
+} // namespace tw

@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>BadgeIconPicker</name>
+    <message>
+        <location filename="../src/ui/design/BadgeIconPicker.qml"/>
+        <source>Change icon</source>
+        <translation>Symbol ändern</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackNotice</name>
+    <message>
+        <location filename="../src/ui/design/FeedbackNotice.qml"/>
+        <source>Dismiss notification</source>
+        <translation>Mitteilung schließen</translation>
+    </message>
+</context>
+<context>
+    <name>InfoButton</name>
+    <message>
+        <location filename="../src/ui/design/InfoButton.qml"/>
+        <source>More about %1</source>
+        <translation>Mehr über %1</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAtLoginToggle</name>
+    <message>
+        <location filename="../src/ui/design/LaunchAtLoginToggle.qml"/>
+        <source>Launch at Login</source>
+        <translation>Beim Anmelden öffnen</translation>
+    </message>
+</context>
+</TS>
