@@ -190,6 +190,7 @@ private slots:
 
         f.desk.failWindowList(pid, Millis(readTakesMs), error);
         f.engine.refresh();
+        QVERIFY(!f.engine.isFrozen(pid)); // one miss is not enough
         f.engine.refresh();
         QCOMPARE(f.engine.isFrozen(pid), frozen);
         QCOMPARE(f.logMessages(), frozen ? QStringList{"Slowpoke isn't responding"} : QStringList{});
