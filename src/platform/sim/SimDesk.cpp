@@ -99,7 +99,7 @@ Pid SimDesk::newApp(const AppSpec &spec, std::optional<QDateTime> launchDate) {
         app.bundlePath = QStringLiteral("/Applications/%1.app").arg(app.name);
     if (app.electron && !app.bundlePath.isEmpty())
         files_.insert(app.bundlePath + QStringLiteral("/Contents/Frameworks/Electron Framework.framework"));
-    apps_.insert(pid, app);
+    apps_.emplace(pid, app);
     appOrder_.push_back(pid);
     activationOrder_.push_back(pid);
     return pid;
@@ -123,23 +123,23 @@ Pid SimDesk::addDock() {
 App &SimDesk::app(Pid pid) {
     auto it = apps_.find(pid);
     if (it == apps_.end()) qFatal("SimDesk::app: no application with pid %d", pid);
-    return *it;
+    return it->second;
 }
 
 const App *SimDesk::findApp(Pid pid) const {
-    auto it = apps_.constFind(pid);
-    return it == apps_.constEnd() ? nullptr : &*it;
+    auto it = apps_.find(pid);
+    return it == apps_.end() ? nullptr : &it->second;
 }
 
 App *SimDesk::liveApp(Pid pid) {
     auto it = apps_.find(pid);
-    if (it == apps_.end() || it->terminated) return nullptr;
-    return &*it;
+    if (it == apps_.end() || it->second.terminated) return nullptr;
+    return &it->second;
 }
 
 std::optional<Pid> SimDesk::pidOf(const QString &bundleID) const {
     for (Pid pid : appOrder_) {
-        const App &a = apps_[pid];
+        const App &a = apps_.at(pid);
         if (!a.terminated && a.bundleID == bundleID) return pid;
     }
     return std::nullopt;
@@ -166,11 +166,11 @@ void SimDesk::finishQuit(Pid pid) {
     if (!a) return;
     a->terminated = true;
     a->focusedWindow = {};
-    for (Window &w : windows_)
+    for (auto &[tok, w] : windows_)
         if (w.pid == pid) w.closed = true;
     std::erase_if(zOrder_, [&](const ServerItem &item) {
-        auto it = windows_.constFind(item.token);
-        return it != windows_.constEnd() && it->pid == pid;
+        const Window *w = findWindow(AXElement(item.token));
+        return w && w->pid == pid;
     });
     std::erase(activationOrder_, pid);
     if (frontmost_ == pid) dropFrontmost(pid);
@@ -193,8 +193,8 @@ void SimDesk::becomeFrontmost(Pid pid) {
     activationOrder_.insert(activationOrder_.begin(), pid);
     // Its windows come to the front, keeping their order among themselves.
     std::stable_partition(zOrder_.begin(), zOrder_.end(), [&](const ServerItem &item) {
-        auto it = windows_.constFind(item.token);
-        return it != windows_.constEnd() && it->pid == pid;
+        const Window *w = findWindow(AXElement(item.token));
+        return w && w->pid == pid;
     });
     if (frontmost_ != pid) {
         frontmost_ = pid;
@@ -254,7 +254,7 @@ AXElement SimDesk::addWindow(Pid pid, const WindowSpec &spec) {
     if (w.number == autoNumber) w.number = nextNumber_++;
     w.pid = pid;
     w.element = AXElement(token::window(nextToken_++));
-    windows_.insert(w.element.token(), w);
+    windows_.emplace(w.element.token(), w);
     bringToFront(w.element.token());
     notify(pid, QStringLiteral("AXWindowCreated"), w.element);
     if (!w.minimized) setFocused(*a, w.element);
@@ -264,27 +264,27 @@ AXElement SimDesk::addWindow(Pid pid, const WindowSpec &spec) {
 Window &SimDesk::window(const AXElement &element) {
     auto it = windows_.find(element.token());
     if (it == windows_.end()) qFatal("SimDesk::window: not a window element");
-    return *it;
+    return it->second;
 }
 
 Window *SimDesk::liveWindow(const AXElement &element) {
     auto it = windows_.find(element.token());
-    if (it == windows_.end() || it->closed) return nullptr;
-    return &*it;
+    if (it == windows_.end() || it->second.closed) return nullptr;
+    return &it->second;
 }
 
 QList<AXElement> SimDesk::windowsOf(Pid pid) const {
     QList<AXElement> out;
     for (const ServerItem &item : zOrder_) {
-        auto it = windows_.constFind(item.token);
-        if (it != windows_.constEnd() && it->pid == pid && !it->closed) out << it->element;
+        const Window *w = findWindow(AXElement(item.token));
+        if (w && w->pid == pid && !w->closed) out << w->element;
     }
     return out;
 }
 
 std::optional<AXElement> SimDesk::windowByNumber(WindowNumber number) const {
     if (number == 0) return std::nullopt;
-    for (const Window &w : windows_)
+    for (const auto &[tok, w] : windows_)
         if (!w.closed && w.number == number) return w.element;
     return std::nullopt;
 }
@@ -301,8 +301,8 @@ AXElement nextFocus(const SimDesk &desk, Pid pid, const AXElement &leaving) {
 } // namespace
 
 const Window *SimDesk::findWindow(const AXElement &element) const {
-    auto it = windows_.constFind(element.token());
-    return it == windows_.constEnd() ? nullptr : &*it;
+    auto it = windows_.find(element.token());
+    return it == windows_.end() ? nullptr : &it->second;
 }
 
 void SimDesk::closeWindow(const AXElement &element) {
@@ -611,7 +611,7 @@ RunningApp running(const App &a) {
 QList<RunningApp> SimWorkspace::runningApplications() {
     QList<RunningApp> out;
     for (Pid pid : desk_.appOrder_) {
-        const App &a = desk_.apps_[pid];
+        const App &a = desk_.apps_.at(pid);
         if (!a.terminated) out << running(a);
     }
     return out;
@@ -693,7 +693,7 @@ bool SimWorkspace::openUrl(const QUrl &url) {
 }
 
 QString SimWorkspace::applicationPath(const QString &bundleID) {
-    if (auto pid = desk_.pidOf(bundleID)) return desk_.apps_[*pid].bundlePath;
+    if (auto pid = desk_.pidOf(bundleID)) return desk_.apps_.at(*pid).bundlePath;
     for (const Installable &i : desk_.catalogue_) {
         if (i.app.bundleID != bundleID) continue;
         if (!i.app.bundlePath.isEmpty()) return i.app.bundlePath;

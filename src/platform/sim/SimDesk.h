@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -225,7 +226,8 @@ public:
     Pid addApp(const AppSpec &spec);
     // Adds the Dock ("com.apple.dock", prohibited activation policy).
     Pid addDock();
-    // The application's state; valid for quit applications too. Fault fields may be changed directly.
+    // The application's state; valid for quit applications too, and the reference stays
+    // valid for the desk's life. Fault fields may be changed directly.
     App &app(Pid pid);
     const App *findApp(Pid pid) const;
     std::optional<Pid> pidOf(const QString &bundleID) const; // a running application
@@ -248,7 +250,8 @@ public:
     // The new window comes to the front and becomes its application's focused window;
     // observers hear "AXWindowCreated" (and "AXFocusedWindowChanged").
     AXElement addWindow(Pid pid, const WindowSpec &spec = {});
-    // The window's state; valid after it closed. Fault fields may be changed directly.
+    // The window's state; valid after it closed, and the reference stays valid for the
+    // desk's life. Fault fields may be changed directly.
     Window &window(const AXElement &element);
     const Window *findWindow(const AXElement &element) const; // nullptr when not a window
     // An application's windows, front to back (closed ones left out).
@@ -382,10 +385,10 @@ private:
     std::unique_ptr<SimInput> input_;
     std::unique_ptr<SimFeedback> feedback_;
 
-    std::vector<Pid> appOrder_; // launch order, quit ones included
-    QHash<Pid, App> apps_;
-    QHash<quint64, Window> windows_;   // by element token
-    std::vector<Pid> activationOrder_; // most recently active first
+    std::vector<Pid> appOrder_;         // launch order, quit ones included
+    std::map<Pid, App> apps_;           // node-based: references stay valid
+    std::map<quint64, Window> windows_; // by element token
+    std::vector<Pid> activationOrder_;  // most recently active first
     std::optional<Pid> frontmost_;
     std::vector<ServerItem> zOrder_; // front to back
     QList<Installable> catalogue_;

@@ -131,7 +131,7 @@ AXResult SimDesk::copyAttribute(const AXElement &element, const QString &attribu
 
     const Window *w = liveWindow(element);
     if (!w) return {AXError::invalidElement, {}};
-    const App &a = apps_[w->pid];
+    const App &a = apps_.at(w->pid);
     if (attribute == ax::title) return {AXError::success, w->title};
     if (attribute == ax::position) return {AXError::success, w->frame.topLeft()};
     if (attribute == ax::size) return {AXError::success, w->frame.size()};

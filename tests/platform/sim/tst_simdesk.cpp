@@ -318,6 +318,19 @@ private slots:
         QVERIFY(f.ax().copyAttribute(app, ax::windows).asElements()->isEmpty());
     }
 
+    void stateReferencesSurviveNewAppsAndWindows() {
+        Fixture f;
+        Window &w = f.desk.window(f.win);
+        App &a = f.desk.app(f.pid);
+        for (int i = 0; i < 200; ++i)
+            f.desk.addWindow(f.desk.addApp({.name = "More"}));
+        w.ignoresMoves = true;
+        a.enhancedUI = true;
+        f.ax().setAttribute(f.win, ax::position, QPointF(0, 0));
+        QCOMPARE(f.desk.frameOf(f.win).topLeft(), QPointF(100, 100));
+        QCOMPARE(*f.ax().copyAttribute(f.desk.appElement(f.pid), ax::enhancedUserInterface).asBool(), true);
+    }
+
     void launchFromTheCatalogue() {
         SimDesk desk;
         desk.addInstallable({.app = {.bundleID = "com.example.mail", .name = "Mail"},
