@@ -5,7 +5,6 @@
 
 using namespace tw;
 
-Q_DECLARE_METATYPE(tw::TileKind)
 Q_DECLARE_METATYPE(tw::MinimumSizes)
 Q_DECLARE_METATYPE(std::optional<QRectF>)
 

@@ -1,0 +1,200 @@
+#include "TilerFixture.h"
+
+#include <QSignalSpy>
+
+using namespace tw;
+using namespace tw::test;
+
+using Rects = QList<QRectF>;
+using SizeMap = QHash<QString, QSizeF>;
+Q_DECLARE_METATYPE(SizeMap)
+
+namespace {
+const QString editor = QStringLiteral("com.example.editor");
+
+QVariantMap sizesDictionary(const SizeMap &sizes) {
+    QVariantMap out;
+    for (auto it = sizes.begin(); it != sizes.end(); ++it) out.insert(it.key(), QVariantList{it->width(), it->height()});
+    return out;
+}
+} // namespace
+
+class TestTilerLayout : public QObject {
+    Q_OBJECT
+private slots:
+    // The worked examples of the layout pass, laid out for real on the desk.
+    void layoutPass_data() {
+        QTest::addColumn<QRectF>("screen");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("perScreen");
+        QTest::addColumn<QString>("overflow");
+        QTest::addColumn<SizeMap>("maximums");
+        QTest::addColumn<double>("maxWindowWidth");
+        QTest::addColumn<Rects>("expected");
+        const QRectF laptop(0, 0, 1440, 900);
+        QTest::newRow("grid, 3 per screen, stack")
+            << laptop << 5 << "grid" << 3 << "stack" << SizeMap{} << 0.0
+            << Rects{{8, 33, 708, 425.5}, {724, 33, 708, 425.5}, {8, 466.5, 1424, 425.5}, {32, 490.5, 1400, 401.5},
+                     {56, 514.5, 1376, 377.5}};
+        QTest::newRow("grid, 3 per screen, centre")
+            << laptop << 5 << "grid" << 3 << "centre" << SizeMap{} << 0.0
+            << Rects{{8, 33, 708, 425.5}, {724, 33, 708, 425.5}, {8, 466.5, 1424, 425.5}, {240, 170.83, 960, 583.33},
+                     {264, 194.83, 936, 559.33}};
+        QTest::newRow("one per screen, stack")
+            << laptop << 3 << "grid" << 1 << "stack" << SizeMap{} << 0.0
+            << Rects{{8, 33, 1424, 859}, {32, 57, 1400, 835}, {56, 81, 1376, 811}};
+        QTest::newRow("learned maximum width only")
+            << laptop << 3 << "grid" << 3 << "stack" << SizeMap{{editor, QSizeF(600, 0)}} << 0.0
+            << Rects{{62, 33, 600, 426}, {778, 33, 600, 426}, {420, 466, 600, 426}};
+        QTest::newRow("maximum window width on an ultrawide display")
+            << QRectF(0, 0, 3440, 1440) << 1 << "grid" << 0 << "stack" << SizeMap{} << 1600.0
+            << Rects{{920, 33, 1600, 1399}};
+    }
+    void layoutPass() {
+        QFETCH(QRectF, screen);
+        QFETCH(int, count);
+        QFETCH(QString, kind);
+        QFETCH(int, perScreen);
+        QFETCH(QString, overflow);
+        QFETCH(SizeMap, maximums);
+        QFETCH(double, maxWindowWidth);
+        QFETCH(Rects, expected);
+
+        TilerFixture f({Screen{1, mainUuid, screen, screen.adjusted(0, 25, 0, 0), false}});
+        f.settings().set("autoTile", true);
+        f.settings().set("tileKind", kind);
+        f.settings().set("windowsPerScreen", qint64(perScreen));
+        f.settings().set("overflow", overflow);
+        f.settings().set("maximumSizes", sizesDictionary(maximums));
+        const Pid pid = f.app(editor);
+        QList<AXElement> windows;
+        for (int i = 0; i < count; ++i) windows << f.open(pid);
+        AutoTiler &tiler = f.start();
+        if (maxWindowWidth > 0) {
+            DisplaySettings s;
+            s.maxWindowWidth = maxWindowWidth;
+            tiler.setSettingsForDisplay(s, mainUuid);
+        }
+        tiler.reflow(true);
+        f.settle();
+        COMPARE_RECTS(f.frames(windows), expected);
+    }
+
+    // Windows of the frontmost application are tiled as they open, and the
+    // others take up the room of one that closes.
+    void openingAndClosingWindowsAreTiled() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        AutoTiler &tiler = f.start();
+        const Pid pid = f.app(editor);
+        const AXElement a = f.open(pid);
+        f.settle();
+        COMPARE_RECTS(Rects{f.frame(a)}, (Rects{{8, 33, 1424, 859}}));
+
+        const AXElement b = f.open(pid);
+        f.settle();
+        COMPARE_RECTS(f.frames({a, b}), (Rects{{8, 33, 708, 859}, {724, 33, 708, 859}}));
+        QCOMPARE(tiler.tiledInOrder().size(), 2);
+
+        f.desk.closeWindow(a);
+        f.settle();
+        COMPARE_RECTS(Rects{f.frame(b)}, (Rects{{8, 33, 1424, 859}}));
+    }
+
+    // A new window of an application in the background waits until its
+    // application is frontmost at a later change, or until a forced re-layout.
+    void backgroundWindowWaits_data() {
+        QTest::addColumn<bool>("byForce");
+        QTest::newRow("application comes to the front") << false;
+        QTest::newRow("forced re-layout") << true;
+    }
+    void backgroundWindowWaits() {
+        QFETCH(bool, byForce);
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        AutoTiler &tiler = f.start();
+        const Pid front = f.app(editor);
+        const AXElement a = f.open(front);
+        f.settle();
+        const Pid back = f.app("com.example.mail", false);
+        const AXElement b = f.open(back, {300, 300, 500, 400});
+        f.settle();
+        QCOMPARE(f.frame(b), QRectF(300, 300, 500, 400));
+        COMPARE_RECTS(Rects{f.frame(a)}, (Rects{{8, 33, 1424, 859}}));
+
+        if (byForce) tiler.reflow(true);
+        else f.desk.activateApp(back);
+        f.settle();
+        COMPARE_RECTS(f.frames({a, b}), (Rects{{8, 33, 708, 859}, {724, 33, 708, 859}}));
+    }
+
+    // One pass at a time: forced requests during a pass collapse into one more
+    // pass after it; unforced ones are dropped.
+    void burstOfForcedReflowsRunsOnePassAtATime() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        const Pid pid = f.app(editor);
+        const AXElement a = f.open(pid), b = f.open(pid);
+        AutoTiler &tiler = f.start();
+        f.settle();
+        QCOMPARE(f.frameSettings(a), 1);
+
+        tiler.reflow(true);
+        QVERIFY(tiler.applying());
+        for (int i = 0; i < 5; ++i) {
+            tiler.reflow(true);
+            tiler.reflow(false);
+        }
+        QVERIFY(tiler.reflowPending());
+        // Two windows take two settings one after the other; no second pass meanwhile.
+        f.clock().advance(60ms);
+        QCOMPARE(f.frameSettings(a), 2);
+        QCOMPARE(f.frameSettings(b), 2);
+        QVERIFY(tiler.applying());
+        f.settle();
+        QVERIFY(!tiler.applying());
+        QVERIFY(!tiler.reflowPending());
+        QCOMPARE(f.frameSettings(a), 3);
+        QCOMPARE(f.frameSettings(b), 3);
+
+        tiler.reflow(true);
+        tiler.reflow(false);
+        QVERIFY(!tiler.reflowPending());
+        f.settle();
+        QCOMPARE(f.frameSettings(a), 4);
+    }
+
+    // A window that refuses its frame teaches its application's minimum; when two
+    // such minimums cannot both fit, the first window floats, centred at its own
+    // size and raised once, and the others are laid out without it.
+    void refusedFrameTeachesMinimumThenFloats() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        f.settings().set("tileKind", QStringLiteral("columns"));
+        const Pid wide = f.app("com.example.wide");
+        const AXElement a = f.open(wide), b = f.open(wide);
+        f.desk.window(a).minSize = f.desk.window(b).minSize = QSizeF(900, 0);
+        const AXElement c = f.open(f.app(editor));
+        AutoTiler &tiler = f.start();
+        tiler.reflow(true);
+        f.settle(30s);
+
+        QCOMPARE(tiler.minimumSizes().value("com.example.wide"), QSizeF(900, 0));
+        const QVariantList stored = f.settings().dictionary("minimumSizes")->value("com.example.wide").toList();
+        QCOMPARE(stored, (QVariantList{900.0, 0.0}));
+        QVERIFY(tiler.floating().contains(f.listedWindow(a).id()));
+        // Centred on the area's middle (720, 462.5) at the size it took, raised once.
+        COMPARE_RECTS(Rects{f.frame(a)}, (Rects{{270, 33, 900, 859}}));
+        QCOMPARE(f.desk.records().raises(a), 1);
+        COMPARE_RECTS(f.frames({b, c}), (Rects{{8, 33, 900, 859}, {916, 33, 516, 859}}));
+
+        // Later passes leave a floating window alone.
+        tiler.reflow(true);
+        f.settle();
+        QCOMPARE(f.desk.records().raises(a), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTilerLayout)
+#include "tst_tilerlayout.moc"
