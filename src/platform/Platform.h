@@ -5,6 +5,7 @@
 #include "Feedback.h"
 #include "HotKeys.h"
 #include "Input.h"
+#include "LoginItems.h"
 #include "Settings.h"
 #include "WindowElements.h"
 #include "WindowServer.h"
@@ -26,6 +27,7 @@ struct Platform {
     Input *input = nullptr;
     Feedback *feedback = nullptr;
     Settings *settings = nullptr;
+    LoginItems *loginItems = nullptr;
     // The application's own folder (Scenes file, diagnostics log).
     QString appDataDir;
 };

@@ -1,0 +1,70 @@
+#include "platform/XdgLoginItems.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tw {
+
+XdgLoginItems::XdgLoginItems(QString folder, QString executable, QString fileName)
+    : folder_(std::move(folder)), executable_(std::move(executable)), fileName_(std::move(fileName)) {}
+
+QString XdgLoginItems::entryPath() const { return QDir(folder_).filePath(fileName_); }
+
+QString XdgLoginItems::defaultFolder() {
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString base = QDir::isAbsolutePath(config) ? config : QDir::homePath() + QStringLiteral("/.config");
+    return QDir(base).filePath(QStringLiteral("autostart"));
+}
+
+std::optional<QString> XdgLoginItems::execValue(const QString &executable) {
+    QString quoted;
+    for (const QChar c : executable) {
+        // A line break or other control character has no place in a one-line value.
+        if (c.category() == QChar::Other_Control) return std::nullopt;
+        // Inside double quotes, these four are escaped with a backslash.
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted.append(QLatin1Char('\\'));
+        quoted.append(c);
+    }
+    QString value = QLatin1Char('"') + quoted + QLatin1Char('"');
+    // The string escape rule applies before the quoting rule, so every backslash
+    // is doubled once more; "%" starts a field code and is written "%%".
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    value.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return value;
+}
+
+std::optional<QByteArray> XdgLoginItems::desktopEntry(const QString &executable) {
+    const std::optional<QString> exec = execValue(executable);
+    if (!exec) return std::nullopt;
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Tidewell\n"
+                          "Exec=%1\n"
+                          "Terminal=false\n"
+                          "X-GNOME-Autostart-enabled=true\n")
+        .arg(*exec)
+        .toUtf8();
+}
+
+std::optional<QString> XdgLoginItems::setEnabled(bool enabled) {
+    if (!enabled) {
+        QFile entry(entryPath());
+        if (entry.exists() && !entry.remove()) return entry.errorString();
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> contents = desktopEntry(executable_);
+    if (!contents) return QStringLiteral("The program's path cannot be written in a desktop entry.");
+    if (!QDir().mkpath(folder_)) return QStringLiteral("The folder %1 couldn't be made.").arg(folder_);
+    QSaveFile file(entryPath());
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    file.write(*contents);
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+bool XdgLoginItems::isEnabled() const { return QFileInfo::exists(entryPath()); }
+
+} // namespace tw
