@@ -1,5 +1,6 @@
 #include "model/DisplayModel.h"
 #include "model/Json.h"
+#include "tiling/TileKind.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -178,6 +179,24 @@ private slots:
             QCOMPARE(displaySettingsFromJson(toJson(s)), s);
         } catch (const JsonError &) {
             QVERIFY(!reads);
+        }
+    }
+
+    // The model stores the tiler's kinds by name; its names must follow the tiler's cases.
+    void settingsKindNames() {
+        const QList<std::pair<TileKind, QString>> kinds{{TileKind::grid, "grid"},
+                                                        {TileKind::columns, "columns"},
+                                                        {TileKind::rows, "rows"},
+                                                        {TileKind::mainSide, "mainSide"},
+                                                        {TileKind::mainTop, "mainTop"},
+                                                        {TileKind::threeColumns, "threeColumns"},
+                                                        {TileKind::fourColumns, "fourColumns"},
+                                                        {TileKind::centreFocus, "centreFocus"}};
+        for (const auto &[kind, name] : kinds) {
+            DisplaySettings s;
+            s.kind = kind;
+            QCOMPARE(toJson(s)[QStringLiteral("kind")].toString(), name);
+            QCOMPARE(displaySettingsFromJson(toJson(s)).kind, kind);
         }
     }
 
