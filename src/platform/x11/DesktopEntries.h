@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tw::x11 {
+
+// One application's desktop entry: what the desk uses of it.
+struct DesktopEntry {
+    QString id;   // file name without ".desktop", subfolders joined with "-"
+    QString path; // the file
+    QString name;
+    QString exec;
+    QString icon;
+    QString startupWMClass;
+    QString workingDir;
+};
+
+// Reads one desktop entry file's text. Nothing when it is not an
+// application entry, is hidden (deleted), or has no Exec.
+std::optional<DesktopEntry> parseDesktopEntry(const QString &text, const QString &id, const QString &path);
+
+// The program and its arguments for an Exec value (already unescaped as a
+// string value): quoting as the desktop-entry rules say, field codes removed,
+// %f/%u replaced by the first argument and %F/%U by all of them; arguments
+// with no field code to take them are appended. Nothing when the value is
+// malformed (an open quote, an empty command).
+std::optional<QStringList> execArguments(const QString &exec, const QStringList &arguments, const DesktopEntry &entry);
+
+// The applications installed under the XDG data folders (earlier folders win).
+class DesktopEntries {
+public:
+    // Empty means the XDG data folders' "applications" subfolders.
+    explicit DesktopEntries(QStringList folders = {});
+
+    void reload();
+    std::optional<DesktopEntry> byId(const QString &id);
+    // The entry for a window's WM_CLASS (instance, class): StartupWMClass
+    // first, then the id (or its last part), then the entry's name.
+    std::optional<DesktopEntry> forWindowClass(const QString &instance, const QString &cls);
+
+private:
+    void ensureLoaded();
+
+    QStringList folders_;
+    bool loaded_ = false;
+    QList<DesktopEntry> entries_;
+    QHash<QString, qsizetype> byId_;
+};
+
+} // namespace tw::x11

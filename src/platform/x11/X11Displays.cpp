@@ -1,0 +1,195 @@
+#include "X11Displays.h"
+
+#include <QUuid>
+
+#include <xcb/randr.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace tw::x11 {
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
+
+// The namespace of our name-based display keys.
+const QUuid displayNamespace(QStringLiteral("{5b0c6f0e-3a52-4d8e-9a57-6f1d2b9f4c11}"));
+
+struct Monitor {
+    QRect rect;
+    bool primary = false;
+    quint32 id = 0;
+    QString name;
+    QString outputName;
+    QByteArray edid;
+};
+
+} // namespace
+
+std::optional<Strut> Strut::fromValues(const std::vector<quint32> &v, const QSize &root) {
+    Strut s;
+    if (v.size() >= 12) {
+        s.left = int(v[0]), s.right = int(v[1]), s.top = int(v[2]), s.bottom = int(v[3]);
+        s.leftStartY = int(v[4]), s.leftEndY = int(v[5]), s.rightStartY = int(v[6]), s.rightEndY = int(v[7]);
+        s.topStartX = int(v[8]), s.topEndX = int(v[9]), s.bottomStartX = int(v[10]), s.bottomEndX = int(v[11]);
+        return s;
+    }
+    if (v.size() >= 4) {
+        s.left = int(v[0]), s.right = int(v[1]), s.top = int(v[2]), s.bottom = int(v[3]);
+        s.leftEndY = s.rightEndY = root.height() - 1;
+        s.topEndX = s.bottomEndX = root.width() - 1;
+        return s;
+    }
+    return std::nullopt;
+}
+
+QRect visibleFrame(const QRect &monitor, std::optional<QRect> workArea, const QList<Strut> &struts, const QSize &root) {
+    QRect r = monitor;
+    if (workArea && workArea->intersects(monitor)) r &= *workArea;
+    for (const Strut &s : struts) {
+        if (s.left > 0 && QRect(QPoint(0, s.leftStartY), QPoint(s.left - 1, s.leftEndY)).intersects(monitor))
+            r.setLeft(std::max(r.left(), s.left));
+        if (s.right > 0 && QRect(QPoint(root.width() - s.right, s.rightStartY), QPoint(root.width() - 1, s.rightEndY))
+                               .intersects(monitor))
+            r.setRight(std::min(r.right(), root.width() - s.right - 1));
+        if (s.top > 0 && QRect(QPoint(s.topStartX, 0), QPoint(s.topEndX, s.top - 1)).intersects(monitor))
+            r.setTop(std::max(r.top(), s.top));
+        if (s.bottom > 0 &&
+            QRect(QPoint(s.bottomStartX, root.height() - s.bottom), QPoint(s.bottomEndX, root.height() - 1))
+                .intersects(monitor))
+            r.setBottom(std::min(r.bottom(), root.height() - s.bottom - 1));
+    }
+    return r.isValid() ? r : monitor;
+}
+
+QString displayUuid(const QByteArray &key) {
+    return QUuid::createUuidV5(displayNamespace, key).toString(QUuid::WithoutBraces).toUpper();
+}
+
+bool isBuiltInOutput(const QString &outputName) {
+    return outputName.startsWith(QStringLiteral("eDP")) || outputName.startsWith(QStringLiteral("LVDS")) ||
+           outputName.startsWith(QStringLiteral("DSI"));
+}
+
+Displays::Displays(Connection &connection, QObject *parent) : tw::Displays(parent), conn_(connection) {
+    connect(&conn_, &Connection::workAreaChanged, this, &Displays::changed);
+    connect(&conn_, &Connection::event, this, [this](const xcb_generic_event_t *e) {
+        const quint8 first = conn_.randrFirstEvent();
+        const quint8 type = e->response_type & 0x7f;
+        if (first && (type == first + XCB_RANDR_SCREEN_CHANGE_NOTIFY || type == first + XCB_RANDR_NOTIFY)) changed();
+    });
+}
+
+void Displays::changed() {
+    // One change arrives as several events; tell once per loop turn.
+    if (pending_) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            pending_ = false;
+            emit reconfigured();
+        },
+        Qt::QueuedConnection);
+}
+
+QList<Screen> Displays::screens() {
+    if (!conn_.isValid()) return {};
+    xcb_connection_t *c = conn_.xcb();
+    const xcb_window_t root = conn_.root();
+    const QSize rootSize(conn_.screen()->width_in_pixels, conn_.screen()->height_in_pixels);
+
+    QList<Monitor> monitors;
+    if (conn_.randrFirstEvent()) {
+        Reply<xcb_randr_get_monitors_reply_t> r(
+            xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, root, 1), nullptr));
+        for (auto it = r ? xcb_randr_get_monitors_monitors_iterator(r.get()) : xcb_randr_monitor_info_iterator_t{};
+             r && it.rem; xcb_randr_monitor_info_next(&it)) {
+            Monitor m;
+            m.rect = QRect(it.data->x, it.data->y, it.data->width, it.data->height);
+            m.primary = it.data->primary;
+            m.id = it.data->name;
+            Reply<xcb_get_atom_name_reply_t> n(
+                xcb_get_atom_name_reply(c, xcb_get_atom_name(c, it.data->name), nullptr));
+            if (n)
+                m.name = QString::fromLatin1(xcb_get_atom_name_name(n.get()), xcb_get_atom_name_name_length(n.get()));
+            const int outputs = xcb_randr_monitor_info_outputs_length(it.data);
+            const xcb_randr_output_t *out = xcb_randr_monitor_info_outputs(it.data);
+            if (outputs > 0 && out[0] != XCB_NONE) {
+                m.id = out[0];
+                Reply<xcb_randr_get_output_info_reply_t> info(xcb_randr_get_output_info_reply(
+                    c, xcb_randr_get_output_info(c, out[0], XCB_CURRENT_TIME), nullptr));
+                if (info)
+                    m.outputName =
+                        QString::fromLatin1(reinterpret_cast<const char *>(xcb_randr_get_output_info_name(info.get())),
+                                            xcb_randr_get_output_info_name_length(info.get()));
+                Reply<xcb_randr_get_output_property_reply_t> edid(xcb_randr_get_output_property_reply(
+                    c, xcb_randr_get_output_property(c, out[0], conn_.atom("EDID"), XCB_ATOM_ANY, 0, 128, 0, 0),
+                    nullptr));
+                if (edid && edid->format == 8)
+                    m.edid = QByteArray(reinterpret_cast<const char *>(xcb_randr_get_output_property_data(edid.get())),
+                                        xcb_randr_get_output_property_data_length(edid.get()));
+            }
+            monitors.append(m);
+        }
+    }
+    if (monitors.isEmpty()) {
+        Monitor m;
+        m.rect = QRect(QPoint(0, 0), rootSize);
+        m.primary = true;
+        m.name = QStringLiteral("screen");
+        monitors.append(m);
+    }
+    std::stable_partition(monitors.begin(), monitors.end(), [](const Monitor &m) { return m.primary; });
+
+    std::optional<QRect> workArea;
+    if (monitors.size() == 1) {
+        std::vector<quint32> desk = conn_.cardinals(root, conn_.ewmh()->_NET_CURRENT_DESKTOP, XCB_ATOM_CARDINAL, 1);
+        const std::vector<quint32> wa = conn_.cardinals(root, conn_.ewmh()->_NET_WORKAREA, XCB_ATOM_CARDINAL, 256);
+        const size_t i = desk.empty() ? 0 : desk.front();
+        if (wa.size() >= 4 * (i + 1))
+            workArea = QRect(int(wa[4 * i]), int(wa[4 * i + 1]), int(wa[4 * i + 2]), int(wa[4 * i + 3]));
+    }
+    QList<Strut> struts;
+    for (xcb_window_t w : conn_.clients()) {
+        auto info = conn_.clientInfo(w);
+        if (!info || info->hidden) continue;
+        std::vector<quint32> v = conn_.cardinals(w, conn_.ewmh()->_NET_WM_STRUT_PARTIAL, XCB_ATOM_CARDINAL, 12);
+        if (v.size() < 12) v = conn_.cardinals(w, conn_.ewmh()->_NET_WM_STRUT, XCB_ATOM_CARDINAL, 4);
+        if (auto s = Strut::fromValues(v, rootSize)) struts.append(*s);
+    }
+
+    // Keys: the EDID, else the name; two monitors of one model and no serial
+    // number would share an EDID, so those add their connector's name.
+    QList<QByteArray> keys;
+    for (const Monitor &m : monitors)
+        keys.append(m.edid.size() >= 128 ? m.edid : QByteArray("monitor:") + m.name.toUtf8());
+    const QList<QByteArray> plain = keys;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (plain.count(plain[i]) < 2) continue;
+        const Monitor &m = monitors[i];
+        keys[i] += '\0' + (m.outputName.isEmpty() ? m.name : m.outputName).toUtf8();
+    }
+
+    conn_.scheduleDrain();
+    const QPoint origin = monitors.front().rect.topLeft();
+    QList<Screen> out;
+    for (qsizetype i = 0; i < monitors.size(); ++i) {
+        const Monitor &m = monitors[i];
+        Screen s;
+        s.displayId = m.id;
+        s.uuid = displayUuid(keys[i]);
+        s.frame = QRectF(m.rect.translated(-origin));
+        s.visibleFrame = QRectF(visibleFrame(m.rect, workArea, struts, rootSize).translated(-origin));
+        s.builtIn = isBuiltInOutput(m.outputName);
+        out.append(s);
+    }
+    return out;
+}
+
+} // namespace tw::x11

@@ -1,0 +1,14 @@
+#include "X11Feedback.h"
+
+namespace tw::x11 {
+
+void Feedback::beep() {
+    if (!conn_.isValid()) return;
+    xcb_bell(conn_.xcb(), 0);
+    conn_.flush();
+}
+
+// Named sounds have no player here; the bell stands in so the cue is not lost.
+void Feedback::playSound(const QString &) { beep(); }
+
+} // namespace tw::x11

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "X11Connection.h"
+#include "platform/HotKeys.h"
+
+#include <QHash>
+
+#include <optional>
+
+struct _XCBKeySymbols;
+
+namespace tw::x11 {
+
+// The X keysym of a Carbon virtual key code (US ANSI layout); nothing for
+// codes without one.
+std::optional<quint32> keysymForKeyCode(quint32 keyCode);
+// Carbon modifier bits as an X modifier mask (command is Super, option Alt).
+quint16 modifierMask(quint32 carbonModifiers);
+
+// Hot keys grabbed on the root window, with the Caps Lock and Num Lock
+// variants so that they work whatever the lock keys say.
+class HotKeys : public tw::HotKeys {
+    Q_OBJECT
+public:
+    explicit HotKeys(Connection &connection, QObject *parent = nullptr);
+    ~HotKeys() override;
+
+    bool registerKey(quint32 id, quint32 keyCode, quint32 modifiers) override;
+    void unregisterKey(quint32 id) override;
+
+private:
+    struct Grab {
+        quint32 keyCode = 0;
+        quint32 modifiers = 0;
+        QList<xcb_keycode_t> keycodes;
+        quint16 mask = 0;
+    };
+    bool grab(Grab &g);
+    void ungrab(const Grab &g);
+    QList<quint16> lockVariants() const;
+    void readNumLock();
+
+    Connection &conn_;
+    _XCBKeySymbols *symbols_ = nullptr;
+    quint16 numLock_ = XCB_MOD_MASK_2;
+    QHash<quint32, Grab> grabs_;
+};
+
+} // namespace tw::x11

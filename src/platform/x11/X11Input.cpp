@@ -1,0 +1,154 @@
+#include "X11Input.h"
+
+#include <QMetaMethod>
+
+#include <xcb/screensaver.h>
+#include <xcb/xinput.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace tw::x11 {
+
+namespace {
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
+} // namespace
+
+quint32 modifierFlagsFromState(quint16 state) {
+    quint32 flags = 0;
+    if (state & XCB_MOD_MASK_SHIFT) flags |= modifier::shift;
+    if (state & XCB_MOD_MASK_CONTROL) flags |= modifier::control;
+    if (state & XCB_MOD_MASK_1) flags |= modifier::option;
+    if (state & XCB_MOD_MASK_4) flags |= modifier::command;
+    return flags;
+}
+
+Input::Input(Connection &connection, QObject *parent) : tw::Input(parent), conn_(connection) {
+    if (conn_.isValid() && conn_.xinputOpcode()) {
+        Reply<xcb_input_xi_query_version_reply_t> v(
+            xcb_input_xi_query_version_reply(conn_.xcb(), xcb_input_xi_query_version(conn_.xcb(), 2, 2), nullptr));
+        xi2_ = v && (v->major_version > 2 || (v->major_version == 2 && v->minor_version >= 1));
+    }
+    connect(&conn_, &Connection::event, this, &Input::onEvent);
+}
+
+std::optional<Input::Pointer> Input::query() {
+    if (!conn_.isValid()) return std::nullopt;
+    Reply<xcb_query_pointer_reply_t> r(
+        xcb_query_pointer_reply(conn_.xcb(), xcb_query_pointer(conn_.xcb(), conn_.root()), nullptr));
+    conn_.scheduleDrain();
+    if (!r) return std::nullopt;
+    return Pointer{QPointF(QPoint(r->root_x, r->root_y) - conn_.origin()), r->mask};
+}
+
+QPointF Input::pointerLocation() {
+    auto p = query();
+    return p ? p->location : QPointF();
+}
+
+quint32 Input::pressedButtons() {
+    auto p = query();
+    if (!p) return 0;
+    quint32 b = 0;
+    if (p->state & XCB_BUTTON_MASK_1) b |= 1;
+    if (p->state & XCB_BUTTON_MASK_3) b |= 2;
+    if (p->state & XCB_BUTTON_MASK_2) b |= 4;
+    return b;
+}
+
+quint32 Input::modifierFlags() {
+    auto p = query();
+    return p ? modifierFlagsFromState(p->state) : 0;
+}
+
+void Input::warpPointer(const QPointF &to) {
+    if (!conn_.isValid()) return;
+    const QPoint p = to.toPoint() + conn_.origin();
+    xcb_warp_pointer(conn_.xcb(), XCB_NONE, conn_.root(), 0, 0, 0, 0, qint16(p.x()), qint16(p.y()));
+    conn_.flush();
+}
+
+double Input::idleSeconds() {
+    if (!conn_.isValid()) return 0;
+    Reply<xcb_screensaver_query_info_reply_t> r(
+        xcb_screensaver_query_info_reply(conn_.xcb(), xcb_screensaver_query_info(conn_.xcb(), conn_.root()), nullptr));
+    conn_.scheduleDrain();
+    return r ? r->ms_since_user_input / 1000.0 : 0;
+}
+
+void Input::connectNotify(const QMetaMethod &signal) {
+    if (signal == QMetaMethod::fromSignal(&tw::Input::globalEvent)) select(true);
+}
+
+void Input::disconnectNotify(const QMetaMethod &signal) {
+    if (signal == QMetaMethod::fromSignal(&tw::Input::globalEvent) && !isSignalConnected(signal)) select(false);
+}
+
+void Input::select(bool on) {
+    if (!xi2_ || selected_ == on) return;
+    selected_ = on;
+    struct {
+        xcb_input_event_mask_t head;
+        quint32 mask;
+    } m{};
+    m.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
+    m.head.mask_len = 1;
+    m.mask = on ? (XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE |
+                   XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS |
+                   XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE)
+                : 0;
+    xcb_input_xi_select_events(conn_.xcb(), conn_.root(), 1, &m.head);
+    conn_.flush();
+}
+
+void Input::onEvent(const xcb_generic_event_t *e) {
+    if (!selected_ || (e->response_type & 0x7f) != XCB_GE_GENERIC) return;
+    const auto *ge = reinterpret_cast<const xcb_ge_generic_event_t *>(e);
+    if (ge->extension != conn_.xinputOpcode()) return;
+    const auto *raw = reinterpret_cast<const xcb_input_raw_button_press_event_t *>(e);
+    auto p = query();
+    if (!p) return;
+    MouseEvent ev;
+    ev.location = p->location;
+    ev.modifiers = modifierFlagsFromState(p->state);
+    switch (ge->event_type) {
+    case XCB_INPUT_RAW_MOTION:
+        ev.kind = (p->state & XCB_BUTTON_MASK_1) ? MouseEventKind::leftDragged : MouseEventKind::moved;
+        break;
+    case XCB_INPUT_RAW_BUTTON_PRESS:
+    case XCB_INPUT_RAW_BUTTON_RELEASE: {
+        const bool down = ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS;
+        const quint32 button = raw->detail;
+        if (button >= 4 && button <= 7) {
+            if (!down) return; // a wheel click is one press and one release
+            ev.kind = MouseEventKind::scroll;
+            ev.scrollDelta = button == 4   ? QPointF(0, 1)
+                             : button == 5 ? QPointF(0, -1)
+                             : button == 6 ? QPointF(1, 0)
+                                           : QPointF(-1, 0);
+        } else if (button == 1) {
+            ev.kind = down ? MouseEventKind::leftDown : MouseEventKind::leftUp;
+        } else if (button == 3) {
+            ev.kind = down ? MouseEventKind::rightDown : MouseEventKind::rightUp;
+        } else {
+            ev.kind = down ? MouseEventKind::otherDown : MouseEventKind::otherUp;
+        }
+        break;
+    }
+    case XCB_INPUT_RAW_KEY_PRESS:
+    case XCB_INPUT_RAW_KEY_RELEASE:
+        // Only modifier keys change the flags; other keys are none of our business.
+        if (ev.modifiers == lastFlags_) return;
+        ev.kind = MouseEventKind::flagsChanged;
+        break;
+    default:
+        return;
+    }
+    lastFlags_ = ev.modifiers;
+    emit globalEvent(ev);
+}
+
+} // namespace tw::x11

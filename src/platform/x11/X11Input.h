@@ -1,0 +1,43 @@
+#pragma once
+
+#include "X11Connection.h"
+#include "platform/Input.h"
+
+namespace tw::x11 {
+
+// Modifier flags for an X modifier state.
+quint32 modifierFlagsFromState(quint16 state);
+
+// Pointer and keyboard state from the server; global events from XInput 2
+// raw events, selected only while someone listens.
+class Input : public tw::Input {
+    Q_OBJECT
+public:
+    explicit Input(Connection &connection, QObject *parent = nullptr);
+
+    QPointF pointerLocation() override;
+    quint32 pressedButtons() override;
+    quint32 modifierFlags() override;
+    void warpPointer(const QPointF &to) override;
+    double idleSeconds() override;
+
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+
+private:
+    struct Pointer {
+        QPointF location;
+        quint16 state = 0;
+    };
+    std::optional<Pointer> query();
+    void select(bool on);
+    void onEvent(const xcb_generic_event_t *e);
+
+    Connection &conn_;
+    bool selected_ = false;
+    bool xi2_ = false;
+    quint32 lastFlags_ = 0;
+};
+
+} // namespace tw::x11

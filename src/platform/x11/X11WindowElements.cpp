@@ -1,0 +1,323 @@
+#include "X11WindowElements.h"
+
+#include <xcb/xcb_icccm.h>
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace tw::x11 {
+
+namespace {
+
+constexpr quint64 appTag = 1ULL << 32;
+constexpr quint64 systemWideToken = 2ULL << 32;
+
+const QString roleWindow = QStringLiteral("AXWindow");
+const QString roleApplication = QStringLiteral("AXApplication");
+const QString focusedApplication = QStringLiteral("AXFocusedApplication");
+const QString mainWindow = QStringLiteral("AXMainWindow");
+
+} // namespace
+
+QString subroleForTypes(const QStringList &typeNames, bool transient) {
+    // The first type this desk knows decides, as the property lists them by preference.
+    for (const QString &name : typeNames) {
+        const QString t = name.mid(QStringLiteral("_NET_WM_WINDOW_TYPE_").size());
+        if (!name.startsWith(QStringLiteral("_NET_WM_WINDOW_TYPE_"))) continue;
+        if (t == u"NORMAL") return ax::standardWindow;
+        if (t == u"DIALOG") return QStringLiteral("AXDialog");
+        if (t == u"UTILITY" || t == u"TOOLBAR" || t == u"MENU") return QStringLiteral("AXFloatingWindow");
+        if (t == u"SPLASH" || t == u"NOTIFICATION") return QStringLiteral("AXSystemFloatingWindow");
+        if (t == u"DOCK" || t == u"DESKTOP" || t == u"DROPDOWN_MENU" || t == u"POPUP_MENU" || t == u"TOOLTIP" ||
+            t == u"COMBO" || t == u"DND")
+            return QStringLiteral("AXUnknown");
+    }
+    return transient ? QStringLiteral("AXDialog") : ax::standardWindow;
+}
+
+class Observer : public AXObserver {
+public:
+    Observer(WindowElements &owner, Pid pid, AXCallback callback)
+        : owner_(owner), pid_(pid), callback_(std::move(callback)) {
+        owner_.observers_.append(this);
+    }
+    ~Observer() override { owner_.observers_.removeOne(this); }
+
+    AXError addNotification(const AXElement &element, const QString &name) override {
+        if (element.isNull()) return AXError::illegalArgument;
+        subscriptions_.insert({element.token(), name});
+        return AXError::success;
+    }
+    AXError removeNotification(const AXElement &element, const QString &name) override {
+        return subscriptions_.remove({element.token(), name}) ? AXError::success : AXError::notificationUnsupported;
+    }
+
+    Pid pid() const { return pid_; }
+    bool wants(quint64 token, const QString &name) const { return subscriptions_.contains({token, name}); }
+    void deliver(const QString &name, const AXElement &e) const { callback_(name, e); }
+
+private:
+    WindowElements &owner_;
+    Pid pid_;
+    AXCallback callback_;
+    QSet<std::pair<quint64, QString>> subscriptions_;
+};
+
+WindowElements::WindowElements(Connection &connection, QObject *parent) : QObject(parent), conn_(connection) {
+    connect(&conn_, &Connection::clientAdded, this,
+            [this](quint32 w, Pid pid) { notify(pid, QStringLiteral("AXWindowCreated"), w); });
+    connect(&conn_, &Connection::clientRemoved, this,
+            [this](quint32 w, Pid pid) { notify(pid, QStringLiteral("AXUIElementDestroyed"), w); });
+    connect(&conn_, &Connection::clientMoved, this,
+            [this](quint32 w, Pid pid) { notify(pid, QStringLiteral("AXWindowMoved"), w); });
+    connect(&conn_, &Connection::clientResized, this,
+            [this](quint32 w, Pid pid) { notify(pid, QStringLiteral("AXWindowResized"), w); });
+    connect(&conn_, &Connection::clientHiddenChanged, this, [this](quint32 w, Pid pid, bool hidden) {
+        notify(pid, hidden ? QStringLiteral("AXWindowMiniaturized") : QStringLiteral("AXWindowDeminiaturized"), w);
+    });
+    connect(&conn_, &Connection::activeChanged, this, [this](quint32, quint32 now) {
+        if (auto info = conn_.clientInfo(now)) notify(info->pid, QStringLiteral("AXFocusedWindowChanged"), now);
+    });
+}
+
+WindowElements::~WindowElements() = default;
+
+WindowElements::Kind WindowElements::kindOf(const AXElement &e) {
+    const quint64 t = e.token();
+    if (t == 0) return Kind::none;
+    if (t == systemWideToken) return Kind::systemWide;
+    if ((t & ~0xffffffffULL) == appTag && (t & 0xffffffffULL) != 0) return Kind::application;
+    if (t <= 0xffffffffULL) return Kind::window;
+    return Kind::none;
+}
+
+AXElement WindowElements::applicationElement(Pid pid) {
+    return pid > 0 ? AXElement(appTag | quint32(pid)) : AXElement();
+}
+
+AXElement WindowElements::systemWideElement() { return AXElement(systemWideToken); }
+
+Pid WindowElements::pidOf(const AXElement &element) {
+    switch (kindOf(element)) {
+    case Kind::application:
+        return Pid(element.token() & 0xffffffffULL);
+    case Kind::window:
+        if (auto info = conn_.clientInfo(xcb_window_t(element.token()))) return info->pid;
+        return conn_.readPid(xcb_window_t(element.token()));
+    default:
+        return 0;
+    }
+}
+
+xcb_window_t WindowElements::topWindowOf(Pid pid, bool visibleOnly) {
+    const std::vector<xcb_window_t> order = conn_.stacking();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        auto info = conn_.clientInfo(*it);
+        if (info && info->pid == pid && (!visibleOnly || !info->hidden)) return *it;
+    }
+    return XCB_NONE;
+}
+
+bool WindowElements::isFixedSize(xcb_window_t w) {
+    xcb_size_hints_t hints{};
+    if (!xcb_icccm_get_wm_normal_hints_reply(conn_.xcb(), xcb_icccm_get_wm_normal_hints(conn_.xcb(), w), &hints,
+                                             nullptr)) {
+        conn_.scheduleDrain();
+        return false;
+    }
+    conn_.scheduleDrain();
+    const quint32 both = XCB_ICCCM_SIZE_HINT_P_MIN_SIZE | XCB_ICCCM_SIZE_HINT_P_MAX_SIZE;
+    return (hints.flags & both) == both && hints.min_width == hints.max_width && hints.min_height == hints.max_height;
+}
+
+AXResult WindowElements::copyAttribute(const AXElement &element, const QString &attribute) {
+    if (!conn_.isValid()) return {AXError::cannotComplete, {}};
+    const Kind kind = kindOf(element);
+    if (kind == Kind::none) return {AXError::invalidElement, {}};
+
+    if (kind == Kind::systemWide) {
+        if (attribute == focusedApplication) {
+            auto info = conn_.clientInfo(conn_.activeWindow());
+            if (!info || info->pid <= 0) return {AXError::noValue, {}};
+            return {AXError::success, applicationElement(info->pid)};
+        }
+        return {AXError::attributeUnsupported, {}};
+    }
+
+    if (kind == Kind::application) {
+        const Pid pid = pidOf(element);
+        if (attribute == ax::role) return {AXError::success, roleApplication};
+        if (attribute == ax::windows) {
+            QList<AXElement> list;
+            for (xcb_window_t w : conn_.clients())
+                if (conn_.clientInfo(w)->pid == pid) list.append(windowElement(w));
+            return {AXError::success, list};
+        }
+        if (attribute == ax::focusedWindow || attribute == mainWindow) {
+            xcb_window_t w = XCB_NONE;
+            auto active = conn_.clientInfo(conn_.activeWindow());
+            if (active && active->pid == pid) w = conn_.activeWindow();
+            if (w == XCB_NONE) w = topWindowOf(pid, true);
+            if (w == XCB_NONE) return {AXError::noValue, {}};
+            return {AXError::success, windowElement(w)};
+        }
+        if (attribute == ax::frontmost) {
+            auto active = conn_.clientInfo(conn_.activeWindow());
+            return {AXError::success, bool(active && active->pid == pid)};
+        }
+        if (attribute == ax::title) {
+            for (xcb_window_t w : conn_.clients()) {
+                if (conn_.clientInfo(w)->pid != pid) continue;
+                const QList<QByteArray> cls = conn_.bytes(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+                if (cls.size() >= 2 && !cls[1].isEmpty()) return {AXError::success, QString::fromLocal8Bit(cls[1])};
+            }
+            return {AXError::noValue, {}};
+        }
+        return {AXError::attributeUnsupported, {}};
+    }
+
+    const auto w = xcb_window_t(element.token());
+    if (attribute == ax::position || attribute == ax::size) {
+        std::optional<QRect> f = conn_.outerFrame(w);
+        if (!f) return {AXError::invalidElement, {}};
+        if (attribute == ax::size) return {AXError::success, QSizeF(f->size())};
+        return {AXError::success, QPointF(f->topLeft() - conn_.origin())};
+    }
+    if (!conn_.exists(w)) return {AXError::invalidElement, {}};
+    if (attribute == ax::role) return {AXError::success, roleWindow};
+    if (attribute == ax::title) return {AXError::success, conn_.title(w)};
+    if (attribute == ax::subrole) {
+        QStringList names;
+        for (xcb_atom_t a : conn_.windowTypes(w)) {
+            xcb_get_atom_name_reply_t *r =
+                xcb_get_atom_name_reply(conn_.xcb(), xcb_get_atom_name(conn_.xcb(), a), nullptr);
+            if (!r) continue;
+            names.append(QString::fromLatin1(xcb_get_atom_name_name(r), xcb_get_atom_name_name_length(r)));
+            free(r);
+        }
+        conn_.scheduleDrain();
+        const bool transient = !conn_.cardinals(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1).empty();
+        return {AXError::success, subroleForTypes(names, transient)};
+    }
+    if (attribute == ax::minimized) return {AXError::success, conn_.readHidden(w)};
+    if (attribute == ax::fullScreen)
+        return {AXError::success, conn_.hasState(w, conn_.ewmh()->_NET_WM_STATE_FULLSCREEN)};
+    if (attribute == ax::main || attribute == ax::focused) return {AXError::success, conn_.activeWindow() == w};
+    if (attribute == ax::identifier) {
+        const QByteArray role = conn_.bytes(w, conn_.atom("WM_WINDOW_ROLE"), XCB_ATOM_STRING);
+        if (role.isEmpty()) return {AXError::noValue, {}};
+        return {AXError::success, QString::fromLatin1(role)};
+    }
+    return {AXError::attributeUnsupported, {}};
+}
+
+AXError WindowElements::setAttribute(const AXElement &element, const QString &attribute, const AXValue &value) {
+    if (!conn_.isValid()) return AXError::cannotComplete;
+    const Kind kind = kindOf(element);
+    if (kind == Kind::application) {
+        if (attribute != ax::frontmost) return AXError::attributeUnsupported;
+        const bool *on = std::get_if<bool>(&value);
+        if (!on) return AXError::illegalArgument;
+        if (!*on) return AXError::success;
+        xcb_window_t w = topWindowOf(pidOf(element), true);
+        if (w == XCB_NONE) w = topWindowOf(pidOf(element), false);
+        if (w == XCB_NONE) return AXError::cannotComplete;
+        conn_.activate(w);
+        return AXError::success;
+    }
+    if (kind != Kind::window) return kind == Kind::none ? AXError::invalidElement : AXError::attributeUnsupported;
+
+    const auto w = xcb_window_t(element.token());
+    if (!conn_.exists(w)) return AXError::invalidElement;
+    if (attribute == ax::position) {
+        const QPointF *p = std::get_if<QPointF>(&value);
+        if (!p) return AXError::illegalArgument;
+        conn_.removeMaximised(w);
+        const QMargins ext = conn_.frameExtents(w);
+        // Static gravity: the WM places the client itself there, so add the frame.
+        conn_.moveResize(w, p->toPoint() + conn_.origin() + QPoint(ext.left(), ext.top()), std::nullopt);
+        return AXError::success;
+    }
+    if (attribute == ax::size) {
+        const QSizeF *s = std::get_if<QSizeF>(&value);
+        if (!s) return AXError::illegalArgument;
+        if (isFixedSize(w)) return AXError::attributeUnsupported;
+        conn_.removeMaximised(w);
+        const QMargins ext = conn_.frameExtents(w);
+        conn_.moveResize(w, std::nullopt, s->toSize() - QSize(ext.left() + ext.right(), ext.top() + ext.bottom()));
+        return AXError::success;
+    }
+    if (attribute == ax::minimized || attribute == ax::main || attribute == ax::focused) {
+        const bool *on = std::get_if<bool>(&value);
+        if (!on) return AXError::illegalArgument;
+        if (attribute == ax::minimized && *on)
+            conn_.iconify(w);
+        else if (attribute == ax::minimized ? conn_.readHidden(w) : *on)
+            conn_.activate(w); // unminimises too
+        return AXError::success;
+    }
+    return AXError::attributeUnsupported;
+}
+
+std::variant<bool, AXError> WindowElements::isSettable(const AXElement &element, const QString &attribute) {
+    if (!conn_.isValid()) return AXError::cannotComplete;
+    switch (kindOf(element)) {
+    case Kind::none:
+        return AXError::invalidElement;
+    case Kind::systemWide:
+        return false;
+    case Kind::application:
+        return attribute == ax::frontmost;
+    case Kind::window:
+        break;
+    }
+    const auto w = xcb_window_t(element.token());
+    if (!conn_.exists(w)) return AXError::invalidElement;
+    if (attribute == ax::size) return !isFixedSize(w);
+    if (attribute == ax::position || attribute == ax::minimized || attribute == ax::main || attribute == ax::focused)
+        return true;
+    if (attribute == ax::title || attribute == ax::role || attribute == ax::subrole || attribute == ax::fullScreen ||
+        attribute == ax::identifier)
+        return false;
+    return AXError::attributeUnsupported;
+}
+
+AXError WindowElements::performAction(const AXElement &element, const QString &action) {
+    if (!conn_.isValid()) return AXError::cannotComplete;
+    if (kindOf(element) != Kind::window) return AXError::actionUnsupported;
+    const auto w = xcb_window_t(element.token());
+    if (!conn_.exists(w)) return AXError::invalidElement;
+    if (action != ax::raiseAction) return AXError::actionUnsupported;
+    conn_.restackAbove(w);
+    return AXError::success;
+}
+
+WindowNumber WindowElements::windowNumber(const AXElement &element) {
+    return kindOf(element) == Kind::window ? WindowNumber(element.token()) : 0;
+}
+
+void WindowElements::setMessagingTimeout(const AXElement &, double) {
+    // Every call is answered by the X server, not by the application.
+}
+
+bool WindowElements::isProcessTrusted(bool) { return true; }
+
+std::unique_ptr<AXObserver> WindowElements::createObserver(Pid pid, AXCallback callback) {
+    if (pid <= 0 || !callback || !conn_.isValid()) return nullptr;
+    return std::make_unique<Observer>(*this, pid, std::move(callback));
+}
+
+void WindowElements::notify(Pid pid, const QString &name, xcb_window_t w) {
+    if (pid <= 0) return;
+    const AXElement window = windowElement(w);
+    const quint64 app = applicationElement(pid).token();
+    // A callback may drop observers (its own included).
+    const QList<Observer *> snapshot = observers_;
+    for (Observer *o : snapshot) {
+        if (!observers_.contains(o) || o->pid() != pid) continue;
+        if (o->wants(app, name) || o->wants(window.token(), name)) o->deliver(name, window);
+    }
+}
+
+} // namespace tw::x11

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "X11Connection.h"
+#include "platform/WindowElements.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace tw::x11 {
+
+// The subrole a window's _NET_WM_WINDOW_TYPE names (the atoms' names, in the
+// property's order); an untyped window is a dialog when it is transient.
+QString subroleForTypes(const QStringList &typeNames, bool transient);
+
+class Observer;
+
+// Window elements over EWMH. A window element is the client window's id;
+// application elements and the system-wide element are tokens above the
+// 32-bit id range. Reads and writes go to the X server, never to the
+// application, so nothing here waits on an application.
+class WindowElements : public QObject, public tw::WindowElements {
+    Q_OBJECT
+public:
+    explicit WindowElements(Connection &connection, QObject *parent = nullptr);
+    ~WindowElements() override;
+
+    AXElement applicationElement(Pid pid) override;
+    AXElement systemWideElement() override;
+    Pid pidOf(const AXElement &element) override;
+    AXResult copyAttribute(const AXElement &element, const QString &attribute) override;
+    AXError setAttribute(const AXElement &element, const QString &attribute, const AXValue &value) override;
+    std::variant<bool, AXError> isSettable(const AXElement &element, const QString &attribute) override;
+    AXError performAction(const AXElement &element, const QString &action) override;
+    WindowNumber windowNumber(const AXElement &element) override;
+    void setMessagingTimeout(const AXElement &element, double seconds) override;
+    bool isProcessTrusted(bool prompt) override;
+    std::unique_ptr<AXObserver> createObserver(Pid pid, AXCallback callback) override;
+
+    static AXElement windowElement(xcb_window_t w) { return AXElement(w); }
+
+private:
+    friend class Observer;
+    enum class Kind { none, window, application, systemWide };
+    static Kind kindOf(const AXElement &e);
+    xcb_window_t topWindowOf(Pid pid, bool visibleOnly);
+    bool isFixedSize(xcb_window_t w);
+    void notify(Pid pid, const QString &name, xcb_window_t w);
+
+    Connection &conn_;
+    QList<Observer *> observers_;
+};
+
+} // namespace tw::x11

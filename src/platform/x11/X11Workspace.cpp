@@ -1,0 +1,249 @@
+#include "X11Workspace.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace tw::x11 {
+
+namespace {
+
+// When the process started, from /proc; nothing when it cannot be read.
+std::optional<QDateTime> processStart(Pid pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile sys(QStringLiteral("/proc/stat"));
+    if (!stat.open(QIODevice::ReadOnly) || !sys.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray s = stat.readAll();
+    const qsizetype close = s.lastIndexOf(')');
+    if (close < 0) return std::nullopt;
+    // Fields after the command name start at the third; the start time is the 22nd.
+    const QList<QByteArray> fields = s.mid(close + 2).split(' ');
+    if (fields.size() < 20) return std::nullopt;
+    const double ticks = fields[19].toDouble();
+    qint64 boot = 0;
+    for (const QByteArray &line : sys.readAll().split('\n'))
+        if (line.startsWith("btime ")) boot = line.mid(6).trimmed().toLongLong();
+    const long hz = sysconf(_SC_CLK_TCK);
+    if (boot <= 0 || hz <= 0) return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(boot * 1000 + qint64(ticks * 1000.0 / double(hz)));
+}
+
+} // namespace
+
+Workspace::Workspace(Connection &connection, DesktopEntries &entries, QObject *parent)
+    : tw::Workspace(parent), conn_(connection), entries_(entries) {
+    for (xcb_window_t w : conn_.clients())
+        track(w, conn_.clientInfo(w)->pid);
+    if (auto active = conn_.clientInfo(conn_.activeWindow())) frontmost_ = active->pid;
+
+    connect(&conn_, &Connection::clientAdded, this, [this](quint32 w, Pid pid) { track(w, pid); });
+    connect(&conn_, &Connection::clientRemoved, this, [this](quint32, Pid pid) {
+        if (pid > 0 && windowsOf(pid).isEmpty()) untrack(pid);
+    });
+    connect(&conn_, &Connection::activeChanged, this, [this](quint32, quint32 now) {
+        auto info = conn_.clientInfo(now);
+        if (!info || info->pid <= 0 || info->pid == frontmost_) return;
+        frontmost_ = info->pid;
+        if (hidden_.remove(frontmost_)) emit notified(WorkspaceEvent::didUnhideApplication, frontmost_);
+        emit notified(WorkspaceEvent::didActivateApplication, frontmost_);
+    });
+    connect(&conn_, &Connection::clientHiddenChanged, this, [this](quint32, Pid pid, bool hidden) {
+        if (!hidden && hidden_.remove(pid)) emit notified(WorkspaceEvent::didUnhideApplication, pid);
+    });
+}
+
+void Workspace::track(quint32 window, Pid pid) {
+    if (pid <= 0) return;
+    const xcb_ewmh_connection_t *e = conn_.ewmh();
+    bool regular = true;
+    for (xcb_atom_t t : conn_.windowTypes(window)) {
+        regular = t == e->_NET_WM_WINDOW_TYPE_NORMAL || t == e->_NET_WM_WINDOW_TYPE_DIALOG ||
+                  t == e->_NET_WM_WINDOW_TYPE_UTILITY || t == e->_NET_WM_WINDOW_TYPE_TOOLBAR ||
+                  t == e->_NET_WM_WINDOW_TYPE_MENU;
+        break; // the first type is the one the window prefers
+    }
+    if (auto it = apps_.find(pid); it != apps_.end()) {
+        it->regular = it->regular || regular;
+        return;
+    }
+    App app;
+    app.pid = pid;
+    app.regular = regular;
+    const QList<QByteArray> cls = conn_.bytes(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+    const QString instance = QString::fromLocal8Bit(cls.value(0));
+    const QString klass = QString::fromLocal8Bit(cls.value(1));
+    if (auto entry = entries_.forWindowClass(instance, klass)) {
+        app.bundleID = entry->id;
+        app.name = entry->name.isEmpty() ? klass : entry->name;
+        app.path = entry->path;
+    } else {
+        app.bundleID = klass.isEmpty() ? instance : klass;
+        app.name = app.bundleID;
+    }
+    app.launchDate = (isLocal(window) ? processStart(pid) : std::nullopt).value_or(QDateTime::currentDateTime());
+    apps_.insert(pid, app);
+    order_.append(pid);
+    emit notified(WorkspaceEvent::didLaunchApplication, pid);
+}
+
+void Workspace::untrack(Pid pid) {
+    if (!apps_.remove(pid)) return;
+    order_.removeOne(pid);
+    hidden_.remove(pid);
+    if (frontmost_ == pid) frontmost_ = 0;
+    emit notified(WorkspaceEvent::didTerminateApplication, pid);
+}
+
+QList<xcb_window_t> Workspace::windowsOf(Pid pid) {
+    QList<xcb_window_t> out;
+    for (xcb_window_t w : conn_.clients())
+        if (conn_.clientInfo(w)->pid == pid) out.append(w);
+    return out;
+}
+
+bool Workspace::isLocal(xcb_window_t w) {
+    const QByteArray machine = conn_.bytes(w, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING);
+    return !machine.isEmpty() && QString::fromLocal8Bit(machine) == QSysInfo::machineHostName();
+}
+
+RunningApp Workspace::toRunning(const App &app) {
+    RunningApp r;
+    r.pid = app.pid;
+    if (!app.bundleID.isEmpty()) r.bundleID = app.bundleID;
+    if (!app.name.isEmpty()) r.localizedName = app.name;
+    r.activationPolicy = app.regular ? ActivationPolicy::regular : ActivationPolicy::accessory;
+    r.hidden = hidden_.contains(app.pid);
+    r.launchDate = app.launchDate;
+    r.bundlePath = app.path;
+    return r;
+}
+
+QList<RunningApp> Workspace::runningApplications() {
+    QList<RunningApp> out;
+    for (Pid pid : std::as_const(order_))
+        out.append(toRunning(apps_.value(pid)));
+    return out;
+}
+
+std::optional<RunningApp> Workspace::application(Pid pid) {
+    if (auto it = apps_.constFind(pid); it != apps_.constEnd()) return toRunning(*it);
+    return std::nullopt;
+}
+
+std::optional<Pid> Workspace::frontmostApplication() {
+    auto info = conn_.clientInfo(conn_.activeWindow());
+    if (!info || info->pid <= 0) return std::nullopt;
+    return info->pid;
+}
+
+bool Workspace::activate(Pid pid) {
+    const std::vector<xcb_window_t> order = conn_.stacking();
+    xcb_window_t pick = XCB_NONE;
+    for (xcb_window_t w : order) {
+        auto info = conn_.clientInfo(w);
+        if (!info || info->pid != pid) continue;
+        if (!info->hidden || pick == XCB_NONE) pick = w; // the topmost shown one, else any
+    }
+    if (pick == XCB_NONE) {
+        const QList<xcb_window_t> mine = windowsOf(pid);
+        if (mine.isEmpty()) return false;
+        pick = mine.back();
+    }
+    conn_.activate(pick);
+    return true;
+}
+
+bool Workspace::hide(Pid pid) {
+    const QList<xcb_window_t> mine = windowsOf(pid);
+    if (mine.isEmpty()) return false;
+    for (xcb_window_t w : mine)
+        conn_.iconify(w);
+    if (!hidden_.contains(pid)) {
+        hidden_.insert(pid);
+        emit notified(WorkspaceEvent::didHideApplication, pid);
+    }
+    return true;
+}
+
+bool Workspace::unhide(Pid pid) {
+    if (!apps_.contains(pid)) return false;
+    if (!hidden_.remove(pid)) return true;
+    // Bottom to top, so the stacking order comes back as it was.
+    for (xcb_window_t w : conn_.stacking()) {
+        auto info = conn_.clientInfo(w);
+        if (info && info->pid == pid && info->hidden) conn_.activate(w);
+    }
+    emit notified(WorkspaceEvent::didUnhideApplication, pid);
+    return true;
+}
+
+bool Workspace::terminate(Pid pid) {
+    const QList<xcb_window_t> mine = windowsOf(pid);
+    if (mine.isEmpty() || pid == getpid()) return false;
+    bool allPolite = true;
+    for (xcb_window_t w : mine) {
+        if (conn_.supportsDelete(w))
+            conn_.sendDelete(w);
+        else
+            allPolite = false;
+    }
+    if (allPolite) return true;
+    // A pid is only meaningful on the machine the window came from.
+    for (xcb_window_t w : mine)
+        if (!isLocal(w)) return false;
+    return ::kill(pid, SIGTERM) == 0;
+}
+
+bool Workspace::launch(const QString &bundleID, const QStringList &arguments) {
+    std::optional<DesktopEntry> entry = entries_.byId(bundleID);
+    if (!entry) {
+        entries_.reload();
+        entry = entries_.byId(bundleID);
+    }
+    if (!entry) entry = entries_.forWindowClass(QString(), bundleID);
+    if (!entry) return false;
+    if (arguments.isEmpty())
+        for (const App &app : std::as_const(apps_))
+            if (app.bundleID == entry->id) return activate(app.pid);
+    std::optional<QStringList> argv = execArguments(entry->exec, arguments, *entry);
+    if (!argv) return false;
+    QProcess process;
+    process.setProgram(argv->takeFirst());
+    process.setArguments(*argv);
+    if (!entry->workingDir.isEmpty()) process.setWorkingDirectory(entry->workingDir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(conn_.displayName()));
+    process.setProcessEnvironment(env);
+    return process.startDetached();
+}
+
+bool Workspace::openUrl(const QUrl &url) {
+    if (!url.isValid() || url.scheme().isEmpty()) return false;
+    QProcess process;
+    process.setProgram(QStringLiteral("xdg-open"));
+    process.setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(conn_.displayName()));
+    process.setProcessEnvironment(env);
+    return process.startDetached();
+}
+
+QString Workspace::applicationPath(const QString &bundleID) {
+    if (auto entry = entries_.byId(bundleID)) return entry->path;
+    return {};
+}
+
+QIcon Workspace::applicationIcon(const QString &bundleID) {
+    auto entry = entries_.byId(bundleID);
+    if (!entry || entry->icon.isEmpty()) return {};
+    if (QFileInfo(entry->icon).isAbsolute()) return QIcon(entry->icon);
+    return QIcon::fromTheme(entry->icon);
+}
+
+bool Workspace::fileExists(const QString &path) { return QFileInfo::exists(path); }
+
+} // namespace tw::x11

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DesktopEntries.h"
+#include "X11Connection.h"
+#include "platform/Workspace.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace tw::x11 {
+
+// Running applications are the processes owning managed windows
+// (_NET_WM_PID), in the order their first window was mapped. Launch and
+// termination are seen as the first window appearing and the last going.
+class Workspace : public tw::Workspace {
+    Q_OBJECT
+public:
+    Workspace(Connection &connection, DesktopEntries &entries, QObject *parent = nullptr);
+
+    QList<RunningApp> runningApplications() override;
+    std::optional<RunningApp> application(Pid pid) override;
+    std::optional<Pid> frontmostApplication() override;
+    bool activate(Pid pid) override;
+    bool hide(Pid pid) override;
+    bool unhide(Pid pid) override;
+    bool terminate(Pid pid) override;
+    bool launch(const QString &bundleID, const QStringList &arguments = {}) override;
+    bool openUrl(const QUrl &url) override;
+    QString applicationPath(const QString &bundleID) override;
+    QIcon applicationIcon(const QString &bundleID) override;
+    bool fileExists(const QString &path) override;
+
+private:
+    struct App {
+        Pid pid = 0;
+        QString bundleID;
+        QString name;
+        QString path;
+        bool regular = true;
+        QDateTime launchDate;
+    };
+    void track(quint32 window, Pid pid);
+    void untrack(Pid pid);
+    QList<xcb_window_t> windowsOf(Pid pid);
+    RunningApp toRunning(const App &app);
+    bool isLocal(xcb_window_t w);
+
+    Connection &conn_;
+    DesktopEntries &entries_;
+    QList<Pid> order_;
+    QHash<Pid, App> apps_;
+    QSet<Pid> hidden_;
+    Pid frontmost_ = 0;
+};
+
+} // namespace tw::x11

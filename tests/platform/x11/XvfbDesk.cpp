@@ -1,0 +1,150 @@
+#include "XvfbDesk.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Waits for a condition with a bounded number of short polls.
+template <typename F> bool pollFor(F &&done, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (done()) return true;
+        QThread::msleep(25);
+    }
+    return done();
+}
+
+bool serverAnswers(const QByteArray &display) {
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+    const bool ok = !xcb_connection_has_error(c);
+    xcb_disconnect(c);
+    return ok;
+}
+
+bool windowManagerRuns(const QByteArray &display) {
+    int screen = 0;
+    xcb_connection_t *c = xcb_connect(display.constData(), &screen);
+    bool ok = false;
+    if (!xcb_connection_has_error(c)) {
+        const char name[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t *a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        if (a) {
+            xcb_get_property_reply_t *p =
+                xcb_get_property_reply(c, xcb_get_property(c, 0, root, a->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            ok = p && xcb_get_property_value_length(p) == 4;
+            std::free(p);
+            std::free(a);
+        }
+    }
+    xcb_disconnect(c);
+    return ok;
+}
+
+void endProcess(QProcess *p) {
+    if (p->state() == QProcess::NotRunning) return;
+    p->terminate();
+    if (!p->waitForFinished(3000)) {
+        p->kill();
+        p->waitForFinished(3000);
+    }
+}
+
+} // namespace
+
+XvfbDesk::~XvfbDesk() { stop(); }
+
+QProcessEnvironment XvfbDesk::environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
+    env.remove(QStringLiteral("XAUTHORITY"));
+    return env;
+}
+
+bool XvfbDesk::start(QString *why, const QString &screen) {
+    for (int n = 90; n <= 120 && !server_; ++n) {
+        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
+            QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            continue;
+        auto server = std::make_unique<QProcess>();
+        server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server->setStandardOutputFile(QProcess::nullDevice());
+        server->start(QStringLiteral("Xvfb"),
+                      {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        if (!server->waitForStarted(5000)) {
+            if (why) *why = QStringLiteral("Xvfb could not be started");
+            return false;
+        }
+        const QByteArray display = ":" + QByteArray::number(n);
+        // Another test may have taken the number a moment ago: then this one exits.
+        if (pollFor([&] { return server->state() != QProcess::Running || serverAnswers(display); }, 10000) &&
+            server->state() == QProcess::Running) {
+            display_ = display;
+            server_ = std::move(server);
+        } else {
+            endProcess(server.get());
+        }
+    }
+    if (!server_) {
+        if (why) *why = QStringLiteral("no free display between :90 and :120");
+        return false;
+    }
+    windowManager_ = std::make_unique<QProcess>();
+    windowManager_->setProcessEnvironment(environment());
+    windowManager_->setStandardOutputFile(QProcess::nullDevice());
+    windowManager_->setStandardErrorFile(QProcess::nullDevice());
+    windowManager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!windowManager_->waitForStarted(5000) || !pollFor([&] { return windowManagerRuns(display_); }, 10000)) {
+        if (why) *why = QStringLiteral("openbox did not come up");
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void XvfbDesk::stop() {
+    for (auto it = clients_.rbegin(); it != clients_.rend(); ++it) {
+        endProcess(*it);
+        delete *it;
+    }
+    clients_.clear();
+    if (windowManager_) endProcess(windowManager_.get());
+    windowManager_.reset();
+    if (server_) endProcess(server_.get());
+    server_.reset();
+}
+
+QProcess *XvfbDesk::launch(const QString &program, const QStringList &arguments) {
+    auto *p = new QProcess;
+    p->setProcessEnvironment(environment());
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    p->start(program, arguments);
+    p->waitForStarted(5000);
+    clients_.append(p);
+    return p;
+}
+
+QProcess *XvfbDesk::xterm(const QString &title, const QString &geometry) {
+    return launch(QStringLiteral("xterm"), {QStringLiteral("-T"), title, QStringLiteral("-geometry"), geometry,
+                                            QStringLiteral("-e"), QStringLiteral("sleep"), QStringLiteral("600")});
+}
+
+bool XvfbDesk::run(const QString &program, const QStringList &arguments, QByteArray *output) {
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(program, arguments);
+    if (!p.waitForFinished(10000)) {
+        endProcess(&p);
+        return false;
+    }
+    if (output) *output = p.readAllStandardOutput();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}

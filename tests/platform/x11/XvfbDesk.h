@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// A private X server with openbox, and the clients a test starts on it. The
+// fixture owns every process and stops them all when it goes.
+class XvfbDesk {
+public:
+    XvfbDesk() = default;
+    ~XvfbDesk();
+    XvfbDesk(const XvfbDesk &) = delete;
+    XvfbDesk &operator=(const XvfbDesk &) = delete;
+
+    // Starts Xvfb on the first free display from :90 and the window manager;
+    // false (with the reason) when either does not come up in time.
+    bool start(QString *why, const QString &screen = QStringLiteral("1280x800x24"));
+    void stop();
+    QByteArray display() const { return display_; }
+
+    // Starts a client with DISPLAY set; it is stopped with the desk.
+    QProcess *launch(const QString &program, const QStringList &arguments);
+    QProcess *xterm(const QString &title, const QString &geometry);
+    // Runs a tool to its end (xrandr, ...); true when it exited with 0.
+    bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr);
+
+private:
+    QProcessEnvironment environment() const;
+
+    QByteArray display_;
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> windowManager_;
+    QList<QProcess *> clients_;
+};

@@ -1,0 +1,369 @@
+// The X11 desk against a real server: Xvfb, openbox and xterms, all started
+// and stopped here.
+
+#include "XvfbDesk.h"
+#include "platform/x11/X11Desk.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
+
+using namespace tw;
+
+Q_DECLARE_METATYPE(tw::WorkspaceEvent)
+Q_DECLARE_METATYPE(tw::MouseEvent)
+
+namespace {
+constexpr int waitMs = 10000;
+} // namespace
+
+class TestX11Desk : public QObject {
+    Q_OBJECT
+
+private:
+    XvfbDesk xvfb_;
+    QTemporaryDir data_;
+    std::unique_ptr<x11::Desk> desk_;
+    Pid onePid_ = 0, twoPid_ = 0;
+    xcb_window_t one_ = XCB_NONE, two_ = XCB_NONE;
+
+    x11::Connection &conn() { return desk_->connection(); }
+
+    xcb_window_t windowTitled(const QString &title) {
+        for (xcb_window_t w : conn().clients())
+            if (conn().title(w) == title) return w;
+        return XCB_NONE;
+    }
+    xcb_window_t waitForWindow(const QString &title) {
+        xcb_window_t w = XCB_NONE;
+        (void)QTest::qWaitFor([&] { return (w = windowTitled(title)) != XCB_NONE; }, waitMs);
+        return w;
+    }
+    QRectF frameOf(xcb_window_t w) {
+        WindowElements &ax = desk_->elements();
+        const AXElement e = x11::WindowElements::windowElement(w);
+        const auto p = ax.copyAttribute(e, ax::position).asPoint();
+        const auto s = ax.copyAttribute(e, ax::size).asSize();
+        return p && s ? QRectF(*p, *s) : QRectF();
+    }
+    static bool framesMatch(const QRectF &f, const QRectF &t) {
+        const double dw = f.width() - t.width(), dh = f.height() - t.height();
+        return qAbs(f.x() - t.x()) <= 2 && qAbs(f.y() - t.y()) <= 2 && dw >= -16 && dw <= 2 && dh >= -16 && dh <= 2;
+    }
+    QList<WindowNumber> onScreenOrder() {
+        QList<WindowNumber> out;
+        for (const auto &e : desk_->windowServer()
+                                 .windowList(windowlist::onScreenOnly | windowlist::excludeDesktopElements)
+                                 .value_or(QList<WindowServerEntry>{}))
+            out.append(*e.number);
+        return out;
+    }
+    void pressKeys(const QList<quint32> &keysyms) {
+        xcb_connection_t *c = conn().xcb();
+        xcb_key_symbols_t *syms = xcb_key_symbols_alloc(c);
+        QList<xcb_keycode_t> codes;
+        for (quint32 sym : keysyms) {
+            xcb_keycode_t *k = xcb_key_symbols_get_keycode(syms, sym);
+            codes.append(k ? k[0] : 0);
+            free(k);
+        }
+        xcb_key_symbols_free(syms);
+        for (xcb_keycode_t k : codes)
+            xcb_test_fake_input(c, XCB_KEY_PRESS, k, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+            xcb_test_fake_input(c, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        conn().flush();
+    }
+
+private slots:
+    void initTestCase() {
+        qRegisterMetaType<tw::WorkspaceEvent>();
+        qRegisterMetaType<tw::MouseEvent>();
+        // A desktop entry of our own, so bundle ids and launching are checked
+        // against a known file.
+        QVERIFY(QDir().mkpath(data_.filePath(QStringLiteral("applications"))));
+        QFile entry(data_.filePath(QStringLiteral("applications/tw-test-term.desktop")));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Test Term\nStartupWMClass=TwTestTerm\n"
+                    "Exec=xterm -class TwTestTerm -T %u -e sleep 600\n");
+        entry.close();
+        qputenv("XDG_DATA_DIRS", (data_.path() + QStringLiteral(":/usr/share")).toLocal8Bit());
+
+        QString why;
+        if (!xvfb_.start(&why)) QSKIP(qPrintable(why));
+        QProcess *one = xvfb_.xterm(QStringLiteral("tw-one"), QStringLiteral("60x15+40+40"));
+        QProcess *two = xvfb_.xterm(QStringLiteral("tw-two"), QStringLiteral("60x15+500+300"));
+        onePid_ = Pid(one->processId());
+        twoPid_ = Pid(two->processId());
+        desk_ = std::make_unique<x11::Desk>(xvfb_.display());
+        QVERIFY(desk_->isValid());
+        one_ = waitForWindow(QStringLiteral("tw-one"));
+        two_ = waitForWindow(QStringLiteral("tw-two"));
+        QVERIFY(one_ && two_);
+    }
+
+    void cleanupTestCase() {
+        desk_.reset();
+        xvfb_.stop();
+    }
+
+    void listsWindowsPerApplication() {
+        WindowElements &ax = desk_->elements();
+        const auto windows = ax.copyAttribute(ax.applicationElement(onePid_), ax::windows).asElements();
+        QVERIFY(windows);
+        QCOMPARE(windows->size(), 1);
+        const AXElement w = windows->front();
+        QCOMPARE(ax.windowNumber(w), WindowNumber(one_));
+        QCOMPARE(ax.pidOf(w), onePid_);
+        QCOMPARE(ax.copyAttribute(w, ax::title).asText(), QStringLiteral("tw-one"));
+        QCOMPARE(ax.copyAttribute(w, ax::subrole).asText(), ax::standardWindow);
+        QCOMPARE(ax.copyAttribute(w, ax::minimized).asBool(), false);
+        QCOMPARE(ax.copyAttribute(w, ax::fullScreen).asBool(), false);
+        QCOMPARE(std::get<bool>(ax.isSettable(w, ax::size)), true);
+
+        // The outer frame includes openbox's decorations.
+        const QMargins ext = conn().frameExtents(one_);
+        QVERIFY(ext.top() > 0);
+        QCOMPARE(frameOf(one_).topLeft(), QPointF(40, 40));
+
+        const auto app = desk_->workspace().application(onePid_);
+        QVERIFY(app);
+        QCOMPARE(app->bundleID, QStringLiteral("debian-xterm"));
+        QCOMPARE(app->localizedName, QStringLiteral("XTerm"));
+        QCOMPARE(app->activationPolicy, ActivationPolicy::regular);
+    }
+
+    void goneWindowIsInvalid() {
+        WindowElements &ax = desk_->elements();
+        const AXElement gone = x11::WindowElements::windowElement(0x3ffffff);
+        QCOMPARE(ax.copyAttribute(gone, ax::position).error, AXError::invalidElement);
+        QCOMPARE(ax.setAttribute(gone, ax::position, QPointF(1, 1)), AXError::invalidElement);
+        QCOMPARE(ax.copyAttribute(AXElement(), ax::title).error, AXError::invalidElement);
+        QCOMPARE(ax.copyAttribute(x11::WindowElements::windowElement(one_), QStringLiteral("AXNoSuch")).error,
+                 AXError::attributeUnsupported);
+    }
+
+    void movesAndResizes_data() {
+        QTest::addColumn<QRectF>("target");
+        QTest::newRow("move and grow") << QRectF(100, 80, 700, 500);
+        QTest::newRow("shrink off the character grid") << QRectF(20, 30, 333, 222);
+        QTest::newRow("far corner") << QRectF(800, 500, 400, 260);
+    }
+    void movesAndResizes() {
+        QFETCH(QRectF, target);
+        WindowElements &ax = desk_->elements();
+        const AXElement w = x11::WindowElements::windowElement(one_);
+        QCOMPARE(ax.setAttribute(w, ax::size, target.size()), AXError::success);
+        QCOMPARE(ax.setAttribute(w, ax::position, target.topLeft()), AXError::success);
+        QCOMPARE(ax.setAttribute(w, ax::size, target.size()), AXError::success);
+        // xterm takes whole characters, so it may end up a little smaller.
+        QTRY_VERIFY_WITH_TIMEOUT(framesMatch(frameOf(one_), target), waitMs);
+    }
+
+    void notifiesWindowChanges() {
+        WindowElements &ax = desk_->elements();
+        QStringList seen;
+        QList<AXElement> about;
+        auto record = [&](const QString &name, const AXElement &e) {
+            seen.append(name);
+            about.append(e);
+        };
+        QProcess *three = xvfb_.xterm(QStringLiteral("tw-three"), QStringLiteral("40x10+300+200"));
+        const Pid pid = Pid(three->processId());
+        auto observer = ax.createObserver(pid, record);
+        QVERIFY(observer);
+        const AXElement app = ax.applicationElement(pid);
+        for (const char *n : {"AXWindowCreated", "AXUIElementDestroyed", "AXWindowMoved", "AXWindowResized",
+                              "AXWindowMiniaturized", "AXWindowDeminiaturized", "AXFocusedWindowChanged"})
+            QCOMPARE(observer->addNotification(app, QString::fromLatin1(n)), AXError::success);
+        // A second application's observer hears nothing of this one.
+        QStringList others;
+        auto otherObserver = ax.createObserver(onePid_, [&](const QString &n, const AXElement &) { others << n; });
+        otherObserver->addNotification(ax.applicationElement(onePid_), QStringLiteral("AXWindowCreated"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(seen.contains(QStringLiteral("AXWindowCreated")), waitMs);
+        const xcb_window_t w = windowTitled(QStringLiteral("tw-three"));
+        QCOMPARE(about.at(seen.indexOf(QStringLiteral("AXWindowCreated"))), x11::WindowElements::windowElement(w));
+        const AXElement e = x11::WindowElements::windowElement(w);
+
+        ax.setAttribute(e, ax::position, QPointF(310, 220));
+        QTRY_VERIFY_WITH_TIMEOUT(seen.contains(QStringLiteral("AXWindowMoved")), waitMs);
+        ax.setAttribute(e, ax::size, QSizeF(500, 300));
+        QTRY_VERIFY_WITH_TIMEOUT(seen.contains(QStringLiteral("AXWindowResized")), waitMs);
+
+        ax.setAttribute(e, ax::minimized, true);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.contains(QStringLiteral("AXWindowMiniaturized")), waitMs);
+        QCOMPARE(ax.copyAttribute(e, ax::minimized).asBool(), true);
+        QVERIFY(!onScreenOrder().contains(w));
+        ax.setAttribute(e, ax::minimized, false);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.contains(QStringLiteral("AXWindowDeminiaturized")), waitMs);
+        QCOMPARE(ax.copyAttribute(e, ax::minimized).asBool(), false);
+
+        // Dropping an observer stops delivery to it.
+        otherObserver.reset();
+        QSignalSpy gone(&desk_->workspace(), &Workspace::notified);
+        three->terminate();
+        QTRY_VERIFY_WITH_TIMEOUT(seen.contains(QStringLiteral("AXUIElementDestroyed")), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(gone.cbegin(), gone.cend(),
+                                             [&](const QList<QVariant> &a) {
+                                                 return a[0].value<WorkspaceEvent>() ==
+                                                            WorkspaceEvent::didTerminateApplication &&
+                                                        a[1].value<Pid>() == pid;
+                                             }),
+                                 waitMs);
+        QVERIFY(!desk_->workspace().application(pid));
+        QVERIFY(others.isEmpty());
+    }
+
+    void raisesToTheFront() {
+        WindowElements &ax = desk_->elements();
+        for (xcb_window_t w : {one_, two_}) {
+            ax.performAction(x11::WindowElements::windowElement(w), ax::raiseAction);
+            ax.setAttribute(x11::WindowElements::windowElement(w), ax::main, true);
+            QTRY_COMPARE_WITH_TIMEOUT(onScreenOrder().value(0), WindowNumber(w), waitMs);
+            const Pid pid = w == one_ ? onePid_ : twoPid_;
+            QTRY_COMPARE_WITH_TIMEOUT(desk_->workspace().frontmostApplication(), std::optional<Pid>(pid), waitMs);
+            QCOMPARE(ax.copyAttribute(ax.applicationElement(pid), ax::focusedWindow).asElement(),
+                     x11::WindowElements::windowElement(w));
+            QCOMPARE(ax.copyAttribute(ax.applicationElement(pid), ax::frontmost).asBool(), true);
+        }
+    }
+
+    void hidesAndUnhidesApplications() {
+        Workspace &ws = desk_->workspace();
+        QSignalSpy spy(&ws, &Workspace::notified);
+        QVERIFY(ws.hide(twoPid_));
+        QTRY_COMPARE_WITH_TIMEOUT(conn().clientInfo(two_)->hidden, true, waitMs);
+        QVERIFY(ws.application(twoPid_)->hidden);
+        QVERIFY(ws.unhide(twoPid_));
+        QTRY_COMPARE_WITH_TIMEOUT(conn().clientInfo(two_)->hidden, false, waitMs);
+        QVERIFY(!ws.application(twoPid_)->hidden);
+        QList<WorkspaceEvent> events;
+        for (const auto &a : spy)
+            events.append(a[0].value<WorkspaceEvent>());
+        QVERIFY(events.contains(WorkspaceEvent::didHideApplication));
+        QVERIFY(events.contains(WorkspaceEvent::didUnhideApplication));
+    }
+
+    void launchesWithoutAShell() {
+        // Were this passed through a shell, the title would not survive intact.
+        const QString title = QStringLiteral("tw \"launched\"; $(echo no) `x` & y");
+        QVERIFY(desk_->workspace().launch(QStringLiteral("tw-test-term"), {title}));
+        const xcb_window_t w = waitForWindow(title);
+        QVERIFY(w != XCB_NONE);
+        const Pid pid = conn().clientInfo(w)->pid;
+        QTRY_VERIFY_WITH_TIMEOUT(desk_->workspace().application(pid).has_value(), waitMs);
+        QCOMPARE(desk_->workspace().application(pid)->bundleID, QStringLiteral("tw-test-term"));
+        QCOMPARE(desk_->workspace().application(pid)->localizedName, QStringLiteral("Test Term"));
+        QVERIFY(!desk_->workspace().launch(QStringLiteral("no-such-app")));
+
+        // xterm honours WM_DELETE_WINDOW, so terminating closes it politely.
+        QVERIFY(desk_->workspace().terminate(pid));
+        QTRY_VERIFY_WITH_TIMEOUT(!desk_->workspace().application(pid), waitMs);
+    }
+
+    void monitorsComeAndGo() {
+        Displays &displays = desk_->displays();
+        QList<Screen> screens = displays.screens();
+        QCOMPARE(screens.size(), 1);
+        QCOMPARE(screens[0].frame, QRectF(0, 0, 1280, 800));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"))
+                    .match(screens[0].uuid)
+                    .hasMatch());
+        QVERIFY(!screens[0].builtIn);
+
+        QSignalSpy reconfigured(&displays, &Displays::reconfigured);
+        QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("left"),
+                                                     QStringLiteral("640/170x800/210+0+0"), QStringLiteral("screen")}));
+        QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("right"),
+                                                     QStringLiteral("640/170x800/210+640+0"), QStringLiteral("none")}));
+        QTRY_VERIFY_WITH_TIMEOUT(reconfigured.count() > 0, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(displays.screens().size(), 2, waitMs);
+        screens = displays.screens();
+        QCOMPARE(screens[0].frame, QRectF(0, 0, 640, 800));
+        QCOMPARE(screens[1].frame, QRectF(640, 0, 640, 800));
+        QVERIFY(screens[0].uuid != screens[1].uuid);
+        const QString rightUuid = screens[1].uuid;
+
+        reconfigured.clear();
+        QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("right")}));
+        QTRY_VERIFY_WITH_TIMEOUT(reconfigured.count() > 0, waitMs);
+        QCOMPARE(displays.screens().size(), 1);
+        QVERIFY(displays.screens()[0].uuid != rightUuid);
+
+        QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("left")}));
+        QTRY_COMPARE_WITH_TIMEOUT(displays.screens().value(0).frame, QRectF(0, 0, 1280, 800), waitMs);
+    }
+
+    void hotKeyFires_data() {
+        QTest::addColumn<bool>("capsLock");
+        QTest::newRow("plain") << false;
+        QTest::newRow("caps lock on") << true;
+    }
+    void hotKeyFires() {
+        QFETCH(bool, capsLock);
+        HotKeys &keys = desk_->hotKeys();
+        QVERIFY(keys.registerKey(7, 0 /* A */, carbon::cmdKey | carbon::optionKey));
+        QSignalSpy pressed(&keys, &HotKeys::pressed);
+        constexpr quint32 capsLockSym = 0xffe5, superL = 0xffeb, altL = 0xffe9;
+        if (capsLock) pressKeys({capsLockSym});
+        pressKeys({superL, altL, 'a'});
+        QTRY_COMPARE_WITH_TIMEOUT(pressed.count(), 1, waitMs);
+        QCOMPARE(pressed[0][0].value<quint32>(), 7u);
+        if (capsLock) pressKeys({capsLockSym});
+        keys.unregisterKey(7);
+    }
+
+    void heldCombinationFailsToRegister() {
+        // Another client takes Control+Option+S first.
+        xcb_connection_t *other = xcb_connect(xvfb_.display().constData(), nullptr);
+        QVERIFY(!xcb_connection_has_error(other));
+        xcb_key_symbols_t *syms = xcb_key_symbols_alloc(other);
+        xcb_keycode_t *code = xcb_key_symbols_get_keycode(syms, 's');
+        QVERIFY(code);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+        QVERIFY(!xcb_request_check(other, xcb_grab_key_checked(other, 1, root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1,
+                                                               code[0], XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+        free(code);
+        xcb_key_symbols_free(syms);
+
+        HotKeys &keys = desk_->hotKeys();
+        QVERIFY(!keys.registerKey(8, 1 /* S */, carbon::controlKey | carbon::optionKey));
+        QVERIFY(keys.registerKey(9, 1 /* S */, carbon::controlKey | carbon::shiftKey));
+        xcb_disconnect(other);
+        // Once the other client is gone, the combination is free.
+        QTRY_VERIFY_WITH_TIMEOUT(keys.registerKey(8, 1, carbon::controlKey | carbon::optionKey), waitMs);
+        keys.unregisterKey(8);
+        keys.unregisterKey(9);
+    }
+
+    void pointerAndGlobalEvents() {
+        Input &input = desk_->input();
+        input.warpPointer(QPointF(123, 234));
+        QTRY_COMPARE_WITH_TIMEOUT(input.pointerLocation(), QPointF(123, 234), waitMs);
+        QCOMPARE(input.pressedButtons(), 0u);
+
+        QSignalSpy events(&input, &Input::globalEvent);
+        xcb_connection_t *c = conn().xcb();
+        xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        conn().flush();
+        auto kinds = [&] {
+            QList<MouseEventKind> out;
+            for (const auto &a : events)
+                out.append(a[0].value<MouseEvent>().kind);
+            return out;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(kinds().contains(MouseEventKind::leftUp), waitMs);
+        QVERIFY(kinds().contains(MouseEventKind::leftDown));
+        QCOMPARE(events[0][0].value<MouseEvent>().location, QPointF(123, 234));
+        QVERIFY(input.idleSeconds() >= 0);
+    }
+};
+
+QTEST_MAIN(TestX11Desk)
+#include "tst_x11_desk.moc"

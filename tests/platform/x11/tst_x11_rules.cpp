@@ -1,0 +1,217 @@
+// The X11 desk's pure rules: desktop entries, display geometry and keys, the
+// key table and window types. No server needed.
+
+#include "platform/x11/DesktopEntries.h"
+#include "platform/x11/X11Displays.h"
+#include "platform/x11/X11HotKeys.h"
+#include "platform/x11/X11Input.h"
+#include "platform/x11/X11WindowElements.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tw;
+using namespace tw::x11;
+
+using OptionalList = std::optional<QStringList>;
+Q_DECLARE_METATYPE(OptionalList)
+
+class TestX11Rules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void execArguments_data() {
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<OptionalList>("expected");
+        const QStringList none;
+        QTest::newRow("plain") << "xterm" << none << OptionalList(QStringList{"xterm"});
+        QTest::newRow("arguments appended without a field code")
+            << "xterm -e top" << QStringList{"a b"} << OptionalList(QStringList{"xterm", "-e", "top", "a b"});
+        QTest::newRow("%U takes every argument")
+            << "app --new %U" << QStringList{"x", "y"} << OptionalList(QStringList{"app", "--new", "x", "y"});
+        QTest::newRow("%f takes the first")
+            << "app %f" << QStringList{"x", "y"} << OptionalList(QStringList{"app", "x"});
+        QTest::newRow("codes vanish without arguments") << "app %F %u" << none << OptionalList(QStringList{"app"});
+        QTest::newRow("quoted argument keeps spaces and escapes")
+            << "sh -c \"echo \\\"hi\\\" \\$HOME \\\\ \\`x\\`\"" << none
+            << OptionalList(QStringList{"sh", "-c", "echo \"hi\" $HOME \\ `x`"});
+        QTest::newRow("shell characters stay literal")
+            << "app %u" << QStringList{"; rm -rf / $(x)"} << OptionalList(QStringList{"app", "; rm -rf / $(x)"});
+        QTest::newRow("%% %c %k and dropped deprecated codes")
+            << "app 100%% --name=%c --file=%k %d %m" << none
+            << OptionalList(QStringList{"app", "100%", "--name=Thing", "--file=/apps/thing.desktop"});
+        QTest::newRow("%i with an icon") << "app %i" << none
+                                         << OptionalList(QStringList{"app", "--icon", "thing-icon"});
+        QTest::newRow("field code inside an argument")
+            << "app --open=%u" << QStringList{"f"} << OptionalList(QStringList{"app", "--open=f"});
+        QTest::newRow("open quote is malformed") << "app \"oops" << none << OptionalList();
+        QTest::newRow("empty command") << "   " << none << OptionalList();
+    }
+    void execArguments() {
+        QFETCH(QString, exec);
+        QFETCH(QStringList, args);
+        QFETCH(OptionalList, expected);
+        DesktopEntry entry;
+        entry.name = QStringLiteral("Thing");
+        entry.path = QStringLiteral("/apps/thing.desktop");
+        entry.icon = QStringLiteral("thing-icon");
+        QCOMPARE(x11::execArguments(exec, args, entry), expected);
+    }
+
+    void desktopEntries() {
+        QTemporaryDir first, second;
+        auto write = [](const QString &path, const QByteArray &text) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+        write(first.filePath("org.example.Editor.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %F\nStartupWMClass=ExEdit\n"
+              "[Desktop Action new]\nName=Not this\nExec=wrong\n");
+        write(first.filePath("kde/viewer.desktop"), "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer\n");
+        // Hidden in the first folder: deleted, whatever the second says.
+        write(first.filePath("gone.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\nExec=gone\nHidden=true\n");
+        write(second.filePath("gone.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\nExec=gone\n");
+        write(second.filePath("org.example.Editor.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Shadowed\nExec=other\n");
+        write(second.filePath("link.desktop"), "[Desktop Entry]\nType=Link\nName=Link\nURL=http://x\n");
+        write(second.filePath("spaced.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Spaced\\sName\nExec=run\\s--flag\n");
+
+        DesktopEntries entries({first.path(), second.path()});
+        QCOMPARE(entries.byId("org.example.Editor")->name, QStringLiteral("Editor"));
+        QCOMPARE(entries.byId("org.example.Editor")->exec, QStringLiteral("editor %F"));
+        QCOMPARE(entries.byId("kde-viewer")->name, QStringLiteral("Viewer"));
+        QVERIFY(!entries.byId("gone"));
+        QVERIFY(!entries.byId("link"));
+        QCOMPARE(entries.byId("spaced")->name, QStringLiteral("Spaced Name"));
+
+        auto idFor = [&](const QString &instance, const QString &cls) {
+            return entries.forWindowClass(instance, cls).value_or(DesktopEntry{}).id;
+        };
+        QCOMPARE(idFor("exedit", "ExEdit"), QStringLiteral("org.example.Editor"));
+        QCOMPARE(idFor("viewer", "Viewer"), QStringLiteral("kde-viewer"));
+        QCOMPARE(idFor("KDE-VIEWER", ""), QStringLiteral("kde-viewer"));
+        QCOMPARE(idFor("", "Spaced Name"), QStringLiteral("spaced"));
+        QCOMPARE(idFor("unknown", "Unknown"), QString());
+    }
+
+    void visibleFrame_data() {
+        QTest::addColumn<QList<QRect>>("monitors");
+        QTest::addColumn<QList<std::vector<quint32>>>("struts");
+        QTest::addColumn<bool>("useWorkArea");
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QList<QRect>>("expected");
+        const QSize root(3840, 1200);
+        Q_UNUSED(root)
+        const QList<QRect> two{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1200)};
+        QTest::newRow("no struts") << QList<QRect>{QRect(0, 0, 1920, 1080)} << QList<std::vector<quint32>>{} << false
+                                   << QRect() << QList<QRect>{QRect(0, 0, 1920, 1080)};
+        QTest::newRow("one monitor takes the work area")
+            << QList<QRect>{QRect(0, 0, 1920, 1080)} << QList<std::vector<quint32>>{} << true
+            << QRect(0, 30, 1920, 1050) << QList<QRect>{QRect(0, 30, 1920, 1050)};
+        // A panel along the bottom of the shorter left monitor.
+        QTest::newRow("bottom strut on the left monitor only")
+            << two << QList<std::vector<quint32>>{{0, 0, 0, 160, 0, 0, 0, 0, 0, 0, 0, 1919}} << false << QRect()
+            << QList<QRect>{QRect(0, 0, 1920, 1080 - 40), QRect(1920, 0, 1920, 1200)};
+        QTest::newRow("top strut spanning both")
+            << two << QList<std::vector<quint32>>{{0, 0, 28, 0}} << false << QRect()
+            << QList<QRect>{QRect(0, 28, 1920, 1052), QRect(1920, 28, 1920, 1172)};
+        QTest::newRow("right strut on the right monitor")
+            << two << QList<std::vector<quint32>>{{0, 64, 0, 0, 0, 0, 0, 1199, 0, 0, 0, 0}} << false << QRect()
+            << QList<QRect>{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920 - 64, 1200)};
+    }
+    void visibleFrame() {
+        QFETCH(QList<QRect>, monitors);
+        QFETCH(QList<std::vector<quint32>>, struts);
+        QFETCH(bool, useWorkArea);
+        QFETCH(QRect, workArea);
+        QFETCH(QList<QRect>, expected);
+        const QSize root(3840, 1200);
+        QList<Strut> parsed;
+        for (const auto &v : struts)
+            parsed.append(*Strut::fromValues(v, root));
+        for (qsizetype i = 0; i < monitors.size(); ++i)
+            QCOMPARE(x11::visibleFrame(monitors[i], useWorkArea ? std::optional(workArea) : std::nullopt, parsed, root),
+                     expected[i]);
+    }
+
+    void displayUuid() {
+        const QString a = x11::displayUuid("edid-bytes");
+        QVERIFY(
+            QRegularExpression("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$").match(a).hasMatch());
+        QCOMPARE(x11::displayUuid("edid-bytes"), a); // stable across runs
+        QVERIFY(x11::displayUuid("other") != a);
+        QVERIFY(isBuiltInOutput("eDP-1"));
+        QVERIFY(isBuiltInOutput("LVDS1"));
+        QVERIFY(!isBuiltInOutput("HDMI-1"));
+    }
+
+    void keyTable_data() {
+        QTest::addColumn<quint32>("keyCode");
+        QTest::addColumn<quint32>("keysym");
+        QTest::newRow("A") << 0u << quint32('a');
+        QTest::newRow("S") << 1u << quint32('s');
+        QTest::newRow("Z") << 6u << quint32('z');
+        QTest::newRow("1") << 18u << quint32('1');
+        QTest::newRow("5 and 6 swap places") << 23u << quint32('5');
+        QTest::newRow("=") << 24u << quint32('=');
+        QTest::newRow("0") << 29u << quint32('0');
+        QTest::newRow("]") << 30u << quint32(']');
+        QTest::newRow("[") << 33u << quint32('[');
+        QTest::newRow("Return") << 36u << 0xff0du;
+        QTest::newRow("Tab") << 48u << 0xff09u;
+        QTest::newRow("Space") << 49u << quint32(' ');
+        QTest::newRow("Escape") << 53u << 0xff1bu;
+        QTest::newRow("F1") << 122u << 0xffbeu;
+        QTest::newRow("Left") << 123u << 0xff51u;
+        QTest::newRow("Right") << 124u << 0xff53u;
+        QTest::newRow("Down") << 125u << 0xff54u;
+        QTest::newRow("Up") << 126u << 0xff52u;
+    }
+    void keyTable() {
+        QFETCH(quint32, keyCode);
+        QFETCH(quint32, keysym);
+        QCOMPARE(keysymForKeyCode(keyCode), std::optional<quint32>(keysym));
+    }
+
+    void keyWithoutKeysym() {
+        QVERIFY(!keysymForKeyCode(10)); // the ISO section key has no US meaning
+        QVERIFY(!keysymForKeyCode(500));
+    }
+
+    void modifiers() {
+        QCOMPARE(modifierMask(carbon::cmdKey), quint16(XCB_MOD_MASK_4));
+        QCOMPARE(modifierMask(carbon::optionKey | carbon::controlKey | carbon::shiftKey),
+                 quint16(XCB_MOD_MASK_1 | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_SHIFT));
+        QCOMPARE(modifierFlagsFromState(XCB_MOD_MASK_4 | XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2), modifier::command);
+        QCOMPARE(modifierFlagsFromState(XCB_MOD_MASK_1 | XCB_MOD_MASK_SHIFT), modifier::option | modifier::shift);
+    }
+
+    void subroles_data() {
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<bool>("transient");
+        QTest::addColumn<QString>("subrole");
+        QTest::newRow("normal") << QStringList{"_NET_WM_WINDOW_TYPE_NORMAL"} << false << "AXStandardWindow";
+        QTest::newRow("dialog") << QStringList{"_NET_WM_WINDOW_TYPE_DIALOG"} << false << "AXDialog";
+        QTest::newRow("untyped") << QStringList{} << false << "AXStandardWindow";
+        QTest::newRow("untyped transient") << QStringList{} << true << "AXDialog";
+        QTest::newRow("first known type wins")
+            << QStringList{"_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", "_NET_WM_WINDOW_TYPE_UTILITY",
+                           "_NET_WM_WINDOW_TYPE_NORMAL"}
+            << false << "AXFloatingWindow";
+        QTest::newRow("dock") << QStringList{"_NET_WM_WINDOW_TYPE_DOCK"} << false << "AXUnknown";
+    }
+    void subroles() {
+        QFETCH(QStringList, types);
+        QFETCH(bool, transient);
+        QFETCH(QString, subrole);
+        QCOMPARE(subroleForTypes(types, transient), subrole);
+    }
+};
+
+QTEST_MAIN(TestX11Rules)
+#include "tst_x11_rules.moc"
