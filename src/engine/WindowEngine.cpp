@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace tw {
@@ -59,10 +60,15 @@ QString appName(const std::optional<QString> &localizedName) {
     return QStringLiteral("An app");
 }
 
-// Full precision, so any change of a coordinate changes the text.
-QString number(double v) { return QString::number(v, 'g', 17); }
+// The shortest text that reads back as the same value, so any change of a
+// coordinate changes the signature.
+template <typename N> void appendNumber(QString &out, N value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(QLatin1String(buffer, result.ptr - buffer));
+}
 
-QString flag(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+QLatin1String flag(bool b) { return b ? QLatin1String("true") : QLatin1String("false"); }
 
 bool isRegular(const RunningApp &app) { return app.activationPolicy == ActivationPolicy::regular; }
 
@@ -84,15 +90,34 @@ void WindowEngine::log(const QString &line) {
 // ---------------------------------------------------------------- listing
 
 QString WindowEngine::listingSignature(const AXWindow &w) {
+    // Built by hand: this runs for every window at every listing.
+    QString s;
+    s.reserve(96 + w.title.size());
+    if (w.windowID != 0) {
+        appendNumber(s, w.windowID);
+    } else {
+        appendNumber(s, w.pid);
+        s.append(QLatin1Char('-'));
+        appendNumber(s, w.element.hash());
+    }
     const QRectF &f = w.frame;
-    return QStringList{w.id(),
-                       number(f.x()) + QLatin1Char(',') + number(f.y()) + QLatin1Char(',') + number(f.width()) +
-                           QLatin1Char(',') + number(f.height()),
-                       flag(w.minimized),
-                       flag(w.appHidden),
-                       flag(w.fullScreen),
-                       w.title}
-        .join(QLatin1Char(' '));
+    s.append(QLatin1Char(' '));
+    appendNumber(s, f.x());
+    s.append(QLatin1Char(','));
+    appendNumber(s, f.y());
+    s.append(QLatin1Char(','));
+    appendNumber(s, f.width());
+    s.append(QLatin1Char(','));
+    appendNumber(s, f.height());
+    s.append(QLatin1Char(' '));
+    s.append(flag(w.minimized));
+    s.append(QLatin1Char(' '));
+    s.append(flag(w.appHidden));
+    s.append(QLatin1Char(' '));
+    s.append(flag(w.fullScreen));
+    s.append(QLatin1Char(' '));
+    s.append(w.title);
+    return s;
 }
 
 void WindowEngine::bumpChangeCount() {
@@ -132,12 +157,12 @@ QList<AXWindow> WindowEngine::windowsOfApp(const RunningApp &app) {
 
 QList<AXWindow> WindowEngine::buildWindows(const RunningApp &app, const QList<AXElement> &elements) {
     WindowElements &ax = *p_.elements;
-    const std::set<WindowNumber> known = [&] {
-        const auto it = standardWindows_.find(app.pid);
-        return it == standardWindows_.end() ? std::set<WindowNumber>{} : it->second;
-    }();
-    std::set<WindowNumber> remembered;
+    static const std::vector<WindowNumber> none;
+    const auto knownIt = standardWindows_.find(app.pid);
+    const std::vector<WindowNumber> &known = knownIt == standardWindows_.end() ? none : knownIt->second;
+    std::vector<WindowNumber> remembered;
     QList<AXWindow> records;
+    records.reserve(elements.size());
 
     for (const AXElement &element : elements) {
         const bool minimized = ax.copyAttribute(element, ax::minimized).asBool().value_or(false);
@@ -149,11 +174,11 @@ QList<AXWindow> WindowEngine::buildWindows(const RunningApp &app, const QList<AX
         bool candidate = false;
         if (subrole == ax::standardWindow) {
             candidate = true;
-            if (windowID != 0) remembered.insert(windowID);
+            if (windowID != 0) remembered.push_back(windowID);
         }
-        if (windowID != 0 && known.contains(windowID)) {
+        if (windowID != 0 && std::binary_search(known.begin(), known.end(), windowID)) {
             candidate = true;
-            remembered.insert(windowID);
+            remembered.push_back(windowID);
         }
         if (minimized || titledHidden) candidate = true;
         if (!candidate) continue;
@@ -185,6 +210,8 @@ QList<AXWindow> WindowEngine::buildWindows(const RunningApp &app, const QList<AX
 
     std::stable_sort(records.begin(), records.end(),
                      [](const AXWindow &a, const AXWindow &b) { return a.windowID < b.windowID; });
+    std::sort(remembered.begin(), remembered.end());
+    remembered.erase(std::unique(remembered.begin(), remembered.end()), remembered.end());
     standardWindows_[app.pid] = std::move(remembered);
     return records;
 }

@@ -15,7 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
+#include <vector>
 
 namespace tw {
 
@@ -137,7 +137,7 @@ private:
     TimerHandle sweep_;
     std::map<Pid, Millis> frozenUntil_;
     std::map<Pid, int> missedReads_;
-    std::map<Pid, std::set<WindowNumber>> standardWindows_;
+    std::map<Pid, std::vector<WindowNumber>> standardWindows_; // sorted
     std::map<Pid, Hold> enhancedHolds_;
     std::unique_ptr<AXObserver> dockObserver_;
     std::map<Pid, bool> electronApps_;

@@ -151,16 +151,34 @@ private slots:
             .removeRecursively();
     }
 
+    // The boundary of the 500-line limit, from a log already near it.
+    void keepsTheLast500Lines_data() {
+        QTest::addColumn<int>("present");
+        QTest::addColumn<int>("appended");
+        QTest::addColumn<QString>("oldest");
+        QTest::newRow("reaches 500") << 499 << 1 << "old 1";
+        QTest::newRow("one past 500") << 500 << 1 << "old 2";
+        QTest::newRow("two appends past 499") << 499 << 2 << "old 2";
+        QTest::newRow("grows from empty") << 0 << 3 << "";
+    }
     void keepsTheLast500Lines() {
+        QFETCH(int, present);
+        QFETCH(int, appended);
+        QFETCH(QString, oldest);
         sim::SimDesk desk;
+        QByteArray text;
+        for (int i = 1; i <= present; ++i)
+            text += "old " + QByteArray::number(i) + "\n";
+        if (present > 0) writeFile(desk.appDataDir() + "/diagnostics.log", text);
         DiagnosticsLog log(desk.platform());
-        for (int i = 1; i <= 501; ++i)
-            log.logDiagnostic(QString::number(i));
+        for (int i = 1; i <= appended; ++i)
+            log.logDiagnostic("new " + QString::number(i));
+
         const QStringList lines = readFile(log.diagnosticsLogPath()).split('\n');
-        QCOMPARE(lines.size(), 500);
-        QVERIFY(lines.first().endsWith(" 2"));
-        QVERIFY(lines.last().endsWith(" 501"));
+        QCOMPARE(lines.size(), qMin(500, present + appended));
         QCOMPARE(log.lines(), lines);
+        if (!oldest.isEmpty()) QCOMPARE(lines.first(), oldest);
+        QVERIFY(lines.last().endsWith(" new " + QString::number(appended)));
     }
 
     void loadsAnExistingFileWhole() {
