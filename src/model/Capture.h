@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AXWindow.h"
 #include "model/DeskScene.h"
 
 #include <QList>
@@ -18,6 +19,9 @@ struct CapturedWindow {
     QString bundleID;
     QRectF frame;             // global top-left coordinates
     quint32 windowNumber = 0; // 0 when unknown
+
+    // A listed window as capture takes it (no bundle identifier: the empty text).
+    static CapturedWindow from(const AXWindow &w) { return {w.bundleID.value_or(QString()), w.frame, w.windowID}; }
 };
 
 struct Capture {
