@@ -69,7 +69,8 @@ struct TilerFixture {
     QRectF frame(const AXElement &w) { return desk.frameOf(w); }
     QList<QRectF> frames(const QList<AXElement> &windows) {
         QList<QRectF> out;
-        for (const AXElement &w : windows) out << desk.frameOf(w);
+        for (const AXElement &w : windows)
+            out << desk.frameOf(w);
         return out;
     }
 

@@ -14,7 +14,8 @@ const QString editor = QStringLiteral("com.example.editor");
 
 QVariantMap sizesDictionary(const SizeMap &sizes) {
     QVariantMap out;
-    for (auto it = sizes.begin(); it != sizes.end(); ++it) out.insert(it.key(), QVariantList{it->width(), it->height()});
+    for (auto it = sizes.begin(); it != sizes.end(); ++it)
+        out.insert(it.key(), QVariantList{it->width(), it->height()});
     return out;
 }
 } // namespace
@@ -33,17 +34,20 @@ private slots:
         QTest::addColumn<double>("maxWindowWidth");
         QTest::addColumn<Rects>("expected");
         const QRectF laptop(0, 0, 1440, 900);
-        QTest::newRow("grid, 3 per screen, stack")
-            << laptop << 5 << "grid" << 3 << "stack" << SizeMap{} << 0.0
-            << Rects{{8, 33, 708, 425.5}, {724, 33, 708, 425.5}, {8, 466.5, 1424, 425.5}, {32, 490.5, 1400, 401.5},
-                     {56, 514.5, 1376, 377.5}};
-        QTest::newRow("grid, 3 per screen, centre")
-            << laptop << 5 << "grid" << 3 << "centre" << SizeMap{} << 0.0
-            << Rects{{8, 33, 708, 425.5}, {724, 33, 708, 425.5}, {8, 466.5, 1424, 425.5}, {240, 170.83, 960, 583.33},
-                     {264, 194.83, 936, 559.33}};
-        QTest::newRow("one per screen, stack")
-            << laptop << 3 << "grid" << 1 << "stack" << SizeMap{} << 0.0
-            << Rects{{8, 33, 1424, 859}, {32, 57, 1400, 835}, {56, 81, 1376, 811}};
+        QTest::newRow("grid, 3 per screen, stack") << laptop << 5 << "grid" << 3 << "stack" << SizeMap{} << 0.0
+                                                   << Rects{{8, 33, 708, 425.5},
+                                                            {724, 33, 708, 425.5},
+                                                            {8, 466.5, 1424, 425.5},
+                                                            {32, 490.5, 1400, 401.5},
+                                                            {56, 514.5, 1376, 377.5}};
+        QTest::newRow("grid, 3 per screen, centre") << laptop << 5 << "grid" << 3 << "centre" << SizeMap{} << 0.0
+                                                    << Rects{{8, 33, 708, 425.5},
+                                                             {724, 33, 708, 425.5},
+                                                             {8, 466.5, 1424, 425.5},
+                                                             {240, 170.83, 960, 583.33},
+                                                             {264, 194.83, 936, 559.33}};
+        QTest::newRow("one per screen, stack") << laptop << 3 << "grid" << 1 << "stack" << SizeMap{} << 0.0
+                                               << Rects{{8, 33, 1424, 859}, {32, 57, 1400, 835}, {56, 81, 1376, 811}};
         QTest::newRow("learned maximum width only")
             << laptop << 3 << "grid" << 3 << "stack" << SizeMap{{editor, QSizeF(600, 0)}} << 0.0
             << Rects{{62, 33, 600, 426}, {778, 33, 600, 426}, {420, 466, 600, 426}};
@@ -69,7 +73,8 @@ private slots:
         f.settings().set("maximumSizes", sizesDictionary(maximums));
         const Pid pid = f.app(editor);
         QList<AXElement> windows;
-        for (int i = 0; i < count; ++i) windows << f.open(pid);
+        for (int i = 0; i < count; ++i)
+            windows << f.open(pid);
         AutoTiler &tiler = f.start();
         if (maxWindowWidth > 0) {
             DisplaySettings s;
@@ -123,8 +128,10 @@ private slots:
         QCOMPARE(f.frame(b), QRectF(300, 300, 500, 400));
         COMPARE_RECTS(Rects{f.frame(a)}, (Rects{{8, 33, 1424, 859}}));
 
-        if (byForce) tiler.reflow(true);
-        else f.desk.activateApp(back);
+        if (byForce)
+            tiler.reflow(true);
+        else
+            f.desk.activateApp(back);
         f.settle();
         COMPARE_RECTS(f.frames({a, b}), (Rects{{8, 33, 708, 859}, {724, 33, 708, 859}}));
     }

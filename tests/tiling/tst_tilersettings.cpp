@@ -36,7 +36,8 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("kind that is no kind") << "tileKind" << QVariant("Grid") << "kind" << QVariant::fromValue(TileKind::grid);
+        QTest::newRow("kind that is no kind")
+            << "tileKind" << QVariant("Grid") << "kind" << QVariant::fromValue(TileKind::grid);
         QTest::newRow("kind") << "tileKind" << QVariant("mainTop") << "kind" << QVariant::fromValue(TileKind::mainTop);
         QTest::newRow("overflow Centre") << "overflow" << QVariant("Centre") << "overflow"
                                          << QVariant::fromValue(Overflow::stack);
@@ -207,7 +208,8 @@ private slots:
         QCOMPARE(off, 1);
         QCOMPARE(spy.count(), 2);
         QStringList lines;
-        for (const QString &line : f.log.lines()) lines << line.section(' ', 1);
+        for (const QString &line : f.log.lines())
+            lines << line.section(' ', 1);
         QCOMPARE(lines, (QStringList{"Auto-tile on", "Auto-tile off"}));
     }
 
