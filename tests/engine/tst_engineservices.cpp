@@ -79,6 +79,9 @@ private slots:
         sim::SimDesk desk;
         HotKeyRegistry registry(*desk.hotKeys());
         QStringList fired;
+        // Unregistering an id that was never registered asks the desk nothing.
+        QVERIFY(registry.registerHotKey(5, std::nullopt, [] {}));
+        QVERIFY(desk.records().hotKeyUnregistrations.isEmpty());
         QVERIFY(registry.registerHotKey(2, undoKey, [&] { fired << "undo"; }));
         QVERIFY(registry.registerHotKey(19, stashKey, [&] { fired << "stash"; }));
         QCOMPARE(desk.registeredHotKeys().value(2), qMakePair(quint32(6), quint32(0x1800)));
