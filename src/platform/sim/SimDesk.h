@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QTemporaryDir;
@@ -186,8 +187,8 @@ struct Records {
     int haptics = 0;
     QStringList announcements{};
     int trustPrompts = 0;
-    QMap<Pid, int> reads{}; // copyAttribute calls on an application's elements
-    QMap<Pid, int> calls{}; // every call (read, write, settable, action) on an application's elements
+    QHash<Pid, int> reads{}; // copyAttribute calls on an application's elements
+    QHash<Pid, int> calls{}; // every call (read, write, settable, action) on an application's elements
 
     // Writes of one attribute ("" = any) to one element.
     QList<Write> writesTo(const AXElement &element, const QString &attribute = {}) const;
@@ -347,13 +348,20 @@ private:
     };
 
     // AX side (SimElements.cpp)
+    struct Target { // what an element names; app and window are null when unknown
+        Pid pid = 0;
+        App *app = nullptr;
+        Window *window = nullptr;
+    };
+    Target resolve(const AXElement &element, bool read);
     AXResult copyAttribute(const AXElement &element, const QString &attribute);
     AXError setAttribute(const AXElement &element, const QString &attribute, const AXValue &value);
     std::variant<bool, AXError> isSettable(const AXElement &element, const QString &attribute);
     AXError performAction(const AXElement &element, const QString &action);
     std::unique_ptr<AXObserver> createObserver(Pid pid, AXCallback callback);
     Pid ownerOf(const AXElement &element) const;
-    std::optional<AXError> callFails(const AXElement &element, const QString &attribute, bool read);
+    std::optional<AXError> callFails(const Target &target, const AXElement &element, const QString &attribute,
+                                     bool read);
     Millis messagingTimeout(Pid pid) const;
     void writeSize(Window &w, const QSizeF &size);
     void writePosition(Window &w, const QPointF &position);
@@ -385,10 +393,10 @@ private:
     std::unique_ptr<SimInput> input_;
     std::unique_ptr<SimFeedback> feedback_;
 
-    std::vector<Pid> appOrder_;         // launch order, quit ones included
-    std::map<Pid, App> apps_;           // node-based: references stay valid
-    std::map<quint64, Window> windows_; // by element token
-    std::vector<Pid> activationOrder_;  // most recently active first
+    std::vector<Pid> appOrder_;                   // launch order, quit ones included
+    std::unordered_map<Pid, App> apps_;           // node-based: references stay valid
+    std::unordered_map<quint64, Window> windows_; // by element token
+    std::vector<Pid> activationOrder_;            // most recently active first
     std::optional<Pid> frontmost_;
     std::vector<ServerItem> zOrder_; // front to back
     QList<Installable> catalogue_;

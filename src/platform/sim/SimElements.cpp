@@ -71,12 +71,33 @@ Millis SimDesk::messagingTimeout(Pid pid) const {
     return Millis(qRound64(seconds * 1000));
 }
 
+// What an element names, counting the call against its application.
+SimDesk::Target SimDesk::resolve(const AXElement &element, bool read) {
+    Target t;
+    const quint64 tok = element.token();
+    if (token::isApp(tok)) {
+        t.pid = token::pidOf(tok);
+        if (auto it = apps_.find(t.pid); it != apps_.end()) t.app = &it->second;
+    } else if (token::isWindow(tok)) {
+        if (auto it = windows_.find(tok); it != windows_.end()) {
+            t.window = &it->second;
+            t.pid = t.window->pid;
+            t.app = &apps_.at(t.pid);
+        }
+    }
+    if (t.pid) {
+        ++records_.calls[t.pid];
+        if (read) ++records_.reads[t.pid];
+    }
+    return t;
+}
+
 // The error a call answers when a fault is switched on for it; the time the
 // call takes passes on the clock first.
-std::optional<AXError> SimDesk::callFails(const AXElement &element, const QString &attribute, bool read) {
-    const Pid pid = ownerOf(element);
-    if (const App *a = findApp(pid); a && a->hung && !a->terminated) {
-        clock_.elapse(messagingTimeout(pid));
+std::optional<AXError> SimDesk::callFails(const Target &target, const AXElement &element, const QString &attribute,
+                                          bool read) {
+    if (target.app && target.app->hung && !target.app->terminated) {
+        clock_.elapse(messagingTimeout(target.pid));
         return AXError::cannotComplete;
     }
     if (!read || readFailures_.isEmpty()) return std::nullopt;
@@ -88,12 +109,9 @@ std::optional<AXError> SimDesk::callFails(const AXElement &element, const QStrin
 }
 
 AXResult SimDesk::copyAttribute(const AXElement &element, const QString &attribute) {
-    const Pid pid = ownerOf(element);
-    if (pid) {
-        ++records_.reads[pid];
-        ++records_.calls[pid];
-    }
-    if (auto error = callFails(element, attribute, true)) return {*error, {}};
+    const Target target = resolve(element, true);
+    const Pid pid = target.pid;
+    if (auto error = callFails(target, element, attribute, true)) return {*error, {}};
     const quint64 t = element.token();
 
     if (t == token::systemWide) {
@@ -103,12 +121,15 @@ AXResult SimDesk::copyAttribute(const AXElement &element, const QString &attribu
     }
 
     if (token::isApp(t)) {
-        const App *a = liveApp(pid);
-        if (!a) return {AXError::invalidElement, {}};
+        const App *a = target.app;
+        if (!a || a->terminated) return {AXError::invalidElement, {}};
         if (attribute == ax::windows) {
             QList<AXElement> list;
-            for (const AXElement &e : windowsOf(pid))
-                if (findWindow(e)->inAXWindows) list << e;
+            for (const ServerItem &item : zOrder_) {
+                if (!token::isWindow(item.token)) continue;
+                const Window &w = windows_.at(item.token);
+                if (w.pid == pid && w.inAXWindows) list << w.element;
+            }
             return {AXError::success, list};
         }
         if (attribute == ax::focusedWindow || attribute == mainWindow) {
@@ -129,9 +150,9 @@ AXResult SimDesk::copyAttribute(const AXElement &element, const QString &attribu
         return {AXError::attributeUnsupported, {}};
     }
 
-    const Window *w = liveWindow(element);
-    if (!w) return {AXError::invalidElement, {}};
-    const App &a = apps_.at(w->pid);
+    const Window *w = target.window;
+    if (!w || w->closed) return {AXError::invalidElement, {}};
+    const App &a = *target.app;
     if (attribute == ax::title) return {AXError::success, w->title};
     if (attribute == ax::position) return {AXError::success, w->frame.topLeft()};
     if (attribute == ax::size) return {AXError::success, w->frame.size()};
@@ -152,8 +173,8 @@ AXResult SimDesk::copyAttribute(const AXElement &element, const QString &attribu
 }
 
 AXError SimDesk::setAttribute(const AXElement &element, const QString &attribute, const AXValue &value) {
-    const Pid pid = ownerOf(element);
-    if (pid) ++records_.calls[pid];
+    const Target target = resolve(element, false);
+    const Pid pid = target.pid;
     const qsizetype recordAt = records_.writes.size();
     records_.writes << Records::Write{element, pid, attribute, value, AXError::success, clock_.monotonicNow()};
     auto result = [&](AXError error) {
@@ -161,7 +182,7 @@ AXError SimDesk::setAttribute(const AXElement &element, const QString &attribute
         return error;
     };
 
-    if (auto error = callFails(element, attribute, false)) return result(*error);
+    if (auto error = callFails(target, element, attribute, false)) return result(*error);
     if (auto it = writeFailures_.constFind({element.token(), attribute}); it != writeFailures_.constEnd())
         return result(*it);
     const bool *flag = std::get_if<bool>(&value);
@@ -222,21 +243,20 @@ AXError SimDesk::setAttribute(const AXElement &element, const QString &attribute
 }
 
 std::variant<bool, AXError> SimDesk::isSettable(const AXElement &element, const QString &attribute) {
-    const Pid pid = ownerOf(element);
-    if (pid) ++records_.calls[pid];
-    if (auto error = callFails(element, attribute, false)) return *error;
+    const Target target = resolve(element, false);
+    if (auto error = callFails(target, element, attribute, false)) return *error;
     if (auto it = settableFailures_.constFind({element.token(), attribute}); it != settableFailures_.constEnd())
         return *it;
     if (token::isApp(element.token())) {
-        const App *a = liveApp(pid);
-        if (!a) return AXError::invalidElement;
+        const App *a = target.app;
+        if (!a || a->terminated) return AXError::invalidElement;
         if (attribute == ax::frontmost) return true;
         if (attribute == ax::enhancedUserInterface) return a->enhancedUI.has_value();
         if (attribute == ax::windows || attribute == ax::focusedWindow || attribute == ax::title) return false;
         return AXError::attributeUnsupported;
     }
-    const Window *w = liveWindow(element);
-    if (!w) return AXError::invalidElement;
+    const Window *w = target.window;
+    if (!w || w->closed) return AXError::invalidElement;
     if (attribute == ax::size) return !w->fixedSize;
     if (attribute == ax::position || attribute == ax::minimized || attribute == ax::fullScreen ||
         attribute == ax::main || attribute == ax::focused)
@@ -247,10 +267,10 @@ std::variant<bool, AXError> SimDesk::isSettable(const AXElement &element, const 
 }
 
 AXError SimDesk::performAction(const AXElement &element, const QString &action) {
-    const Pid pid = ownerOf(element);
-    if (pid) ++records_.calls[pid];
+    const Target target = resolve(element, false);
+    const Pid pid = target.pid;
     records_.actions << Records::Action{element, pid, action, clock_.monotonicNow()};
-    if (auto error = callFails(element, action, false)) return *error;
+    if (auto error = callFails(target, element, action, false)) return *error;
     if (token::isApp(element.token())) return liveApp(pid) ? AXError::actionUnsupported : AXError::invalidElement;
     Window *w = liveWindow(element);
     if (!w) return AXError::invalidElement;
