@@ -1,0 +1,61 @@
+#include "TidewellApp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace tw {
+
+TidewellApp::TidewellApp(QObject *parent) : QObject(parent) {}
+
+TidewellApp::~TidewellApp() {
+    // Controllers before the desk whose services they hold.
+    tiler_.reset();
+    engine_.reset();
+    accessibility_.reset();
+    log_.reset();
+}
+
+bool TidewellApp::start(const Options &options, QString *problem) {
+    desk_ = std::make_unique<x11::Desk>(options.display);
+    if (!desk_->isValid()) {
+        if (problem)
+            *problem = options.display.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY")
+                           ? tr("No X display: set DISPLAY or pass --display.")
+                           : tr("Cannot connect to the X display.");
+        return false;
+    }
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(appData);
+    QDir().mkpath(config);
+    settings_ = std::make_unique<Settings>(QDir(config).filePath(QStringLiteral("settings.json")));
+    loginItems_ =
+        std::make_unique<XdgLoginItems>(XdgLoginItems::defaultFolder(), QCoreApplication::applicationFilePath());
+
+    desk_->fill(platform_);
+    platform_.clock = &clock_;
+    platform_.settings = settings_.get();
+    platform_.loginItems = loginItems_.get();
+    platform_.appDataDir = appData;
+
+    log_ = std::make_unique<DiagnosticsLog>(platform_);
+    accessibility_ = std::make_unique<Accessibility>(*platform_.elements, clock_);
+    autoTile_ = options.autoTile;
+    // Start-up runs now and again whenever trust changes; on X11 trust is
+    // always there, so this is once.
+    connect(accessibility_.get(), &Accessibility::isTrustedChanged, this, &TidewellApp::startWhenTrusted);
+    startWhenTrusted();
+    return true;
+}
+
+void TidewellApp::startWhenTrusted() {
+    if (!accessibility_->isTrusted() || engine_) return;
+    engine_ = std::make_unique<WindowEngine>(platform_, log_.get());
+    engine_->start();
+    tiler_ = std::make_unique<AutoTiler>(platform_, log_.get());
+    tiler_->start(engine_.get());
+    if (autoTile_) tiler_->setIsOn(true);
+}
+
+} // namespace tw

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/Accessibility.h"
+#include "engine/DiagnosticsLog.h"
+#include "engine/WindowEngine.h"
+#include "platform/Platform.h"
+#include "platform/QtClock.h"
+#include "platform/Settings.h"
+#include "platform/XdgLoginItems.h"
+#include "platform/x11/X11Desk.h"
+#include "tiling/AutoTiler.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace tw {
+
+// The application object: the desk, the platform bundle and one of each
+// controller built so far, made once and kept for the life of the process.
+class TidewellApp : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QByteArray display;    // empty: $DISPLAY
+        bool autoTile = false; // turn auto-tiling on at start
+    };
+
+    explicit TidewellApp(QObject *parent = nullptr);
+    ~TidewellApp() override;
+
+    // Connects to the X server and starts the controllers; false (with a
+    // sentence saying why) when there is no desk to manage.
+    bool start(const Options &options, QString *problem);
+
+    const Platform &platform() const { return platform_; }
+    WindowEngine *engine() const { return engine_.get(); }
+    AutoTiler *tiler() const { return tiler_.get(); }
+
+private:
+    void startWhenTrusted();
+
+    QtClock clock_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<x11::Desk> desk_;
+    std::unique_ptr<XdgLoginItems> loginItems_;
+    Platform platform_;
+    std::unique_ptr<DiagnosticsLog> log_;
+    std::unique_ptr<Accessibility> accessibility_;
+    std::unique_ptr<WindowEngine> engine_;
+    std::unique_ptr<AutoTiler> tiler_;
+    bool autoTile_ = false;
+};
+
+} // namespace tw

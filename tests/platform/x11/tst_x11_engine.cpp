@@ -1,0 +1,157 @@
+// The window engine and the auto-tiler on real windows: Xvfb, openbox and
+// xterms started and stopped here.
+
+#include "XvfbDesk.h"
+#include "engine/DiagnosticsLog.h"
+#include "engine/WindowEngine.h"
+#include "platform/QtClock.h"
+#include "platform/x11/X11Desk.h"
+#include "tiling/AutoTiler.h"
+
+#include <QCoro/QCoroTask>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tw;
+
+namespace {
+constexpr int waitMs = 15000;
+} // namespace
+
+class TestX11Engine : public QObject {
+    Q_OBJECT
+
+private:
+    XvfbDesk xvfb_;
+    QTemporaryDir folder_;
+    std::unique_ptr<x11::Desk> desk_;
+    QtClock clock_;
+    Settings settings_;
+    Platform platform_;
+    std::unique_ptr<DiagnosticsLog> log_;
+    std::unique_ptr<WindowEngine> engine_;
+    QList<QProcess *> xterms_;
+
+    std::optional<AXWindow> titled(const QString &title) {
+        for (const AXWindow &w : engine_->windows())
+            if (w.title == title) return w;
+        return std::nullopt;
+    }
+    std::optional<AXWindow> waitFor(const QString &title) {
+        std::optional<AXWindow> w;
+        (void)QTest::qWaitFor([&] { return (w = titled(title)).has_value(); }, waitMs);
+        return w;
+    }
+
+private slots:
+    void initTestCase() {
+        QString why;
+        if (!xvfb_.start(&why)) QSKIP(qPrintable(why));
+        for (int i = 0; i < 3; ++i)
+            xterms_.append(xvfb_.xterm(QStringLiteral("tw-engine-%1").arg(i),
+                                       QStringLiteral("50x12+%1+%2").arg(60 + 150 * i).arg(60 + 90 * i)));
+        desk_ = std::make_unique<x11::Desk>(xvfb_.display());
+        QVERIFY(desk_->isValid());
+        desk_->fill(platform_);
+        platform_.clock = &clock_;
+        platform_.settings = &settings_;
+        platform_.appDataDir = folder_.path();
+        log_ = std::make_unique<DiagnosticsLog>(platform_);
+        engine_ = std::make_unique<WindowEngine>(platform_, log_.get());
+        engine_->start();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(waitFor(QStringLiteral("tw-engine-%1").arg(i)));
+    }
+
+    void cleanupTestCase() {
+        engine_.reset();
+        log_.reset();
+        desk_.reset();
+        xvfb_.stop();
+    }
+
+    void listsXtermsByIdentityKey() {
+        for (int i = 0; i < 3; ++i) {
+            const AXWindow w = *titled(QStringLiteral("tw-engine-%1").arg(i));
+            QVERIFY(w.windowID != 0);
+            QCOMPARE(w.id(), QString::number(w.windowID));
+            QCOMPARE(w.pid, Pid(xterms_[i]->processId()));
+            QCOMPARE(w.bundleID, QStringLiteral("debian-xterm"));
+            QCOMPARE(w.frame.topLeft(), QPointF(60 + 150 * i, 60 + 90 * i));
+            QVERIFY(w.resizable);
+            QVERIFY(!w.minimized);
+            QCOMPARE(engine_->window(w.id())->title, w.title);
+        }
+        QVERIFY(WindowEngine::allWindowIDs(platform_).contains(titled("tw-engine-0")->windowID));
+        const QList<tw::Display> displays = WindowEngine::displays(platform_);
+        QCOMPARE(displays.size(), 1);
+    }
+
+    void setFrameReportsPlacement_data() {
+        QTest::addColumn<QRectF>("target");
+        QTest::newRow("grow") << QRectF(10, 20, 900, 600);
+        QTest::newRow("between character steps") << QRectF(400, 300, 517, 311);
+        QTest::newRow("small") << QRectF(700, 100, 300, 200);
+    }
+    void setFrameReportsPlacement() {
+        QFETCH(QRectF, target);
+        const AXWindow w = *titled(QStringLiteral("tw-engine-1"));
+        QVERIFY(QCoro::waitFor(engine_->setFrame(w, target)));
+        const std::optional<QRectF> now = engine_->frame(w);
+        QVERIFY(now);
+        QVERIFY2(WindowEngine::framesMatch(*now, target), qPrintable(rectText(*now)));
+    }
+
+    void raiseBringsToFront() {
+        for (int i : {0, 2, 1}) {
+            const AXWindow w = *titled(QStringLiteral("tw-engine-%1").arg(i));
+            engine_->raise(w.pid, w.element);
+            QTRY_COMPARE_WITH_TIMEOUT(WindowEngine::onScreenOrder(platform_).value(0), w.windowID, waitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(engine_->focusedWindow().value_or(AXWindow{}).id(), w.id(), waitMs);
+        }
+    }
+
+    void openingAndClosingRaiseTheChangeCounter() {
+        const qint64 before = engine_->changeCount();
+        QProcess *extra = xvfb_.xterm(QStringLiteral("tw-engine-extra"), QStringLiteral("30x8+500+500"));
+        const std::optional<AXWindow> w = waitFor(QStringLiteral("tw-engine-extra"));
+        QVERIFY(w);
+        QVERIFY(engine_->changeCount() > before);
+
+        const qint64 opened = engine_->changeCount();
+        extra->terminate();
+        QTRY_VERIFY_WITH_TIMEOUT(!engine_->window(w->id()), waitMs);
+        QVERIFY(engine_->changeCount() > opened);
+    }
+
+    void autoTilingTilesNewWindows() {
+        AutoTiler tiler(platform_, log_.get());
+        tiler.start(engine_.get());
+        tiler.setIsOn(true);
+        QProcess *late = xvfb_.xterm(QStringLiteral("tw-engine-late"), QStringLiteral("30x8+900+600"));
+        Q_UNUSED(late)
+        QVERIFY(waitFor(QStringLiteral("tw-engine-late")));
+
+        // Every window ends in its own tile inside the screen, none overlapping.
+        const QRectF area = WindowEngine::displays(platform_).value(0).visible;
+        auto laidOut = [&] {
+            const QList<AXWindow> ws = engine_->windows();
+            if (ws.size() != 4 || tiler.tiled().size() != 4) return false;
+            for (const AXWindow &a : ws) {
+                if (!area.adjusted(-2, -2, 2, 2).contains(a.frame)) return false;
+                for (const AXWindow &b : ws)
+                    if (a.id() != b.id() && a.frame.intersected(b.frame).width() > 2 &&
+                        a.frame.intersected(b.frame).height() > 2)
+                        return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(laidOut(), waitMs);
+        tiler.setIsOn(false);
+        // Let the last pass finish before the tiler goes.
+        QTRY_VERIFY_WITH_TIMEOUT(!tiler.applying(), waitMs);
+    }
+};
+
+QTEST_MAIN(TestX11Engine)
+#include "tst_x11_engine.moc"
