@@ -661,17 +661,26 @@ bool SimWorkspace::launch(const QString &bundleID, const QStringList &arguments)
         desk_.records_.launches << Records::Launch{bundleID, arguments, accepted, desk_.clock_.monotonicNow()};
         return accepted;
     };
+    auto entry = std::find_if(desk_.catalogue_.cbegin(), desk_.catalogue_.cend(),
+                              [&](const Installable &i) { return i.app.bundleID == bundleID; });
+    SimDesk *d = &desk_;
     if (auto pid = desk_.pidOf(bundleID)) {
+        // Like a reopen: a running application without windows opens its windows again.
+        const bool windowless = desk_.windowsOf(*pid).isEmpty();
         desk_.activateApp(*pid);
+        if (windowless && entry != desk_.catalogue_.cend() && !entry->windows.isEmpty()) {
+            d->clock_.after(entry->windowDelay, [d, pid = *pid, windows = entry->windows] {
+                if (!d->liveApp(pid)) return;
+                for (const WindowSpec &w : windows)
+                    d->addWindow(pid, w);
+            });
+        }
         return record(true);
     }
     if (desk_.launching_.contains(bundleID)) return record(true);
-    auto entry = std::find_if(desk_.catalogue_.cbegin(), desk_.catalogue_.cend(),
-                              [&](const Installable &i) { return i.app.bundleID == bundleID; });
     if (entry == desk_.catalogue_.cend()) return record(false);
     const Installable install = *entry;
     desk_.launching_.insert(bundleID);
-    SimDesk *d = &desk_;
     d->clock_.after(install.launchDelay, [d, install] {
         d->launching_.remove(install.app.bundleID);
         const Pid pid = d->newApp(install.app, d->clock_.wallNow());

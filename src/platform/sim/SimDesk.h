@@ -244,7 +244,8 @@ public:
     void unhideApp(Pid pid);
     // Applications that Workspace::launch() can start: after launchDelay the application
     // runs (launch notification) and becomes frontmost; windowDelay later its windows appear.
-    // Launching a running application activates it; an unknown bundle id is refused.
+    // Launching a running application activates it and, when it has no window left, opens
+    // its catalogue windows again windowDelay later; an unknown bundle id is refused.
     void addInstallable(const Installable &entry);
 
     // ----- Windows -----

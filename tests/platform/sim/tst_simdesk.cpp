@@ -354,7 +354,16 @@ private slots:
         QCOMPARE(desk.windowsOf(mail).size(), 1);
         QVERIFY(desk.windowsOf(*desk.pidOf("com.example.agent")).isEmpty());
         QCOMPARE(spy.first().at(0).value<WorkspaceEvent>(), WorkspaceEvent::didLaunchApplication);
-        QCOMPARE(desk.records().launches.size(), 4);
+
+        // Launching it again once its window is closed opens the window anew.
+        desk.closeWindow(desk.windowsOf(mail).first());
+        QVERIFY(desk.workspace()->launch("com.example.mail"));
+        desk.clock().advance(1000ms);
+        QCOMPARE(desk.windowsOf(mail).size(), 1);
+        QVERIFY(desk.workspace()->launch("com.example.mail")); // has a window: nothing more opens
+        desk.clock().advance(1000ms);
+        QCOMPARE(desk.windowsOf(mail).size(), 1);
+        QCOMPARE(desk.records().launches.size(), 6);
         QCOMPARE(desk.records().launches.at(1).arguments, QStringList({"--new"}));
     }
 
