@@ -1,5 +1,6 @@
 #include "tiling/AutoTiler.h"
 
+#include "engine/ActivityLog.h"
 #include "engine/DiagnosticsLog.h"
 #include "engine/WindowEngine.h"
 #include "model/Capture.h"
@@ -477,7 +478,7 @@ void AutoTiler::saveSizes() {
     p_.settings->set(key::maximumSizes, dictionary(maximumSizes_));
 }
 
-void AutoTiler::recordNewWindows(int count) { Q_UNUSED(count); }
+void AutoTiler::recordNewWindows(int count) { ActivityLog::record(*p_.settings, *p_.clock, 0, count); }
 
 void AutoTiler::beep() {
     if (p_.feedback) p_.feedback->beep();

@@ -1,4 +1,5 @@
 #include "TilerFixture.h"
+#include "engine/ActivityLog.h"
 
 #include <QSignalSpy>
 
@@ -105,6 +106,21 @@ private slots:
         f.desk.closeWindow(a);
         f.settle();
         COMPARE_RECTS(Rects{f.frame(b)}, (Rects{{8, 33, 1424, 859}}));
+        // Each window newly taken into tiling is counted once.
+        QCOMPARE(ActivityLog::totals(f.settings()).windows, 2);
+    }
+
+    // Two windows opening together are appended in listing order and counted in one record.
+    void windowsOpeningTogether() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        AutoTiler &tiler = f.start();
+        const Pid pid = f.app(editor);
+        const AXElement a = f.open(pid), b = f.open(pid);
+        f.settle();
+        QCOMPARE(tiler.order(), (QStringList{f.listedWindow(a).id(), f.listedWindow(b).id()}));
+        QCOMPARE(f.settings().textList("tileOrder"), std::optional(tiler.order()));
+        QCOMPARE(ActivityLog::totals(f.settings()).windows, 2);
     }
 
     // A new window of an application in the background waits until its
