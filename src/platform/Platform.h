@@ -6,6 +6,7 @@
 #include "HotKeys.h"
 #include "Input.h"
 #include "LoginItems.h"
+#include "Panels.h"
 #include "Settings.h"
 #include "WindowElements.h"
 #include "WindowServer.h"
@@ -28,6 +29,7 @@ struct Platform {
     Feedback *feedback = nullptr;
     Settings *settings = nullptr;
     LoginItems *loginItems = nullptr;
+    Panels *panels = nullptr;
     // The application's own folder (Scenes file, diagnostics log).
     QString appDataDir;
 };

@@ -1,5 +1,6 @@
 #include "SimDesk.h"
 
+#include "SimPanels.h"
 #include "SimServices.h"
 #include "SimTokens.h"
 
@@ -56,6 +57,7 @@ SimDesk::SimDesk(const QString &appDataDir) {
     hotKeysService_ = std::make_unique<SimHotKeys>(*this);
     input_ = std::make_unique<SimInput>(*this);
     feedback_ = std::make_unique<SimFeedback>(*this);
+    panels_ = std::make_unique<SimPanels>();
     screens_ << Screen{1, QStringLiteral("37D8832A-2D66-02CA-B9F7-8F30A301B230"), QRectF(0, 0, 1920, 1080),
                        QRectF(0, 25, 1920, 1055), false};
 }
@@ -73,6 +75,7 @@ Platform SimDesk::platform() {
     p.input = input_.get();
     p.feedback = feedback_.get();
     p.settings = settings_.get();
+    p.panels = panels_.get();
     p.appDataDir = appDataDir_;
     return p;
 }
@@ -85,6 +88,7 @@ HotKeys *SimDesk::hotKeys() { return hotKeysService_.get(); }
 Input *SimDesk::input() { return input_.get(); }
 Feedback *SimDesk::feedback() { return feedback_.get(); }
 Settings *SimDesk::settings() { return settings_.get(); }
+SimPanels *SimDesk::panels() { return panels_.get(); }
 
 // ----- Applications -----
 

@@ -45,6 +45,7 @@ class SimDisplays;
 class SimHotKeys;
 class SimInput;
 class SimFeedback;
+class SimPanels;
 struct ObserverState;
 
 // How an application answers a write of "AXFrontmost" = true.
@@ -219,6 +220,7 @@ public:
     Input *input();
     Feedback *feedback();
     Settings *settings();
+    SimPanels *panels(); // overlay panels made so far, with their state
     QString appDataDir() const { return appDataDir_; }
 
     // ----- Applications -----
@@ -393,6 +395,7 @@ private:
     std::unique_ptr<SimHotKeys> hotKeysService_;
     std::unique_ptr<SimInput> input_;
     std::unique_ptr<SimFeedback> feedback_;
+    std::unique_ptr<SimPanels> panels_;
 
     std::vector<Pid> appOrder_;                   // launch order, quit ones included
     std::unordered_map<Pid, App> apps_;           // node-based: references stay valid
