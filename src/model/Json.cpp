@@ -113,24 +113,13 @@ QRectF rectFrom(const QJsonValue &value, const QString &what) {
                   number(size.at(1), what));
 }
 
-QByteArray parse(const QByteArray &bytes, QJsonObject &out) {
+QJsonObject parseObject(const QByteArray &bytes) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("The data isn't valid JSON (%1 at offset %2).")
-            .arg(error.errorString())
-            .arg(error.offset)
-            .toUtf8();
-    if (!doc.isObject()) return QByteArrayLiteral("The data isn't a JSON object.");
-    out = doc.object();
-    return {};
-}
-
-QJsonObject parseObject(const QByteArray &bytes) {
-    QJsonObject out;
-    const QByteArray error = parse(bytes, out);
-    if (!error.isEmpty()) throw JsonError(error.toStdString());
-    return out;
+        fail(QStringLiteral("The data isn't valid JSON (%1 at offset %2).").arg(error.errorString()).arg(error.offset));
+    if (!doc.isObject()) fail(QStringLiteral("The data isn't a JSON object."));
+    return doc.object();
 }
 
 QByteArray write(const QJsonObject &object) {

@@ -45,8 +45,8 @@ QRectF rectFrom(const QJsonValue &value, const QString &what);
 // Refuses infinities and NaN, which JSON cannot hold.
 QJsonValue finite(double value, const QString &what);
 
-QByteArray parse(const QByteArray &bytes, QJsonObject &out); // returns an error text, empty on success
-QJsonObject parseObject(const QByteArray &bytes);            // throws JsonError
+// The bytes as one JSON object; throws JsonError.
+QJsonObject parseObject(const QByteArray &bytes);
 
 // Pretty-printed, members sorted by name, "/" written as "\/".
 QByteArray write(const QJsonObject &object);
