@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +23,9 @@ void onSignal(int) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Overlay panels are drawn by Qt, which has to be on the display managed.
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--display") == 0) qputenv("DISPLAY", argv[i + 1]);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tidewell"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tidewell"));

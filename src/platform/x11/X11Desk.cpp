@@ -8,7 +8,8 @@ Desk::Desk(const QByteArray &displayName)
       windowServer_(std::make_unique<WindowServer>(*connection_)),
       workspace_(std::make_unique<Workspace>(*connection_, *entries_)),
       displays_(std::make_unique<Displays>(*connection_)), hotKeys_(std::make_unique<HotKeys>(*connection_)),
-      input_(std::make_unique<Input>(*connection_)), feedback_(std::make_unique<Feedback>(*connection_)) {}
+      input_(std::make_unique<Input>(*connection_)), feedback_(std::make_unique<Feedback>(*connection_)),
+      panels_(std::make_unique<Panels>(*connection_)) {}
 
 // Members are declared so that the connection goes last.
 Desk::~Desk() = default;
@@ -21,6 +22,7 @@ void Desk::fill(Platform &platform) {
     platform.hotKeys = hotKeys_.get();
     platform.input = input_.get();
     platform.feedback = feedback_.get();
+    platform.panels = panels_.get();
 }
 
 } // namespace tw::x11

@@ -6,6 +6,7 @@
 #include "X11Feedback.h"
 #include "X11HotKeys.h"
 #include "X11Input.h"
+#include "X11Panels.h"
 #include "X11WindowElements.h"
 #include "X11WindowServer.h"
 #include "X11Workspace.h"
@@ -30,6 +31,7 @@ public:
     HotKeys &hotKeys() { return *hotKeys_; }
     Input &input() { return *input_; }
     Feedback &feedback() { return *feedback_; }
+    Panels &panels() { return *panels_; }
 
     // Fills in the desk's services; the clock, settings and folder are the caller's.
     void fill(Platform &platform);
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Feedback> feedback_;
+    std::unique_ptr<Panels> panels_;
 };
 
 } // namespace tw::x11

@@ -1,0 +1,145 @@
+#include "X11Panels.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QVariantAnimation>
+
+#include <cstdlib>
+#include <memory>
+
+namespace tw::x11 {
+
+Panel::Panel(Connection &connection, Panels &owner, const PanelOptions &options)
+    : conn_(connection), owner_(owner), options_(options) {}
+
+Panel::~Panel() { delete view_; }
+
+QQuickView &Panel::view() {
+    if (view_) return *view_;
+    view_ = new QQuickView;
+    Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint;
+    if (!options_.activates) flags |= Qt::WindowDoesNotAcceptFocus;
+    if (options_.clickThrough) flags |= Qt::WindowTransparentForInput;
+    view_->setFlags(flags);
+    view_->setColor(Qt::transparent);
+    view_->setResizeMode(QQuickView::SizeRootObjectToView);
+    view_->setOpacity(alpha_);
+    if (!frame_.isEmpty()) view_->setGeometry(frame_.translated(conn_.origin()).toRect());
+    return *view_;
+}
+
+quint32 Panel::xWindow() const { return view_ && view_->handle() ? quint32(view_->winId()) : 0; }
+
+void Panel::place(const QRectF &globalFrame) {
+    if (view_) view_->setGeometry(globalFrame.translated(conn_.origin()).toRect());
+}
+
+void Panel::setFrame(const QRectF &frame, std::chrono::milliseconds duration) {
+    const QRectF from = view_ ? QRectF(view_->geometry()).translated(-conn_.origin()) : frame_;
+    frame_ = frame;
+    if (glide_) glide_->stop();
+    if (duration.count() <= 0 || !view_ || !shown_) {
+        view();
+        place(frame);
+        return;
+    }
+    if (!glide_) {
+        glide_ = new QVariantAnimation(this);
+        glide_->setEasingCurve(QEasingCurve::OutCubic);
+        connect(glide_, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { place(v.toRectF()); });
+    }
+    glide_->setDuration(int(duration.count()));
+    glide_->setStartValue(from);
+    glide_->setEndValue(frame);
+    glide_->start();
+}
+
+void Panel::setAlpha(double alpha) {
+    alpha_ = alpha;
+    if (view_) view_->setOpacity(alpha);
+}
+
+void Panel::show() {
+    QQuickView &v = view();
+    if (!shown_) v.show();
+    shown_ = true;
+}
+
+void Panel::orderFront() {
+    show();
+    view_->raise();
+    ordering_ = PanelOrdering{};
+    owner_.keepLevels(this);
+}
+
+void Panel::stackRelativeTo(WindowNumber window, quint32 mode) {
+    show();
+    if (!conn_.isValid()) return;
+    // A panel is a child of the root; so is the window manager's frame around
+    // the client, which is what it has to stand next to.
+    xcb_connection_t *c = conn_.xcb();
+    xcb_window_t sibling = window;
+    for (int depth = 0; depth < 16; ++depth) {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, sibling), nullptr), &std::free);
+        if (!tree || tree->parent == conn_.root() || tree->parent == XCB_NONE) break;
+        sibling = tree->parent;
+    }
+    conn_.scheduleDrain();
+    const quint32 values[] = {sibling, mode};
+    xcb_configure_window(c, xWindow(), XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+    conn_.flush();
+}
+
+void Panel::orderAbove(WindowNumber window) {
+    stackRelativeTo(window, XCB_STACK_MODE_ABOVE);
+    ordering_ = PanelOrdering{PanelOrdering::Kind::above, window};
+}
+
+void Panel::orderBelow(WindowNumber window) {
+    stackRelativeTo(window, XCB_STACK_MODE_BELOW);
+    ordering_ = PanelOrdering{PanelOrdering::Kind::below, window};
+}
+
+void Panel::orderOut() {
+    if (glide_) glide_->stop();
+    if (view_) view_->hide();
+    shown_ = false;
+}
+
+void Panel::setContent(const QUrl &qml, const QVariantMap &properties) {
+    QQuickView &v = view();
+    properties_ = properties;
+    if (qml != url_ || !v.rootObject()) {
+        url_ = qml;
+        v.setInitialProperties(properties);
+        v.setSource(qml);
+        return;
+    }
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
+        v.rootObject()->setProperty(it.key().toUtf8().constData(), it.value());
+}
+
+std::unique_ptr<tw::Panel> Panels::createPanel(const PanelOptions &options) {
+    auto panel = std::make_unique<Panel>(conn_, *this, options);
+    panels_.append(panel.get());
+    return panel;
+}
+
+QColor Panels::accentColour() { return QGuiApplication::palette().color(QPalette::Highlight); }
+
+void Panels::keepLevels(Panel *raised) {
+    panels_.removeAll(nullptr);
+    // Raise the higher levels in ascending order, so the highest ends on top.
+    QList<Panel *> higher;
+    for (const QPointer<Panel> &p : std::as_const(panels_))
+        if (p && p != raised && p->isShown() && p->level() > raised->level()) higher.append(p);
+    std::stable_sort(higher.begin(), higher.end(), [](Panel *a, Panel *b) { return a->level() < b->level(); });
+    for (Panel *p : higher)
+        p->orderFront();
+}
+
+} // namespace tw::x11

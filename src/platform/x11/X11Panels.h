@@ -1,0 +1,79 @@
+#pragma once
+
+#include "X11Connection.h"
+#include "platform/Panels.h"
+
+#include <QPointer>
+
+class QQuickView;
+class QVariantAnimation;
+
+namespace tw::x11 {
+
+class Panels;
+
+// An overlay window the window manager leaves alone (override-redirect):
+// no frame, no focus, on every desktop, stacked where it is told. Drawn by
+// Qt Quick on the display Qt itself is connected to, which must be the desk's.
+class Panel : public tw::Panel {
+    Q_OBJECT
+public:
+    Panel(Connection &connection, Panels &owner, const PanelOptions &options);
+    ~Panel() override;
+
+    void setFrame(const QRectF &frame, std::chrono::milliseconds duration) override;
+    QRectF frame() const override { return frame_; }
+    void setLevel(int level) override { level_ = level; }
+    int level() const override { return level_; }
+    void setAlpha(double alpha) override;
+    double alpha() const override { return alpha_; }
+    void orderFront() override;
+    void orderAbove(WindowNumber window) override;
+    void orderBelow(WindowNumber window) override;
+    void orderOut() override;
+    bool isShown() const override { return shown_; }
+    PanelOrdering ordering() const override { return ordering_; }
+    void setContent(const QUrl &qml, const QVariantMap &properties) override;
+    QUrl contentUrl() const override { return url_; }
+    QVariantMap contentProperties() const override { return properties_; }
+
+    // The panel's X window; 0 before it is first shown.
+    quint32 xWindow() const;
+
+private:
+    QQuickView &view();
+    void show();
+    void stackRelativeTo(WindowNumber window, quint32 mode);
+    void place(const QRectF &globalFrame);
+
+    Connection &conn_;
+    Panels &owner_;
+    PanelOptions options_;
+    QQuickView *view_ = nullptr;
+    QVariantAnimation *glide_ = nullptr;
+    QRectF frame_;
+    int level_ = panellevel::normal;
+    double alpha_ = 1.0;
+    bool shown_ = false;
+    PanelOrdering ordering_;
+    QUrl url_;
+    QVariantMap properties_;
+};
+
+class Panels : public tw::Panels {
+    Q_OBJECT
+public:
+    explicit Panels(Connection &connection, QObject *parent = nullptr) : tw::Panels(parent), conn_(connection) {}
+    std::unique_ptr<tw::Panel> createPanel(const PanelOptions &options = {}) override;
+    QColor accentColour() override;
+
+    // Puts the panels of higher levels back in front of one just raised.
+    void keepLevels(Panel *raised);
+
+private:
+    friend class Panel;
+    Connection &conn_;
+    QList<QPointer<Panel>> panels_;
+};
+
+} // namespace tw::x11

@@ -1,0 +1,128 @@
+// Overlay panels on a real server: Qt itself draws on the Xvfb desk here, so
+// the server is started before the application object.
+
+#include "XvfbDesk.h"
+#include "platform/x11/X11Desk.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdlib>
+
+using namespace tw;
+
+namespace {
+constexpr int waitMs = 10000;
+XvfbDesk *xvfb = nullptr;
+} // namespace
+
+class TestX11Panels : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<x11::Desk> desk_;
+    xcb_window_t term_ = XCB_NONE;
+
+    // Children of the root, bottom to top.
+    QList<xcb_window_t> rootChildren() {
+        xcb_connection_t *c = desk_->connection().xcb();
+        QList<xcb_window_t> out;
+        xcb_query_tree_reply_t *r = xcb_query_tree_reply(c, xcb_query_tree(c, desk_->connection().root()), nullptr);
+        if (!r) return out;
+        const xcb_window_t *w = xcb_query_tree_children(r);
+        for (int i = 0; i < xcb_query_tree_children_length(r); ++i)
+            out.append(w[i]);
+        std::free(r);
+        return out;
+    }
+    xcb_window_t frameOf(xcb_window_t w) {
+        xcb_connection_t *c = desk_->connection().xcb();
+        for (;;) {
+            xcb_query_tree_reply_t *r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+            if (!r) return XCB_NONE;
+            const xcb_window_t parent = r->parent;
+            std::free(r);
+            if (parent == desk_->connection().root()) return w;
+            w = parent;
+        }
+    }
+    QUrl qml() {
+        QFile f(dir_.filePath(QStringLiteral("Box.qml")));
+        if (!f.exists() && f.open(QIODevice::WriteOnly))
+            f.write("import QtQuick\nRectangle { property string label: \"\"; color: \"#cc3366\" }\n");
+        return QUrl::fromLocalFile(f.fileName());
+    }
+
+private slots:
+    void initTestCase() {
+        if (!xvfb) QSKIP("no X server");
+        desk_ = std::make_unique<x11::Desk>(xvfb->display());
+        QVERIFY(desk_->isValid());
+        xvfb->xterm(QStringLiteral("tw-panel-term"), QStringLiteral("40x10+100+100"));
+        QVERIFY(QTest::qWaitFor([&] { return !desk_->connection().clients().empty(); }, waitMs));
+        term_ = desk_->connection().clients().front();
+    }
+    void cleanupTestCase() { desk_.reset(); }
+
+    void panelStandsWhereItIsTold() {
+        auto panel = desk_->panels().createPanel();
+        auto *p = static_cast<x11::Panel *>(panel.get());
+        panel->setContent(qml(), {{QStringLiteral("label"), QStringLiteral("one")}});
+        panel->setFrame(QRectF(50, 60, 200, 120));
+        panel->orderFront();
+        QVERIFY(panel->isShown());
+        QTRY_VERIFY_WITH_TIMEOUT(p->xWindow() != 0 && rootChildren().value(rootChildren().size() - 1) == p->xWindow(),
+                                 waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(desk_->connection().outerFrame(p->xWindow()), std::optional(QRect(50, 60, 200, 120)),
+                                  waitMs);
+        // The window manager leaves it alone, so the engine never lists it.
+        const auto &clients = desk_->connection().clients();
+        QVERIFY(std::find(clients.begin(), clients.end(), p->xWindow()) == clients.end());
+
+        const xcb_window_t frame = frameOf(term_);
+        panel->orderBelow(term_);
+        QTRY_COMPARE_WITH_TIMEOUT(rootChildren().indexOf(p->xWindow()) + 1, rootChildren().indexOf(frame), waitMs);
+        QCOMPARE(panel->ordering(), (PanelOrdering{PanelOrdering::Kind::below, term_}));
+        panel->orderAbove(term_);
+        QTRY_COMPARE_WITH_TIMEOUT(rootChildren().indexOf(p->xWindow()), rootChildren().indexOf(frame) + 1, waitMs);
+
+        panel->orderOut();
+        QVERIFY(!panel->isShown());
+    }
+
+    void higherLevelsStayInFront() {
+        auto low = desk_->panels().createPanel();
+        auto high = desk_->panels().createPanel();
+        high->setLevel(panellevel::popUpMenu);
+        for (auto *p : {high.get(), low.get()}) {
+            p->setContent(qml(), {});
+            p->setFrame(QRectF(10, 10, 50, 50));
+            p->orderFront();
+        }
+        const auto hw = static_cast<x11::Panel *>(high.get())->xWindow();
+        const auto lw = static_cast<x11::Panel *>(low.get())->xWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(rootChildren().indexOf(hw) > rootChildren().indexOf(lw), waitMs);
+    }
+};
+
+int main(int argc, char **argv) {
+    XvfbDesk desk;
+    QString why;
+    if (desk.start(&why)) {
+        xvfb = &desk;
+        qputenv("DISPLAY", desk.display());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    int rc = 0;
+    {
+        QGuiApplication app(argc, argv);
+        TestX11Panels test;
+        rc = QTest::qExec(&test, argc, argv);
+    }
+    desk.stop();
+    return rc;
+}
+#include "tst_x11_panels.moc"
