@@ -31,30 +31,42 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("perScreen");
         QTest::addColumn<QString>("overflow");
+        QTest::addColumn<SizeMap>("minimums");
         QTest::addColumn<SizeMap>("maximums");
         QTest::addColumn<double>("maxWindowWidth");
         QTest::addColumn<Rects>("expected");
         const QRectF laptop(0, 0, 1440, 900);
-        QTest::newRow("grid, 3 per screen, stack") << laptop << 5 << "grid" << 3 << "stack" << SizeMap{} << 0.0
-                                                   << Rects{{8, 33, 708, 425.5},
-                                                            {724, 33, 708, 425.5},
-                                                            {8, 466.5, 1424, 425.5},
-                                                            {32, 490.5, 1400, 401.5},
-                                                            {56, 514.5, 1376, 377.5}};
-        QTest::newRow("grid, 3 per screen, centre") << laptop << 5 << "grid" << 3 << "centre" << SizeMap{} << 0.0
-                                                    << Rects{{8, 33, 708, 425.5},
-                                                             {724, 33, 708, 425.5},
-                                                             {8, 466.5, 1424, 425.5},
-                                                             {240, 170.83, 960, 583.33},
-                                                             {264, 194.83, 936, 559.33}};
-        QTest::newRow("one per screen, stack") << laptop << 3 << "grid" << 1 << "stack" << SizeMap{} << 0.0
+        QTest::newRow("grid, 3 per screen, stack")
+            << laptop << 5 << "grid" << 3 << "stack" << SizeMap{} << SizeMap{} << 0.0
+            << Rects{{8, 33, 708, 425.5},
+                     {724, 33, 708, 425.5},
+                     {8, 466.5, 1424, 425.5},
+                     {32, 490.5, 1400, 401.5},
+                     {56, 514.5, 1376, 377.5}};
+        QTest::newRow("grid, 3 per screen, centre")
+            << laptop << 5 << "grid" << 3 << "centre" << SizeMap{} << SizeMap{} << 0.0
+            << Rects{{8, 33, 708, 425.5},
+                     {724, 33, 708, 425.5},
+                     {8, 466.5, 1424, 425.5},
+                     {240, 170.83, 960, 583.33},
+                     {264, 194.83, 936, 559.33}};
+        QTest::newRow("one per screen, stack") << laptop << 3 << "grid" << 1 << "stack" << SizeMap{} << SizeMap{} << 0.0
                                                << Rects{{8, 33, 1424, 859}, {32, 57, 1400, 835}, {56, 81, 1376, 811}};
         QTest::newRow("learned maximum width only")
-            << laptop << 3 << "grid" << 3 << "stack" << SizeMap{{editor, QSizeF(600, 0)}} << 0.0
+            << laptop << 3 << "grid" << 3 << "stack" << SizeMap{} << SizeMap{{editor, QSizeF(600, 0)}} << 0.0
             << Rects{{62, 33, 600, 426}, {778, 33, 600, 426}, {420, 466, 600, 426}};
         QTest::newRow("maximum window width on an ultrawide display")
-            << QRectF(0, 0, 3440, 1440) << 1 << "grid" << 0 << "stack" << SizeMap{} << 1600.0
+            << QRectF(0, 0, 3440, 1440) << 1 << "grid" << 0 << "stack" << SizeMap{} << SizeMap{} << 1600.0
             << Rects{{920, 33, 1600, 1399}};
+        // Two minimums of 709 cannot both be given (709 + 709 + two gaps > 1432): the
+        // slots stay equal, 708 wide, which is within the point of slack.
+        QTest::newRow("minimum over its slot by exactly 1")
+            << laptop << 2 << "columns" << 0 << "stack" << SizeMap{{editor, QSizeF(709, 0)}} << SizeMap{} << 0.0
+            << Rects{{8, 33, 708, 859}, {724, 33, 708, 859}};
+        // By 1.5: the first floats (centred at its own size), the second fills the area.
+        QTest::newRow("minimum over its slot by 1.5")
+            << laptop << 2 << "columns" << 0 << "stack" << SizeMap{{editor, QSizeF(709.5, 0)}} << SizeMap{} << 0.0
+            << Rects{{320, 162.5, 800, 600}, {8, 33, 1424, 859}};
     }
     void layoutPass() {
         QFETCH(QRectF, screen);
@@ -62,6 +74,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, perScreen);
         QFETCH(QString, overflow);
+        QFETCH(SizeMap, minimums);
         QFETCH(SizeMap, maximums);
         QFETCH(double, maxWindowWidth);
         QFETCH(Rects, expected);
@@ -71,6 +84,7 @@ private slots:
         f.settings().set("tileKind", kind);
         f.settings().set("windowsPerScreen", qint64(perScreen));
         f.settings().set("overflow", overflow);
+        f.settings().set("minimumSizes", sizesDictionary(minimums));
         f.settings().set("maximumSizes", sizesDictionary(maximums));
         const Pid pid = f.app(editor);
         QList<AXElement> windows;
