@@ -1,15 +1,18 @@
 // Renders the drop-zone overlay's two views as the panel shows them, checks
 // their colours where it matters, and writes them to <build>/gallery/dropzone-*.png.
 
+#include "platform/QtPanels.h"
 #include "tiling/DropZoneOverlay.h"
 #include "tiling/TileGeometry.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -112,6 +115,60 @@ private slots:
         COMPARE_COLOUR(image, 2, 225, desk);
         COMPARE_COLOUR(image, 715, 225, over(Qt::white, 0.5, desk));
         COMPARE_COLOUR(image, 5, 5, desk); // the rounded corner
+    }
+
+    // The overlay on a real panel: a frameless window that lets the mouse
+    // through, placed over the area, drawing the zones; the snap highlight
+    // starts on the window's frame; hiding takes the window away.
+    void overlayOnQtPanel() {
+        QtPanels panels;
+        Platform platform;
+        platform.panels = &panels;
+        DropZoneOverlay overlay(platform);
+        auto *panel = static_cast<QtPanel *>(overlay.panel());
+        QVERIFY(panel);
+        QVERIFY(!panel->isShown());
+        QVERIFY(panel->view()->flags().testFlag(Qt::WindowTransparentForInput));
+        QVERIFY(panel->view()->flags().testFlag(Qt::FramelessWindowHint));
+
+        const tw::Display area{"A", QRectF(40, 30, 600, 400), false};
+        const QList<QRectF> tiles = tileFrames(2, TileKind::columns, {}, area.visible, 8, 0.6);
+        overlay.showZones(tiles, area, tiles[1].center());
+        QVERIFY(panel->isShown());
+        QCOMPARE(panel->view()->geometry(), QRect(40, 30, 600, 400));
+        QVERIFY(panel->view()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QQuickItem *root = panel->view()->rootObject();
+        QVERIFY(root);
+        QCOMPARE(root->property("hot").toInt(), 1);
+
+        // Moving over the first zone updates the same view.
+        overlay.showZones(tiles, area, tiles[0].center());
+        QCOMPARE(panel->view()->rootObject(), root);
+        QCOMPARE(root->property("hot").toInt(), 0);
+
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        // Where the grab keeps no alpha (offscreen), the clear panel reads as black.
+        const QImage grabbed = panel->view()->grabWindow();
+        const QColor below = grabbed.hasAlphaChannel() ? desk : QColor(Qt::black);
+        QImage shot(grabbed.size(), QImage::Format_RGB32);
+        shot.fill(below);
+        {
+            QPainter painter(&shot);
+            painter.drawImage(0, 0, grabbed);
+        }
+        shot.save(QStringLiteral(GALLERY_DIR) + QStringLiteral("/dropzone-panel.png"));
+        const QPointF lit = tiles[0].center() - area.visible.topLeft();
+        COMPARE_COLOUR(shot, int(lit.x()), int(lit.y()), over(panels.accentColour(), 0.35, below));
+
+        overlay.showSnap(1234, QRectF(40, 30, 300, 400), QRectF(200, 100, 320, 240));
+        QCOMPARE(panel->view()->flags().testFlag(Qt::WindowStaysOnTopHint), false);
+        QCOMPARE(panel->ordering(), (PanelOrdering{PanelOrdering::Kind::below, 1234}));
+        QVERIFY(panel->view()->rootObject() != root);
+        QCOMPARE(panel->frame(), QRectF(200, 100, 320, 240)); // the glide starts on the window
+
+        overlay.hide();
+        QVERIFY(!panel->isShown());
     }
 };
 

@@ -1,0 +1,119 @@
+#include "QtPanels.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+#include <QVariantAnimation>
+
+namespace tw {
+
+namespace {
+
+// Global coordinates start at the primary screen's top left; Qt's at the
+// virtual desktop's.
+QPointF deskOrigin() {
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return primary ? QPointF(primary->geometry().topLeft()) : QPointF();
+}
+
+} // namespace
+
+QtPanel::QtPanel(const PanelOptions &options) : view_(std::make_unique<QQuickView>()) {
+    Qt::WindowFlags flags =
+        Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::Tool | Qt::NoDropShadowWindowHint;
+    if (options.clickThrough) flags |= Qt::WindowTransparentForInput;
+    if (!options.activates) flags |= Qt::WindowDoesNotAcceptFocus;
+    view_->setFlags(flags);
+    QSurfaceFormat format = view_->format();
+    format.setAlphaBufferSize(8);
+    view_->setFormat(format);
+    view_->setColor(Qt::transparent);
+    view_->setResizeMode(QQuickView::SizeRootObjectToView);
+    // An override-redirect window belongs to no desktop, so it shows on all of them.
+}
+
+QtPanel::~QtPanel() {
+    if (glide_) glide_->stop();
+}
+
+void QtPanel::place(const QRectF &frame) {
+    frame_ = frame;
+    view_->setGeometry(frame.translated(deskOrigin()).toAlignedRect());
+}
+
+void QtPanel::setFrame(const QRectF &frame, std::chrono::milliseconds duration) {
+    if (glide_) glide_->stop();
+    if (duration.count() <= 0) {
+        place(frame);
+        return;
+    }
+    auto *glide = new QVariantAnimation(this);
+    glide->setStartValue(frame_);
+    glide->setEndValue(frame);
+    glide->setDuration(int(duration.count()));
+    glide->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(glide, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { place(v.toRectF()); });
+    glide_ = glide;
+    glide->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void QtPanel::setLevel(int level) {
+    level_ = level;
+    view_->setFlag(Qt::WindowStaysOnTopHint, level > panellevel::normal);
+}
+
+void QtPanel::setAlpha(double alpha) {
+    alpha_ = alpha;
+    view_->setOpacity(alpha);
+}
+
+void QtPanel::show() {
+    if (!view_->isVisible()) view_->show();
+}
+
+void QtPanel::orderFront() {
+    show();
+    view_->raise();
+    ordering_ = {PanelOrdering::Kind::front, 0};
+}
+
+void QtPanel::orderAbove(WindowNumber window) {
+    show();
+    view_->raise();
+    ordering_ = {PanelOrdering::Kind::above, window};
+}
+
+void QtPanel::orderBelow(WindowNumber window) {
+    // Plain Qt cannot stack against another program's window; in front, the
+    // click-through highlight still shows where the window will go.
+    show();
+    view_->raise();
+    ordering_ = {PanelOrdering::Kind::below, window};
+}
+
+void QtPanel::orderOut() {
+    if (glide_) glide_->stop();
+    view_->hide();
+}
+
+bool QtPanel::isShown() const { return view_->isVisible(); }
+
+void QtPanel::setContent(const QUrl &qml, const QVariantMap &properties) {
+    properties_ = properties;
+    if (qml == url_ && view_->rootObject()) {
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            view_->rootObject()->setProperty(it.key().toUtf8().constData(), it.value());
+        return;
+    }
+    url_ = qml;
+    view_->setInitialProperties(properties);
+    view_->setSource(qml);
+}
+
+std::unique_ptr<Panel> QtPanels::createPanel(const PanelOptions &options) { return std::make_unique<QtPanel>(options); }
+
+QColor QtPanels::accentColour() { return QGuiApplication::palette().color(QPalette::Highlight); }
+
+} // namespace tw
