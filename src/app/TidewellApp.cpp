@@ -1,5 +1,7 @@
 #include "TidewellApp.h"
 
+#include "tiling/DragController.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -55,6 +57,7 @@ void TidewellApp::startWhenTrusted() {
     engine_->start();
     tiler_ = std::make_unique<AutoTiler>(platform_, log_.get());
     tiler_->start(engine_.get());
+    new DragController(tiler_.get()); // the tiler's child
     if (autoTile_) tiler_->setIsOn(true);
 }
 
