@@ -271,9 +271,13 @@ bool DragController::liesInArea(const QString &key, const QList<Display> &areas,
     return a && a->uuid == area.uuid;
 }
 
+// A drop that ends after a new mouse-down leaves the new drag's start frames
+// alone: clearing them would lose that drag's drop and let re-layouts run
+// while the user is still dragging.
 void DragController::endDrop(quint64 press) {
+    if (press != press_) return;
     tiler_->clearDragStart();
-    if (press == press_ && state_ == State::dropping) setState(State::idle);
+    if (state_ == State::dropping) setState(State::idle);
 }
 
 QCoro::Task<> DragController::finishDrop(Frames startFrames, bool shift, bool command) {

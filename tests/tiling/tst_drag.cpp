@@ -429,24 +429,33 @@ private slots:
         COMPARE_RECTS(Rects{f.frame(f.w[0])}, Rects{buttonDown ? f.tiles[0].translated(100, 100) : f.tiles[0]});
     }
 
-    // A new drag during a drop that is still moving a window: the old drop
-    // ends the new drag's start frames, so the new mouse-up does nothing.
-    void newPressDuringDrop() {
+    // A new drag that begins while a drop is still moving a window keeps its
+    // start frames when that drop ends, so its own drop works.
+    void newDragDuringDrop() {
         Untiled f;
-        f.desk.window(f.w).frameDelay = 300ms; // the drop's frame setting takes a while
+        const AXElement other = f.open(f.pid, {1000, 100, 300, 200});
+        f.settle();
+        f.desk.window(f.w).frameDelay = 300ms; // the first drop's frame setting takes a while
         const QPointF grab(450, 310), to(3, 400);
         f.press(grab);
         f.moveBy(f.w, to - grab);
         f.dragTo(to);
         f.mouse(MouseEventKind::leftUp, to);
         QCOMPARE(f.drag->state(), DragController::State::dropping);
-        f.press(QPointF(1000, 200)); // desk space
+
+        const QPointF grab2(1050, 110), to2(1437, 400);
+        f.press(grab2);
         QCOMPARE(f.drag->state(), DragController::State::pressed);
-        f.settle(2s);
-        QVERIFY(!f.tiler->dragInProgress());
-        f.release(QPointF(1000, 200));
+        f.moveBy(other, to2 - grab2);
+        f.dragTo(to2);
+        f.settle(2s); // the first drop ends meanwhile
+        QVERIFY(f.tiler->dragInProgress());
         COMPARE_RECTS(Rects{f.frame(f.w)}, (Rects{{0, 25, 720, 875}}));
+
+        f.release(to2);
+        COMPARE_RECTS(Rects{f.frame(other)}, (Rects{{720, 25, 720, 875}}));
         QCOMPARE(f.drag->state(), DragController::State::idle);
+        QVERIFY(!f.tiler->dragInProgress());
     }
 
     // The helpers that read the window server.
