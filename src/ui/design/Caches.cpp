@@ -5,14 +5,41 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
 #include <QThreadPool>
 
 namespace tw {
 
+QIcon genericAppIcon(const QString &bundleID) {
+    const QString name = bundleID.section(QLatin1Char('.'), -1);
+    const int hue = int(qHash(bundleID) % 360);
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 0, 128);
+    fill.setColorAt(0, QColor::fromHsv(hue, 120, 235));
+    fill.setColorAt(1, QColor::fromHsv(hue, 170, 190));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(8, 8, 112, 112), 26, 26);
+    QFont font;
+    font.setPixelSize(64);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(8, 8, 112, 112), Qt::AlignCenter, name.left(1).toUpper());
+    p.end();
+    return QIcon(QPixmap::fromImage(image));
+}
+
 std::optional<QIcon> AppIconCache::appIcon(const QString &bundleID) {
     if (const auto it = icons_.constFind(bundleID); it != icons_.constEnd()) return *it;
     if (!workspace_ || workspace_->applicationPath(bundleID).isEmpty()) return std::nullopt;
-    const QIcon icon = workspace_->applicationIcon(bundleID);
+    QIcon icon = workspace_->applicationIcon(bundleID);
+    // Every installed application has an icon, if only the generic one.
+    if (icon.isNull()) icon = genericAppIcon(bundleID);
     icons_.insert(bundleID, icon);
     return icon;
 }

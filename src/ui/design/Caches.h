@@ -15,6 +15,9 @@ namespace tw {
 
 class Workspace;
 
+// A drawn stand-in for an installed application that has no icon of its own.
+QIcon genericAppIcon(const QString &bundleID);
+
 // Application icons by bundle id. Main thread only; only icons that were
 // found are kept, and nothing is ever removed.
 class AppIconCache {

@@ -1,0 +1,529 @@
+#include "DesignHarness.h"
+#include "ui/design/Localisation.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTranslator>
+
+using namespace tw;
+
+namespace {
+
+#define VERIFY_QUIET(h) QVERIFY2((h).warnings.isEmpty(), qPrintable((h).warnings.join('\n')))
+
+QString spokenName(QQuickItem *item) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+bool spokenSelected(QQuickItem *item) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+    return iface && iface->state().selected;
+}
+
+QPoint centreOf(QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
+
+QString sampleSceneJson() {
+    return QStringLiteral(R"({"id": "5E0C8D4A-7A3B-4C47-9B3E-0C1D2E3F4A5B", "name": "Write", "icon": "pencil",
+        "colour": "#8B5CF6", "apps": ["com.example.editor", "com.example.notes", "com.example.browser"],
+        "layout": "savedPositions", "layouts": {}})");
+}
+
+} // namespace
+
+class TestDesignViews : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsEveryComponent_data() {
+        QTest::addColumn<QString>("qml");
+        QTest::newRow("Card") << "Card { width: 300; title: \"General\"; RowToggle { text: \"Snapping\" } }";
+        QTest::newRow("SettingRow") << "SettingRow { width: 300; title: \"Gap\"; detail: \"Space\"; Text { text: \"8\" } }";
+        QTest::newRow("ToggleRow") << "ToggleRow { width: 300; title: \"Snapping\"; more: \"Long\"; isOn: true }";
+        QTest::newRow("RowToggle") << "RowToggle { width: 300; text: \"Snapping\"; checked: true }";
+        QTest::newRow("SmallSwitch") << "SmallSwitch {}";
+        QTest::newRow("Keycap") << "Keycap { text: \"⌘\" }";
+        QTest::newRow("IconBadge") << "IconBadge { symbol: \"briefcase\"; colour: \"#10B981\"; size: 40 }";
+        QTest::newRow("InfoButton") << "InfoButton { title: \"Gap\"; text: \"Space between windows\" }";
+        QTest::newRow("PrimaryButton") << "PrimaryButton { text: \"Switch\"; colour: \"#EF4444\" }";
+        QTest::newRow("SoftButton") << "SoftButton { text: \"Undo\" }";
+        QTest::newRow("PressDown") << "PressDown { contentItem: Text { text: \"Back\" } }";
+        QTest::newRow("FeedbackNotice")
+            << "FeedbackNotice { width: 320; title: \"Saved\"; detail: \"Done\"; symbol: \"checkmark.circle.fill\";"
+               " tone: FeedbackNotice.Tone.Success; accent: true; actionTitle: \"Undo\"; dismiss: function() {} }";
+        QTest::newRow("LaunchAtLoginToggle") << "LaunchAtLoginToggle { width: 300 }";
+        QTest::newRow("Aura") << "Aura { width: 200; height: 150; colour: \"#EC4899\" }";
+        QTest::newRow("Beat") << "Beat { id: b; Text { text: b.beat } }";
+        QTest::newRow("WindowVisibility") << "WindowVisibility {}";
+        QTest::newRow("SceneMap") << "SceneMap { width: 160; height: 100; scene: JSON.parse('" + sampleSceneJson().simplified() + "') }";
+        QTest::newRow("MiniWindow") << "MiniWindow { width: 120; height: 80; bundleID: \"com.example.editor\"; front: true }";
+        QTest::newRow("SornMark") << "SornMark { width: 36; height: 32; flat: true }";
+        QTest::newRow("SymbolImage") << "SymbolImage { name: \"xmark\" }";
+        QTest::newRow("AppMark") << "AppMark {}";
+        QTest::newRow("IconChooser") << "IconChooser { icon: \"book\" }";
+        QTest::newRow("BadgeIconPicker") << "BadgeIconPicker { icon: \"house\"; colour: \"#F59E0B\" }";
+        QTest::newRow("ColourChooser") << "ColourChooser { colour: \"#3B82F6\" }";
+        QTest::newRow("LayoutChooser") << "LayoutChooser { width: 400; layout: \"autoTile\" }";
+    }
+    void loadsEveryComponent() {
+        QFETCH(QString, qml);
+        for (Appearance appearance : {Appearance::light, Appearance::dark}) {
+            DesignHarness h;
+            h.desk.setAppearance(appearance);
+            h.settle();
+            QQuickItem *item = h.show(qml);
+            QVERIFY(item);
+            h.settle();
+            QVERIFY(!h.window.grabWindow().isNull());
+            VERIFY_QUIET(h);
+        }
+    }
+
+    void settingRowTexts() {
+        DesignHarness h;
+        QQuickItem *row = h.show("SettingRow { width: 300; title: \"Gap\" }");
+        QVERIFY(row);
+        QCOMPARE(h.child(row, "title")->property("text").toString(), QStringLiteral("Gap"));
+        QVERIFY(!h.child(row, "detail")->isVisible());
+        VERIFY_QUIET(h);
+    }
+
+    void toggleRow_data() {
+        QTest::addColumn<QString>("more");
+        QTest::addColumn<bool>("infoShown");
+        QTest::newRow("without more") << "" << false;
+        QTest::newRow("with more") << "Windows snap to the grid." << true;
+    }
+    void toggleRow() {
+        QFETCH(QString, more);
+        QFETCH(bool, infoShown);
+        DesignHarness h;
+        QQuickItem *row = h.show(QStringLiteral("ToggleRow { width: 300; title: \"Snapping\"; more: \"%1\" }").arg(more));
+        QVERIFY(row);
+        h.settle();
+        QCOMPARE(h.child(row, "info")->isVisible(), infoShown);
+        QQuickItem *toggle = h.child(row, "switch");
+        QSignalSpy toggled(row, SIGNAL(toggled(bool)));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(toggle));
+        QCOMPARE(toggled.size(), 1);
+        QCOMPARE(row->property("isOn").toBool(), true);
+        QCOMPARE(toggle->property("checked").toBool(), true);
+        VERIFY_QUIET(h);
+    }
+
+    void infoButton() {
+        DesignHarness h;
+        QQuickItem *button = h.show("InfoButton { x: 20; y: 20; title: \"Snapping\"; text: \"Windows snap.\" }");
+        QVERIFY(button);
+        auto accessibleName = [&] { return spokenName(button); };
+        QCOMPARE(accessibleName(), QStringLiteral("More about Snapping"));
+        QObject *popover = button->findChild<QObject *>("popover");
+        QVERIFY(!popover->property("visible").toBool());
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(button));
+        QVERIFY(button->property("shown").toBool());
+        QTRY_VERIFY(popover->property("visible").toBool());
+        VERIFY_QUIET(h);
+
+        QTranslator *spanish = installTranslation(QLocale(QStringLiteral("es")));
+        QVERIFY(spanish);
+        h.engine.retranslate();
+        QCOMPARE(accessibleName(), QString::fromUtf8("Más sobre Snapping"));
+        QCoreApplication::removeTranslator(spanish);
+        delete spanish;
+    }
+
+    void primaryButtonDisabled() {
+        DesignHarness h;
+        h.setReduceMotion(true);
+        QQuickItem *button =
+            h.show("PrimaryButton { x: 40; y: 40; text: \"Switch\"; colour: \"#EF4444\"; enabled: false }");
+        QVERIFY(button);
+        QVERIFY(!h.child(button, "fill")->isVisible());
+        QVERIFY(h.child(button, "disabledFill")->isVisible());
+        QVERIFY(!h.child(button, "rim")->isVisible());
+        QVERIFY(!h.child(button, "shadow")->isVisible());
+        QTest::mouseMove(&h.window, centreOf(button));
+        QCOMPARE(button->scale(), 1.0);
+        VERIFY_QUIET(h);
+    }
+
+    // Each animated change is immediate under Reduce Motion and gradual otherwise.
+    void reduceMotionSkipsAnimation_data() {
+        QTest::addColumn<QString>("qml");
+        QTest::addColumn<QString>("action"); // hover, press or click on `target`, or none
+        QTest::addColumn<QString>("target"); // object name ("" = the root)
+        QTest::addColumn<QString>("watched"); // object whose property changes ("" = the root)
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<bool>("reduceMotion");
+        const QList<std::tuple<const char *, QString, QString, QString, QString, QByteArray, double>> cases{
+            {"primary hover grows", "PrimaryButton { x: 40; y: 40; text: \"Switch\" }", "hover", "", "", "scale", 1.02},
+            {"primary press shrinks", "PrimaryButton { x: 40; y: 40; text: \"Switch\" }", "press", "", "", "scale", 0.96},
+            {"soft press shrinks", "SoftButton { x: 40; y: 40; text: \"Undo\" }", "press", "", "", "scale", 0.96},
+            {"press down", "PressDown { x: 40; y: 40; contentItem: Rectangle { implicitWidth: 40; implicitHeight: 40 } }",
+             "press", "", "", "scale", 0.965},
+            {"row highlight", "SettingRow { width: 300; title: \"Gap\" }", "hover", "", "highlight", "opacity", 1.0},
+            {"icon ring slides", "IconChooser { icon: \"briefcase\" }", "click", "icon:house", "ring", "x", 6 * 36.0},
+            {"colour ring slides", "ColourChooser { colour: \"#3B82F6\" }", "click", "swatch:#F97316", "ring", "x",
+             7 * 36.0},
+            {"layout card settles", "LayoutChooser { width: 420; layout: \"autoTile\" }", "click", "layout:strip",
+             "layout:strip", "scale", 1.0},
+            {"map tiles grow in", "SceneMap { width: 160; height: 100; scene: JSON.parse('" +
+                                      sampleSceneJson().simplified() + "') }",
+             "none", "", "tile:com.example.editor#0", "opacity", 1.0},
+        };
+        for (const auto &[name, qml, action, target, watched, property, expected] : cases)
+            for (bool reduce : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, reduce motion %2").arg(name).arg(reduce ? "on" : "off")))
+                    << qml << action << target << watched << property << expected << reduce;
+    }
+    void reduceMotionSkipsAnimation() {
+        QFETCH(QString, qml);
+        QFETCH(QString, action);
+        QFETCH(QString, target);
+        QFETCH(QString, watched);
+        QFETCH(QByteArray, property);
+        QFETCH(double, expected);
+        QFETCH(bool, reduceMotion);
+        DesignHarness h;
+        h.setReduceMotion(reduceMotion);
+        QQuickItem *root = h.show(qml);
+        QVERIFY(root);
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        QQuickItem *targetItem = target.isEmpty() ? root : h.child(root, target);
+        QVERIFY(targetItem);
+        if (action == "hover") QTest::mouseMove(&h.window, centreOf(targetItem));
+        else if (action == "press") QTest::mousePress(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
+        else if (action == "click") QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
+        QObject *watchedItem = watched.isEmpty() ? root : h.child<QObject>(root, watched);
+        QVERIFY(watchedItem);
+        const double now = watchedItem->property(property).toDouble();
+        if (reduceMotion) QCOMPARE(now, expected);
+        else QVERIFY2(qAbs(now - expected) > 1e-6, qPrintable(QString::number(now)));
+        // Either way it gets there.
+        QTRY_VERIFY(qAbs(watchedItem->property(property).toDouble() - expected) < 0.002);
+        if (action == "press") QTest::mouseRelease(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
+        VERIFY_QUIET(h);
+    }
+
+    void noticeTexts_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("detailSecondary");
+        QTest::newRow("one line") << "" << false;
+        QTest::newRow("with title") << "Saved" << true;
+    }
+    void noticeTexts() {
+        QFETCH(QString, title);
+        QFETCH(bool, detailSecondary);
+        DesignHarness h;
+        QQuickItem *notice = h.show(
+            QStringLiteral("FeedbackNotice { width: 320; title: \"%1\"; detail: \"Scene saved.\"; symbol: \"checkmark\" }")
+                .arg(title));
+        QVERIFY(notice);
+        const QColor detail = h.child(notice, "detail")->property("color").value<QColor>();
+        QCOMPARE(detail, detailSecondary ? h.context.secondary() : h.context.primary());
+        QCOMPARE(h.child(notice, "title")->isVisible(), !title.isEmpty());
+        QVERIFY(!h.child(notice, "close")->isVisible());
+        QVERIFY(!h.child(notice, "action")->isVisible());
+        VERIFY_QUIET(h);
+    }
+
+    void noticeIcon_data() {
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSizeF>("frame");
+        const QString scene = "scene: JSON.parse('" + sampleSceneJson().simplified() + "');";
+        QTest::newRow("symbol") << "symbol: \"info.circle\"" << "symbol" << QSizeF(20, 19);
+        QTest::newRow("app icon") << "symbol: \"info.circle\"; appIcon: true" << "app" << QSizeF(24, 24);
+        QTest::newRow("scene wins") << scene + " appIcon: true; symbol: \"info.circle\"" << "scene" << QSizeF(32, 23);
+    }
+    void noticeIcon() {
+        QFETCH(QString, fields);
+        QFETCH(QString, kind);
+        QFETCH(QSizeF, frame);
+        DesignHarness h;
+        QQuickItem *notice = h.show(QStringLiteral("FeedbackNotice { width: 320; detail: \"Hi\"; %1 }").arg(fields));
+        QVERIFY(notice);
+        QCOMPARE(notice->property("iconKind").toString(), kind);
+        QQuickItem *icon = h.child(notice, "icon");
+        QCOMPARE(QSizeF(icon->width(), icon->height()), frame);
+        VERIFY_QUIET(h);
+    }
+
+    void noticeActionPlacement_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("wide: beside the text") << 420 << true;
+        QTest::newRow("narrow: below the text") << 220 << false;
+    }
+    void noticeActionPlacement() {
+        QFETCH(int, width);
+        QFETCH(bool, oneLine);
+        DesignHarness h;
+        h.window.resize(500, 300);
+        QQuickItem *notice = h.show(QStringLiteral("FeedbackNotice { property int runs: 0; width: %1; detail: \"Could "
+                                                   "not place two windows.\"; symbol: \"exclamationmark.triangle.fill\"; "
+                                                   "tone: FeedbackNotice.Tone.Warning; actionTitle: \"Try again\"; "
+                                                   "action: function() { runs += 1 } }")
+                                        .arg(width));
+        QVERIFY(notice);
+        h.settle();
+        QCOMPARE(notice->property("oneLine").toBool(), oneLine);
+        QQuickItem *button = h.child(notice, "action");
+        QQuickItem *texts = h.child(notice, "texts");
+        QVERIFY(button->isVisible());
+        if (oneLine) QVERIFY(button->x() >= texts->width());
+        else QVERIFY(button->y() >= texts->height());
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(button));
+        QCOMPARE(notice->property("runs").toInt(), 1);
+        VERIFY_QUIET(h);
+    }
+
+    void noticeAccentAndDismiss_data() {
+        QTest::addColumn<bool>("accent");
+        QTest::addColumn<double>("leading");
+        QTest::newRow("plain") << false << 10.0;
+        QTest::newRow("accent") << true << 13.0;
+    }
+    void noticeAccentAndDismiss() {
+        QFETCH(bool, accent);
+        QFETCH(double, leading);
+        DesignHarness h;
+        QQuickItem *notice = h.show(QStringLiteral("FeedbackNotice { property int dismissed: 0; width: 320; detail: "
+                                                   "\"Hi\"; symbol: \"info.circle\"; accent: %1; dismiss: function() { "
+                                                   "dismissed += 1 } }")
+                                        .arg(accent ? "true" : "false"));
+        QVERIFY(notice);
+        h.settle();
+        QCOMPARE(h.child(notice, "accentBar")->isVisible(), accent);
+        QCOMPARE(h.child(notice, "icon")->mapToItem(notice, QPointF(0, 0)).x(), leading);
+        QQuickItem *close = h.child(notice, "close");
+        QVERIFY(close->isVisible());
+        QCOMPARE(spokenName(close), QStringLiteral("Dismiss notification"));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(close));
+        QCOMPARE(notice->property("dismissed").toInt(), 1);
+        VERIFY_QUIET(h);
+    }
+
+    void noticeBackground_data() {
+        QTest::addColumn<bool>("material");
+        QTest::addColumn<bool>("reduceTransparency");
+        QTest::addColumn<bool>("solid");
+        QTest::newRow("material") << true << false << false;
+        QTest::newRow("material, reduce transparency") << true << true << true;
+        QTest::newRow("no material") << false << false << true;
+    }
+    void noticeBackground() {
+        QFETCH(bool, material);
+        QFETCH(bool, reduceTransparency);
+        QFETCH(bool, solid);
+        DesignHarness h;
+        h.desk.setAppearance(Appearance::dark);
+        h.context.setReduceTransparency(reduceTransparency);
+        h.settle();
+        QQuickItem *notice = h.show(QStringLiteral("FeedbackNotice { width: 320; detail: \"Hi\"; material: %1 }")
+                                        .arg(material ? "true" : "false"));
+        QVERIFY(notice);
+        const QColor fill = h.child(notice, "background")->property("color").value<QColor>();
+        QCOMPARE(fill.rgb() & 0xFFFFFF, QRgb(0x27272A));
+        QCOMPARE(fill.alpha() == 255, solid);
+        VERIFY_QUIET(h);
+    }
+
+    void launchAtLogin() {
+        DesignHarness h;
+        // The system: requires approval at first; registering may fail.
+        QString status = "requiresApproval";
+        QList<bool> asked;
+        std::optional<QString> nextError = QStringLiteral("Launch at login couldn't be changed: denied");
+        QString statusAfter = "requiresApproval";
+        h.context.isLaunchAtLoginOn = [&] { return status == "enabled"; };
+        h.context.setLaunchAtLogin = [&](bool value) {
+            asked.append(value);
+            status = statusAfter;
+            return std::exchange(nextError, std::nullopt);
+        };
+        QQuickItem *view = h.show("LaunchAtLoginToggle { width: 300 }");
+        QVERIFY(view);
+        QQuickItem *toggle = h.child(view, "toggle");
+        QQuickItem *problem = h.child(view, "problem");
+        QQuickItem *switchItem = h.child(toggle, "switch");
+        QCOMPARE(toggle->property("checked").toBool(), false);
+        QVERIFY(!problem->isVisible());
+
+        // Fails: back to off, red text.
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(switchItem));
+        QCOMPARE(asked, QList<bool>{true});
+        QCOMPARE(switchItem->property("checked").toBool(), false);
+        QVERIFY(problem->isVisible());
+        QVERIFY(problem->property("text").toString().startsWith("Launch at login couldn't be changed: "));
+
+        // Succeeds but still needs approval: off, text cleared.
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(switchItem));
+        QCOMPARE(switchItem->property("checked").toBool(), false);
+        QVERIFY(!problem->isVisible());
+
+        // Succeeds and the system reports it enabled: on.
+        statusAfter = "enabled";
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(switchItem));
+        QCOMPARE(switchItem->property("checked").toBool(), true);
+        QCOMPARE(asked, (QList<bool>{true, true, true}));
+        VERIFY_QUIET(h);
+    }
+
+    void choosersPick() {
+        DesignHarness h;
+        h.setReduceMotion(true);
+        QQuickItem *row = h.show("Column { spacing: 10; property alias icons: icons; property alias colours: colours;"
+                                 " IconChooser { id: icons; objectName: \"icons\"; icon: \"book\" }"
+                                 " ColourChooser { id: colours; objectName: \"colours\"; colour: \"#3b82f6\" } }");
+        QVERIFY(row);
+        QQuickItem *icons = h.child(row, "icons");
+        QQuickItem *colours = h.child(row, "colours");
+        // Lower-case text draws the blue but selects no swatch.
+        QVERIFY(!h.child(colours, "ring")->isVisible());
+        QVERIFY(h.child(icons, "ring")->isVisible());
+
+        auto selected = [](QQuickItem *item) { return spokenSelected(item); };
+        QQuickItem *book = h.child(icons, "icon:book");
+        QQuickItem *house = h.child(icons, "icon:house");
+        QVERIFY(selected(book));
+        QVERIFY(!selected(house));
+        const int ticks = h.desk.records().haptics;
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(house));
+        h.settle();
+        QCOMPARE(icons->property("icon").toString(), QStringLiteral("house"));
+        QVERIFY(selected(house));
+        QCOMPARE(h.desk.records().haptics, ticks + 1);
+        // Picking the selected one again ticks and keeps the value.
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(house));
+        h.settle();
+        QCOMPARE(icons->property("icon").toString(), QStringLiteral("house"));
+        QCOMPARE(h.desk.records().haptics, ticks + 2);
+
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(h.child(colours, "swatch:#10B981")));
+        QCOMPARE(colours->property("colour").toString(), QStringLiteral("#10B981"));
+        QVERIFY(h.child(colours, "ring")->isVisible());
+        QCOMPARE(h.child(colours, "ring")->x(), 36.0);
+        VERIFY_QUIET(h);
+    }
+
+    void badgePopoverStaysOpen() {
+        DesignHarness h;
+        h.setReduceMotion(true);
+        QQuickItem *badge = h.show("BadgeIconPicker { x: 20; y: 10; icon: \"house\"; colour: \"#F59E0B\"; size: 40 }");
+        QVERIFY(badge);
+        QObject *popover = badge->findChild<QObject *>("popover");
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(badge));
+        QVERIFY(badge->property("open").toBool());
+        QTRY_VERIFY(popover->property("opened").toBool());
+        QQuickItem *chooser = h.child(badge, "chooser");
+        QVERIFY(chooser);
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(h.child(chooser, "icon:video")));
+        QCOMPARE(badge->property("icon").toString(), QStringLiteral("video"));
+        QVERIFY(badge->property("open").toBool());
+        QVERIFY(popover->property("visible").toBool());
+        VERIFY_QUIET(h);
+    }
+
+    void layoutChooserCards() {
+        DesignHarness h;
+        h.setReduceMotion(true);
+        QQuickItem *chooser = h.show("LayoutChooser { width: 420; layout: \"strip\"; kinds: [\"autoTile\", \"strip\"] }");
+        QVERIFY(chooser);
+        h.settle();
+        QQuickItem *tile = h.child(chooser, "layout:autoTile");
+        QQuickItem *strip = h.child(chooser, "layout:strip");
+        QVERIFY(!h.child(chooser, "layout:savedPositions"));
+        QCOMPARE(h.child(strip, "label")->property("text").toString(), QStringLiteral("Scrolling strip"));
+        QCOMPARE(h.child(tile, "label")->property("text").toString(), QStringLiteral("Auto-tile"));
+        QCOMPARE(tile->width(), strip->width()); // the cards share the row
+        QCOMPARE(tile->scale(), 0.98);
+        QCOMPARE(strip->scale(), 1.0);
+        VERIFY_QUIET(h);
+    }
+
+    void sceneMapTiles() {
+        DesignHarness h;
+        h.setReduceMotion(true);
+        QQuickItem *map =
+            h.show("SceneMap { width: 160; height: 100; scene: JSON.parse('" + sampleSceneJson().simplified() + "') }");
+        QVERIFY(map);
+        h.settle();
+        QCOMPARE(map->property("tileCount").toInt(), 3);
+        QCOMPARE(map->property("margin").toDouble(), 2.2);
+        QCOMPARE(map->property("corner").toDouble(), 7.0);
+        QQuickItem *front = h.child(map, "tile:com.example.editor#0");
+        QVERIFY(front);
+        QCOMPARE(front->property("front").toBool(), true);
+        QCOMPARE(front->opacity(), 1.0);
+        QCOMPARE(front->scale(), 1.0);
+        QCOMPARE(h.child(map, "tile:com.example.notes#0")->property("front").toBool(), false);
+        VERIFY_QUIET(h);
+    }
+
+    void miniWindowDetails_data() {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<bool>("dots");
+        QTest::addColumn<bool>("icon");
+        QTest::newRow("large") << QSizeF(140, 90) << true << true;
+        QTest::newRow("too short for dots") << QSizeF(140, 69) << false << true;
+        QTest::newRow("too small for an icon") << QSizeF(60, 19) << false << false;
+    }
+    void miniWindowDetails() {
+        QFETCH(QSizeF, size);
+        QFETCH(bool, dots);
+        QFETCH(bool, icon);
+        DesignHarness h;
+        h.desk.addApp({.bundleID = "com.example.editor", .name = "Editor"});
+        QQuickItem *window = h.show(QStringLiteral("MiniWindow { width: %1; height: %2; bundleID: \"com.example.editor\" }")
+                                        .arg(size.width())
+                                        .arg(size.height()));
+        QVERIFY(window);
+        h.settle();
+        QCOMPARE(h.child(window, "dots")->isVisible(), dots);
+        QCOMPARE(h.child(window, "icon")->isVisible(), icon);
+        VERIFY_QUIET(h);
+    }
+
+    void beatTicksOnTheClock() {
+        DesignHarness h;
+        QQuickItem *beat = h.show("Beat { seconds: 2 }");
+        QVERIFY(beat);
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        h.settle();
+        QCOMPARE(beat->property("beat").toInt(), 0);
+        h.desk.clock().advance(Millis(1999));
+        QCOMPARE(beat->property("beat").toInt(), 0);
+        h.desk.clock().advance(Millis(1));
+        QCOMPARE(beat->property("beat").toInt(), 1);
+        // Hidden: no ticks; shown again: a full interval before the next one.
+        h.window.hide();
+        h.settle();
+        h.desk.clock().advance(Millis(10000));
+        QCOMPARE(beat->property("beat").toInt(), 1);
+        h.window.show();
+        h.settle();
+        h.desk.clock().advance(Millis(2000));
+        QCOMPARE(beat->property("beat").toInt(), 2);
+        VERIFY_QUIET(h);
+    }
+
+    void beatAndAuraStillUnderReduceMotion() {
+        DesignHarness h;
+        h.setReduceMotion(true);
+        QQuickItem *root = h.show("Item { property alias beat: b.beat; property alias drifting: a.drifting;"
+                                  " Beat { id: b; seconds: 2 } Aura { id: a; width: 100; height: 100 } }");
+        QVERIFY(root);
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        h.desk.clock().advance(Millis(10000));
+        QCOMPARE(root->property("beat").toInt(), 0);
+        QCOMPARE(root->property("drifting").toBool(), false);
+        h.setReduceMotion(false);
+        QCOMPARE(root->property("drifting").toBool(), true);
+        VERIFY_QUIET(h);
+    }
+};
+
+QTEST_MAIN(TestDesignViews)
+#include "tst_design_views.moc"

@@ -1,0 +1,111 @@
+// Renders each sheet of Sheets.qml in light and dark appearance to
+// <folder>/<sheet>-<appearance>.png. Fails on any QML warning.
+
+#include "platform/sim/SimDesk.h"
+#include "ui/design/DesignContext.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <cstdio>
+
+using namespace tw;
+
+namespace {
+
+QStringList problems;
+
+void handler(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    problems.append(message);
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// A made-up desktop picture: a dusk gradient with a hill.
+QString writeDesktopPicture(const QString &folder) {
+    QImage image(1440, 900, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, 900);
+    sky.setColorAt(0, QColor(0x1F, 0x3B, 0x73));
+    sky.setColorAt(0.6, QColor(0xE8, 0x8D, 0x67));
+    sky.setColorAt(1, QColor(0xF6, 0xD1, 0x86));
+    p.fillRect(image.rect(), sky);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2E, 0x4A, 0x3A));
+    p.drawEllipse(QPointF(400, 1150), 900, 420);
+    p.end();
+    const QString path = folder + QStringLiteral("/desktop.png");
+    image.save(path);
+    return path;
+}
+
+void addSampleApps(sim::SimDesk &desk) {
+    for (const char *id : {"com.example.editor", "com.example.notes", "com.example.browser", "com.example.mail",
+                           "com.example.terminal", "com.example.music"}) {
+        const QString bundle = QString::fromLatin1(id);
+        desk.addApp({.bundleID = bundle, .name = bundle.section('.', -1)});
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QGuiApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
+    QDir().mkpath(folder);
+    qInstallMessageHandler(handler);
+    QTemporaryDir pictures;
+
+    const QStringList sheets{"buttons", "rows", "badges", "notices", "choosers", "maps", "windows", "glow", "symbols"};
+    int written = 0;
+    for (const QString &appearance : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        for (const QString &sheet : sheets) {
+            sim::SimDesk desk;
+            addSampleApps(desk);
+            desk.setAppearance(appearance == "dark" ? Appearance::dark : Appearance::light);
+            // Final states at once: the gallery shows where animations end.
+            desk.setReduceMotion(true);
+            desk.clock().runUntilIdle();
+            DesignContext context(desk.platform());
+            context.displays = [] { return QList<tw::Display>{tw::Display{"MAIN", QRectF(0, 25, 1920, 1055), false}}; };
+            const QString picture = writeDesktopPicture(pictures.path());
+            context.desktop().homePath = QStringLiteral("/nonexistent-home");
+            context.desktop().desktopPicture = [picture]() -> std::optional<QUrl> { return QUrl::fromLocalFile(picture); };
+            context.desktop().load();
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::sendPostedEvents();
+
+            QQmlEngine engine;
+            DesignContext::install(engine, &context);
+            QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/gallery/Sheets.qml")));
+            QObject *object = component.createWithInitialProperties({{"sheet", sheet}});
+            if (!object) {
+                for (const QQmlError &e : component.errors()) problems.append(e.toString());
+                break;
+            }
+            auto *item = qobject_cast<QQuickItem *>(object);
+            QQuickWindow window;
+            window.setColor(appearance == "dark" ? QColor(0x1E, 0x1E, 0x20) : QColor(0xF7, 0xF5, 0xF1));
+            item->setParentItem(window.contentItem());
+            window.resize(int(item->width()), int(item->height()));
+            window.show();
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            const QImage image = window.grabWindow();
+            const QString file = QStringLiteral("%1/%2-%3.png").arg(folder, sheet, appearance);
+            if (image.isNull() || !image.save(file)) problems.append(QStringLiteral("could not write ") + file);
+            else ++written;
+            delete object;
+        }
+    }
+    std::printf("%d pictures in %s\n", written, qPrintable(QDir(folder).absolutePath()));
+    return problems.isEmpty() ? 0 : 1;
+}
