@@ -84,7 +84,8 @@ struct TilerFixture {
         return listed(element).value_or(AXWindow{});
     }
 
-    // Number of frame settings (each writes size, position, size) made to a window.
+    // Rounds of frame writes (size, position, size) made to a window: one per
+    // setting that lands at once, three per setting the window refuses.
     int frameSettings(const AXElement &w) {
         int sizes = 0;
         for (const auto &write : desk.records().frameWrites(w))

@@ -9,6 +9,7 @@ using namespace tw::test;
 using Rects = QList<QRectF>;
 using SizeMap = QHash<QString, QSizeF>;
 Q_DECLARE_METATYPE(SizeMap)
+Q_DECLARE_METATYPE(std::optional<QSizeF>)
 
 namespace {
 const QString editor = QStringLiteral("com.example.editor");
@@ -200,6 +201,93 @@ private slots:
         QVERIFY(!tiler.reflowPending());
         f.settle();
         QCOMPARE(f.frameSettings(a), 4);
+    }
+
+    // What a window that refuses its frame twice teaches, by how far off it ends.
+    // The single tile is (8, 33, 1424, 859).
+    void learning_data() {
+        QTest::addColumn<QSizeF>("minSize");
+        QTest::addColumn<QSizeF>("maxSize");
+        QTest::addColumn<std::optional<QSizeF>>("minimum");
+        QTest::addColumn<std::optional<QSizeF>>("maximum");
+        QTest::addColumn<QRectF>("expected");
+        const std::optional<QSizeF> none;
+        // Wider than the area: it floats, centred at the size it took.
+        QTest::newRow("too wide: minimum width")
+            << QSizeF(1500, 0) << QSizeF(1e6, 1e6) << std::optional(QSizeF(1500, 0)) << none
+            << QRectF(-30, 33, 1500, 859);
+        // Asked for no more than it takes, centred in its tile.
+        QTest::newRow("too narrow: maximum width")
+            << QSizeF(0, 0) << QSizeF(500, 1e6) << none << std::optional(QSizeF(500, 0)) << QRectF(470, 33, 500, 859);
+        QTest::newRow("wider and shorter: both")
+            << QSizeF(1500, 0) << QSizeF(1e6, 400) << std::optional(QSizeF(1500, 0)) << std::optional(QSizeF(0, 400))
+            << QRectF(-30, 262.5, 1500, 400);
+        QTest::newRow("within the tolerance: nothing")
+            << QSizeF(0, 0) << QSizeF(1410, 1e6) << none << none << QRectF(8, 33, 1410, 859);
+    }
+    void learning() {
+        QFETCH(QSizeF, minSize);
+        QFETCH(QSizeF, maxSize);
+        QFETCH(std::optional<QSizeF>, minimum);
+        QFETCH(std::optional<QSizeF>, maximum);
+        QFETCH(QRectF, expected);
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        const AXElement w = f.open(f.app(editor));
+        f.desk.window(w).minSize = minSize;
+        f.desk.window(w).maxSize = maxSize;
+        AutoTiler &tiler = f.start();
+        tiler.reflow(true);
+        f.settle(30s);
+        auto learnt = [](const AutoTiler::Sizes &sizes) {
+            return sizes.contains(editor) ? std::optional(sizes.value(editor)) : std::nullopt;
+        };
+        QCOMPARE(learnt(tiler.minimumSizes()), minimum);
+        QCOMPARE(learnt(tiler.maximumSizes()), maximum);
+        QCOMPARE(f.settings().contains("minimumSizes"), minimum || maximum);
+        COMPARE_RECTS(Rects{f.frame(w)}, Rects{expected});
+    }
+
+    // A forced request during a pass that learns runs after the re-layout the
+    // learning asks for, never beside it.
+    void pendingReflowAfterALearningPass() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        const AXElement w = f.open(f.app(editor));
+        f.desk.window(w).maxSize = QSizeF(500, 1e6);
+        AutoTiler &tiler = f.start();
+        tiler.reflow(true);
+        tiler.reflow(true);
+        QVERIFY(tiler.reflowPending());
+        // Two refused settings of about 1.35 s each, then the re-layout with the
+        // maximum; the pending request still waits for that one to end.
+        f.clock().advance(2720ms);
+        QVERIFY(tiler.applying());
+        QVERIFY(tiler.reflowPending());
+        f.settle(30s);
+        QVERIFY(!tiler.applying() && !tiler.reflowPending());
+        COMPARE_RECTS(Rects{f.frame(w)}, (Rects{{470, 33, 500, 859}}));
+    }
+
+    // With tiling on, fixed-rule windows go to their places after the tiles,
+    // whatever area settings their display has.
+    void fixedRuleWindowsAfterTheTiles() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        const AXElement tiled = f.open(f.app(editor));
+        const AXElement pinned = f.open(f.app("com.example.pinned"));
+        f.desk.setMinimized(pinned, false);
+        AutoTiler &tiler = f.start();
+        DisplaySettings s;
+        s.virtualScreens = 2;
+        tiler.setSettingsForDisplay(s, mainUuid);
+        tiler.setRule(AppRule::Action::fixedIn(
+                          {"com.example.pinned", 0, mainUuid, QRectF(0.5, 0, 0.5, 1), std::nullopt, std::nullopt}),
+                      "com.example.pinned");
+        f.settle();
+        QCOMPARE(f.frame(pinned), QRectF(720, 25, 720, 875));
+        COMPARE_RECTS(Rects{f.frame(tiled)}, (Rects{{8, 33, 708, 859}}));
+        QVERIFY(!tiler.tiled().contains(f.listedWindow(pinned).id()));
     }
 
     // A window that refuses its frame teaches its application's minimum; when two
