@@ -3,8 +3,8 @@ import QtQuick.Templates as T
 import Tidewell.Design
 
 // A Scene's icon badge; pressing it opens the icon chooser below it.
-PressDown {
-    id: control
+Item {
+    id: root
 
     property string icon
     property color colour: "#3B82F6"
@@ -12,39 +12,47 @@ PressDown {
     property bool open: false
     signal picked(string icon)
 
-    hoverEnabled: true
-    Accessible.name: qsTr("Change icon")
-    onClicked: open = !open
+    implicitWidth: size
+    implicitHeight: size
 
-    contentItem: IconBadge {
-        symbol: control.icon
-        colour: control.colour
-        size: control.size
-    }
+    PressDown {
+        id: badge
+        objectName: "badge"
+        anchors.fill: parent
+        hoverEnabled: true
+        Accessible.name: qsTr("Change icon")
+        onClicked: root.open = !root.open
 
-    T.ToolTip {
-        visible: control.hovered && !control.open
-        delay: 800
-        text: control.Accessible.name
-        padding: 4
-        contentItem: Text { text: control.Accessible.name; font.pixelSize: 11; color: Design.primary }
-        background: Rectangle { color: Design.noticeBackground; border.color: Design.noticeBorder; radius: 4 }
+        contentItem: IconBadge {
+            symbol: root.icon
+            colour: root.colour
+            size: root.size
+        }
+
+        T.ToolTip {
+            visible: badge.hovered && !root.open
+            delay: 800
+            text: badge.Accessible.name
+            padding: 4
+            contentItem: Text { text: badge.Accessible.name; font.pixelSize: 11; color: Design.primary }
+            background: Rectangle { color: Design.noticeBackground; border.color: Design.noticeBorder; radius: 4 }
+        }
     }
 
     T.Popup {
         objectName: "popover"
-        visible: control.open
-        y: control.height + 6
-        x: (control.width - width) / 2
+        visible: root.open
+        y: root.height + 6
+        x: (root.width - width) / 2
         padding: 10
-        onClosed: control.open = false
+        onClosed: root.open = false
         contentItem: IconChooser {
             objectName: "chooser"
-            icon: control.icon
-            colour: control.colour
+            icon: root.icon
+            colour: root.colour
             onPicked: value => {
-                control.icon = value;
-                control.picked(value);
+                root.icon = value;
+                root.picked(value);
             }
         }
         background: Rectangle {

@@ -7,7 +7,7 @@ T.Button {
     id: control
 
     property string title
-    property string text
+    // `text` (the button's own) is the explanation.
     property bool shown: false
 
     implicitWidth: 18

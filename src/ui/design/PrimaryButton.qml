@@ -64,6 +64,7 @@ T.Button {
             colour: Design.withAlpha(control.shownColour, 0.3 + 0.2 * control.hoverLevel)
         }
         Rectangle {
+            id: fill
             objectName: "fill"
             visible: control.enabled
             anchors.fill: parent
@@ -71,8 +72,8 @@ T.Button {
             // Brightness raised by 0.05 under the pointer.
             readonly property color base: Qt.tint(control.shownColour, Qt.rgba(1, 1, 1, 0.05 * control.hoverLevel))
             gradient: Gradient {
-                GradientStop { position: 0; color: Design.withAlpha(parent.base, 0.88) }
-                GradientStop { position: 1; color: parent.base }
+                GradientStop { position: 0; color: Design.withAlpha(fill.base, 0.88) }
+                GradientStop { position: 1; color: fill.base }
             }
         }
         Rectangle {

@@ -64,8 +64,29 @@ public:
         settle();
     }
 
+    // By object name, among QObject children and, for views made by
+    // repeaters and popups, visual children.
     template <typename T = QQuickItem> static T *child(QObject *root, const QString &name) {
-        return root->findChild<T *>(name);
+        if (T *found = root->findChild<T *>(name)) return found;
+        QList<QObject *> pending = root->findChildren<QObject *>();
+        pending.prepend(root);
+        while (!pending.isEmpty()) {
+            QObject *next = pending.takeFirst();
+            if (auto *item = qobject_cast<QQuickItem *>(next)) {
+                for (QQuickItem *c : item->childItems()) {
+                    if (c->objectName() == name)
+                        if (T *typed = qobject_cast<T *>(c)) return typed;
+                    pending.append(c);
+                }
+            }
+            if (next->metaObject()->indexOfProperty("contentItem") >= 0 && next != root) {
+                if (auto *content = next->property("contentItem").value<QQuickItem *>()) {
+                    if (content->objectName() == name)
+                        if (T *typed = qobject_cast<T *>(content)) return typed;
+                }
+            }
+        }
+        return nullptr;
     }
 
     sim::SimDesk desk;

@@ -72,7 +72,7 @@ private slots:
             h.desk.setAppearance(appearance);
             h.settle();
             QQuickItem *item = h.show(qml);
-            QVERIFY(item);
+            QVERIFY2(item, qPrintable(h.warnings.join(QLatin1Char(10))));
             h.settle();
             QVERIFY(!h.window.grabWindow().isNull());
             VERIFY_QUIET(h);
@@ -82,7 +82,7 @@ private slots:
     void settingRowTexts() {
         DesignHarness h;
         QQuickItem *row = h.show("SettingRow { width: 300; title: \"Gap\" }");
-        QVERIFY(row);
+        QVERIFY2(row, qPrintable(h.warnings.join(QLatin1Char(10))));
         QCOMPARE(h.child(row, "title")->property("text").toString(), QStringLiteral("Gap"));
         QVERIFY(!h.child(row, "detail")->isVisible());
         VERIFY_QUIET(h);
@@ -99,7 +99,7 @@ private slots:
         QFETCH(bool, infoShown);
         DesignHarness h;
         QQuickItem *row = h.show(QStringLiteral("ToggleRow { width: 300; title: \"Snapping\"; more: \"%1\" }").arg(more));
-        QVERIFY(row);
+        QVERIFY2(row, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QCOMPARE(h.child(row, "info")->isVisible(), infoShown);
         QQuickItem *toggle = h.child(row, "switch");
@@ -114,7 +114,7 @@ private slots:
     void infoButton() {
         DesignHarness h;
         QQuickItem *button = h.show("InfoButton { x: 20; y: 20; title: \"Snapping\"; text: \"Windows snap.\" }");
-        QVERIFY(button);
+        QVERIFY2(button, qPrintable(h.warnings.join(QLatin1Char(10))));
         auto accessibleName = [&] { return spokenName(button); };
         QCOMPARE(accessibleName(), QStringLiteral("More about Snapping"));
         QObject *popover = button->findChild<QObject *>("popover");
@@ -125,7 +125,7 @@ private slots:
         VERIFY_QUIET(h);
 
         QTranslator *spanish = installTranslation(QLocale(QStringLiteral("es")));
-        QVERIFY(spanish);
+        QVERIFY2(spanish, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.engine.retranslate();
         QCOMPARE(accessibleName(), QString::fromUtf8("Más sobre Snapping"));
         QCoreApplication::removeTranslator(spanish);
@@ -137,7 +137,7 @@ private slots:
         h.setReduceMotion(true);
         QQuickItem *button =
             h.show("PrimaryButton { x: 40; y: 40; text: \"Switch\"; colour: \"#EF4444\"; enabled: false }");
-        QVERIFY(button);
+        QVERIFY2(button, qPrintable(h.warnings.join(QLatin1Char(10))));
         QVERIFY(!h.child(button, "fill")->isVisible());
         QVERIFY(h.child(button, "disabledFill")->isVisible());
         QVERIFY(!h.child(button, "rim")->isVisible());
@@ -188,15 +188,17 @@ private slots:
         DesignHarness h;
         h.setReduceMotion(reduceMotion);
         QQuickItem *root = h.show(qml);
-        QVERIFY(root);
+        QVERIFY2(root, qPrintable(h.warnings.join(QLatin1Char(10))));
         QVERIFY(QTest::qWaitForWindowExposed(&h.window));
         QQuickItem *targetItem = target.isEmpty() ? root : h.child(root, target);
-        QVERIFY(targetItem);
+        QVERIFY2(targetItem, qPrintable(h.warnings.join(QLatin1Char(10))));
+        // From a corner first: a move to where the pointer already is is dropped.
+        QTest::mouseMove(&h.window, QPoint(1, 1));
         if (action == "hover") QTest::mouseMove(&h.window, centreOf(targetItem));
         else if (action == "press") QTest::mousePress(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
         else if (action == "click") QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
         QObject *watchedItem = watched.isEmpty() ? root : h.child<QObject>(root, watched);
-        QVERIFY(watchedItem);
+        QVERIFY2(watchedItem, qPrintable(h.warnings.join(QLatin1Char(10))));
         const double now = watchedItem->property(property).toDouble();
         if (reduceMotion) QCOMPARE(now, expected);
         else QVERIFY2(qAbs(now - expected) > 1e-6, qPrintable(QString::number(now)));
@@ -219,9 +221,9 @@ private slots:
         QQuickItem *notice = h.show(
             QStringLiteral("FeedbackNotice { width: 320; title: \"%1\"; detail: \"Scene saved.\"; symbol: \"checkmark\" }")
                 .arg(title));
-        QVERIFY(notice);
+        QVERIFY2(notice, qPrintable(h.warnings.join(QLatin1Char(10))));
         const QColor detail = h.child(notice, "detail")->property("color").value<QColor>();
-        QCOMPARE(detail, detailSecondary ? h.context.secondary() : h.context.primary());
+        QCOMPARE(detail.rgba(), (detailSecondary ? h.context.secondary() : h.context.primary()).rgba());
         QCOMPARE(h.child(notice, "title")->isVisible(), !title.isEmpty());
         QVERIFY(!h.child(notice, "close")->isVisible());
         QVERIFY(!h.child(notice, "action")->isVisible());
@@ -243,7 +245,7 @@ private slots:
         QFETCH(QSizeF, frame);
         DesignHarness h;
         QQuickItem *notice = h.show(QStringLiteral("FeedbackNotice { width: 320; detail: \"Hi\"; %1 }").arg(fields));
-        QVERIFY(notice);
+        QVERIFY2(notice, qPrintable(h.warnings.join(QLatin1Char(10))));
         QCOMPARE(notice->property("iconKind").toString(), kind);
         QQuickItem *icon = h.child(notice, "icon");
         QCOMPARE(QSizeF(icon->width(), icon->height()), frame);
@@ -266,7 +268,7 @@ private slots:
                                                    "tone: FeedbackNotice.Tone.Warning; actionTitle: \"Try again\"; "
                                                    "action: function() { runs += 1 } }")
                                         .arg(width));
-        QVERIFY(notice);
+        QVERIFY2(notice, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QCOMPARE(notice->property("oneLine").toBool(), oneLine);
         QQuickItem *button = h.child(notice, "action");
@@ -293,7 +295,7 @@ private slots:
                                                    "\"Hi\"; symbol: \"info.circle\"; accent: %1; dismiss: function() { "
                                                    "dismissed += 1 } }")
                                         .arg(accent ? "true" : "false"));
-        QVERIFY(notice);
+        QVERIFY2(notice, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QCOMPARE(h.child(notice, "accentBar")->isVisible(), accent);
         QCOMPARE(h.child(notice, "icon")->mapToItem(notice, QPointF(0, 0)).x(), leading);
@@ -323,7 +325,7 @@ private slots:
         h.settle();
         QQuickItem *notice = h.show(QStringLiteral("FeedbackNotice { width: 320; detail: \"Hi\"; material: %1 }")
                                         .arg(material ? "true" : "false"));
-        QVERIFY(notice);
+        QVERIFY2(notice, qPrintable(h.warnings.join(QLatin1Char(10))));
         const QColor fill = h.child(notice, "background")->property("color").value<QColor>();
         QCOMPARE(fill.rgb() & 0xFFFFFF, QRgb(0x27272A));
         QCOMPARE(fill.alpha() == 255, solid);
@@ -344,7 +346,7 @@ private slots:
             return std::exchange(nextError, std::nullopt);
         };
         QQuickItem *view = h.show("LaunchAtLoginToggle { width: 300 }");
-        QVERIFY(view);
+        QVERIFY2(view, qPrintable(h.warnings.join(QLatin1Char(10))));
         QQuickItem *toggle = h.child(view, "toggle");
         QQuickItem *problem = h.child(view, "problem");
         QQuickItem *switchItem = h.child(toggle, "switch");
@@ -377,7 +379,7 @@ private slots:
         QQuickItem *row = h.show("Column { spacing: 10; property alias icons: icons; property alias colours: colours;"
                                  " IconChooser { id: icons; objectName: \"icons\"; icon: \"book\" }"
                                  " ColourChooser { id: colours; objectName: \"colours\"; colour: \"#3b82f6\" } }");
-        QVERIFY(row);
+        QVERIFY2(row, qPrintable(h.warnings.join(QLatin1Char(10))));
         QQuickItem *icons = h.child(row, "icons");
         QQuickItem *colours = h.child(row, "colours");
         // Lower-case text draws the blue but selects no swatch.
@@ -412,13 +414,13 @@ private slots:
         DesignHarness h;
         h.setReduceMotion(true);
         QQuickItem *badge = h.show("BadgeIconPicker { x: 20; y: 10; icon: \"house\"; colour: \"#F59E0B\"; size: 40 }");
-        QVERIFY(badge);
+        QVERIFY2(badge, qPrintable(h.warnings.join(QLatin1Char(10))));
         QObject *popover = badge->findChild<QObject *>("popover");
         QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(badge));
         QVERIFY(badge->property("open").toBool());
         QTRY_VERIFY(popover->property("opened").toBool());
         QQuickItem *chooser = h.child(badge, "chooser");
-        QVERIFY(chooser);
+        QVERIFY2(chooser, qPrintable(h.warnings.join(QLatin1Char(10))));
         QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(h.child(chooser, "icon:video")));
         QCOMPARE(badge->property("icon").toString(), QStringLiteral("video"));
         QVERIFY(badge->property("open").toBool());
@@ -430,7 +432,7 @@ private slots:
         DesignHarness h;
         h.setReduceMotion(true);
         QQuickItem *chooser = h.show("LayoutChooser { width: 420; layout: \"strip\"; kinds: [\"autoTile\", \"strip\"] }");
-        QVERIFY(chooser);
+        QVERIFY2(chooser, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QQuickItem *tile = h.child(chooser, "layout:autoTile");
         QQuickItem *strip = h.child(chooser, "layout:strip");
@@ -448,13 +450,13 @@ private slots:
         h.setReduceMotion(true);
         QQuickItem *map =
             h.show("SceneMap { width: 160; height: 100; scene: JSON.parse('" + sampleSceneJson().simplified() + "') }");
-        QVERIFY(map);
+        QVERIFY2(map, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QCOMPARE(map->property("tileCount").toInt(), 3);
         QCOMPARE(map->property("margin").toDouble(), 2.2);
         QCOMPARE(map->property("corner").toDouble(), 7.0);
         QQuickItem *front = h.child(map, "tile:com.example.editor#0");
-        QVERIFY(front);
+        QVERIFY2(front, qPrintable(h.warnings.join(QLatin1Char(10))));
         QCOMPARE(front->property("front").toBool(), true);
         QCOMPARE(front->opacity(), 1.0);
         QCOMPARE(front->scale(), 1.0);
@@ -479,7 +481,7 @@ private slots:
         QQuickItem *window = h.show(QStringLiteral("MiniWindow { width: %1; height: %2; bundleID: \"com.example.editor\" }")
                                         .arg(size.width())
                                         .arg(size.height()));
-        QVERIFY(window);
+        QVERIFY2(window, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QCOMPARE(h.child(window, "dots")->isVisible(), dots);
         QCOMPARE(h.child(window, "icon")->isVisible(), icon);
@@ -489,7 +491,7 @@ private slots:
     void beatTicksOnTheClock() {
         DesignHarness h;
         QQuickItem *beat = h.show("Beat { seconds: 2 }");
-        QVERIFY(beat);
+        QVERIFY2(beat, qPrintable(h.warnings.join(QLatin1Char(10))));
         QVERIFY(QTest::qWaitForWindowExposed(&h.window));
         h.settle();
         QCOMPARE(beat->property("beat").toInt(), 0);
@@ -514,7 +516,7 @@ private slots:
         h.setReduceMotion(true);
         QQuickItem *root = h.show("Item { property alias beat: b.beat; property alias drifting: a.drifting;"
                                   " Beat { id: b; seconds: 2 } Aura { id: a; width: 100; height: 100 } }");
-        QVERIFY(root);
+        QVERIFY2(root, qPrintable(h.warnings.join(QLatin1Char(10))));
         QVERIFY(QTest::qWaitForWindowExposed(&h.window));
         h.desk.clock().advance(Millis(10000));
         QCOMPARE(root->property("beat").toInt(), 0);
