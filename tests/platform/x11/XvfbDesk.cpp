@@ -6,6 +6,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -73,19 +74,24 @@ bool XvfbDesk::start(QString *why, const QString &screen) {
             QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
             continue;
         auto server = std::make_unique<QProcess>();
-        server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server->setStandardOutputFile(QProcess::nullDevice());
+        server->setStandardErrorFile(QProcess::nullDevice());
+        // With -displayfd the server writes its display number once it listens;
+        // one that lost the number to another test exits without a word.
         server->start(QStringLiteral("Xvfb"),
-                      {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                       QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+                      {QStringLiteral(":%1").arg(n), QStringLiteral("-displayfd"), QStringLiteral("1"),
+                       QStringLiteral("-screen"), QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
+                       QStringLiteral("tcp"), QStringLiteral("-noreset")});
         if (!server->waitForStarted(5000)) {
             if (why) *why = QStringLiteral("Xvfb could not be started");
             return false;
         }
         const QByteArray display = ":" + QByteArray::number(n);
-        // Another test may have taken the number a moment ago: then this one exits.
-        if (pollFor([&] { return server->state() != QProcess::Running || serverAnswers(display); }, 10000) &&
-            server->state() == QProcess::Running) {
+        QByteArray said;
+        QDeadlineTimer deadline(10000);
+        while (!said.contains('\n') && server->state() == QProcess::Running && !deadline.hasExpired())
+            if (server->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+                said += server->readAllStandardOutput();
+        if (said.trimmed() == QByteArray::number(n) && pollFor([&] { return serverAnswers(display); }, 10000)) {
             display_ = display;
             server_ = std::move(server);
         } else {

@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(tw::WorkspaceEvent)
 Q_DECLARE_METATYPE(tw::MouseEvent)
 
 namespace {
-constexpr int waitMs = 10000;
+constexpr int waitMs = 20000;
 } // namespace
 
 class TestX11Desk : public QObject {

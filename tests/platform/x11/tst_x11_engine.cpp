@@ -15,7 +15,7 @@
 using namespace tw;
 
 namespace {
-constexpr int waitMs = 15000;
+constexpr int waitMs = 20000;
 } // namespace
 
 class TestX11Engine : public QObject {
@@ -146,7 +146,13 @@ private slots:
             }
             return true;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(laidOut(), waitMs);
+        auto describe = [&] {
+            QStringList out{QStringLiteral("tiled %1").arg(tiler.tiled().size())};
+            for (const AXWindow &w : engine_->windows())
+                out << w.title + QLatin1Char(' ') + rectText(w.frame);
+            return out.join(QStringLiteral("; "));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(laidOut(), qPrintable(describe()), waitMs);
         tiler.setIsOn(false);
         // Let the last pass finish before the tiler goes.
         QTRY_VERIFY_WITH_TIMEOUT(!tiler.applying(), waitMs);

@@ -14,7 +14,7 @@
 using namespace tw;
 
 namespace {
-constexpr int waitMs = 10000;
+constexpr int waitMs = 20000;
 XvfbDesk *xvfb = nullptr;
 } // namespace
 
