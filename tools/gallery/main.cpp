@@ -79,7 +79,9 @@ int main(int argc, char **argv) {
             context.displays = [] { return QList<tw::Display>{tw::Display{"MAIN", QRectF(0, 25, 1920, 1055), false}}; };
             const QString picture = writeDesktopPicture(pictures.path());
             context.desktop().homePath = QStringLiteral("/nonexistent-home");
-            context.desktop().desktopPicture = [picture]() -> std::optional<QUrl> { return QUrl::fromLocalFile(picture); };
+            context.desktop().desktopPicture = [picture]() -> std::optional<QUrl> {
+                return QUrl::fromLocalFile(picture);
+            };
             context.desktop().load();
             QThreadPool::globalInstance()->waitForDone();
             QCoreApplication::sendPostedEvents();
@@ -89,7 +91,8 @@ int main(int argc, char **argv) {
             QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/gallery/Sheets.qml")));
             QObject *object = component.createWithInitialProperties({{"sheet", sheet}});
             if (!object) {
-                for (const QQmlError &e : component.errors()) problems.append(e.toString());
+                for (const QQmlError &e : component.errors())
+                    problems.append(e.toString());
                 break;
             }
             auto *item = qobject_cast<QQuickItem *>(object);
@@ -98,11 +101,18 @@ int main(int argc, char **argv) {
             item->setParentItem(window.contentItem());
             window.resize(int(item->width()), int(item->height()));
             window.show();
-            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            // Sizes settle once the sheet is laid out.
+            window.resize(int(item->width()), int(item->height()));
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
             const QImage image = window.grabWindow();
             const QString file = QStringLiteral("%1/%2-%3.png").arg(folder, sheet, appearance);
-            if (image.isNull() || !image.save(file)) problems.append(QStringLiteral("could not write ") + file);
-            else ++written;
+            if (image.isNull() || !image.save(file))
+                problems.append(QStringLiteral("could not write ") + file);
+            else
+                ++written;
             delete object;
         }
     }

@@ -20,10 +20,14 @@ std::optional<quint32> readHex32(QStringView text) {
     quint64 value = 0;
     for (QChar c : text) {
         int digit;
-        if (c >= u'0' && c <= u'9') digit = c.unicode() - u'0';
-        else if (c >= u'a' && c <= u'f') digit = c.unicode() - u'a' + 10;
-        else if (c >= u'A' && c <= u'F') digit = c.unicode() - u'A' + 10;
-        else return std::nullopt;
+        if (c >= u'0' && c <= u'9')
+            digit = c.unicode() - u'0';
+        else if (c >= u'a' && c <= u'f')
+            digit = c.unicode() - u'a' + 10;
+        else if (c >= u'A' && c <= u'F')
+            digit = c.unicode() - u'A' + 10;
+        else
+            return std::nullopt;
         value = value * 16 + quint64(digit);
         if (value > 0xFFFFFFFFull) return std::nullopt;
     }
@@ -72,11 +76,16 @@ QString hexFromColour(const QColor &colour) {
 
 QString toneColourText(bool dark, Tone tone) {
     switch (tone) {
-    case Tone::success: return dark ? QStringLiteral("#A7D9BF") : QStringLiteral("#2C684D");
-    case Tone::information: return dark ? QStringLiteral("#F1AA8B") : QStringLiteral("#974226");
-    case Tone::warning: return dark ? QStringLiteral("#F3C271") : QStringLiteral("#8A5100");
-    case Tone::error: return dark ? QStringLiteral("#FFAAA3") : QStringLiteral("#962F2D");
-    case Tone::neutral: break;
+    case Tone::success:
+        return dark ? QStringLiteral("#A7D9BF") : QStringLiteral("#2C684D");
+    case Tone::information:
+        return dark ? QStringLiteral("#F1AA8B") : QStringLiteral("#974226");
+    case Tone::warning:
+        return dark ? QStringLiteral("#F3C271") : QStringLiteral("#8A5100");
+    case Tone::error:
+        return dark ? QStringLiteral("#FFAAA3") : QStringLiteral("#962F2D");
+    case Tone::neutral:
+        break;
     }
     return dark ? QStringLiteral("#D1C9BD") : QStringLiteral("#59544C");
 }
@@ -121,9 +130,12 @@ const QList<PaletteColour> &paletteNames() {
 
 QString layoutKindLabel(DeskScene::LayoutKind kind) {
     switch (kind) {
-    case DeskScene::LayoutKind::savedPositions: return QStringLiteral("Saved positions");
-    case DeskScene::LayoutKind::autoTile: return QStringLiteral("Auto-tile");
-    case DeskScene::LayoutKind::strip: break;
+    case DeskScene::LayoutKind::savedPositions:
+        return QStringLiteral("Saved positions");
+    case DeskScene::LayoutKind::autoTile:
+        return QStringLiteral("Auto-tile");
+    case DeskScene::LayoutKind::strip:
+        break;
     }
     return QStringLiteral("Scrolling strip");
 }

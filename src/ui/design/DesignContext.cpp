@@ -102,13 +102,9 @@ DesignContext *DesignContext::create(QQmlEngine *engine, QJSEngine *) {
 
 bool DesignContext::reduceMotion() const { return platform_.feedback && platform_.feedback->reduceMotion(); }
 
-bool DesignContext::dark() const {
-    return platform_.feedback && platform_.feedback->appearance() == Appearance::dark;
-}
+bool DesignContext::dark() const { return platform_.feedback && platform_.feedback->appearance() == Appearance::dark; }
 
-bool DesignContext::increaseContrast() const {
-    return platform_.feedback && platform_.feedback->increaseContrast();
-}
+bool DesignContext::increaseContrast() const { return platform_.feedback && platform_.feedback->increaseContrast(); }
 
 void DesignContext::setReduceTransparency(bool on) {
     if (reduceTransparency_ == on) return;
@@ -161,9 +157,7 @@ QColor DesignContext::toneColour(int tone, bool dark) const {
 
 QColor DesignContext::noticeBackground() const { return tw::colourFromHex(noticeBackgroundText(dark())); }
 
-QColor DesignContext::noticeBorder() const {
-    return tw::colourFromHex(noticeBorderText(dark(), increaseContrast()));
-}
+QColor DesignContext::noticeBorder() const { return tw::colourFromHex(noticeBorderText(dark(), increaseContrast())); }
 
 bool DesignContext::noticeUsesMaterial(bool material, bool reduceTransparency, bool increaseContrast) const {
     return tw::noticeUsesMaterial(material, reduceTransparency, increaseContrast);
@@ -202,7 +196,8 @@ QVariantList DesignContext::previewRects(int count, const QString &kind) const {
     QVariantList list;
     const auto parsed = layoutKindFromText(kind);
     if (!parsed) return list;
-    for (const QRectF &rect : tw::previewRects(count, *parsed)) list.append(rect);
+    for (const QRectF &rect : tw::previewRects(count, *parsed))
+        list.append(rect);
     return list;
 }
 

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Tidewell.Design
 
 // The nine Scene icons in a row; a ring slides to the picked one.
-Row {
+Item {
     id: root
 
     property string icon
@@ -18,53 +18,58 @@ Row {
         return -1;
     }
 
-    spacing: 6
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
 
     Rectangle {
         id: ring
         objectName: "ring"
-        parent: root
         visible: root.selectedIndex >= 0
         width: 30
         height: 30
         radius: 9
-        z: -1
-        x: Math.max(0, root.selectedIndex) * (30 + root.spacing)
+        x: Math.max(0, root.selectedIndex) * (30 + row.spacing)
         color: Design.withAlpha(root.colour, 0.16)
         border.width: 1.25
         border.color: Design.withAlpha(root.colour, 0.6)
-        Behavior on x {
+        Behavior on x  {
             enabled: !Design.reduceMotion
-            QuickSpring {}
+            QuickSpring {
+            }
         }
     }
 
-    Repeater {
-        model: root.options
-        delegate: T.AbstractButton {
-            id: option
-            required property var modelData
-            required property int index
-            readonly property bool selected: root.icon === modelData.icon
-            objectName: "icon:" + modelData.icon
-            width: 30
-            height: 30
-            Accessible.role: Accessible.Button
-            Accessible.name: modelData.label
-            Accessible.selected: selected
-            background: null
-            contentItem: Item {
-                SymbolImage {
-                    anchors.centerIn: parent
-                    name: option.modelData.icon
-                    pointSize: 13
-                    colour: option.selected ? root.colour : Design.secondary
+    Row {
+        id: row
+        spacing: 6
+
+        Repeater {
+            model: root.options
+            delegate: T.AbstractButton {
+                id: option
+                required property var modelData
+                required property int index
+                readonly property bool selected: root.icon === modelData.icon
+                objectName: "icon:" + modelData.icon
+                width: 30
+                height: 30
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.label
+                Accessible.selected: selected
+                background: null
+                contentItem: Item {
+                    SymbolImage {
+                        anchors.centerIn: parent
+                        name: option.modelData.icon
+                        pointSize: 13
+                        colour: option.selected ? root.colour : Design.secondary
+                    }
                 }
-            }
-            onClicked: {
-                Design.tick();
-                root.icon = modelData.icon;
-                root.picked(modelData.icon);
+                onClicked: {
+                    Design.tick();
+                    root.icon = modelData.icon;
+                    root.picked(modelData.icon);
+                }
             }
         }
     }

@@ -47,7 +47,8 @@ Item {
     Rectangle {
         y: Math.min(root.barHeight, root.height)
         width: root.width
-        height: Math.max(0, Math.min(root.corner, root.height - root.barHeight))
+        // One point past the bar's rounded edge so no antialiased seam shows.
+        height: Math.max(0, Math.min(root.corner + 1, root.height - root.barHeight))
         color: body.color
     }
 

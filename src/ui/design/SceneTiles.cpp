@@ -17,8 +17,10 @@ QList<MapTile> sceneTiles(const DeskScene &scene, const QList<Display> &displays
                                         ? QList<WindowSlot>{}
                                         : slotsForCurrentDisplays(scene.layouts, displays);
     std::optional<QString> target;
-    if (display) target = display->uuid;
-    else if (!displays.isEmpty()) target = displays.first().uuid;
+    if (display)
+        target = display->uuid;
+    else if (!displays.isEmpty())
+        target = displays.first().uuid;
 
     QList<WindowSlot> kept;
     for (const WindowSlot &slot : saved) {
@@ -31,8 +33,8 @@ QList<MapTile> sceneTiles(const DeskScene &scene, const QList<Display> &displays
         });
         QList<MapTile> tiles;
         for (const WindowSlot &slot : kept)
-            tiles.append({slot.bundleID + QLatin1Char('#') + QString::number(slot.index), slot.bundleID,
-                          slot.unitFrame});
+            tiles.append(
+                {slot.bundleID + QLatin1Char('#') + QString::number(slot.index), slot.bundleID, slot.unitFrame});
         return tiles;
     }
     if (display) {
@@ -49,9 +51,12 @@ QList<MapTile> sceneTiles(const DeskScene &scene, const QList<Display> &displays
 std::optional<DeskScene> sceneFromVariant(const QVariant &value) {
     if (value.metaType() == QMetaType::fromType<DeskScene>()) return value.value<DeskScene>();
     QJsonObject json;
-    if (value.metaType() == QMetaType::fromType<QJsonObject>()) json = value.toJsonObject();
-    else if (value.canConvert<QVariantMap>()) json = QJsonObject::fromVariantMap(value.toMap());
-    else return std::nullopt;
+    if (value.metaType() == QMetaType::fromType<QJsonObject>())
+        json = value.toJsonObject();
+    else if (value.canConvert<QVariantMap>())
+        json = QJsonObject::fromVariantMap(value.toMap());
+    else
+        return std::nullopt;
     try {
         return sceneFromJson(json);
     } catch (...) {
@@ -90,7 +95,8 @@ void MapTileModel::setTiles(const QList<MapTile> &next) {
     const int before = int(tiles_.size());
     auto idsOf = [](const QList<MapTile> &list) {
         QStringList ids;
-        for (const MapTile &t : list) ids.append(t.id);
+        for (const MapTile &t : list)
+            ids.append(t.id);
         return ids;
     };
     const QStringList nextIds = idsOf(next);
@@ -134,16 +140,22 @@ QVariant MapTileModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= int(tiles_.size())) return {};
     const MapTile &tile = tiles_[index.row()];
     switch (role) {
-    case TileIdRole: return tile.id;
-    case BundleIdRole: return tile.bundleID;
-    case UnitRole: return tile.unit;
-    case FrontRole: return index.row() == 0;
+    case TileIdRole:
+        return tile.id;
+    case BundleIdRole:
+        return tile.bundleID;
+    case UnitRole:
+        return tile.unit;
+    case FrontRole:
+        return index.row() == 0;
     case SpotRole: {
         QList<QRectF> units;
-        for (const MapTile &t : tiles_) units.append(t.unit);
+        for (const MapTile &t : tiles_)
+            units.append(t.unit);
         return uncoveredPoint(index.row(), units);
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 

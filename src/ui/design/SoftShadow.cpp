@@ -1,8 +1,8 @@
 #include "ui/design/SoftShadow.h"
 
 #include <QPainter>
-#include <QQuickWindow>
 #include <QPainterPath>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <array>
@@ -18,15 +18,18 @@ void boxBlurLine(const quint32 *src, quint32 *dst, int count, int stride, int ra
     auto channel = [](quint32 px, int c) { return int((px >> (8 * c)) & 0xFF); };
     for (int i = -radius; i <= radius; ++i) {
         const quint32 px = src[std::clamp(i, 0, count - 1) * stride];
-        for (int c = 0; c < 4; ++c) sum[size_t(c)] += channel(px, c);
+        for (int c = 0; c < 4; ++c)
+            sum[size_t(c)] += channel(px, c);
     }
     for (int i = 0; i < count; ++i) {
         quint32 out = 0;
-        for (int c = 0; c < 4; ++c) out |= quint32(sum[size_t(c)] / window) << (8 * c);
+        for (int c = 0; c < 4; ++c)
+            out |= quint32(sum[size_t(c)] / window) << (8 * c);
         dst[i * stride] = out;
         const quint32 leaving = src[std::clamp(i - radius, 0, count - 1) * stride];
         const quint32 entering = src[std::clamp(i + radius + 1, 0, count - 1) * stride];
-        for (int c = 0; c < 4; ++c) sum[size_t(c)] += channel(entering, c) - channel(leaving, c);
+        for (int c = 0; c < 4; ++c)
+            sum[size_t(c)] += channel(entering, c) - channel(leaving, c);
     }
 }
 
@@ -41,8 +44,10 @@ void blurImage(QImage &image, int radius) {
     auto *bits = reinterpret_cast<quint32 *>(image.bits());
     const int stride = int(image.bytesPerLine() / 4);
     for (int round = 0; round < 3; ++round) {
-        for (int y = 0; y < h; ++y) boxBlurLine(bits + y * stride, buffer.data() + size_t(y) * size_t(w), w, 1, pass);
-        for (int x = 0; x < w; ++x) boxBlurLine(buffer.data() + x, bits + x, h, stride, pass);
+        for (int y = 0; y < h; ++y)
+            boxBlurLine(bits + y * stride, buffer.data() + size_t(y) * size_t(w), w, 1, pass);
+        for (int x = 0; x < w; ++x)
+            boxBlurLine(buffer.data() + x, bits + x, h, stride, pass);
     }
 }
 

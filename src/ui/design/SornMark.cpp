@@ -33,7 +33,8 @@ QPainterPath sornMarkPath(bool flat, const QRectF &rect) {
         path.addRoundedRect(g.rightPanel, g.cornerRadius, g.cornerRadius);
     } else {
         path.moveTo(g.rightPage[0]);
-        for (int i = 1; i < 4; ++i) path.lineTo(g.rightPage[size_t(i)]);
+        for (int i = 1; i < 4; ++i)
+            path.lineTo(g.rightPage[size_t(i)]);
         path.closeSubpath();
     }
     return path;
@@ -48,7 +49,8 @@ bool drawSornMark(QPainter &painter, bool flat, const QRectF &rect) {
 }
 
 QImage menuBarMarkImage(bool flat, qreal devicePixelRatio) {
-    QImage image(QSize(qCeil(18 * devicePixelRatio), qCeil(16 * devicePixelRatio)), QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(qCeil(18 * devicePixelRatio), qCeil(16 * devicePixelRatio)),
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -3,10 +3,10 @@
 #include "ui/design/DesignContext.h"
 #include "ui/design/SoftShadow.h"
 
+#include <QDateTime>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQmlEngine>
-#include <QDateTime>
 
 #include <cmath>
 

@@ -37,12 +37,14 @@ public:
         const QString source = QStringLiteral("import QtQuick\nimport Tidewell.Design\n") + imports + body;
         component->setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/test/View.qml")));
         if (component->isError()) {
-            for (const QQmlError &e : component->errors()) warnings.append(e.toString());
+            for (const QQmlError &e : component->errors())
+                warnings.append(e.toString());
             return nullptr;
         }
         QObject *object = component->create();
         if (!object) {
-            for (const QQmlError &e : component->errors()) warnings.append(e.toString());
+            for (const QQmlError &e : component->errors())
+                warnings.append(e.toString());
             return nullptr;
         }
         auto *item = qobject_cast<QQuickItem *>(object);

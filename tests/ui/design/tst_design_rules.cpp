@@ -12,8 +12,8 @@
 #include <QCoreApplication>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTest>
+#include <QThreadPool>
 #include <QTranslator>
 
 using namespace tw;
@@ -22,7 +22,9 @@ namespace {
 
 QRgb rgbOf(const QColor &c) { return c.rgb() & 0xFFFFFF; }
 
-tw::Display display(const QString &uuid, QRectF visible, bool builtIn = false) { return tw::Display{uuid, visible, builtIn}; }
+tw::Display display(const QString &uuid, QRectF visible, bool builtIn = false) {
+    return tw::Display{uuid, visible, builtIn};
+}
 
 WindowSlot slot(const QString &bundle, qint64 index, const QString &uuid, QRectF unit) {
     WindowSlot s;
@@ -41,7 +43,8 @@ void settle() {
 
 QStringList ids(const QList<MapTile> &tiles) {
     QStringList out;
-    for (const MapTile &t : tiles) out.append(t.id);
+    for (const MapTile &t : tiles)
+        out.append(t.id);
     return out;
 }
 
@@ -72,7 +75,9 @@ private slots:
         QTest::newRow("minus with digits") << "#-1" << 0x6B7280u;
         QTest::newRow("sign alone") << "#+" << 0x6B7280u;
         QTest::newRow("two signs") << "#+-0" << 0x6B7280u;
-        QTest::newRow("emoji first") << QString::fromUtf8("\xF0\x9F\x8E\xA8" "3B82F6") << 0x3B82F6u;
+        QTest::newRow("emoji first") << QString::fromUtf8("\xF0\x9F\x8E\xA8"
+                                                          "3B82F6")
+                                     << 0x3B82F6u;
     }
     void colourFromHex() {
         QFETCH(QString, text);
@@ -115,10 +120,14 @@ private slots:
         QTest::addColumn<bool>("contrast");
         QTest::addColumn<QString>("background");
         QTest::addColumn<QString>("border");
-        QTest::newRow("light") << false << false << "#FFFFFF" << "#DAD4CA";
-        QTest::newRow("light, more contrast") << false << true << "#FFFFFF" << "#8B8175";
-        QTest::newRow("dark") << true << false << "#27272A" << "#444449";
-        QTest::newRow("dark, more contrast") << true << true << "#27272A" << "#85858C";
+        QTest::newRow("light") << false << false << "#FFFFFF"
+                               << "#DAD4CA";
+        QTest::newRow("light, more contrast") << false << true << "#FFFFFF"
+                                              << "#8B8175";
+        QTest::newRow("dark") << true << false << "#27272A"
+                              << "#444449";
+        QTest::newRow("dark, more contrast") << true << true << "#27272A"
+                                             << "#85858C";
     }
     void noticeColours() {
         QFETCH(bool, dark);
@@ -153,7 +162,8 @@ private slots:
     // Every symbol of the table has a drawing that loads.
     void symbolsHaveIcons() {
         const QStringList names = knownSymbols();
-        for (const SceneIconLabel &entry : sceneIconLabels()) QVERIFY2(names.contains(entry.icon), qPrintable(entry.icon));
+        for (const SceneIconLabel &entry : sceneIconLabels())
+            QVERIFY2(names.contains(entry.icon), qPrintable(entry.icon));
         for (const QString &name : names) {
             const QString path = symbolResource(name);
             QVERIFY2(QSvgRenderer(path).isValid(), qPrintable(name + " -> " + path));
@@ -209,7 +219,8 @@ private slots:
         const QImage image = menuBarMarkImage(false);
         QCOMPARE(image.size(), QSize(18, 16));
         // Nothing drawn in the one-point border; the panel's middle is black.
-        for (int x = 0; x < 18; ++x) QCOMPARE(qAlpha(image.pixel(x, 0)), 0);
+        for (int x = 0; x < 18; ++x)
+            QCOMPARE(qAlpha(image.pixel(x, 0)), 0);
         QCOMPARE(image.pixelColor(5, 8), QColor(Qt::black));
     }
 
@@ -267,10 +278,9 @@ private slots:
         scene.layout = *layoutKindFromText(layout);
         const QString uuid = onSecond ? "B" : "A";
         // Areas: b 0.5, a#0 0.25, a#1 0.25 (same area keeps saved order), c 0.04.
-        scene.layouts.insert(displaySetKey(displays), {slot("com.a", 0, uuid, {0, 0, 0.5, 0.5}),
-                                                       slot("com.c", 0, uuid, {0.8, 0.8, 0.2, 0.2}),
-                                                       slot("com.a", 1, uuid, {0.5, 0.5, 0.5, 0.5}),
-                                                       slot("com.b", 0, uuid, {0, 0, 1, 0.5})});
+        scene.layouts.insert(displaySetKey(displays),
+                             {slot("com.a", 0, uuid, {0, 0, 0.5, 0.5}), slot("com.c", 0, uuid, {0.8, 0.8, 0.2, 0.2}),
+                              slot("com.a", 1, uuid, {0.5, 0.5, 0.5, 0.5}), slot("com.b", 0, uuid, {0, 0, 1, 0.5})});
         std::optional<tw::Display> asked;
         if (ask >= 0) asked = displays[ask];
         const QList<MapTile> tiles = tw::sceneTiles(scene, displays, asked);
@@ -278,7 +288,8 @@ private slots:
         if (!expected.isEmpty() && expected.first() == "com.a#0") {
             // Preview tiles are the preview rectangles in app order.
             const QList<QRectF> rects = previewRects(3, scene.layout);
-            for (int i = 0; i < tiles.size(); ++i) QCOMPARE(tiles[i].unit, rects[i]);
+            for (int i = 0; i < tiles.size(); ++i)
+                QCOMPARE(tiles[i].unit, rects[i]);
         }
     }
 

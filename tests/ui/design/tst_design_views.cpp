@@ -38,7 +38,8 @@ private slots:
     void loadsEveryComponent_data() {
         QTest::addColumn<QString>("qml");
         QTest::newRow("Card") << "Card { width: 300; title: \"General\"; RowToggle { text: \"Snapping\" } }";
-        QTest::newRow("SettingRow") << "SettingRow { width: 300; title: \"Gap\"; detail: \"Space\"; Text { text: \"8\" } }";
+        QTest::newRow("SettingRow")
+            << "SettingRow { width: 300; title: \"Gap\"; detail: \"Space\"; Text { text: \"8\" } }";
         QTest::newRow("ToggleRow") << "ToggleRow { width: 300; title: \"Snapping\"; more: \"Long\"; isOn: true }";
         QTest::newRow("RowToggle") << "RowToggle { width: 300; text: \"Snapping\"; checked: true }";
         QTest::newRow("SmallSwitch") << "SmallSwitch {}";
@@ -55,8 +56,10 @@ private slots:
         QTest::newRow("Aura") << "Aura { width: 200; height: 150; colour: \"#EC4899\" }";
         QTest::newRow("Beat") << "Beat { id: b; Text { text: b.beat } }";
         QTest::newRow("WindowVisibility") << "WindowVisibility {}";
-        QTest::newRow("SceneMap") << "SceneMap { width: 160; height: 100; scene: JSON.parse('" + sampleSceneJson().simplified() + "') }";
-        QTest::newRow("MiniWindow") << "MiniWindow { width: 120; height: 80; bundleID: \"com.example.editor\"; front: true }";
+        QTest::newRow("SceneMap") << "SceneMap { width: 160; height: 100; scene: JSON.parse('" +
+                                         sampleSceneJson().simplified() + "') }";
+        QTest::newRow("MiniWindow")
+            << "MiniWindow { width: 120; height: 80; bundleID: \"com.example.editor\"; front: true }";
         QTest::newRow("SornMark") << "SornMark { width: 36; height: 32; flat: true }";
         QTest::newRow("SymbolImage") << "SymbolImage { name: \"xmark\" }";
         QTest::newRow("AppMark") << "AppMark {}";
@@ -98,7 +101,8 @@ private slots:
         QFETCH(QString, more);
         QFETCH(bool, infoShown);
         DesignHarness h;
-        QQuickItem *row = h.show(QStringLiteral("ToggleRow { width: 300; title: \"Snapping\"; more: \"%1\" }").arg(more));
+        QQuickItem *row =
+            h.show(QStringLiteral("ToggleRow { width: 300; title: \"Snapping\"; more: \"%1\" }").arg(more));
         QVERIFY2(row, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QCOMPARE(h.child(row, "info")->isVisible(), infoShown);
@@ -150,26 +154,28 @@ private slots:
     // Each animated change is immediate under Reduce Motion and gradual otherwise.
     void reduceMotionSkipsAnimation_data() {
         QTest::addColumn<QString>("qml");
-        QTest::addColumn<QString>("action"); // hover, press or click on `target`, or none
-        QTest::addColumn<QString>("target"); // object name ("" = the root)
+        QTest::addColumn<QString>("action");  // hover, press or click on `target`, or none
+        QTest::addColumn<QString>("target");  // object name ("" = the root)
         QTest::addColumn<QString>("watched"); // object whose property changes ("" = the root)
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<double>("expected");
         QTest::addColumn<bool>("reduceMotion");
         const QList<std::tuple<const char *, QString, QString, QString, QString, QByteArray, double>> cases{
             {"primary hover grows", "PrimaryButton { x: 40; y: 40; text: \"Switch\" }", "hover", "", "", "scale", 1.02},
-            {"primary press shrinks", "PrimaryButton { x: 40; y: 40; text: \"Switch\" }", "press", "", "", "scale", 0.96},
+            {"primary press shrinks", "PrimaryButton { x: 40; y: 40; text: \"Switch\" }", "press", "", "", "scale",
+             0.96},
             {"soft press shrinks", "SoftButton { x: 40; y: 40; text: \"Undo\" }", "press", "", "", "scale", 0.96},
-            {"press down", "PressDown { x: 40; y: 40; contentItem: Rectangle { implicitWidth: 40; implicitHeight: 40 } }",
-             "press", "", "", "scale", 0.965},
+            {"press down",
+             "PressDown { x: 40; y: 40; contentItem: Rectangle { implicitWidth: 40; implicitHeight: 40 } }", "press",
+             "", "", "scale", 0.965},
             {"row highlight", "SettingRow { width: 300; title: \"Gap\" }", "hover", "", "highlight", "opacity", 1.0},
             {"icon ring slides", "IconChooser { icon: \"briefcase\" }", "click", "icon:house", "ring", "x", 6 * 36.0},
             {"colour ring slides", "ColourChooser { colour: \"#3B82F6\" }", "click", "swatch:#F97316", "ring", "x",
              7 * 36.0},
             {"layout card settles", "LayoutChooser { width: 420; layout: \"autoTile\" }", "click", "layout:strip",
              "layout:strip", "scale", 1.0},
-            {"map tiles grow in", "SceneMap { width: 160; height: 100; scene: JSON.parse('" +
-                                      sampleSceneJson().simplified() + "') }",
+            {"map tiles grow in",
+             "SceneMap { width: 160; height: 100; scene: JSON.parse('" + sampleSceneJson().simplified() + "') }",
              "none", "", "tile:com.example.editor#0", "opacity", 1.0},
         };
         for (const auto &[name, qml, action, target, watched, property, expected] : cases)
@@ -194,14 +200,19 @@ private slots:
         QVERIFY2(targetItem, qPrintable(h.warnings.join(QLatin1Char(10))));
         // From a corner first: a move to where the pointer already is is dropped.
         QTest::mouseMove(&h.window, QPoint(1, 1));
-        if (action == "hover") QTest::mouseMove(&h.window, centreOf(targetItem));
-        else if (action == "press") QTest::mousePress(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
-        else if (action == "click") QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
+        if (action == "hover")
+            QTest::mouseMove(&h.window, centreOf(targetItem));
+        else if (action == "press")
+            QTest::mousePress(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
+        else if (action == "click")
+            QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
         QObject *watchedItem = watched.isEmpty() ? root : h.child<QObject>(root, watched);
         QVERIFY2(watchedItem, qPrintable(h.warnings.join(QLatin1Char(10))));
         const double now = watchedItem->property(property).toDouble();
-        if (reduceMotion) QCOMPARE(now, expected);
-        else QVERIFY2(qAbs(now - expected) > 1e-6, qPrintable(QString::number(now)));
+        if (reduceMotion)
+            QCOMPARE(now, expected);
+        else
+            QVERIFY2(qAbs(now - expected) > 1e-6, qPrintable(QString::number(now)));
         // Either way it gets there.
         QTRY_VERIFY(qAbs(watchedItem->property(property).toDouble() - expected) < 0.002);
         if (action == "press") QTest::mouseRelease(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
@@ -218,9 +229,10 @@ private slots:
         QFETCH(QString, title);
         QFETCH(bool, detailSecondary);
         DesignHarness h;
-        QQuickItem *notice = h.show(
-            QStringLiteral("FeedbackNotice { width: 320; title: \"%1\"; detail: \"Scene saved.\"; symbol: \"checkmark\" }")
-                .arg(title));
+        QQuickItem *notice =
+            h.show(QStringLiteral(
+                       "FeedbackNotice { width: 320; title: \"%1\"; detail: \"Scene saved.\"; symbol: \"checkmark\" }")
+                       .arg(title));
         QVERIFY2(notice, qPrintable(h.warnings.join(QLatin1Char(10))));
         const QColor detail = h.child(notice, "detail")->property("color").value<QColor>();
         QCOMPARE(detail.rgba(), (detailSecondary ? h.context.secondary() : h.context.primary()).rgba());
@@ -235,9 +247,12 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QSizeF>("frame");
         const QString scene = "scene: JSON.parse('" + sampleSceneJson().simplified() + "');";
-        QTest::newRow("symbol") << "symbol: \"info.circle\"" << "symbol" << QSizeF(20, 19);
-        QTest::newRow("app icon") << "symbol: \"info.circle\"; appIcon: true" << "app" << QSizeF(24, 24);
-        QTest::newRow("scene wins") << scene + " appIcon: true; symbol: \"info.circle\"" << "scene" << QSizeF(32, 23);
+        QTest::newRow("symbol") << "symbol: \"info.circle\""
+                                << "symbol" << QSizeF(20, 19);
+        QTest::newRow("app icon") << "symbol: \"info.circle\"; appIcon: true"
+                                  << "app" << QSizeF(24, 24);
+        QTest::newRow("scene wins") << scene + " appIcon: true; symbol: \"info.circle\""
+                                    << "scene" << QSizeF(32, 23);
     }
     void noticeIcon() {
         QFETCH(QString, fields);
@@ -263,19 +278,22 @@ private slots:
         QFETCH(bool, oneLine);
         DesignHarness h;
         h.window.resize(500, 300);
-        QQuickItem *notice = h.show(QStringLiteral("FeedbackNotice { property int runs: 0; width: %1; detail: \"Could "
-                                                   "not place two windows.\"; symbol: \"exclamationmark.triangle.fill\"; "
-                                                   "tone: FeedbackNotice.Tone.Warning; actionTitle: \"Try again\"; "
-                                                   "action: function() { runs += 1 } }")
-                                        .arg(width));
+        QQuickItem *notice =
+            h.show(QStringLiteral("FeedbackNotice { property int runs: 0; width: %1; detail: \"Could "
+                                  "not place two windows.\"; symbol: \"exclamationmark.triangle.fill\"; "
+                                  "tone: FeedbackNotice.Tone.Warning; actionTitle: \"Try again\"; "
+                                  "action: function() { runs += 1 } }")
+                       .arg(width));
         QVERIFY2(notice, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QCOMPARE(notice->property("oneLine").toBool(), oneLine);
         QQuickItem *button = h.child(notice, "action");
         QQuickItem *texts = h.child(notice, "texts");
         QVERIFY(button->isVisible());
-        if (oneLine) QVERIFY(button->x() >= texts->width());
-        else QVERIFY(button->y() >= texts->height());
+        if (oneLine)
+            QVERIFY(button->x() >= texts->width());
+        else
+            QVERIFY(button->y() >= texts->height());
         QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(button));
         QCOMPARE(notice->property("runs").toInt(), 1);
         VERIFY_QUIET(h);
@@ -431,7 +449,8 @@ private slots:
     void layoutChooserCards() {
         DesignHarness h;
         h.setReduceMotion(true);
-        QQuickItem *chooser = h.show("LayoutChooser { width: 420; layout: \"strip\"; kinds: [\"autoTile\", \"strip\"] }");
+        QQuickItem *chooser =
+            h.show("LayoutChooser { width: 420; layout: \"strip\"; kinds: [\"autoTile\", \"strip\"] }");
         QVERIFY2(chooser, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QQuickItem *tile = h.child(chooser, "layout:autoTile");
@@ -478,9 +497,10 @@ private slots:
         QFETCH(bool, icon);
         DesignHarness h;
         h.desk.addApp({.bundleID = "com.example.editor", .name = "Editor"});
-        QQuickItem *window = h.show(QStringLiteral("MiniWindow { width: %1; height: %2; bundleID: \"com.example.editor\" }")
-                                        .arg(size.width())
-                                        .arg(size.height()));
+        QQuickItem *window =
+            h.show(QStringLiteral("MiniWindow { width: %1; height: %2; bundleID: \"com.example.editor\" }")
+                       .arg(size.width())
+                       .arg(size.height()));
         QVERIFY2(window, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QCOMPARE(h.child(window, "dots")->isVisible(), dots);
