@@ -1,5 +1,6 @@
 #include "ui/design/DesignContext.h"
 
+#include "engine/LoginItem.h"
 #include "engine/WindowEngine.h"
 #include "model/Capture.h"
 #include "ui/design/Colour.h"
@@ -67,6 +68,10 @@ QFont systemFont(qreal points, QFont::Weight weight) {
 DesignContext::DesignContext(const Platform &platform, QObject *parent)
     : QObject(parent), platform_(platform), appIcons_(platform.workspace) {
     displays = [this] { return WindowEngine::displays(platform_); };
+    if (LoginItems *items = platform_.loginItems) {
+        isLaunchAtLoginOn = [items] { return items->isEnabled(); };
+        setLaunchAtLogin = [items](bool value) { return tw::setLaunchAtLogin(*items, value); };
+    }
     if (platform_.feedback)
         connect(platform_.feedback, &Feedback::preferencesChanged, this, &DesignContext::preferencesChanged);
     connect(&desktop_, &DesktopThumbnailCache::thumbnailChanged, this, &DesignContext::desktopThumbnailChanged);

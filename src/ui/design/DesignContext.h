@@ -118,7 +118,8 @@ public:
     // The connected displays in screen order (the window engine's list).
     std::function<QList<Display>()> displays;
     // Login item: whether the application is registered and enabled, and the
-    // change (none on success, else the message). Installed by the application.
+    // change (none on success, else the message). Bound to the platform's
+    // login items when it has them.
     std::function<bool()> isLaunchAtLoginOn;
     std::function<std::optional<QString>(bool)> setLaunchAtLogin;
 

@@ -2,6 +2,7 @@
 #include "platform/sim/SimDesk.h"
 #include "ui/design/Caches.h"
 #include "ui/design/Colour.h"
+#include "ui/design/DesignContext.h"
 #include "ui/design/Localisation.h"
 #include "ui/design/SceneTiles.h"
 #include "ui/design/SornMark.h"
@@ -437,6 +438,30 @@ private slots:
         settle();
         QCOMPARE(cache.generation(), 1);
         QCOMPARE(cache.thumbnail().pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    // The switch talks to the platform's login items unless told otherwise.
+    void launchAtLoginUsesLoginItems() {
+        struct FakeLoginItems : LoginItems {
+            bool enabled = false;
+            std::optional<QString> failure;
+            std::optional<QString> setEnabled(bool value) override {
+                if (failure) return failure;
+                enabled = value;
+                return std::nullopt;
+            }
+            bool isEnabled() const override { return enabled; }
+        } items;
+        Platform platform;
+        platform.loginItems = &items;
+        DesignContext context(platform);
+        QVERIFY(!context.isLaunchAtLoginOn());
+        QCOMPARE(context.setLaunchAtLogin(true), std::nullopt);
+        QVERIFY(context.isLaunchAtLoginOn());
+        items.failure = QStringLiteral("denied");
+        const auto problem = context.setLaunchAtLogin(false);
+        QVERIFY(problem && problem->endsWith(QStringLiteral("denied")));
+        QVERIFY(context.isLaunchAtLoginOn());
     }
 
     void translationsLoad_data() {
