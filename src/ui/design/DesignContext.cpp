@@ -215,6 +215,10 @@ double DesignContext::referenceNow() const {
     return referenceSeconds(platform_.clock ? platform_.clock->wallNow() : QDateTime::currentDateTimeUtc());
 }
 
+void DesignContext::announce(const QString &text) {
+    if (platform_.feedback) platform_.feedback->announce(text);
+}
+
 void DesignContext::tick() {
     if (platform_.feedback) platform_.feedback->hapticTick();
 }

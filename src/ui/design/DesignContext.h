@@ -106,6 +106,8 @@ public:
     Q_INVOKABLE QUrl appIconSource(const QString &bundleID);
     // Now, in seconds since 1 January 2001 (the glow's drift).
     Q_INVOKABLE double referenceNow() const;
+    // Has the screen reader speak the text now, without moving focus.
+    Q_INVOKABLE void announce(const QString &text);
     // Light haptic tick of a successful pick.
     Q_INVOKABLE void tick();
 

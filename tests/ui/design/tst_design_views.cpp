@@ -350,6 +350,15 @@ private slots:
         VERIFY_QUIET(h);
     }
 
+    void announceSpeaksNoticeText() {
+        DesignHarness h;
+        QQuickItem *root = h.show("Item { Component.onCompleted: Design.announce(\"Switched to Write.\") }");
+        QVERIFY2(root, qPrintable(h.warnings.join(QLatin1Char(10))));
+        h.settle();
+        QCOMPARE(h.desk.records().announcements, QStringList{QStringLiteral("Switched to Write.")});
+        VERIFY_QUIET(h);
+    }
+
     void launchAtLogin() {
         DesignHarness h;
         // The system: requires approval at first; registering may fail.
