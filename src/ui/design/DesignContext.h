@@ -106,6 +106,8 @@ public:
     Q_INVOKABLE QUrl appIconSource(const QString &bundleID);
     // Now, in seconds since 1 January 2001 (the glow's drift).
     Q_INVOKABLE double referenceNow() const;
+    // Refreshes the desktop thumbnail (returns at once; maps redraw when it arrives).
+    Q_INVOKABLE void loadDesktopThumbnail() { desktop_.load(); }
     // Has the screen reader speak the text now, without moving focus.
     Q_INVOKABLE void announce(const QString &text);
     // Light haptic tick of a successful pick.
@@ -134,6 +136,8 @@ private:
     bool reduceTransparency_ = false;
     AppIconCache appIcons_;
     DesktopThumbnailCache desktop_;
+    // Installed by the application: the first screen's desktop picture
+    // (desktop().desktopPicture); until then maps draw their gradient.
 };
 
 } // namespace tw
