@@ -84,7 +84,11 @@ void Input::connectNotify(const QMetaMethod &signal) {
 }
 
 void Input::disconnectNotify(const QMetaMethod &signal) {
-    if (signal == QMetaMethod::fromSignal(&tw::Input::globalEvent) && !isSignalConnected(signal)) select(false);
+    // Called with Qt's connection locks held (a dying receiver); asking
+    // isSignalConnected here can deadlock, so look on the next loop turn.
+    if (signal != QMetaMethod::fromSignal(&tw::Input::globalEvent)) return;
+    QMetaObject::invokeMethod(
+        this, [this, signal] { select(isSignalConnected(signal)); }, Qt::QueuedConnection);
 }
 
 void Input::select(bool on) {

@@ -7,7 +7,9 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -48,6 +50,11 @@ bool windowManagerRuns(const QByteArray &display) {
     return ok;
 }
 
+// Children go with the test even when it is killed or aborts.
+void dieWithParent(QProcess *p) {
+    p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 void endProcess(QProcess *p) {
     if (p->state() == QProcess::NotRunning) return;
     p->terminate();
@@ -74,6 +81,7 @@ bool XvfbDesk::start(QString *why, const QString &screen) {
             QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
             continue;
         auto server = std::make_unique<QProcess>();
+        dieWithParent(server.get());
         server->setStandardErrorFile(QProcess::nullDevice());
         // With -displayfd the server writes its display number once it listens;
         // one that lost the number to another test exits without a word.
@@ -103,6 +111,7 @@ bool XvfbDesk::start(QString *why, const QString &screen) {
         return false;
     }
     windowManager_ = std::make_unique<QProcess>();
+    dieWithParent(windowManager_.get());
     windowManager_->setProcessEnvironment(environment());
     windowManager_->setStandardOutputFile(QProcess::nullDevice());
     windowManager_->setStandardErrorFile(QProcess::nullDevice());
@@ -129,6 +138,7 @@ void XvfbDesk::stop() {
 
 QProcess *XvfbDesk::launch(const QString &program, const QStringList &arguments) {
     auto *p = new QProcess;
+    dieWithParent(p);
     p->setProcessEnvironment(environment());
     p->setStandardOutputFile(QProcess::nullDevice());
     p->setStandardErrorFile(QProcess::nullDevice());

@@ -341,6 +341,20 @@ private slots:
         keys.unregisterKey(9);
     }
 
+    void listenersComeAndGo() {
+        // Receivers dying while connected to the global monitor must not hang
+        // (the last one going turns the monitor off).
+        std::vector<std::unique_ptr<QObject>> receivers;
+        for (int i = 0; i < 300; ++i) {
+            receivers.push_back(std::make_unique<QObject>());
+            connect(&desk_->input(), &Input::globalEvent, receivers.back().get(), [] {});
+        }
+        receivers.clear();
+        QTest::qWait(50);
+        QSignalSpy events(&desk_->input(), &Input::globalEvent);
+        QVERIFY(events.isValid());
+    }
+
     void pointerAndGlobalEvents() {
         Input &input = desk_->input();
         input.warpPointer(QPointF(123, 234));
