@@ -136,8 +136,6 @@ private:
     bool reduceTransparency_ = false;
     AppIconCache appIcons_;
     DesktopThumbnailCache desktop_;
-    // Installed by the application: the first screen's desktop picture
-    // (desktop().desktopPicture); until then maps draw their gradient.
 };
 
 } // namespace tw

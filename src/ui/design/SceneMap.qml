@@ -53,11 +53,22 @@ Item {
             required front
             required spot
 
+            // The unit rectangle as drawn: glides when the tiles change, but
+            // not when the host resizes the map.
+            property real unitX: unit.x
+            property real unitY: unit.y
+            property real unitWidth: unit.width
+            property real unitHeight: unit.height
+            Behavior on unitX { enabled: !Design.reduceMotion; GentleSpring {} }
+            Behavior on unitY { enabled: !Design.reduceMotion; GentleSpring {} }
+            Behavior on unitWidth { enabled: !Design.reduceMotion; GentleSpring {} }
+            Behavior on unitHeight { enabled: !Design.reduceMotion; GentleSpring {} }
+
             // Inset rectangle of the tile within the desktop area.
-            readonly property real cellX: area.x + area.width * unit.x + root.margin / 2
-            readonly property real cellY: area.y + area.height * unit.y + root.margin / 2
-            readonly property real cellWidth: area.width * unit.width - root.margin
-            readonly property real cellHeight: area.height * unit.height - root.margin
+            readonly property real cellX: area.x + area.width * unitX + root.margin / 2
+            readonly property real cellY: area.y + area.height * unitY + root.margin / 2
+            readonly property real cellWidth: area.width * unitWidth - root.margin
+            readonly property real cellHeight: area.height * unitHeight - root.margin
             property bool live: false
 
             objectName: "tile:" + tileId
@@ -86,10 +97,6 @@ Item {
                     GentleSpring {}
                 }
             }
-            Behavior on x { enabled: !Design.reduceMotion; GentleSpring {} }
-            Behavior on y { enabled: !Design.reduceMotion; GentleSpring {} }
-            Behavior on width { enabled: !Design.reduceMotion; GentleSpring {} }
-            Behavior on height { enabled: !Design.reduceMotion; GentleSpring {} }
         }
     }
 

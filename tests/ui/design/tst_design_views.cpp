@@ -492,6 +492,49 @@ private slots:
         VERIFY_QUIET(h);
     }
 
+    // A tile that stays keeps its view and moves; under Reduce Motion at once.
+    void sceneMapTileMoves_data() {
+        QTest::addColumn<bool>("reduceMotion");
+        QTest::newRow("motion") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+    void sceneMapTileMoves() {
+        QFETCH(bool, reduceMotion);
+        DesignHarness h;
+        h.context.displays = [] { return QList<tw::Display>{tw::Display{"D", QRectF(0, 0, 1000, 800), false}}; };
+        h.setReduceMotion(reduceMotion);
+        QQuickItem *map = h.show(
+            "SceneMap {\n"
+            "    width: 200; height: 100\n"
+            "    function sceneWith(x) {\n"
+            "        return { id: '5E0C8D4A-7A3B-4C47-9B3E-0C1D2E3F4A5B', name: 'W', icon: 'book', colour: '#3B82F6',\n"
+            "                 apps: ['com.a', 'com.b'], layout: 'savedPositions',\n"
+            "                 layouts: { D: [\n"
+            "                     { bundleID: 'com.a', index: 0, displayUUID: 'D', unitFrame: [[x, 0], [0.5, 1]] },\n"
+            "                     { bundleID: 'com.b', index: 0, displayUUID: 'D', unitFrame: [[0, 0], [0.2, 0.2]] } ] "
+            "} };\n"
+            "    }\n"
+            "    scene: sceneWith(0)\n"
+            "}");
+        QVERIFY2(map, qPrintable(h.warnings.join(QLatin1Char(10))));
+        QTRY_COMPARE(h.child(map, "tile:com.a#0")->opacity(), 1.0);
+        QQuickItem *tile = h.child(map, "tile:com.a#0");
+        const double before = tile->x();
+        QVERIFY(QMetaObject::invokeMethod(map, [map] {
+            QVariant scene;
+            QMetaObject::invokeMethod(map, "sceneWith", Q_RETURN_ARG(QVariant, scene), Q_ARG(QVariant, 0.5));
+            map->setProperty("scene", scene);
+        }));
+        QCOMPARE(h.child(map, "tile:com.a#0"), tile); // same view
+        const double target = before + 0.5 * (200 - 2 * map->property("margin").toDouble());
+        if (reduceMotion)
+            QCOMPARE(tile->x(), target);
+        else
+            QVERIFY(tile->x() < target - 1);
+        QTRY_VERIFY(qAbs(tile->x() - target) < 0.05);
+        VERIFY_QUIET(h);
+    }
+
     void miniWindowDetails_data() {
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<bool>("dots");
