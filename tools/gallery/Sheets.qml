@@ -196,11 +196,16 @@ Item {
         id: glow
         Column {
             spacing: 12
-            Text { text: "Aura"; font: Design.headlineFont; color: Design.primary }
+            Text { text: "Aura and Beat"; font: Design.headlineFont; color: Design.primary }
             Row {
                 spacing: 16
                 Item { width: 260; height: 180; clip: true; Aura { anchors.fill: parent; colour: "#8B5CF6" } }
                 Item { width: 260; height: 180; clip: true; Aura { anchors.fill: parent; colour: "#10B981" } }
+            }
+            Beat {
+                id: beat
+                seconds: 2
+                Text { text: "Beat " + beat.beat + " (still under Reduce Motion)"; color: Design.secondary; font.pixelSize: 12 }
             }
         }
     }
