@@ -81,20 +81,24 @@ void DragController::handleMouse(MouseEventKind kind, bool shift, bool command) 
         }
         return;
     }
-    case MouseEventKind::leftUp: {
-        if (overlay_) overlay_->hide();
-        setState(State::dropping);
-        finishDrop(tiler_->dragStart(), shift, command);
+    case MouseEventKind::leftUp:
+        drop(shift, command);
         return;
-    }
     default:
         return;
     }
 }
 
+void DragController::drop(bool shift, bool command) {
+    if (overlay_) overlay_->hide();
+    setState(State::dropping);
+    finishDrop(tiler_->dragStart(), shift, command);
+}
+
 // A drag whose mouse-up the monitor never saw (it went to one of our own
 // windows, or the event was lost) would hold every re-layout until the next
-// click. The first engine change with no button down ends it instead.
+// click. The first engine change with no button down ends it instead, with
+// the drop the mouse-up would have made where the pointer is now.
 void DragController::watchEngine() {
     WindowEngine *engine = tiler_->engine();
     if (!engine || engine == watched_) return;
@@ -105,14 +109,10 @@ void DragController::watchEngine() {
 
 void DragController::engineChanged() {
     if (state_ != State::pressed && state_ != State::previewing) return;
-    const Platform &p = tiler_->platform();
-    if (!p.input || p.input->pressedButtons() != 0) return;
-    if (overlay_) overlay_->hide();
-    setState(State::idle);
-    if (!tiler_->dragInProgress()) return;
-    tiler_->clearDragStart();
-    // Whatever moved during the lost drag goes back to its tile.
-    if (tiler_->isOn() && !tiler_->paused()) tiler_->reflow(true);
+    Input *input = tiler_->platform().input;
+    if (!input || input->pressedButtons() != 0) return;
+    const quint32 flags = input->modifierFlags();
+    drop(flags & modifier::shift, flags & modifier::command);
 }
 
 // ---------------------------------------------------------------- areas and zones

@@ -82,6 +82,7 @@ signals:
 
 private:
     void setState(State state);
+    void drop(bool shift, bool command);
     void watchEngine();
     void engineChanged();
     // The area's tiled windows (tiling order) whose frame in `frames`, or their

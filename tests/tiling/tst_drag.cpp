@@ -403,20 +403,33 @@ private slots:
         QCOMPARE(f.desk.panels()->panels().size(), 1);
     }
 
-    // A mouse-up the monitor never sees must not hold re-layouts forever:
-    // at the first engine change with no button down the drag is over and the
-    // moved tile goes back; while the button is down it stays held.
+    // A mouse-up the monitor never sees must not hold re-layouts forever: at
+    // the first engine change with no button down the drag is over, dropped
+    // where the pointer is; a mouse-up seen late changes nothing more. While
+    // the button is down, everything stays held.
     void lostMouseUpEndsTheDrag_data() {
         QTest::addColumn<bool>("buttonDown");
-        QTest::newRow("button still down: held") << true;
-        QTest::newRow("button up, release unseen: over") << false;
+        QTest::addColumn<QPointF>("carry");
+        QTest::addColumn<bool>("lateUp");
+        QTest::addColumn<QList<int>>("order");
+        // Two columns: (8, 33, 708, 859) and (724, 33, 708, 859).
+        QTest::newRow("button still down: held") << true << QPointF(100, 100) << false << QList<int>{0, 1};
+        QTest::newRow("unseen release over its own place: back")
+            << false << QPointF(100, 100) << false << QList<int>{0, 1};
+        QTest::newRow("unseen release over the other tile: swapped")
+            << false << QPointF(716, 0) << false << QList<int>{1, 0};
+        QTest::newRow("late mouse-up: swapped once") << false << QPointF(716, 0) << true << QList<int>{1, 0};
     }
     void lostMouseUpEndsTheDrag() {
         QFETCH(bool, buttonDown);
+        QFETCH(QPointF, carry);
+        QFETCH(bool, lateUp);
+        QFETCH(QList<int>, order);
         Tiled f(2);
-        f.press(f.tiles[0].center());
-        f.moveBy(f.w[0], QPointF(100, 100));
-        f.dragTo(f.tiles[0].center() + QPointF(100, 100));
+        const QPointF grab = f.tiles[0].center();
+        f.press(grab);
+        f.moveBy(f.w[0], carry);
+        f.dragTo(grab + carry);
         f.settle();
         QVERIFY(f.tiler->dragInProgress());
         QCOMPARE(f.drag->state(), DragController::State::previewing);
@@ -424,9 +437,15 @@ private slots:
         f.desk.setPressedButtons(buttonDown ? 1 : 0);
         f.desk.setTitle(f.w[1], QStringLiteral("renamed")); // any engine change
         f.settle();
+        if (lateUp) f.release(grab + carry);
         QCOMPARE(f.tiler->dragInProgress(), buttonDown);
         QCOMPARE(f.drag->state(), buttonDown ? DragController::State::previewing : DragController::State::idle);
-        COMPARE_RECTS(Rects{f.frame(f.w[0])}, Rects{buttonDown ? f.tiles[0].translated(100, 100) : f.tiles[0]});
+        QCOMPARE(f.tiler->tiledInOrder(), f.keys(order));
+        if (buttonDown)
+            COMPARE_RECTS(Rects{f.frame(f.w[0])}, Rects{f.tiles[0].translated(carry)});
+        else
+            for (int slot = 0; slot < 2; ++slot)
+                COMPARE_RECTS(Rects{f.frame(f.w[order[slot]])}, Rects{f.tiles[slot]});
     }
 
     // A new drag that begins while a drop is still moving a window keeps its
