@@ -2,8 +2,11 @@
 
 #include "tiling/DragController.h"
 
+#include "tiling/DragController.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 
 namespace tw {
@@ -11,10 +14,12 @@ namespace tw {
 TidewellApp::TidewellApp(QObject *parent) : QObject(parent) {}
 
 TidewellApp::~TidewellApp() {
+    shutDown();
     // Controllers before the desk whose services they hold.
     tiler_.reset();
     engine_.reset();
     accessibility_.reset();
+    library_.reset();
     log_.reset();
 }
 
@@ -42,6 +47,7 @@ bool TidewellApp::start(const Options &options, QString *problem) {
     platform_.appDataDir = appData;
 
     log_ = std::make_unique<DiagnosticsLog>(platform_);
+    library_ = std::make_unique<SceneLibrary>(appData);
     accessibility_ = std::make_unique<Accessibility>(*platform_.elements, clock_);
     autoTile_ = options.autoTile;
     // Start-up runs now and again whenever trust changes; on X11 trust is
@@ -51,12 +57,29 @@ bool TidewellApp::start(const Options &options, QString *problem) {
     return true;
 }
 
+void TidewellApp::shutDown() {
+    if (!desk_ || !desk_->isValid()) return;
+    if (tiler_) tiler_->setHeld(true);
+    desk_->connection().stopEvents();
+    QElapsedTimer t;
+    t.start();
+    auto spin = [&](auto &&busy, qint64 untilMs) {
+        while (busy() && t.elapsed() < untilMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    spin([&] { return tiler_ && (tiler_->applying() || tiler_->reflowPending()); }, 5000);
+    // The engine's own short waits (coalescing, the came-forward check).
+    const qint64 settled = t.elapsed() + 400;
+    spin([] { return true; }, settled);
+}
+
 void TidewellApp::startWhenTrusted() {
     if (!accessibility_->isTrusted() || engine_) return;
     engine_ = std::make_unique<WindowEngine>(platform_, log_.get());
     engine_->start();
     tiler_ = std::make_unique<AutoTiler>(platform_, log_.get());
     tiler_->start(engine_.get());
+    new DragController(tiler_.get()); // the tiler's child
     new DragController(tiler_.get()); // the tiler's child
     if (autoTile_) tiler_->setIsOn(true);
 }

@@ -3,6 +3,7 @@
 #include "engine/Accessibility.h"
 #include "engine/DiagnosticsLog.h"
 #include "engine/WindowEngine.h"
+#include "model/SceneLibrary.h"
 #include "platform/Platform.h"
 #include "platform/QtClock.h"
 #include "platform/Settings.h"
@@ -33,6 +34,10 @@ public:
     // sentence saying why) when there is no desk to manage.
     bool start(const Options &options, QString *problem);
 
+    // Lets the work in flight (a layout pass, frame checks, a coalesced
+    // refresh) finish, with nothing new starting, for at most a few seconds.
+    void shutDown();
+
     const Platform &platform() const { return platform_; }
     WindowEngine *engine() const { return engine_.get(); }
     AutoTiler *tiler() const { return tiler_.get(); }
@@ -47,6 +52,7 @@ private:
     Platform platform_;
     std::unique_ptr<DiagnosticsLog> log_;
     std::unique_ptr<Accessibility> accessibility_;
+    std::unique_ptr<SceneLibrary> library_;
     std::unique_ptr<WindowEngine> engine_;
     std::unique_ptr<AutoTiler> tiler_;
     bool autoTile_ = false;

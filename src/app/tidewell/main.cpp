@@ -28,7 +28,6 @@ int main(int argc, char **argv) {
         if (std::strcmp(argv[i], "--display") == 0) qputenv("DISPLAY", argv[i + 1]);
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tidewell"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Tidewell"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser parser;
@@ -58,5 +57,7 @@ int main(int argc, char **argv) {
         std::signal(SIGTERM, onSignal);
         std::signal(SIGINT, onSignal);
     }
-    return app.exec();
+    const int rc = app.exec();
+    tidewell.shutDown();
+    return rc;
 }

@@ -100,7 +100,13 @@ void Connection::scheduleDrain() {
         Qt::QueuedConnection);
 }
 
+void Connection::stopEvents() {
+    stopped_ = true;
+    if (notifier_) notifier_->setEnabled(false);
+}
+
 void Connection::drain(bool queuedOnly) {
+    if (stopped_) return;
     if (!isValid()) {
         if (notifier_) notifier_->setEnabled(false);
         return;

@@ -91,6 +91,8 @@ public:
     // the socket notifier never sees them; whoever reads replies calls this
     // so they are handled on the next turn of the loop.
     void scheduleDrain();
+    // Stops reading events (for shutting down): nothing more is reported.
+    void stopEvents();
 
 signals:
     void clientAdded(quint32 window, tw::Pid pid);
@@ -123,6 +125,7 @@ private:
     quint8 xinputOpcode_ = 0;
     QPoint origin_;
     bool drainPosted_ = false;
+    bool stopped_ = false;
     QSocketNotifier *notifier_ = nullptr;
     QHash<QByteArray, xcb_atom_t> atoms_;
     std::vector<xcb_window_t> clients_;
