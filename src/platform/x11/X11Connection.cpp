@@ -53,6 +53,7 @@ Connection::Connection(const QByteArray &displayName, QObject *parent) : QObject
     xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &rootMask);
 
     refreshOrigin();
+    readCurrentDesktop();
     readClientList();
     readActive();
 
@@ -133,11 +134,15 @@ void Connection::handle(const xcb_generic_event_t *e) {
                 readActive();
             else if (p->atom == ewmh_._NET_WORKAREA)
                 emit workAreaChanged();
+            else if (p->atom == ewmh_._NET_CURRENT_DESKTOP)
+                readCurrentDesktop();
         } else if (info_.contains(p->window)) {
             if (p->atom == ewmh_._NET_WM_STATE || p->atom == atom("WM_STATE"))
                 updateHidden(p->window);
             else if (p->atom == ewmh_._NET_FRAME_EXTENTS)
                 updateFrame(p->window);
+            else if (p->atom == ewmh_._NET_WM_DESKTOP)
+                info_[p->window].desktop = readDesktop(p->window);
             else if (p->atom == ewmh_._NET_WM_STRUT || p->atom == ewmh_._NET_WM_STRUT_PARTIAL)
                 emit workAreaChanged();
         }
@@ -197,6 +202,7 @@ void Connection::readClientList() {
         info.frame = *frame;
         info.pid = readPid(w);
         info.hidden = readHidden(w);
+        info.desktop = readDesktop(w);
         info_.insert(w, info);
         live.push_back(w);
     }
@@ -233,6 +239,24 @@ void Connection::updateHidden(xcb_window_t w) {
     if (it == info_.end() || it->hidden == hidden) return;
     it->hidden = hidden;
     emit clientHiddenChanged(w, it->pid, hidden);
+}
+
+quint32 Connection::readDesktop(xcb_window_t w) {
+    const std::vector<quint32> v = cardinals(w, ewmh_._NET_WM_DESKTOP, XCB_ATOM_CARDINAL, 1);
+    return v.empty() ? ClientInfo::allDesktops : v.front();
+}
+
+void Connection::readCurrentDesktop() {
+    const std::vector<quint32> v = cardinals(root_, ewmh_._NET_CURRENT_DESKTOP, XCB_ATOM_CARDINAL, 1);
+    const quint32 now = v.empty() ? 0 : v.front();
+    if (now == currentDesktop_) return;
+    currentDesktop_ = now;
+    emit currentDesktopChanged();
+}
+
+bool Connection::isOnCurrentDesktop(xcb_window_t w) const {
+    auto it = info_.constFind(w);
+    return it == info_.constEnd() || it->desktop == ClientInfo::allDesktops || it->desktop == currentDesktop_;
 }
 
 std::optional<ClientInfo> Connection::clientInfo(xcb_window_t w) const {

@@ -23,8 +23,10 @@ namespace tw::x11 {
 // What a managed client window looks like to the desk.
 struct ClientInfo {
     Pid pid = 0;
-    QRect frame;         // outer frame, root coordinates
-    bool hidden = false; // minimised (_NET_WM_STATE_HIDDEN or WM_STATE iconic)
+    QRect frame;                   // outer frame, root coordinates
+    bool hidden = false;           // minimised (_NET_WM_STATE_HIDDEN or WM_STATE iconic)
+    quint32 desktop = allDesktops; // _NET_WM_DESKTOP
+    static constexpr quint32 allDesktops = 0xffffffff;
 };
 
 // One xcb connection shared by every X11 service. It follows the window
@@ -63,6 +65,9 @@ public:
     bool isClient(xcb_window_t w) const { return info_.contains(w); }
     std::optional<ClientInfo> clientInfo(xcb_window_t w) const;
     xcb_window_t activeWindow() const { return active_; }
+    quint32 currentDesktop() const { return currentDesktop_; }
+    // On the desktop shown now (or on all of them).
+    bool isOnCurrentDesktop(xcb_window_t w) const;
 
     // Property reads; empty when absent or on error.
     std::vector<quint32> cardinals(xcb_window_t w, xcb_atom_t property, xcb_atom_t type, quint32 maxLength = 64);
@@ -101,6 +106,7 @@ signals:
     void clientResized(quint32 window, tw::Pid pid);
     void clientHiddenChanged(quint32 window, tw::Pid pid, bool hidden);
     void activeChanged(quint32 previous, quint32 now);
+    void currentDesktopChanged();
     // Work area or struts changed: the visible frames of displays move.
     void workAreaChanged();
     // Every event, after the desk's own handling.
@@ -113,6 +119,8 @@ private:
     void readActive();
     void updateFrame(xcb_window_t w);
     void updateHidden(xcb_window_t w);
+    quint32 readDesktop(xcb_window_t w);
+    void readCurrentDesktop();
 
     QByteArray displayName_;
     xcb_connection_t *c_ = nullptr;
@@ -131,6 +139,7 @@ private:
     std::vector<xcb_window_t> clients_;
     QHash<xcb_window_t, ClientInfo> info_;
     xcb_window_t active_ = XCB_NONE;
+    quint32 currentDesktop_ = 0;
 };
 
 } // namespace tw::x11

@@ -150,8 +150,10 @@ AXResult WindowElements::copyAttribute(const AXElement &element, const QString &
         if (attribute == ax::role) return {AXError::success, roleApplication};
         if (attribute == ax::windows) {
             QList<AXElement> list;
+            // Windows on other virtual desktops are out of sight, as on
+            // another Space; windows on every desktop count everywhere.
             for (xcb_window_t w : conn_.clients())
-                if (conn_.clientInfo(w)->pid == pid) list.append(windowElement(w));
+                if (conn_.clientInfo(w)->pid == pid && conn_.isOnCurrentDesktop(w)) list.append(windowElement(w));
             return {AXError::success, list};
         }
         if (attribute == ax::focusedWindow || attribute == mainWindow) {

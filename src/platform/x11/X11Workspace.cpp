@@ -51,6 +51,8 @@ Workspace::Workspace(Connection &connection, DesktopEntries &entries, QObject *p
         if (hidden_.remove(frontmost_)) emit notified(WorkspaceEvent::didUnhideApplication, frontmost_);
         emit notified(WorkspaceEvent::didActivateApplication, frontmost_);
     });
+    connect(&conn_, &Connection::currentDesktopChanged, this,
+            [this] { emit notified(WorkspaceEvent::activeSpaceDidChange, 0); });
     connect(&conn_, &Connection::clientHiddenChanged, this, [this](quint32, Pid pid, bool hidden) {
         if (!hidden && hidden_.remove(pid)) emit notified(WorkspaceEvent::didUnhideApplication, pid);
     });

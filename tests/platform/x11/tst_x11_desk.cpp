@@ -341,6 +341,32 @@ private slots:
         keys.unregisterKey(9);
     }
 
+    void otherDesktopsAreOutOfSight() {
+        WindowElements &ax = desk_->elements();
+        auto windowsOf = [&](Pid pid) {
+            return ax.copyAttribute(ax.applicationElement(pid), ax::windows).asElements().value_or(QList<AXElement>{});
+        };
+        const QString two = QStringLiteral("0x%1").arg(two_, 0, 16);
+        QVERIFY(xvfb_.run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), two,
+                                                     QStringLiteral("-t"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(windowsOf(twoPid_).isEmpty(), waitMs);
+        QCOMPARE(windowsOf(onePid_).size(), 1);
+
+        QSignalSpy spy(&desk_->workspace(), &Workspace::notified);
+        QVERIFY(xvfb_.run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("1")}));
+        QTRY_COMPARE_WITH_TIMEOUT(windowsOf(twoPid_).size(), 1, waitMs);
+        QVERIFY(windowsOf(onePid_).isEmpty());
+        QVERIFY(std::any_of(spy.cbegin(), spy.cend(), [](const QList<QVariant> &a) {
+            return a[0].value<WorkspaceEvent>() == WorkspaceEvent::activeSpaceDidChange;
+        }));
+
+        QVERIFY(xvfb_.run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")}));
+        QVERIFY(xvfb_.run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), two,
+                                                     QStringLiteral("-t"), QStringLiteral("0")}));
+        QTRY_COMPARE_WITH_TIMEOUT(windowsOf(twoPid_).size(), 1, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(windowsOf(onePid_).size(), 1, waitMs);
+    }
+
     void listenersComeAndGo() {
         // Receivers dying while connected to the global monitor must not hang
         // (the last one going turns the monitor off).
