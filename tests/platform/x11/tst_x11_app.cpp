@@ -37,6 +37,24 @@ private:
         return true;
     }
 
+    bool settled() {
+        QList<QRect> last;
+        QElapsedTimer still;
+        still.start();
+        return QTest::qWaitFor(
+            [&] {
+                QList<QRect> now;
+                for (xcb_window_t w : desk_->connection().clients())
+                    now.append(desk_->connection().outerFrame(w).value_or(QRect()));
+                if (now != last) {
+                    last = now;
+                    still.restart();
+                }
+                return still.elapsed() > 1500;
+            },
+            waitMs);
+    }
+
 private slots:
     void tilesAndQuitsCleanly() {
         QString why;
@@ -59,6 +77,9 @@ private slots:
                   {QStringLiteral("--display"), QString::fromLatin1(xvfb_.display()), QStringLiteral("--auto-tile")});
         QVERIFY(app.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(tiled(2), waitMs);
+        // A window opened while a pass still checks its frames waits for the
+        // next change; a pass is over when nothing has moved for a while.
+        QVERIFY(settled());
 
         xvfb_.xterm(QStringLiteral("app-3"), QStringLiteral("30x8+900+600"));
         QTRY_VERIFY_WITH_TIMEOUT(tiled(3), waitMs);

@@ -128,6 +128,12 @@ private slots:
         AutoTiler tiler(platform_, log_.get());
         tiler.start(engine_.get());
         tiler.setIsOn(true);
+        // A window that opens while a pass runs waits for the next change
+        // (an unforced reflow during a pass is dropped), so let the passes
+        // that turning on started run out first.
+        QTRY_VERIFY_WITH_TIMEOUT(tiler.tiled().size() == 3 && !tiler.applying(), waitMs);
+        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!tiler.applying() && !tiler.reflowPending(), waitMs);
         QProcess *late = xvfb_.xterm(QStringLiteral("tw-engine-late"), QStringLiteral("30x8+900+600"));
         Q_UNUSED(late)
         QVERIFY(waitFor(QStringLiteral("tw-engine-late")));
