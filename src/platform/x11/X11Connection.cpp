@@ -181,10 +181,6 @@ void Connection::readClientList() {
     std::vector<xcb_window_t> added;
     for (xcb_window_t w : now)
         if (!info_.contains(w)) added.push_back(w);
-    // Windows destroyed before the list caught up are not listed again.
-    std::vector<xcb_window_t> kept;
-    for (xcb_window_t w : now)
-        if (info_.contains(w) || std::find(added.begin(), added.end(), w) != added.end()) kept.push_back(w);
 
     for (xcb_window_t w : removed) {
         const Pid pid = info_.value(w).pid;
@@ -206,8 +202,9 @@ void Connection::readClientList() {
         info_.insert(w, info);
         live.push_back(w);
     }
+    // Windows destroyed before the list caught up are not listed again.
     clients_.clear();
-    for (xcb_window_t w : kept)
+    for (xcb_window_t w : now)
         if (info_.contains(w)) clients_.push_back(w);
     for (xcb_window_t w : live)
         emit clientAdded(w, info_.value(w).pid);
