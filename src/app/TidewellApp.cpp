@@ -58,7 +58,8 @@ bool TidewellApp::start(const Options &options, QString *problem) {
 }
 
 void TidewellApp::shutDown() {
-    if (!desk_ || !desk_->isValid()) return;
+    if (!desk_ || !desk_->isValid() || shutDown_) return;
+    shutDown_ = true;
     if (tiler_) tiler_->setHeld(true);
     desk_->connection().stopEvents();
     QElapsedTimer t;

@@ -56,6 +56,7 @@ private:
     std::unique_ptr<WindowEngine> engine_;
     std::unique_ptr<AutoTiler> tiler_;
     bool autoTile_ = false;
+    bool shutDown_ = false;
 };
 
 } // namespace tw
