@@ -1,5 +1,6 @@
 #include "SimDesk.h"
 
+#include "SimLoginItems.h"
 #include "SimPanels.h"
 #include "SimServices.h"
 #include "SimTokens.h"
@@ -58,6 +59,7 @@ SimDesk::SimDesk(const QString &appDataDir) {
     input_ = std::make_unique<SimInput>(*this);
     feedback_ = std::make_unique<SimFeedback>(*this);
     panels_ = std::make_unique<SimPanels>();
+    loginItems_ = std::make_unique<SimLoginItems>();
     screens_ << Screen{1, QStringLiteral("37D8832A-2D66-02CA-B9F7-8F30A301B230"), QRectF(0, 0, 1920, 1080),
                        QRectF(0, 25, 1920, 1055), false};
 }
@@ -76,6 +78,7 @@ Platform SimDesk::platform() {
     p.feedback = feedback_.get();
     p.settings = settings_.get();
     p.panels = panels_.get();
+    p.loginItems = loginItems_.get();
     p.appDataDir = appDataDir_;
     return p;
 }
@@ -89,6 +92,7 @@ Input *SimDesk::input() { return input_.get(); }
 Feedback *SimDesk::feedback() { return feedback_.get(); }
 Settings *SimDesk::settings() { return settings_.get(); }
 SimPanels *SimDesk::panels() { return panels_.get(); }
+SimLoginItems *SimDesk::loginItems() { return loginItems_.get(); }
 
 // ----- Applications -----
 

@@ -46,6 +46,7 @@ class SimHotKeys;
 class SimInput;
 class SimFeedback;
 class SimPanels;
+class SimLoginItems;
 struct ObserverState;
 
 // How an application answers a write of "AXFrontmost" = true.
@@ -220,7 +221,8 @@ public:
     Input *input();
     Feedback *feedback();
     Settings *settings();
-    SimPanels *panels(); // overlay panels made so far, with their state
+    SimPanels *panels();         // overlay panels made so far, with their state
+    SimLoginItems *loginItems(); // the login item as the desk holds it
     QString appDataDir() const { return appDataDir_; }
 
     // ----- Applications -----
@@ -396,6 +398,7 @@ private:
     std::unique_ptr<SimInput> input_;
     std::unique_ptr<SimFeedback> feedback_;
     std::unique_ptr<SimPanels> panels_;
+    std::unique_ptr<SimLoginItems> loginItems_;
 
     std::vector<Pid> appOrder_;                   // launch order, quit ones included
     std::unordered_map<Pid, App> apps_;           // node-based: references stay valid
