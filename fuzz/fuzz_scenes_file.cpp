@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return 0;
     }
     try {
-        if (tw::SceneStore::decode(tw::SceneStore::encode(scenes)) != scenes)
-            std::abort();
+        if (tw::SceneStore::decode(tw::SceneStore::encode(scenes)) != scenes) std::abort();
     } catch (const tw::JsonError &) {
         // A number too large for a double reads as infinite and cannot be written back.
     }

@@ -18,7 +18,8 @@ void CancelToken::cancel() {
     d->cancelled = true;
     auto callbacks = std::move(d->callbacks);
     d->callbacks.clear();
-    for (auto &[id, fn] : callbacks) fn();
+    for (auto &[id, fn] : callbacks)
+        fn();
 }
 
 bool CancelToken::isCancelled() const { return d->cancelled; }

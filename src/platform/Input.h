@@ -5,7 +5,18 @@
 
 namespace tw {
 
-enum class MouseEventKind { leftDown, leftUp, leftDragged, rightDown, rightUp, otherDown, otherUp, moved, scroll, flagsChanged };
+enum class MouseEventKind {
+    leftDown,
+    leftUp,
+    leftDragged,
+    rightDown,
+    rightUp,
+    otherDown,
+    otherUp,
+    moved,
+    scroll,
+    flagsChanged
+};
 
 // Modifier flags of an event, as bits.
 namespace modifier {

@@ -18,13 +18,20 @@ QJsonValue encode(const SettingValue &v) {
     std::visit(
         [&o](const auto &x) {
             using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, bool>) o.insert("bool", x);
-            else if constexpr (std::is_same_v<T, qint64>) o.insert("int", QString::number(x));
-            else if constexpr (std::is_same_v<T, double>) o.insert("double", x);
-            else if constexpr (std::is_same_v<T, QString>) o.insert("text", x);
-            else if constexpr (std::is_same_v<T, QStringList>) o.insert("list", QJsonArray::fromStringList(x));
-            else if constexpr (std::is_same_v<T, QByteArray>) o.insert("data", QString::fromLatin1(x.toBase64()));
-            else o.insert("dictionary", QJsonObject::fromVariantMap(x));
+            if constexpr (std::is_same_v<T, bool>)
+                o.insert("bool", x);
+            else if constexpr (std::is_same_v<T, qint64>)
+                o.insert("int", QString::number(x));
+            else if constexpr (std::is_same_v<T, double>)
+                o.insert("double", x);
+            else if constexpr (std::is_same_v<T, QString>)
+                o.insert("text", x);
+            else if constexpr (std::is_same_v<T, QStringList>)
+                o.insert("list", QJsonArray::fromStringList(x));
+            else if constexpr (std::is_same_v<T, QByteArray>)
+                o.insert("data", QString::fromLatin1(x.toBase64()));
+            else
+                o.insert("dictionary", QJsonObject::fromVariantMap(x));
         },
         v);
     return o;
@@ -124,8 +131,8 @@ void Settings::load() {
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
     if (error.error != QJsonParseError::NoError || !doc.isObject() || !doc.object().value("values").isObject()) {
-        const QString aside = filePath_ + ".damaged-" +
-                              QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'");
+        const QString aside =
+            filePath_ + ".damaged-" + QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'");
         if (QFile::rename(filePath_, aside)) {
             loadProblem_ = tr("The settings file was damaged; it was kept as %1 and defaults are used.")
                                .arg(QFileInfo(aside).fileName());
@@ -145,7 +152,8 @@ void Settings::load() {
 void Settings::save() {
     if (filePath_.isEmpty()) return;
     QJsonObject values;
-    for (auto it = values_.begin(); it != values_.end(); ++it) values.insert(it.key(), encode(it.value()));
+    for (auto it = values_.begin(); it != values_.end(); ++it)
+        values.insert(it.key(), encode(it.value()));
     QJsonObject root{{"version", 1}, {"values", values}};
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     QSaveFile file(filePath_);
