@@ -5,6 +5,7 @@
 // each run also replays the exact calls one refresh makes on the desk and
 // subtracts their cost: "own_us_per_window" is the figure to hold to the goal.
 
+#include "../BenchSupport.h"
 #include "engine/WindowEngine.h"
 #include "platform/sim/SimDesk.h"
 
@@ -12,18 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 using namespace tw;
 using namespace std::chrono_literals;
 
 namespace {
-
-double threadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
 
 // One call the engine made on the window elements.
 struct Call {
@@ -34,39 +27,27 @@ struct Call {
 };
 
 // Forwards to the desk and notes every call, so the desk's share can be replayed.
-class TracingElements : public WindowElements {
+class TracingElements : public ForwardingElements {
 public:
-    TracingElements(WindowElements &inner, std::vector<Call> &trace) : inner_(inner), trace_(trace) {}
+    TracingElements(WindowElements &inner, std::vector<Call> &trace) : ForwardingElements(inner), trace_(trace) {}
     AXElement applicationElement(Pid pid) override {
         trace_.push_back({Call::appElement, {}, {}, pid});
         return inner_.applicationElement(pid);
     }
-    AXElement systemWideElement() override { return inner_.systemWideElement(); }
-    Pid pidOf(const AXElement &e) override { return inner_.pidOf(e); }
     AXResult copyAttribute(const AXElement &e, const QString &a) override {
         trace_.push_back({Call::read, e, a, 0});
         return inner_.copyAttribute(e, a);
-    }
-    AXError setAttribute(const AXElement &e, const QString &a, const AXValue &v) override {
-        return inner_.setAttribute(e, a, v);
     }
     std::variant<bool, AXError> isSettable(const AXElement &e, const QString &a) override {
         trace_.push_back({Call::settable, e, a, 0});
         return inner_.isSettable(e, a);
     }
-    AXError performAction(const AXElement &e, const QString &a) override { return inner_.performAction(e, a); }
     WindowNumber windowNumber(const AXElement &e) override {
         trace_.push_back({Call::number, e, {}, 0});
         return inner_.windowNumber(e);
     }
-    void setMessagingTimeout(const AXElement &e, double s) override { inner_.setMessagingTimeout(e, s); }
-    bool isProcessTrusted(bool prompt) override { return inner_.isProcessTrusted(prompt); }
-    std::unique_ptr<AXObserver> createObserver(Pid pid, AXCallback cb) override {
-        return inner_.createObserver(pid, std::move(cb));
-    }
 
 private:
-    WindowElements &inner_;
     std::vector<Call> &trace_;
 };
 

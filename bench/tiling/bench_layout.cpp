@@ -7,6 +7,7 @@
 // "own_us_per_window" is the tiler's deciding, laying out and bookkeeping;
 // "ops_per_window" counts the frame settings and raises asked of the desk.
 
+#include "../BenchSupport.h"
 #include "engine/WindowEngine.h"
 #include "platform/sim/SimDesk.h"
 #include "tiling/AutoTiler.h"
@@ -15,18 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 using namespace tw;
 using namespace std::chrono_literals;
 
 namespace {
-
-double threadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
 
 QCoro::Task<> setFrames(WindowEngine &engine, QList<AXWindow> windows, QList<QRectF> frames) {
     for (int i = 0; i < windows.size(); ++i)

@@ -10,6 +10,7 @@
 // its target; "settled_ms" = time until every window was in place (or 3 s).
 
 #include "../../tests/platform/x11/XvfbDesk.h"
+#include "../BenchSupport.h"
 #include "engine/WindowEngine.h"
 #include "platform/QtClock.h"
 #include "platform/x11/X11Desk.h"
@@ -31,34 +32,17 @@ constexpr int windowCount = 20;
 
 // Forwards every call to the X11 elements and remembers the last frame asked
 // of each window, so both contenders get the same targets.
-class RecordingElements : public WindowElements {
+class RecordingElements : public ForwardingElements {
 public:
-    explicit RecordingElements(WindowElements &inner) : inner_(inner) {}
+    using ForwardingElements::ForwardingElements;
     std::map<WindowNumber, QRectF> targets;
 
-    AXElement applicationElement(Pid pid) override { return inner_.applicationElement(pid); }
-    AXElement systemWideElement() override { return inner_.systemWideElement(); }
-    Pid pidOf(const AXElement &e) override { return inner_.pidOf(e); }
-    AXResult copyAttribute(const AXElement &e, const QString &a) override { return inner_.copyAttribute(e, a); }
     AXError setAttribute(const AXElement &e, const QString &a, const AXValue &v) override {
         QRectF &t = targets[inner_.windowNumber(e)];
         if (const QPointF *p = std::get_if<QPointF>(&v); p && a == ax::position) t.moveTopLeft(*p);
         if (const QSizeF *s = std::get_if<QSizeF>(&v); s && a == ax::size) t.setSize(*s);
         return inner_.setAttribute(e, a, v);
     }
-    std::variant<bool, AXError> isSettable(const AXElement &e, const QString &a) override {
-        return inner_.isSettable(e, a);
-    }
-    AXError performAction(const AXElement &e, const QString &a) override { return inner_.performAction(e, a); }
-    WindowNumber windowNumber(const AXElement &e) override { return inner_.windowNumber(e); }
-    void setMessagingTimeout(const AXElement &e, double s) override { inner_.setMessagingTimeout(e, s); }
-    bool isProcessTrusted(bool prompt) override { return inner_.isProcessTrusted(prompt); }
-    std::unique_ptr<AXObserver> createObserver(Pid pid, AXCallback cb) override {
-        return inner_.createObserver(pid, std::move(cb));
-    }
-
-private:
-    WindowElements &inner_;
 };
 
 template <typename F> bool spinUntil(F &&done, int timeoutMs) {
