@@ -2,16 +2,11 @@
 // driven through XTest. The xterm is carried by its title bar to the left
 // edge, the highlight shows below it, and the drop snaps it to the left half.
 
+#include "X11EngineRig.h"
 #include "XvfbDesk.h"
-#include "engine/DiagnosticsLog.h"
-#include "engine/WindowEngine.h"
-#include "platform/QtClock.h"
-#include "platform/x11/X11Desk.h"
 #include "tiling/AutoTiler.h"
 #include "tiling/DragController.h"
 
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <xcb/xtest.h>
@@ -20,34 +15,22 @@ using namespace tw;
 
 namespace {
 constexpr int waitMs = 15000;
-XvfbDesk *xvfb = nullptr;
 } // namespace
 
 class TestDragX11 : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder_;
-    std::unique_ptr<x11::Desk> desk_;
-    QtClock clock_;
-    Settings settings_;
-    Platform platform_;
-    std::unique_ptr<DiagnosticsLog> log_;
-    std::unique_ptr<WindowEngine> engine_;
+    X11EngineRig rig_;
     std::unique_ptr<AutoTiler> tiler_;
     DragController *drag_ = nullptr;
 
-    std::optional<AXWindow> titled(const QString &title) {
-        for (const AXWindow &w : engine_->windows())
-            if (w.title == title) return w;
-        return std::nullopt;
-    }
     void fake(quint8 type, quint8 detail, const QPoint &at = {}) {
-        xcb_connection_t *c = desk_->connection().xcb();
-        const QPoint root = at + desk_->connection().origin();
-        xcb_test_fake_input(c, type, detail, XCB_CURRENT_TIME, desk_->connection().root(), qint16(root.x()),
+        xcb_connection_t *c = rig_.desk->connection().xcb();
+        const QPoint root = at + rig_.desk->connection().origin();
+        xcb_test_fake_input(c, type, detail, XCB_CURRENT_TIME, rig_.desk->connection().root(), qint16(root.x()),
                             qint16(root.y()), 0);
-        desk_->connection().flush();
+        rig_.desk->connection().flush();
     }
     void moveTo(const QPoint &at) {
         fake(XCB_MOTION_NOTIFY, 0, at);
@@ -56,34 +39,25 @@ private:
 
 private slots:
     void initTestCase() {
+        XvfbDesk *xvfb = XvfbDesk::running();
         if (!xvfb) QSKIP("no X server");
         xvfb->xterm(QStringLiteral("tw-drag"), QStringLiteral("50x12+400+300"));
-        desk_ = std::make_unique<x11::Desk>(xvfb->display());
-        QVERIFY(desk_->isValid());
-        desk_->fill(platform_);
-        platform_.clock = &clock_;
-        platform_.settings = &settings_;
-        platform_.appDataDir = folder_.path();
-        log_ = std::make_unique<DiagnosticsLog>(platform_);
-        engine_ = std::make_unique<WindowEngine>(platform_, log_.get());
-        engine_->start();
-        QVERIFY(QTest::qWaitFor([&] { return titled(QStringLiteral("tw-drag")).has_value(); }, waitMs));
-        settings_.set(QStringLiteral("snapping"), true);
-        tiler_ = std::make_unique<AutoTiler>(platform_, log_.get());
-        tiler_->start(engine_.get());
+        QVERIFY(rig_.start(xvfb->display()));
+        QVERIFY(QTest::qWaitFor([&] { return rig_.titled(QStringLiteral("tw-drag")).has_value(); }, waitMs));
+        rig_.settings.set(QStringLiteral("snapping"), true);
+        tiler_ = std::make_unique<AutoTiler>(rig_.platform, rig_.log.get());
+        tiler_->start(rig_.engine.get());
         drag_ = new DragController(tiler_.get());
     }
     void cleanupTestCase() {
         // Let the engine's coalesced refresh and the tiler's pass run out first.
         QTest::qWait(1000);
         tiler_.reset();
-        engine_.reset();
-        log_.reset();
-        desk_.reset();
+        rig_.stop();
     }
 
     void titleBarDragSnapsToTheLeftHalf() {
-        const AXWindow before = *titled(QStringLiteral("tw-drag"));
+        const AXWindow before = *rig_.titled(QStringLiteral("tw-drag"));
         const QRectF area = tiler_->areas().value(0).visible;
         // The title bar: just inside the top of the frame.
         const QPoint grab = QPoint(int(before.frame.x()) + 80, int(before.frame.y()) + 8);
@@ -105,28 +79,12 @@ private slots:
         fake(XCB_BUTTON_RELEASE, 1, edge);
         QTRY_VERIFY_WITH_TIMEOUT(!panel->isShown(), waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(drag_->state(), DragController::State::idle, waitMs);
-        const auto now = engine_->frame(before);
+        const auto now = rig_.engine->frame(before);
         QVERIFY(now);
         QVERIFY2(WindowEngine::framesMatch(*now, leftHalf), qPrintable(rectText(*now)));
     }
 };
 
-int main(int argc, char **argv) {
-    XvfbDesk desk;
-    QString why;
-    if (desk.start(&why)) {
-        xvfb = &desk;
-        // The panels are drawn by Qt, which has to be on the desk's display.
-        qputenv("DISPLAY", desk.display());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    int rc = 0;
-    {
-        QGuiApplication app(argc, argv);
-        TestDragX11 test;
-        rc = QTest::qExec(&test, argc, argv);
-    }
-    desk.stop();
-    return rc;
-}
+// The panels are drawn by Qt, which has to be on the desk's display.
+TW_X11_TEST_MAIN(TestDragX11)
 #include "tst_drag_x11.moc"

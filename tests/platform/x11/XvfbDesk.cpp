@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -163,4 +164,23 @@ bool XvfbDesk::run(const QString &program, const QStringList &arguments, QByteAr
     }
     if (output) *output = p.readAllStandardOutput();
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+int XvfbDesk::runTest(int argc, char **argv, const std::function<int(int, char **)> &exec) {
+    XvfbDesk desk;
+    QString why;
+    if (desk.start(&why)) {
+        running_ = &desk;
+        // Qt connects to the display when the application is made.
+        qputenv("DISPLAY", desk.display());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    int rc = 0;
+    {
+        QGuiApplication app(argc, argv);
+        rc = exec(argc, argv);
+    }
+    running_ = nullptr;
+    desk.stop();
+    return rc;
 }

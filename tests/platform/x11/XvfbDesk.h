@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // A private X server with openbox, and the clients a test starts on it. The
@@ -29,6 +30,12 @@ public:
     // Runs a tool to its end (xrandr, ...); true when it exited with 0.
     bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr);
 
+    // For tests whose windows Qt draws on the desk: starts a desk, points Qt
+    // at it, then makes the application and runs the test on it. running()
+    // is that desk while the test runs, null when none came up.
+    static int runTest(int argc, char **argv, const std::function<int(int, char **)> &exec);
+    static XvfbDesk *running() { return running_; }
+
 private:
     QProcessEnvironment environment() const;
 
@@ -36,4 +43,14 @@ private:
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
     QList<QProcess *> clients_;
+    static inline XvfbDesk *running_ = nullptr;
 };
+
+// main() for a test whose windows are drawn by Qt on the desk (see runTest).
+#define TW_X11_TEST_MAIN(TestClass)                                                                                    \
+    int main(int argc, char **argv) {                                                                                  \
+        return XvfbDesk::runTest(argc, argv, [](int c, char **v) {                                                     \
+            TestClass test;                                                                                            \
+            return QTest::qExec(&test, c, v);                                                                          \
+        });                                                                                                            \
+    }

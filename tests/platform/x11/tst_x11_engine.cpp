@@ -1,15 +1,11 @@
 // The window engine and the auto-tiler on real windows: Xvfb, openbox and
 // xterms started and stopped here.
 
+#include "X11EngineRig.h"
 #include "XvfbDesk.h"
-#include "engine/DiagnosticsLog.h"
-#include "engine/WindowEngine.h"
-#include "platform/QtClock.h"
-#include "platform/x11/X11Desk.h"
 #include "tiling/AutoTiler.h"
 
 #include <QCoro/QCoroTask>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tw;
@@ -23,23 +19,12 @@ class TestX11Engine : public QObject {
 
 private:
     XvfbDesk xvfb_;
-    QTemporaryDir folder_;
-    std::unique_ptr<x11::Desk> desk_;
-    QtClock clock_;
-    Settings settings_;
-    Platform platform_;
-    std::unique_ptr<DiagnosticsLog> log_;
-    std::unique_ptr<WindowEngine> engine_;
+    X11EngineRig rig_;
     QList<QProcess *> xterms_;
 
-    std::optional<AXWindow> titled(const QString &title) {
-        for (const AXWindow &w : engine_->windows())
-            if (w.title == title) return w;
-        return std::nullopt;
-    }
     std::optional<AXWindow> waitFor(const QString &title) {
         std::optional<AXWindow> w;
-        (void)QTest::qWaitFor([&] { return (w = titled(title)).has_value(); }, waitMs);
+        (void)QTest::qWaitFor([&] { return (w = rig_.titled(title)).has_value(); }, waitMs);
         return w;
     }
 
@@ -50,29 +35,19 @@ private slots:
         for (int i = 0; i < 3; ++i)
             xterms_.append(xvfb_.xterm(QStringLiteral("tw-engine-%1").arg(i),
                                        QStringLiteral("50x12+%1+%2").arg(60 + 150 * i).arg(60 + 90 * i)));
-        desk_ = std::make_unique<x11::Desk>(xvfb_.display());
-        QVERIFY(desk_->isValid());
-        desk_->fill(platform_);
-        platform_.clock = &clock_;
-        platform_.settings = &settings_;
-        platform_.appDataDir = folder_.path();
-        log_ = std::make_unique<DiagnosticsLog>(platform_);
-        engine_ = std::make_unique<WindowEngine>(platform_, log_.get());
-        engine_->start();
+        QVERIFY(rig_.start(xvfb_.display()));
         for (int i = 0; i < 3; ++i)
             QVERIFY(waitFor(QStringLiteral("tw-engine-%1").arg(i)));
     }
 
     void cleanupTestCase() {
-        engine_.reset();
-        log_.reset();
-        desk_.reset();
+        rig_.stop();
         xvfb_.stop();
     }
 
     void listsXtermsByIdentityKey() {
         for (int i = 0; i < 3; ++i) {
-            const AXWindow w = *titled(QStringLiteral("tw-engine-%1").arg(i));
+            const AXWindow w = *rig_.titled(QStringLiteral("tw-engine-%1").arg(i));
             QVERIFY(w.windowID != 0);
             QCOMPARE(w.id(), QString::number(w.windowID));
             QCOMPARE(w.pid, Pid(xterms_[i]->processId()));
@@ -80,10 +55,10 @@ private slots:
             QCOMPARE(w.frame.topLeft(), QPointF(60 + 150 * i, 60 + 90 * i));
             QVERIFY(w.resizable);
             QVERIFY(!w.minimized);
-            QCOMPARE(engine_->window(w.id())->title, w.title);
+            QCOMPARE(rig_.engine->window(w.id())->title, w.title);
         }
-        QVERIFY(WindowEngine::allWindowIDs(platform_).contains(titled("tw-engine-0")->windowID));
-        const QList<tw::Display> displays = WindowEngine::displays(platform_);
+        QVERIFY(WindowEngine::allWindowIDs(rig_.platform).contains(rig_.titled("tw-engine-0")->windowID));
+        const QList<tw::Display> displays = WindowEngine::displays(rig_.platform);
         QCOMPARE(displays.size(), 1);
     }
 
@@ -95,38 +70,38 @@ private slots:
     }
     void setFrameReportsPlacement() {
         QFETCH(QRectF, target);
-        const AXWindow w = *titled(QStringLiteral("tw-engine-1"));
-        QVERIFY(QCoro::waitFor(engine_->setFrame(w, target)));
-        const std::optional<QRectF> now = engine_->frame(w);
+        const AXWindow w = *rig_.titled(QStringLiteral("tw-engine-1"));
+        QVERIFY(QCoro::waitFor(rig_.engine->setFrame(w, target)));
+        const std::optional<QRectF> now = rig_.engine->frame(w);
         QVERIFY(now);
         QVERIFY2(WindowEngine::framesMatch(*now, target), qPrintable(rectText(*now)));
     }
 
     void raiseBringsToFront() {
         for (int i : {0, 2, 1}) {
-            const AXWindow w = *titled(QStringLiteral("tw-engine-%1").arg(i));
-            engine_->raise(w.pid, w.element);
-            QTRY_COMPARE_WITH_TIMEOUT(WindowEngine::onScreenOrder(platform_).value(0), w.windowID, waitMs);
-            QTRY_COMPARE_WITH_TIMEOUT(engine_->focusedWindow().value_or(AXWindow{}).id(), w.id(), waitMs);
+            const AXWindow w = *rig_.titled(QStringLiteral("tw-engine-%1").arg(i));
+            rig_.engine->raise(w.pid, w.element);
+            QTRY_COMPARE_WITH_TIMEOUT(WindowEngine::onScreenOrder(rig_.platform).value(0), w.windowID, waitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(rig_.engine->focusedWindow().value_or(AXWindow{}).id(), w.id(), waitMs);
         }
     }
 
     void openingAndClosingRaiseTheChangeCounter() {
-        const qint64 before = engine_->changeCount();
+        const qint64 before = rig_.engine->changeCount();
         QProcess *extra = xvfb_.xterm(QStringLiteral("tw-engine-extra"), QStringLiteral("30x8+500+500"));
         const std::optional<AXWindow> w = waitFor(QStringLiteral("tw-engine-extra"));
         QVERIFY(w);
-        QVERIFY(engine_->changeCount() > before);
+        QVERIFY(rig_.engine->changeCount() > before);
 
-        const qint64 opened = engine_->changeCount();
+        const qint64 opened = rig_.engine->changeCount();
         extra->terminate();
-        QTRY_VERIFY_WITH_TIMEOUT(!engine_->window(w->id()), waitMs);
-        QVERIFY(engine_->changeCount() > opened);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig_.engine->window(w->id()), waitMs);
+        QVERIFY(rig_.engine->changeCount() > opened);
     }
 
     void autoTilingTilesNewWindows() {
-        AutoTiler tiler(platform_, log_.get());
-        tiler.start(engine_.get());
+        AutoTiler tiler(rig_.platform, rig_.log.get());
+        tiler.start(rig_.engine.get());
         tiler.setIsOn(true);
         // A window that opens while a pass runs waits for the next change
         // (an unforced reflow during a pass is dropped), so let the passes
@@ -139,9 +114,9 @@ private slots:
         QVERIFY(waitFor(QStringLiteral("tw-engine-late")));
 
         // Every window ends in its own tile inside the screen, none overlapping.
-        const QRectF area = WindowEngine::displays(platform_).value(0).visible;
+        const QRectF area = WindowEngine::displays(rig_.platform).value(0).visible;
         auto laidOut = [&] {
-            const QList<AXWindow> ws = engine_->windows();
+            const QList<AXWindow> ws = rig_.engine->windows();
             if (ws.size() != 4 || tiler.tiled().size() != 4) return false;
             for (const AXWindow &a : ws) {
                 if (!area.adjusted(-2, -2, 2, 2).contains(a.frame)) return false;
@@ -154,7 +129,7 @@ private slots:
         };
         auto describe = [&] {
             QStringList out{QStringLiteral("tiled %1").arg(tiler.tiled().size())};
-            for (const AXWindow &w : engine_->windows())
+            for (const AXWindow &w : rig_.engine->windows())
                 out << w.title + QLatin1Char(' ') + rectText(w.frame);
             return out.join(QStringLiteral("; "));
         };

@@ -4,7 +4,6 @@
 #include "XvfbDesk.h"
 #include "platform/x11/X11Desk.h"
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,7 +14,6 @@ using namespace tw;
 
 namespace {
 constexpr int waitMs = 20000;
-XvfbDesk *xvfb = nullptr;
 } // namespace
 
 class TestX11Panels : public QObject {
@@ -58,6 +56,7 @@ private:
 
 private slots:
     void initTestCase() {
+        XvfbDesk *xvfb = XvfbDesk::running();
         if (!xvfb) QSKIP("no X server");
         desk_ = std::make_unique<x11::Desk>(xvfb->display());
         QVERIFY(desk_->isValid());
@@ -108,21 +107,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv) {
-    XvfbDesk desk;
-    QString why;
-    if (desk.start(&why)) {
-        xvfb = &desk;
-        qputenv("DISPLAY", desk.display());
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    int rc = 0;
-    {
-        QGuiApplication app(argc, argv);
-        TestX11Panels test;
-        rc = QTest::qExec(&test, argc, argv);
-    }
-    desk.stop();
-    return rc;
-}
+TW_X11_TEST_MAIN(TestX11Panels)
 #include "tst_x11_panels.moc"
