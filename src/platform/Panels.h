@@ -70,6 +70,28 @@ public:
     virtual QVariantMap contentProperties() const = 0;
 };
 
+// What every panel keeps as last asked; a desk's panel adds how it shows it.
+class BasicPanel : public Panel {
+    Q_OBJECT
+public:
+    using Panel::Panel;
+
+    QRectF frame() const override { return frame_; }
+    int level() const override { return level_; }
+    double alpha() const override { return alpha_; }
+    PanelOrdering ordering() const override { return ordering_; }
+    QUrl contentUrl() const override { return url_; }
+    QVariantMap contentProperties() const override { return properties_; }
+
+protected:
+    QRectF frame_;
+    int level_ = panellevel::normal;
+    double alpha_ = 1.0;
+    PanelOrdering ordering_;
+    QUrl url_;
+    QVariantMap properties_;
+};
+
 class Panels : public QObject {
     Q_OBJECT
 public:

@@ -100,16 +100,20 @@ void QtPanel::orderOut() {
 
 bool QtPanel::isShown() const { return view_->isVisible(); }
 
-void QtPanel::setContent(const QUrl &qml, const QVariantMap &properties) {
-    properties_ = properties;
-    if (qml == url_ && view_->rootObject()) {
+void setViewContent(QQuickView &view, const QUrl &shown, const QUrl &qml, const QVariantMap &properties) {
+    if (qml == shown && view.rootObject()) {
         for (auto it = properties.begin(); it != properties.end(); ++it)
-            view_->rootObject()->setProperty(it.key().toUtf8().constData(), it.value());
+            view.rootObject()->setProperty(it.key().toUtf8().constData(), it.value());
         return;
     }
+    view.setInitialProperties(properties);
+    view.setSource(qml);
+}
+
+void QtPanel::setContent(const QUrl &qml, const QVariantMap &properties) {
+    setViewContent(*view_, url_, qml, properties);
     url_ = qml;
-    view_->setInitialProperties(properties);
-    view_->setSource(qml);
+    properties_ = properties;
 }
 
 std::unique_ptr<Panel> QtPanels::createPanel(const PanelOptions &options) { return std::make_unique<QtPanel>(options); }

@@ -15,27 +15,21 @@ namespace tw {
 // (offscreen renders, platforms without their own panels). They cannot be
 // stacked against another program's window, so above and below act as front.
 // The X11 desk has its own panels (x11::Panels). Needs a QGuiApplication.
-class QtPanel : public Panel {
+class QtPanel : public BasicPanel {
     Q_OBJECT
 public:
     explicit QtPanel(const PanelOptions &options);
     ~QtPanel() override;
 
     void setFrame(const QRectF &frame, std::chrono::milliseconds duration) override;
-    QRectF frame() const override { return frame_; }
     void setLevel(int level) override;
-    int level() const override { return level_; }
     void setAlpha(double alpha) override;
-    double alpha() const override { return alpha_; }
     void orderFront() override;
     void orderAbove(WindowNumber window) override;
     void orderBelow(WindowNumber window) override;
     void orderOut() override;
     bool isShown() const override;
-    PanelOrdering ordering() const override { return ordering_; }
     void setContent(const QUrl &qml, const QVariantMap &properties) override;
-    QUrl contentUrl() const override { return url_; }
-    QVariantMap contentProperties() const override { return properties_; }
 
     QQuickView *view() const { return view_.get(); }
 
@@ -45,13 +39,11 @@ private:
 
     std::unique_ptr<QQuickView> view_;
     QPointer<QVariantAnimation> glide_;
-    QRectF frame_;
-    int level_ = panellevel::normal;
-    double alpha_ = 1.0;
-    PanelOrdering ordering_;
-    QUrl url_;
-    QVariantMap properties_;
 };
+
+// Puts qml in a panel's view with these values for its root's properties; when
+// the view already shows that file, only the properties are set.
+void setViewContent(QQuickView &view, const QUrl &shown, const QUrl &qml, const QVariantMap &properties);
 
 class QtPanels : public Panels {
     Q_OBJECT

@@ -1,9 +1,9 @@
 #include "X11Panels.h"
+#include "platform/QtPanels.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlContext>
-#include <QQuickItem>
 #include <QQuickView>
 #include <QVariantAnimation>
 
@@ -111,16 +111,9 @@ void Panel::orderOut() {
 }
 
 void Panel::setContent(const QUrl &qml, const QVariantMap &properties) {
-    QQuickView &v = view();
+    setViewContent(view(), url_, qml, properties);
+    url_ = qml;
     properties_ = properties;
-    if (qml != url_ || !v.rootObject()) {
-        url_ = qml;
-        v.setInitialProperties(properties);
-        v.setSource(qml);
-        return;
-    }
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it)
-        v.rootObject()->setProperty(it.key().toUtf8().constData(), it.value());
 }
 
 std::unique_ptr<tw::Panel> Panels::createPanel(const PanelOptions &options) {

@@ -15,27 +15,21 @@ class Panels;
 // An overlay window the window manager leaves alone (override-redirect):
 // no frame, no focus, on every desktop, stacked where it is told. Drawn by
 // Qt Quick on the display Qt itself is connected to, which must be the desk's.
-class Panel : public tw::Panel {
+class Panel : public tw::BasicPanel {
     Q_OBJECT
 public:
     Panel(Connection &connection, Panels &owner, const PanelOptions &options);
     ~Panel() override;
 
     void setFrame(const QRectF &frame, std::chrono::milliseconds duration) override;
-    QRectF frame() const override { return frame_; }
     void setLevel(int level) override { level_ = level; }
-    int level() const override { return level_; }
     void setAlpha(double alpha) override;
-    double alpha() const override { return alpha_; }
     void orderFront() override;
     void orderAbove(WindowNumber window) override;
     void orderBelow(WindowNumber window) override;
     void orderOut() override;
     bool isShown() const override { return shown_; }
-    PanelOrdering ordering() const override { return ordering_; }
     void setContent(const QUrl &qml, const QVariantMap &properties) override;
-    QUrl contentUrl() const override { return url_; }
-    QVariantMap contentProperties() const override { return properties_; }
 
     // The panel's X window; 0 before it is first shown.
     quint32 xWindow() const;
@@ -51,13 +45,7 @@ private:
     PanelOptions options_;
     QQuickView *view_ = nullptr;
     QVariantAnimation *glide_ = nullptr;
-    QRectF frame_;
-    int level_ = panellevel::normal;
-    double alpha_ = 1.0;
     bool shown_ = false;
-    PanelOrdering ordering_;
-    QUrl url_;
-    QVariantMap properties_;
 };
 
 class Panels : public tw::Panels {
