@@ -4,6 +4,10 @@
 
 #include "platform/WindowElements.h"
 
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
 #include <ctime>
 
 namespace tw {
@@ -43,5 +47,16 @@ public:
 protected:
     WindowElements &inner_;
 };
+
+// The body of a benchmark's main(): the engine's coroutines and signals want
+// an application object.
+inline int runBenchmarks(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 } // namespace tw

@@ -9,8 +9,6 @@
 #include "engine/WindowEngine.h"
 #include "platform/sim/SimDesk.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 using namespace tw;
@@ -142,11 +140,4 @@ BENCHMARK(BM_Refresh)
     ->Args({500, 1})
     ->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks(argc, argv); }

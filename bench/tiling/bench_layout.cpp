@@ -12,8 +12,6 @@
 #include "platform/sim/SimDesk.h"
 #include "tiling/AutoTiler.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 using namespace tw;
@@ -96,11 +94,4 @@ void BM_LayoutPass(benchmark::State &state) {
 
 BENCHMARK(BM_LayoutPass)->ArgName("windows")->Arg(6)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return runBenchmarks(argc, argv); }
