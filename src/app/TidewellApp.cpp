@@ -2,8 +2,6 @@
 
 #include "tiling/DragController.h"
 
-#include "tiling/DragController.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,7 +78,6 @@ void TidewellApp::startWhenTrusted() {
     engine_->start();
     tiler_ = std::make_unique<AutoTiler>(platform_, log_.get());
     tiler_->start(engine_.get());
-    new DragController(tiler_.get()); // the tiler's child
     new DragController(tiler_.get()); // the tiler's child
     if (autoTile_) tiler_->setIsOn(true);
 }
