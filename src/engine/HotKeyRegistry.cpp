@@ -15,8 +15,7 @@ bool fitsUnsigned32(qint64 v) { return v >= 0 && v <= qint64(std::numeric_limits
 HotKeyRegistry::HotKeyRegistry(HotKeys &hotKeys, QObject *parent) : QObject(parent), hotKeys_(hotKeys) {}
 
 bool HotKeyRegistry::registerHotKey(quint32 id, std::optional<Shortcut> shortcut, std::function<void()> handler) {
-    if (registered_.erase(id) > 0) hotKeys_.unregisterKey(id);
-    handlers_.erase(id);
+    if (handlers_.erase(id) > 0) hotKeys_.unregisterKey(id);
     if (!shortcut) return true;
 
     if (!handlerInstalled_) {
@@ -28,7 +27,6 @@ bool HotKeyRegistry::registerHotKey(quint32 id, std::optional<Shortcut> shortcut
     if (!fitsUnsigned32(shortcut->keyCode) || !fitsUnsigned32(shortcut->modifiers)) return false;
     if (!hotKeys_.registerKey(id, quint32(shortcut->keyCode), quint32(shortcut->modifiers))) return false;
 
-    registered_[id] = *shortcut;
     handlers_[id] = std::move(handler);
     return true;
 }

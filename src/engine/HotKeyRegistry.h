@@ -32,7 +32,6 @@ private:
 
     HotKeys &hotKeys_;
     std::map<quint32, std::function<void()>> handlers_;
-    std::map<quint32, Shortcut> registered_;
     bool handlerInstalled_ = false;
 };
 
