@@ -20,12 +20,6 @@ bool holds(const QRectF &r, const QPointF &p) {
     return p.x() >= r.left() && p.x() < r.right() && p.y() >= r.top() && p.y() < r.bottom();
 }
 
-std::optional<AXWindow> firstWithKey(const QList<AXWindow> &windows, const QString &key) {
-    for (const AXWindow &w : windows)
-        if (w.id() == key) return w;
-    return std::nullopt;
-}
-
 } // namespace
 
 DragController::DragController(AutoTiler *tiler) : QObject(tiler), tiler_(tiler) {
@@ -148,9 +142,8 @@ QList<AXWindow> DragController::tiledWindowsOfArea(const Display &area, const Fr
     WindowEngine *engine = tiler_->engine();
     if (!engine) return out;
     const QList<Display> areaList = tiler_->areas();
-    const QList<AXWindow> &windows = engine->windows();
     for (const QString &key : tiler_->tiledInOrder()) {
-        const auto w = firstWithKey(windows, key);
+        const auto w = engine->window(key);
         if (!w) continue;
         const QRectF frame = frames.value(key, w->frame);
         const auto a = AutoTiler::areaForRect(areaList, frame);
@@ -211,7 +204,7 @@ bool DragController::macOSEdgeTiling() const { return systemEdgeTiling(*tiler_->
 
 bool DragController::leaveEdgeToMacOS(const Display &area, const QPointF &point) const {
     if (!macOSEdgeTiling()) return false;
-    const QString base = area.uuid.section(QLatin1Char('#'), 0, 0);
+    const QString base = baseDisplayKey(area.uuid);
     QRectF rect = area.visible;
     for (const Display &d : WindowEngine::displays(tiler_->platform()))
         if (d.uuid == base) {
@@ -265,7 +258,7 @@ bool DragController::wasResized(const AXWindow &window, const std::optional<AXWi
 bool DragController::liesInArea(const QString &key, const QList<Display> &areas, const Display &area) const {
     WindowEngine *engine = tiler_->engine();
     if (!engine) return false;
-    const auto w = firstWithKey(engine->windows(), key);
+    const auto w = engine->window(key);
     if (!w) return false;
     const auto a = AutoTiler::areaForRect(areas, w->frame);
     return a && a->uuid == area.uuid;
@@ -294,7 +287,7 @@ QCoro::Task<> DragController::finishDrop(Frames startFrames, bool shift, bool co
     std::optional<AXWindow> dropped;
     std::optional<AXWindow> grabbedWindow;
     bool resizeCase = false;
-    if (const auto g = tiler_->grabbed ? firstWithKey(windows, *tiler_->grabbed) : std::nullopt) {
+    if (const auto g = tiler_->grabbed ? engine->window(*tiler_->grabbed) : std::nullopt) {
         if (wasMoved(*g, startFrames))
             dropped = g;
         else {
