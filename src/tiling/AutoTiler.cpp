@@ -152,7 +152,7 @@ void AutoTiler::readSettings() {
     kind_ = tileKindFromText(s.text(key::tileKind).value_or(QString())).value_or(TileKind::grid);
     snapping_ = s.boolValue(key::snapping).value_or(false);
     mainShare_ = clampShare(s.doubleValue(key::mainShare).value_or(defaultMainShare));
-    overflow_ = s.text(key::overflow) == QStringLiteral("centre") ? Overflow::centre : Overflow::stack;
+    overflow_ = overflowFromText(s.text(key::overflow).value_or(QString())).value_or(Overflow::stack);
     windowsPerScreen_ = int(std::clamp<qint64>(s.intValue(key::windowsPerScreen).value_or(0), 0, 1000));
     const QStringList anyway = s.textList(key::tileAnyway).value_or(QStringList{});
     tileAnyway_ = QSet<QString>(anyway.begin(), anyway.end());
@@ -788,11 +788,7 @@ QCoro::Task<> AutoTiler::applyFixed(QList<AXWindow> windows, QPointer<WindowEngi
     const auto alive = alive_;
     co_await placeFixedRuleWindows(windows, engine);
     if (!*alive) co_return;
-    applying_ = false;
-    if (reflowPending_) {
-        reflowPending_ = false;
-        reflow(true);
-    }
+    endPass(false);
 }
 
 // ---------------------------------------------------------------- displays and areas
