@@ -116,16 +116,9 @@ void SceneStore::save(const QList<DeskScene> &scenes) const {
     if (QFileInfo::exists(url_)) {
         // What cannot be read cannot be kept aside, so it is not replaced either.
         const QByteArray current = readAll(url_);
-        std::optional<qint64> version;
-        try {
-            version = probeVersion(current);
-        } catch (const JsonError &) {
-        }
-        if (version && *version > currentVersion) throw NewerVersionError(*version);
-
         bool readable = true;
         try {
-            decode(current);
+            decode(current); // a newer file throws NewerVersionError and is left alone
         } catch (const JsonError &) {
             readable = false;
         }
