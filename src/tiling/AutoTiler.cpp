@@ -766,13 +766,13 @@ void AutoTiler::endPass(bool learned) {
 
 QCoro::Task<> AutoTiler::placeFixedRuleWindows(QList<AXWindow> windows, QPointer<WindowEngine> engine) {
     const auto alive = alive_;
+    const QList<Display> displays = WindowEngine::displays(p_);
+    if (displays.isEmpty()) co_return;
     for (const AXWindow &w : windows) {
         if (!*alive || !engine) co_return;
         if (!w.bundleID) continue;
         const auto rule = rules_.constFind(*w.bundleID);
         if (rule == rules_.constEnd() || !rule->isFixed()) continue;
-        const QList<Display> displays = WindowEngine::displays(p_);
-        if (displays.isEmpty()) continue;
         const WindowSlot slot = *rule->slot;
         const auto match = std::find_if(displays.begin(), displays.end(),
                                         [&slot](const Display &d) { return d.uuid == slot.displayUUID; });
