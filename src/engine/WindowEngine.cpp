@@ -583,10 +583,9 @@ void WindowEngine::raise(Pid pid, std::optional<AXElement> window) {
         p_.elements->performAction(*window, ax::raiseAction);
         p_.elements->setAttribute(*window, ax::main, true);
     }
-    const std::optional<RunningApp> app = p_.workspace->application(pid);
     const AXError made = p_.elements->setAttribute(p_.elements->applicationElement(pid), ax::frontmost, true);
     if (made != AXError::success) {
-        if (app) p_.workspace->activate(pid);
+        if (p_.workspace->application(pid)) p_.workspace->activate(pid);
         return;
     }
     if (frontBefore == pid) return;
