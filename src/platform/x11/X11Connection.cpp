@@ -85,6 +85,19 @@ xcb_atom_t Connection::atom(const char *name) {
     return a;
 }
 
+// Names are asked for on every listing (window types); an atom's name never
+// changes while the server runs.
+QString Connection::atomName(xcb_atom_t atom) {
+    if (auto it = atomNames_.constFind(atom); it != atomNames_.constEnd()) return *it;
+    if (!isValid()) return {};
+    Reply<xcb_get_atom_name_reply_t> r(xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, atom), nullptr));
+    scheduleDrain();
+    if (!r) return {};
+    const QString name = QString::fromLatin1(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
+    atomNames_.insert(atom, name);
+    return name;
+}
+
 void Connection::flush() {
     if (c_) xcb_flush(c_);
 }

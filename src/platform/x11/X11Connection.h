@@ -51,6 +51,8 @@ public:
     int screenNumber() const { return screenNumber_; }
     xcb_screen_t *screen() const { return screen_; }
     xcb_atom_t atom(const char *name);
+    // Empty when the server knows no such atom.
+    QString atomName(xcb_atom_t atom);
     quint8 randrFirstEvent() const { return randrFirstEvent_; }
     quint8 xinputOpcode() const { return xinputOpcode_; }
 
@@ -136,6 +138,7 @@ private:
     bool stopped_ = false;
     QSocketNotifier *notifier_ = nullptr;
     QHash<QByteArray, xcb_atom_t> atoms_;
+    QHash<xcb_atom_t, QString> atomNames_;
     std::vector<xcb_window_t> clients_;
     QHash<xcb_window_t, ClientInfo> info_;
     xcb_window_t active_ = XCB_NONE;

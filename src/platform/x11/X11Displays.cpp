@@ -114,10 +114,7 @@ QList<Screen> Displays::screens() {
             m.rect = QRect(it.data->x, it.data->y, it.data->width, it.data->height);
             m.primary = it.data->primary;
             m.id = it.data->name;
-            Reply<xcb_get_atom_name_reply_t> n(
-                xcb_get_atom_name_reply(c, xcb_get_atom_name(c, it.data->name), nullptr));
-            if (n)
-                m.name = QString::fromLatin1(xcb_get_atom_name_name(n.get()), xcb_get_atom_name_name_length(n.get()));
+            m.name = conn_.atomName(it.data->name);
             const int outputs = xcb_randr_monitor_info_outputs_length(it.data);
             const xcb_randr_output_t *out = xcb_randr_monitor_info_outputs(it.data);
             if (outputs > 0 && out[0] != XCB_NONE) {

@@ -191,14 +191,8 @@ AXResult WindowElements::copyAttribute(const AXElement &element, const QString &
     if (attribute == ax::title) return {AXError::success, conn_.title(w)};
     if (attribute == ax::subrole) {
         QStringList names;
-        for (xcb_atom_t a : conn_.windowTypes(w)) {
-            xcb_get_atom_name_reply_t *r =
-                xcb_get_atom_name_reply(conn_.xcb(), xcb_get_atom_name(conn_.xcb(), a), nullptr);
-            if (!r) continue;
-            names.append(QString::fromLatin1(xcb_get_atom_name_name(r), xcb_get_atom_name_name_length(r)));
-            free(r);
-        }
-        conn_.scheduleDrain();
+        for (xcb_atom_t a : conn_.windowTypes(w))
+            if (const QString name = conn_.atomName(a); !name.isEmpty()) names.append(name);
         const bool transient = !conn_.cardinals(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1).empty();
         return {AXError::success, subroleForTypes(names, transient)};
     }
