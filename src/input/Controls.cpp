@@ -1,0 +1,136 @@
+#include "Controls.h"
+
+#include "engine/ActivityLog.h"
+#include "engine/HotKeyRegistry.h"
+#include "input/KeyboardWorld.h"
+
+#include <QPointer>
+
+namespace tw {
+
+Controls::Controls(const Platform &platform, HotKeyRegistry &registry, QObject *parent)
+    : QObject(parent), platform_(platform), registry_(registry) {
+    Settings &settings = *platform_.settings;
+    if (auto data = settings.data(shortcutsKey)) shortcuts_ = ShortcutSet::fromJson(*data).value_or(ShortcutSet{});
+    paused_ = settings.boolValue(pausedKey).value_or(false);
+    switchOnAppFocus_ = settings.boolValue(switchOnAppFocusKey).value_or(false);
+    prefix_ =
+        fromRaw<ShortcutPrefix>(settings.text(prefixKey).value_or(QString())).value_or(ShortcutPrefix::controlOption);
+    refreshRivals();
+    if (platform_.workspace) {
+        connect(platform_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid) {
+            if (event != WorkspaceEvent::didLaunchApplication && event != WorkspaceEvent::didTerminateApplication)
+                return;
+            platform_.clock->post([self = QPointer<Controls>(this)] {
+                if (self) self->refreshRivals();
+            });
+        });
+    }
+}
+
+Controls::~Controls() = default;
+
+void Controls::setPaused(bool paused) {
+    const bool changed = paused != paused_;
+    paused_ = paused;
+    platform_.settings->set(pausedKey, paused);
+    if (changed) emit pausedChanged();
+    apply();
+}
+
+void Controls::setSwitchOnAppFocus(bool on) {
+    const bool changed = on != switchOnAppFocus_;
+    switchOnAppFocus_ = on;
+    platform_.settings->set(switchOnAppFocusKey, on);
+    if (changed) emit switchOnAppFocusChanged();
+}
+
+void Controls::setRecording(bool recording) {
+    const bool changed = recording != recording_;
+    recording_ = recording;
+    if (changed) emit recordingChanged();
+    apply();
+}
+
+void Controls::apply() {
+    onPause(paused_);
+    if (actions.empty()) return;
+    QSet<ShortcutAction> failed;
+    for (ShortcutAction action : allShortcutActions()) {
+        std::optional<Shortcut> key;
+        if (!recording_ && (!paused_ || action == ShortcutAction::toggleTidewell)) key = shortcuts_.shortcut(action);
+        const auto it = actions.find(action);
+        std::function<void()> closure = it != actions.end() && it->second ? it->second : [] {};
+        auto handler = [self = QPointer<Controls>(this), settings = platform_.settings, clock = platform_.clock, action,
+                        closure = std::move(closure)] {
+            if (self && self->lastFired_ != action) {
+                self->lastFired_ = action;
+                emit self->lastFiredChanged();
+            }
+            ActivityLog::record(*settings, *clock, 0, 0, toRaw(action));
+            closure();
+        };
+        if (!registry_.registerHotKey(hotKeyId(action), key, std::move(handler))) failed.insert(action);
+    }
+    if (!recording_) setTaken(failed);
+}
+
+void Controls::setShortcut(std::optional<Shortcut> shortcut, ShortcutAction action) {
+    ShortcutSet set = shortcuts_;
+    set.assign(shortcut, action);
+    setShortcuts(set);
+    storeShortcuts();
+    apply();
+}
+
+void Controls::saveShortcuts(const ShortcutSet &set) {
+    setShortcuts(set);
+    storeShortcuts();
+    apply();
+}
+
+void Controls::setPrefix(ShortcutPrefix prefix) {
+    if (prefix == prefix_) return;
+    saveShortcuts(ShortcutSet{ShortcutSet::changePrefix(prefix_, prefix, shortcuts_)});
+    prefix_ = prefix;
+    platform_.settings->set(prefixKey, toRaw(prefix));
+    emit prefixChanged();
+}
+
+void Controls::resetShortcuts() {
+    setShortcuts(ShortcutSet{});
+    if (prefix_ != ShortcutPrefix::controlOption) {
+        prefix_ = ShortcutPrefix::controlOption;
+        emit prefixChanged();
+    }
+    platform_.settings->remove(prefixKey);
+    platform_.settings->remove(shortcutsKey);
+    apply();
+}
+
+void Controls::refreshRivals() {
+    QStringList ids;
+    if (platform_.workspace)
+        for (const RunningApp &app : platform_.workspace->runningApplications())
+            if (app.bundleID) ids.append(*app.bundleID);
+    const QStringList rivals = knownWindowManagers(ids);
+    if (rivals == rivals_) return;
+    rivals_ = rivals;
+    emit rivalsChanged();
+}
+
+void Controls::setShortcuts(const ShortcutSet &set) {
+    if (set == shortcuts_) return;
+    shortcuts_ = set;
+    emit shortcutsChanged();
+}
+
+void Controls::storeShortcuts() { platform_.settings->set(shortcutsKey, shortcuts_.toJson()); }
+
+void Controls::setTaken(const QSet<ShortcutAction> &taken) {
+    if (taken == taken_) return;
+    taken_ = taken;
+    emit takenChanged();
+}
+
+} // namespace tw
