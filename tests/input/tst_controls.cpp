@@ -249,6 +249,37 @@ private slots:
         desk.clock().runUntilIdle();
         QCOMPARE(controls.rivals(), QStringList{QStringLiteral("AeroSpace")});
     }
+
+    // A prefix change that puts two actions on one key must not report the
+    // loser as taken by another program.
+    void prefixCollisionIsNotTaken() {
+        Rig rig;
+        rig.controls->setShortcut(Shortcut{6, option | cmd}, A::stash);
+        rig.controls->apply();
+        QVERIFY(rig.controls->taken().isEmpty());
+        rig.controls->setPrefix(ShortcutPrefix::optionCommand);
+        QVERIFY(rig.controls->taken().isEmpty());
+        QCOMPARE(rig.controls->shortcuts().shortcut(A::undo), Shortcut(6, option | cmd));
+        QCOMPARE(rig.controls->shortcuts().shortcut(A::stash), std::nullopt);
+    }
+
+    // One bad stored entry costs only itself, now and at the next change.
+    void malformedStoredEntryKeepsTheOthers() {
+        Rig rig;
+        rig.settings().set(
+            Controls::shortcutsKey,
+            QByteArray(R"({"changed":{"stash":{"keyCode":14,"modifiers":6144},"focus":{"keyCode":3},)"
+                       R"("noPeek":{"keyCode":2,"modifiers":71680},"bigger":{"keyCode":24.5,"modifiers":6144}}})"));
+        rig.make();
+        QCOMPARE(rig.controls->shortcuts().changed,
+                 (ShortcutSet::Changes{{QStringLiteral("stash"), Shortcut{14, control | option}}}));
+        rig.controls->setShortcut(Shortcut{3, control | option | cmd}, A::focus);
+        const auto stored = ShortcutSet::fromJson(rig.settings().data(Controls::shortcutsKey).value_or(QByteArray()));
+        QVERIFY(stored);
+        QCOMPARE(stored->shortcut(A::stash), Shortcut(14, control | option));
+        QCOMPARE(stored->shortcut(A::focus), Shortcut(3, control | option | cmd));
+        QCOMPARE(stored->shortcut(A::noPeek), std::nullopt);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestControls)

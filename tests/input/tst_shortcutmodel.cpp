@@ -166,6 +166,15 @@ private slots:
         QTest::newRow("a key not holding the whole old mask is not rewritten")
             << ShortcutSet{{{"stash", key(14, control)}}} << P::optionCommand << P::controlShift
             << Changes{{"stash", key(14, control)}} << QStringList{"undo"};
+        // Two actions ending on one key: the first in order keeps it, as
+        // assigning would settle it.
+        QTest::newRow("rewritten key meets a later action's key")
+            << ShortcutSet{{{"stash", key(6, optCmd)}}} << P::controlOption << P::optionCommand
+            << Changes{{"undo", key(6, optCmd)}, {"stash", std::nullopt}} << QStringList{};
+        QTest::newRow("rewritten key meets an earlier action's key")
+            << ShortcutSet{{{"switcher", key(18, optCmd)}}} << P::controlOption << P::optionCommand
+            << Changes{{"switcher", key(18, optCmd)}, {"scene1", std::nullopt}, {"scene2", key(19, optCmd)}}
+            << QStringList{};
     }
     void changePrefix() {
         QFETCH(ShortcutSet, start);
@@ -205,6 +214,25 @@ private slots:
         QTest::newRow("missing changed") << QByteArray(R"({"other":{}})") << false << Changes{};
         QTest::newRow("not JSON") << QByteArray("shortcuts") << false << Changes{};
         QTest::newRow("an array") << QByteArray(R"([{"changed":{}}])") << false << Changes{};
+        // One bad entry costs only itself.
+        QTest::newRow("entry lacking modifiers dropped alone")
+            << QByteArray(R"({"changed":{"undo":null,"stash":{"keyCode":14,"modifiers":6144},"focus":{"keyCode":3}}})")
+            << true << Changes{{"undo", std::nullopt}, {"stash", key(14, 6144)}};
+        QTest::newRow("entry of the wrong type dropped alone")
+            << QByteArray(R"({"changed":{"focus":"F","stash":{"keyCode":14,"modifiers":6144}}})") << true
+            << Changes{{"stash", key(14, 6144)}};
+        // Key codes 0-127 and modifiers within 16 bits, whole numbers only.
+        QTest::newRow("out of range and non-integers dropped")
+            << QByteArray(R"({"changed":{"scene1":{"keyCode":128,"modifiers":6144},)"
+                          R"("scene2":{"keyCode":-1,"modifiers":6144},)"
+                          R"("scene3":{"keyCode":14.5,"modifiers":6144},)"
+                          R"("scene4":{"keyCode":true,"modifiers":6144},)"
+                          R"("scene5":{"keyCode":"14","modifiers":6144},)"
+                          R"("scene6":{"keyCode":14,"modifiers":65536},)"
+                          R"("scene7":{"keyCode":14,"modifiers":4294973440},)"
+                          R"("scene8":{"keyCode":127,"modifiers":65535},)"
+                          R"("scene9":{"keyCode":0,"modifiers":0}}})")
+            << true << Changes{{"scene8", key(127, 65535)}, {"scene9", key(0, 0)}};
     }
     void storedForm() {
         QFETCH(QByteArray, json);
@@ -289,6 +317,15 @@ private slots:
         QTest::newRow("no shortcuts object") << QByteArray(R"({"shortcuts":[]})") << false << Mapped{} << 0;
         QTest::newRow("not JSON") << QByteArray("{\"shortcuts\":") << false << Mapped{} << 0;
         QTest::newRow("entry not an object") << QByteArray(R"({"shortcuts":{"restore":6}})") << true << Mapped{} << 0;
+        // Malformed key codes and flags are dropped and not counted.
+        QTest::newRow("malformed key codes and flags dropped")
+            << QByteArray(R"({"shortcuts":{"restore":{"keyCode":4294967302,"modifierFlags":1310720},)"
+                          R"("nextDisplay":{"keyCode":124.5,"modifierFlags":1310720},)"
+                          R"("previousDisplay":{"keyCode":true,"modifierFlags":1310720},)"
+                          R"("leftHalf":{"keyCode":128,"modifierFlags":786432},)"
+                          R"("rightHalf":{"keyCode":124,"modifierFlags":-1},)"
+                          R"("topHalf":{"keyCode":126,"modifierFlags":18446744073709551616}}})")
+            << true << Mapped{} << 0;
     }
     void import() {
         QFETCH(QByteArray, json);
