@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace tw {
 
@@ -112,8 +111,8 @@ std::optional<ImportedShortcuts> parseRectangleShortcuts(const QByteArray &data)
         const QJsonObject entry = it.value().toObject();
         const QJsonValue keyValue = entry.value(QStringLiteral("keyCode"));
         const QJsonValue flagValue = entry.value(QStringLiteral("modifierFlags"));
-        const auto keyCode = wholeNumber(keyValue, std::numeric_limits<qint32>::max());
-        const auto flags = wholeNumber(flagValue, std::numeric_limits<qint64>::max() / 2);
+        const auto keyCode = wholeNumber(keyValue, maxKeyCode);
+        const auto flags = wholeNumber(flagValue, appkit::maxFlags);
         if (!keyCode || !flags) continue;
         const auto action = rectangleActionNames().constFind(it.key());
         if (action == rectangleActionNames().constEnd()) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <array>
 #include <cmath>
@@ -210,10 +211,6 @@ QString label(const Shortcut &shortcut) {
     return text + (it != keyNames().constEnd() ? *it : QStringLiteral("Key %1").arg(shortcut.keyCode));
 }
 
-bool isStorableShortcut(const Shortcut &s) {
-    return s.keyCode >= 0 && s.keyCode <= maxKeyCode && s.modifiers >= 0 && s.modifiers <= maxModifiers;
-}
-
 std::optional<Shortcut> ShortcutSet::shortcut(ShortcutAction action) const {
     const auto it = changed.constFind(toRaw(action));
     if (it != changed.constEnd()) return *it;
@@ -243,18 +240,29 @@ void ShortcutSet::assign(std::optional<Shortcut> s, ShortcutAction action) {
 }
 
 ShortcutSet::Changes ShortcutSet::changePrefix(ShortcutPrefix from, ShortcutPrefix to, const ShortcutSet &set) {
-    Changes out = set.changed;
+    ShortcutSet out = set;
     const qint64 mask = prefixMask(from);
     for (ShortcutAction action : allShortcutActions()) {
         const auto current = set.shortcut(action);
         if (!current || (current->modifiers & mask) != mask) continue;
         const Shortcut moved{current->keyCode, swapBits(swapBits(current->modifiers, from), to)};
         if (boundByDefault(action) && moved == defaultShortcut(action))
-            out.remove(toRaw(action));
+            out.changed.remove(toRaw(action));
         else
-            out.insert(toRaw(action), moved);
+            out.changed.insert(toRaw(action), moved);
     }
-    return out;
+    // A rewritten key can land on one that was not rewritten. Left alone, the
+    // second registration would fail and read as taken by another program.
+    QSet<Shortcut> held;
+    for (ShortcutAction action : allShortcutActions()) {
+        const auto key = out.shortcut(action);
+        if (!key) continue;
+        if (held.contains(*key))
+            out.changed.insert(toRaw(action), std::nullopt);
+        else
+            held.insert(*key);
+    }
+    return out.changed;
 }
 
 QByteArray ShortcutSet::toJson() const {
@@ -282,10 +290,13 @@ std::optional<ShortcutSet> ShortcutSet::fromJson(const QByteArray &data) {
             set.changed.insert(it.key(), std::nullopt);
             continue;
         }
+        // Each entry on its own: a bad one is dropped, the rest kept.
+        if (!it.value().isObject()) continue;
         const QJsonObject key = it.value().toObject();
-        if (!key.contains(QStringLiteral("keyCode")) || !key.contains(QStringLiteral("modifiers"))) return std::nullopt;
-        set.changed.insert(it.key(), Shortcut{key.value(QStringLiteral("keyCode")).toInteger(),
-                                              key.value(QStringLiteral("modifiers")).toInteger()});
+        const auto code = wholeNumber(key.value(QStringLiteral("keyCode")), maxKeyCode);
+        const auto modifiers = wholeNumber(key.value(QStringLiteral("modifiers")), maxModifiers);
+        if (!code || !modifiers) continue;
+        set.changed.insert(it.key(), Shortcut{*code, *modifiers});
     }
     return set;
 }

@@ -51,7 +51,6 @@ QString label(const Shortcut &shortcut);
 // registered.
 constexpr qint64 maxKeyCode = 127;
 constexpr qint64 maxModifiers = 0xFFFF;
-bool isStorableShortcut(const Shortcut &shortcut);
 // A JSON number that is a whole number within [0, max]; booleans, text and
 // fractions are not.
 std::optional<qint64> wholeNumber(const QJsonValue &value, qint64 max);
