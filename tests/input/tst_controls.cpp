@@ -263,6 +263,17 @@ private slots:
         QCOMPARE(rig.controls->shortcuts().shortcut(A::stash), std::nullopt);
     }
 
+    // A key moving to an action of a lower id: the id that held it must let
+    // go before the new one asks for it.
+    void keyMovingToAnEarlierActionIsNotTaken() {
+        Rig rig;
+        rig.controls->apply();
+        rig.controls->setShortcut(Shortcut{44, control | option}, A::undo);
+        QVERIFY(rig.controls->taken().isEmpty());
+        QCOMPARE(rig.registered().value(hotKeyId(A::undo)), qMakePair(quint32(44), quint32(control | option)));
+        QVERIFY(!rig.registered().contains(hotKeyId(A::cheatSheet)));
+    }
+
     // One bad stored entry costs only itself, now and at the next change.
     void malformedStoredEntryKeepsTheOthers() {
         Rig rig;
