@@ -55,6 +55,10 @@ void Controls::setRecording(bool recording) {
 void Controls::apply() {
     onPause(paused_);
     if (actions.empty()) return;
+    // Every id lets go first: a key moving to an action of a lower id would
+    // otherwise still be held by its old id when the new one asks for it.
+    for (ShortcutAction action : allShortcutActions())
+        registry_.registerHotKey(hotKeyId(action), std::nullopt, {});
     QSet<ShortcutAction> failed;
     for (ShortcutAction action : allShortcutActions()) {
         std::optional<Shortcut> key;

@@ -91,14 +91,10 @@ private slots:
     }
 
     void grabbedElsewhereIsTaken() {
-        QStringList taken;
-        for (A a : allShortcutActions())
-            if (controls_->taken().contains(a)) taken << toRaw(a);
-        qInfo("taken: %s", qPrintable(taken.join(QStringLiteral(", "))));
         QVERIFY(controls_->taken().contains(A::undo));
         QVERIFY(!registry_->isRegistered(hotKeyId(A::undo)));
-        // The window manager may hold a few more (openbox binds Alt+Tab and
-        // Control+Alt+arrows); the digits and the cheat sheet are free.
+        // The window manager may hold some keys of its own; the digits and
+        // the cheat sheet are free.
         for (A a : {A::scene1, A::scene9, A::stripWidth, A::stripFull, A::cheatSheet}) {
             QVERIFY2(!controls_->taken().contains(a), qPrintable(toRaw(a)));
             QVERIFY2(registry_->isRegistered(hotKeyId(a)), qPrintable(toRaw(a)));
