@@ -14,6 +14,8 @@ TidewellApp::TidewellApp(QObject *parent) : QObject(parent) {}
 TidewellApp::~TidewellApp() {
     shutDown();
     // Controllers before the desk whose services they hold.
+    controls_.reset();
+    hotKeys_.reset();
     tiler_.reset();
     engine_.reset();
     accessibility_.reset();
@@ -80,6 +82,19 @@ void TidewellApp::startWhenTrusted() {
     tiler_->start(engine_.get());
     new DragController(tiler_.get()); // the tiler's child
     if (autoTile_) tiler_->setIsOn(true);
+    startShortcuts();
+}
+
+void TidewellApp::startShortcuts() {
+    hotKeys_ = std::make_unique<HotKeyRegistry>(*platform_.hotKeys);
+    controls_ = std::make_unique<Controls>(platform_, *hotKeys_);
+    // Until the application shell fills in the real actions, a key only says
+    // in the diagnostics log that it fired.
+    for (ShortcutAction action : allShortcutActions())
+        controls_->actions[action] = [this, action] {
+            log_->logDiagnostic(QStringLiteral("Shortcut pressed: %1").arg(toRaw(action)));
+        };
+    controls_->apply();
 }
 
 } // namespace tw

@@ -2,7 +2,9 @@
 
 #include "engine/Accessibility.h"
 #include "engine/DiagnosticsLog.h"
+#include "engine/HotKeyRegistry.h"
 #include "engine/WindowEngine.h"
+#include "input/Controls.h"
 #include "model/SceneLibrary.h"
 #include "platform/Platform.h"
 #include "platform/QtClock.h"
@@ -41,9 +43,11 @@ public:
     const Platform &platform() const { return platform_; }
     WindowEngine *engine() const { return engine_.get(); }
     AutoTiler *tiler() const { return tiler_.get(); }
+    Controls *controls() const { return controls_.get(); }
 
 private:
     void startWhenTrusted();
+    void startShortcuts();
 
     QtClock clock_;
     std::unique_ptr<Settings> settings_;
@@ -55,6 +59,8 @@ private:
     std::unique_ptr<SceneLibrary> library_;
     std::unique_ptr<WindowEngine> engine_;
     std::unique_ptr<AutoTiler> tiler_;
+    std::unique_ptr<HotKeyRegistry> hotKeys_;
+    std::unique_ptr<Controls> controls_;
     bool autoTile_ = false;
     bool shutDown_ = false;
 };
