@@ -72,6 +72,16 @@ QLatin1String flag(bool b) { return b ? QLatin1String("true") : QLatin1String("f
 
 bool isRegular(const RunningApp &app) { return app.activationPolicy == ActivationPolicy::regular; }
 
+// Window systems carry 16-bit coordinates; a frame beyond them (or not a
+// number at all) would wrap around on the way, so it is never sent.
+constexpr double coordinateLimit = 32767;
+bool fitsCoordinates(double v) { return std::isfinite(v) && v >= -coordinateLimit - 1 && v <= coordinateLimit; }
+bool fitsCoordinates(const QPointF &p) { return fitsCoordinates(p.x()) && fitsCoordinates(p.y()); }
+bool fitsCoordinates(const QRectF &r) {
+    return fitsCoordinates(r.topLeft()) && fitsCoordinates(r.width()) && fitsCoordinates(r.height()) &&
+           r.width() >= 0 && r.height() >= 0;
+}
+
 } // namespace
 
 WindowEngine::WindowEngine(const Platform &platform, DiagnosticsLog *log, QObject *parent)
@@ -487,6 +497,7 @@ Millis WindowEngine::stepFor(const AXWindow &window) {
 }
 
 void WindowEngine::writeFrame(const AXElement &element, const QRectF &target) {
+    if (!fitsCoordinates(target)) return;
     p_.elements->setAttribute(element, ax::size, target.size());
     p_.elements->setAttribute(element, ax::position, target.topLeft());
     p_.elements->setAttribute(element, ax::size, target.size());
@@ -500,7 +511,7 @@ std::optional<QRectF> WindowEngine::readFrame(const AXElement &element) {
 }
 
 QCoro::Task<bool> WindowEngine::setFrame(AXWindow window, QRectF target, CancelToken token) {
-    if (isFrozen(window.pid)) co_return false;
+    if (isFrozen(window.pid) || !fitsCoordinates(target)) co_return false;
     const std::weak_ptr<bool> alive = alive_;
     holdEnhancedUI(window.pid);
     const Millis step = stepFor(window);
@@ -536,7 +547,7 @@ void WindowEngine::setFrameNow(const AXWindow &window, const QRectF &target) {
 }
 
 void WindowEngine::move(const AXWindow &window, const QPointF &point) {
-    if (isFrozen(window.pid)) return;
+    if (isFrozen(window.pid) || !fitsCoordinates(point)) return;
     holdEnhancedUI(window.pid);
     p_.elements->setAttribute(window.element, ax::position, point);
     releaseEnhancedUI(window.pid);

@@ -2,6 +2,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace tw;
 using namespace tw::test;
 
@@ -170,6 +173,32 @@ private slots:
 
         f.desk.failAttribute(w, ax::size);
         QVERIFY(!f.engine.frame(window).has_value());
+    }
+
+    // A frame beyond 16-bit coordinates (or not a number) never reaches the desk.
+    void framesBeyondCoordinatesAreNotSent_data() {
+        QTest::addColumn<QRectF>("frame");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("size of 1e7") << QRectF(0, 0, 1e7, 1e7);
+        QTest::newRow("far position") << QRectF(-40000, 10, 800, 600);
+        QTest::newRow("infinite width") << QRectF(0, 0, inf, 600);
+        QTest::newRow("not a number") << QRectF(std::nan(""), 0, 800, 600);
+        QTest::newRow("negative size") << QRectF(0, 0, -5, 600);
+    }
+    void framesBeyondCoordinatesAreNotSent() {
+        QFETCH(QRectF, frame);
+        EngineFixture f;
+        const Pid pid = f.desk.addApp({.name = "App"});
+        const AXElement w = f.desk.addWindow(pid);
+        const AXWindow window = listed(f, w);
+        Outcome<bool> placed;
+        collect(f.engine.setFrame(window, frame), f.clock(), placed);
+        f.clock().advance(2s);
+        QCOMPARE(placed.value, std::optional<bool>(false));
+        f.engine.setFrameNow(window, frame);
+        f.engine.move(window, frame.topLeft());
+        if (frame.topLeft() != QPointF(0, 0)) QVERIFY(f.desk.records().frameWrites(w).isEmpty());
+        QVERIFY(f.desk.records().writesTo(w, ax::size).isEmpty());
     }
 
     // Raising: the application is asked to come forward; one that stays

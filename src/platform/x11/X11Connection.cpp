@@ -1,14 +1,17 @@
 #include "X11Connection.h"
+#include "X11Properties.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <xcb/randr.h>
+#include <xcb/res.h>
 #include <xcb/xinput.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 namespace tw::x11 {
@@ -45,6 +48,11 @@ Connection::Connection(const QByteArray &displayName, QObject *parent) : QObject
         xcb_randr_select_input(c_, root_,
                                XCB_RANDR_NOTIFY_MASK_SCREEN_CHANGE | XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE |
                                    XCB_RANDR_NOTIFY_MASK_CRTC_CHANGE);
+    }
+    if (const xcb_query_extension_reply_t *res = xcb_get_extension_data(c_, &xcb_res_id); res && res->present) {
+        Reply<xcb_res_query_version_reply_t> v(
+            xcb_res_query_version_reply(c_, xcb_res_query_version(c_, 1, 2), nullptr));
+        resReady_ = v && (v->server_major > 1 || (v->server_major == 1 && v->server_minor >= 2));
     }
     if (const xcb_query_extension_reply_t *xi = xcb_get_extension_data(c_, &xcb_input_id); xi && xi->present)
         xinputOpcode_ = xi->major_opcode;
@@ -202,14 +210,18 @@ void Connection::readClientList() {
         emit clientRemoved(w, pid);
     }
     std::vector<xcb_window_t> live;
-    for (xcb_window_t w : added) {
+    const std::vector<Pid> pids = serverPids(added);
+    for (size_t i = 0; i < added.size(); ++i) {
+        const xcb_window_t w = added[i];
         const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &mask);
         ClientInfo info;
         std::optional<QRect> frame = outerFrame(w);
         if (!frame) continue; // gone already
         info.frame = *frame;
-        info.pid = readPid(w);
+        info.pidConfirmed = pids[i] > 0;
+        // A window's own claim only groups it; nothing is ever signalled on it.
+        info.pid = info.pidConfirmed ? pids[i] : readPid(w);
         info.hidden = readHidden(w);
         info.desktop = readDesktop(w);
         info_.insert(w, info);
@@ -325,6 +337,36 @@ Pid Connection::readPid(xcb_window_t w) {
     return v.empty() ? 0 : Pid(v.front());
 }
 
+std::vector<Pid> Connection::serverPids(const std::vector<xcb_window_t> &windows) {
+    std::vector<Pid> out(windows.size(), 0);
+    if (!isValid() || !resReady_ || windows.empty()) return out;
+    std::vector<xcb_res_client_id_spec_t> specs;
+    specs.reserve(windows.size());
+    for (xcb_window_t w : windows)
+        specs.push_back({w, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID});
+    Reply<xcb_res_query_client_ids_reply_t> r(
+        xcb_res_query_client_ids_reply(c_, xcb_res_query_client_ids(c_, quint32(specs.size()), specs.data()), nullptr));
+    scheduleDrain();
+    if (!r) return out;
+    // The server answers with the client's resource base; every id a client
+    // makes shares it.
+    const quint32 idMask = xcb_get_setup(c_)->resource_id_mask;
+    QHash<quint32, Pid> byClient;
+    for (auto it = xcb_res_query_client_ids_ids_iterator(r.get()); it.rem; xcb_res_client_id_value_next(&it)) {
+        if (!(it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) || it.data->length < 4) continue;
+        const quint32 pid = *xcb_res_client_id_value_value(it.data);
+        if (pid > 0 && pid <= quint32(std::numeric_limits<Pid>::max()))
+            byClient.insert(it.data->spec.client & ~idMask, Pid(pid));
+    }
+    for (size_t i = 0; i < windows.size(); ++i)
+        out[i] = byClient.value(windows[i] & ~idMask, 0);
+    return out;
+}
+
+QSize Connection::screenSize() const {
+    return screen_ ? QSize(screen_->width_in_pixels, screen_->height_in_pixels) : QSize();
+}
+
 QString Connection::title(xcb_window_t w) {
     const QByteArray utf8 = bytes(w, ewmh_._NET_WM_NAME, ewmh_.UTF8_STRING);
     if (!utf8.isEmpty()) return QString::fromUtf8(utf8);
@@ -334,9 +376,7 @@ QString Connection::title(xcb_window_t w) {
 }
 
 QMargins Connection::frameExtents(xcb_window_t w) {
-    const std::vector<quint32> v = cardinals(w, ewmh_._NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL, 4);
-    if (v.size() < 4) return {};
-    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])); // left, right, top, bottom
+    return frameExtentsFromValues(cardinals(w, ewmh_._NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL, 4), screenSize());
 }
 
 std::optional<QRect> Connection::outerFrame(xcb_window_t w) {
@@ -349,13 +389,13 @@ std::optional<QRect> Connection::outerFrame(xcb_window_t w) {
     Reply<xcb_get_property_reply_t> e(xcb_get_property_reply(c_, ec, nullptr));
     scheduleDrain();
     if (!g || !t) return std::nullopt;
-    QMargins m;
-    if (e && e->format == 32 && xcb_get_property_value_length(e.get()) >= 16) {
-        const auto *v = static_cast<const quint32 *>(xcb_get_property_value(e.get()));
-        m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    std::vector<quint32> v;
+    if (e && e->format == 32 && e->type == XCB_ATOM_CARDINAL) {
+        const auto *p = static_cast<const quint32 *>(xcb_get_property_value(e.get()));
+        v.assign(p, p + xcb_get_property_value_length(e.get()) / 4);
     }
-    return QRect(t->dst_x - m.left(), t->dst_y - m.top(), g->width + m.left() + m.right(),
-                 g->height + m.top() + m.bottom());
+    return outerFrameOf(QPoint(t->dst_x, t->dst_y), QSize(g->width, g->height),
+                        frameExtentsFromValues(v, screenSize()));
 }
 
 bool Connection::hasState(xcb_window_t w, xcb_atom_t state) {

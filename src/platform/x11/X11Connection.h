@@ -22,7 +22,8 @@ namespace tw::x11 {
 
 // What a managed client window looks like to the desk.
 struct ClientInfo {
-    Pid pid = 0;
+    Pid pid = 0;                   // the server's word for it, else _NET_WM_PID
+    bool pidConfirmed = false;     // the X server named this pid (X-Resource)
     QRect frame;                   // outer frame, root coordinates
     bool hidden = false;           // minimised (_NET_WM_STATE_HIDDEN or WM_STATE iconic)
     quint32 desktop = allDesktops; // _NET_WM_DESKTOP
@@ -75,6 +76,11 @@ public:
     std::vector<quint32> cardinals(xcb_window_t w, xcb_atom_t property, xcb_atom_t type, quint32 maxLength = 64);
     QByteArray bytes(xcb_window_t w, xcb_atom_t property, xcb_atom_t type = XCB_ATOM_ANY, quint32 maxLength = 4096);
     Pid readPid(xcb_window_t w);
+    // The pid of the process behind each window's client, as the X server
+    // knows it from the connection (X-Resource); 0 where it knows none (a
+    // remote client, a server without the extension). One round trip.
+    std::vector<Pid> serverPids(const std::vector<xcb_window_t> &windows);
+    QSize screenSize() const;
     QString title(xcb_window_t w);
     QMargins frameExtents(xcb_window_t w);
     // The outer frame in root coordinates; nothing when the window is gone.
@@ -133,6 +139,7 @@ private:
     int screenNumber_ = 0;
     quint8 randrFirstEvent_ = 0;
     quint8 xinputOpcode_ = 0;
+    bool resReady_ = false;
     QPoint origin_;
     bool drainPosted_ = false;
     bool stopped_ = false;

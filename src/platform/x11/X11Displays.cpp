@@ -31,42 +31,6 @@ struct Monitor {
 
 } // namespace
 
-std::optional<Strut> Strut::fromValues(const std::vector<quint32> &v, const QSize &root) {
-    Strut s;
-    if (v.size() >= 12) {
-        s.left = int(v[0]), s.right = int(v[1]), s.top = int(v[2]), s.bottom = int(v[3]);
-        s.leftStartY = int(v[4]), s.leftEndY = int(v[5]), s.rightStartY = int(v[6]), s.rightEndY = int(v[7]);
-        s.topStartX = int(v[8]), s.topEndX = int(v[9]), s.bottomStartX = int(v[10]), s.bottomEndX = int(v[11]);
-        return s;
-    }
-    if (v.size() >= 4) {
-        s.left = int(v[0]), s.right = int(v[1]), s.top = int(v[2]), s.bottom = int(v[3]);
-        s.leftEndY = s.rightEndY = root.height() - 1;
-        s.topEndX = s.bottomEndX = root.width() - 1;
-        return s;
-    }
-    return std::nullopt;
-}
-
-QRect visibleFrame(const QRect &monitor, std::optional<QRect> workArea, const QList<Strut> &struts, const QSize &root) {
-    QRect r = monitor;
-    if (workArea && workArea->intersects(monitor)) r &= *workArea;
-    for (const Strut &s : struts) {
-        if (s.left > 0 && QRect(QPoint(0, s.leftStartY), QPoint(s.left - 1, s.leftEndY)).intersects(monitor))
-            r.setLeft(std::max(r.left(), s.left));
-        if (s.right > 0 && QRect(QPoint(root.width() - s.right, s.rightStartY), QPoint(root.width() - 1, s.rightEndY))
-                               .intersects(monitor))
-            r.setRight(std::min(r.right(), root.width() - s.right - 1));
-        if (s.top > 0 && QRect(QPoint(s.topStartX, 0), QPoint(s.topEndX, s.top - 1)).intersects(monitor))
-            r.setTop(std::max(r.top(), s.top));
-        if (s.bottom > 0 &&
-            QRect(QPoint(s.bottomStartX, root.height() - s.bottom), QPoint(s.bottomEndX, root.height() - 1))
-                .intersects(monitor))
-            r.setBottom(std::min(r.bottom(), root.height() - s.bottom - 1));
-    }
-    return r.isValid() ? r : monitor;
-}
-
 QString displayUuid(const QByteArray &key) {
     return QUuid::createUuidV5(displayNamespace, key).toString(QUuid::WithoutBraces).toUpper();
 }
@@ -148,9 +112,7 @@ QList<Screen> Displays::screens() {
     if (monitors.size() == 1) {
         std::vector<quint32> desk = conn_.cardinals(root, conn_.ewmh()->_NET_CURRENT_DESKTOP, XCB_ATOM_CARDINAL, 1);
         const std::vector<quint32> wa = conn_.cardinals(root, conn_.ewmh()->_NET_WORKAREA, XCB_ATOM_CARDINAL, 256);
-        const size_t i = desk.empty() ? 0 : desk.front();
-        if (wa.size() >= 4 * (i + 1))
-            workArea = QRect(int(wa[4 * i]), int(wa[4 * i + 1]), int(wa[4 * i + 2]), int(wa[4 * i + 3]));
+        workArea = workAreaFromValues(wa, desk.empty() ? 0 : desk.front(), rootSize);
     }
     QList<Strut> struts;
     for (xcb_window_t w : conn_.clients()) {

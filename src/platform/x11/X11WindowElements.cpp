@@ -1,7 +1,5 @@
 #include "X11WindowElements.h"
 
-#include <xcb/xcb_icccm.h>
-
 #include <QSet>
 
 #include <algorithm>
@@ -19,22 +17,6 @@ const QString focusedApplication = QStringLiteral("AXFocusedApplication");
 const QString mainWindow = QStringLiteral("AXMainWindow");
 
 } // namespace
-
-QString subroleForTypes(const QStringList &typeNames, bool transient) {
-    // The first type this desk knows decides, as the property lists them by preference.
-    for (const QString &name : typeNames) {
-        const QString t = name.mid(QStringLiteral("_NET_WM_WINDOW_TYPE_").size());
-        if (!name.startsWith(QStringLiteral("_NET_WM_WINDOW_TYPE_"))) continue;
-        if (t == u"NORMAL") return ax::standardWindow;
-        if (t == u"DIALOG") return QStringLiteral("AXDialog");
-        if (t == u"UTILITY" || t == u"TOOLBAR" || t == u"MENU") return QStringLiteral("AXFloatingWindow");
-        if (t == u"SPLASH" || t == u"NOTIFICATION") return QStringLiteral("AXSystemFloatingWindow");
-        if (t == u"DOCK" || t == u"DESKTOP" || t == u"DROPDOWN_MENU" || t == u"POPUP_MENU" || t == u"TOOLTIP" ||
-            t == u"COMBO" || t == u"DND")
-            return QStringLiteral("AXUnknown");
-    }
-    return transient ? QStringLiteral("AXDialog") : ax::standardWindow;
-}
 
 class Observer : public AXObserver {
 public:
@@ -104,7 +86,7 @@ Pid WindowElements::pidOf(const AXElement &element) {
         return Pid(element.token() & 0xffffffffULL);
     case Kind::window:
         if (auto info = conn_.clientInfo(xcb_window_t(element.token()))) return info->pid;
-        return conn_.readPid(xcb_window_t(element.token()));
+        return conn_.serverPids({xcb_window_t(element.token())}).front();
     default:
         return 0;
     }
@@ -120,15 +102,7 @@ xcb_window_t WindowElements::topWindowOf(Pid pid, bool visibleOnly) {
 }
 
 bool WindowElements::isFixedSize(xcb_window_t w) {
-    xcb_size_hints_t hints{};
-    if (!xcb_icccm_get_wm_normal_hints_reply(conn_.xcb(), xcb_icccm_get_wm_normal_hints(conn_.xcb(), w), &hints,
-                                             nullptr)) {
-        conn_.scheduleDrain();
-        return false;
-    }
-    conn_.scheduleDrain();
-    const quint32 both = XCB_ICCCM_SIZE_HINT_P_MIN_SIZE | XCB_ICCCM_SIZE_HINT_P_MAX_SIZE;
-    return (hints.flags & both) == both && hints.min_width == hints.max_width && hints.min_height == hints.max_height;
+    return sizeHintsFromValues(conn_.cardinals(w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18)).fixedSize();
 }
 
 AXResult WindowElements::copyAttribute(const AXElement &element, const QString &attribute) {
@@ -171,8 +145,8 @@ AXResult WindowElements::copyAttribute(const AXElement &element, const QString &
         if (attribute == ax::title) {
             for (xcb_window_t w : conn_.clients()) {
                 if (conn_.clientInfo(w)->pid != pid) continue;
-                const QList<QByteArray> cls = conn_.bytes(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
-                if (cls.size() >= 2 && !cls[1].isEmpty()) return {AXError::success, QString::fromLocal8Bit(cls[1])};
+                const WindowClass cls = windowClassFromBytes(conn_.bytes(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING));
+                if (!cls.klass.isEmpty()) return {AXError::success, cls.klass};
             }
             return {AXError::noValue, {}};
         }
@@ -229,19 +203,23 @@ AXError WindowElements::setAttribute(const AXElement &element, const QString &at
     if (attribute == ax::position) {
         const QPointF *p = std::get_if<QPointF>(&value);
         if (!p) return AXError::illegalArgument;
-        conn_.removeMaximised(w);
         const QMargins ext = conn_.frameExtents(w);
         // Static gravity: the WM places the client itself there, so add the frame.
-        conn_.moveResize(w, p->toPoint() + conn_.origin() + QPoint(ext.left(), ext.top()), std::nullopt);
+        const std::optional<QPoint> client = clientPosition(*p, conn_.origin(), ext);
+        if (!client) return AXError::illegalArgument;
+        conn_.removeMaximised(w);
+        conn_.moveResize(w, *client, std::nullopt);
         return AXError::success;
     }
     if (attribute == ax::size) {
         const QSizeF *s = std::get_if<QSizeF>(&value);
         if (!s) return AXError::illegalArgument;
+        const QMargins ext = conn_.frameExtents(w);
+        const std::optional<QSize> client = clientSize(*s, ext);
+        if (!client) return AXError::illegalArgument;
         if (isFixedSize(w)) return AXError::attributeUnsupported;
         conn_.removeMaximised(w);
-        const QMargins ext = conn_.frameExtents(w);
-        conn_.moveResize(w, std::nullopt, s->toSize() - QSize(ext.left() + ext.right(), ext.top() + ext.bottom()));
+        conn_.moveResize(w, std::nullopt, *client);
         return AXError::success;
     }
     if (attribute == ax::minimized || attribute == ax::main || attribute == ax::focused) {

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "X11Connection.h"
+#include "X11Properties.h"
 #include "platform/WindowElements.h"
 
 #include <QList>
 #include <QStringList>
 
 namespace tw::x11 {
-
-// The subrole a window's _NET_WM_WINDOW_TYPE names (the atoms' names, in the
-// property's order); an untyped window is a dialog when it is transient.
-QString subroleForTypes(const QStringList &typeNames, bool transient);
 
 class Observer;
 

@@ -1,4 +1,5 @@
 #include "X11WindowServer.h"
+#include "X11Properties.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ std::optional<QList<WindowServerEntry>> WindowServer::windowList(int options, Wi
 
         WindowServerEntry entry;
         entry.number = w;
-        entry.ownerPid = info ? info->pid : conn_.readPid(w);
+        entry.ownerPid = info ? info->pid : conn_.serverPids({w}).front();
         if (desktop)
             entry.layer = desktopLayer;
         else if (std::find(types.begin(), types.end(), e->_NET_WM_WINDOW_TYPE_DOCK) != types.end())
@@ -56,8 +57,7 @@ std::optional<QList<WindowServerEntry>> WindowServer::windowList(int options, Wi
             entry.layer = aboveLayer;
         entry.bounds = QRectF(frame->translated(-conn_.origin()));
         entry.onScreen = onScreen;
-        const QList<QByteArray> cls = conn_.bytes(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
-        if (cls.size() >= 2) entry.ownerName = QString::fromLocal8Bit(cls[1]);
+        entry.ownerName = windowClassFromBytes(conn_.bytes(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING)).klass;
         out.append(entry);
     }
     return out;

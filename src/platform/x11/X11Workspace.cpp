@@ -1,9 +1,9 @@
 #include "X11Workspace.h"
+#include "X11Properties.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSysInfo>
 
 #include <csignal>
 #include <unistd.h>
@@ -75,9 +75,9 @@ void Workspace::track(quint32 window, Pid pid) {
     App app;
     app.pid = pid;
     app.regular = regular;
-    const QList<QByteArray> cls = conn_.bytes(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
-    const QString instance = QString::fromLocal8Bit(cls.value(0));
-    const QString klass = QString::fromLocal8Bit(cls.value(1));
+    const WindowClass cls = windowClassFromBytes(conn_.bytes(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING));
+    const QString &instance = cls.instance;
+    const QString &klass = cls.klass;
     if (auto entry = entries_.forWindowClass(instance, klass)) {
         app.bundleID = entry->id;
         app.name = entry->name.isEmpty() ? klass : entry->name;
@@ -86,7 +86,8 @@ void Workspace::track(quint32 window, Pid pid) {
         app.bundleID = klass.isEmpty() ? instance : klass;
         app.name = app.bundleID;
     }
-    app.launchDate = (isLocal(window) ? processStart(pid) : std::nullopt).value_or(QDateTime::currentDateTime());
+    const bool confirmed = conn_.clientInfo(window).value_or(ClientInfo{}).pidConfirmed;
+    app.launchDate = (confirmed ? processStart(pid) : std::nullopt).value_or(QDateTime::currentDateTime());
     apps_.insert(pid, app);
     order_.append(pid);
     emit notified(WorkspaceEvent::didLaunchApplication, pid);
@@ -105,11 +106,6 @@ QList<xcb_window_t> Workspace::windowsOf(Pid pid) {
     for (xcb_window_t w : conn_.clients())
         if (conn_.clientInfo(w)->pid == pid) out.append(w);
     return out;
-}
-
-bool Workspace::isLocal(xcb_window_t w) {
-    const QByteArray machine = conn_.bytes(w, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING);
-    return !machine.isEmpty() && QString::fromLocal8Bit(machine) == QSysInfo::machineHostName();
 }
 
 RunningApp Workspace::toRunning(const App &app) {
@@ -185,7 +181,7 @@ bool Workspace::unhide(Pid pid) {
 
 bool Workspace::terminate(Pid pid) {
     const QList<xcb_window_t> mine = windowsOf(pid);
-    if (mine.isEmpty() || pid == getpid()) return false;
+    if (mine.isEmpty() || pid <= 1 || pid == getpid()) return false;
     bool allPolite = true;
     for (xcb_window_t w : mine) {
         if (conn_.supportsDelete(w))
@@ -194,9 +190,10 @@ bool Workspace::terminate(Pid pid) {
             allPolite = false;
     }
     if (allPolite) return true;
-    // A pid is only meaningful on the machine the window came from.
-    for (xcb_window_t w : mine)
-        if (!isLocal(w)) return false;
+    // Only a pid the server names, now, for every one of these windows is
+    // signalled: a window's own _NET_WM_PID could name any process.
+    for (Pid confirmed : conn_.serverPids(std::vector<xcb_window_t>(mine.begin(), mine.end())))
+        if (confirmed != pid) return false;
     return ::kill(pid, SIGTERM) == 0;
 }
 

@@ -43,7 +43,6 @@ private:
     void untrack(Pid pid);
     QList<xcb_window_t> windowsOf(Pid pid);
     RunningApp toRunning(const App &app);
-    bool isLocal(xcb_window_t w);
 
     Connection &conn_;
     DesktopEntries &entries_;

@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <unistd.h>
+
+#include <xcb/xcb_ewmh.h>
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
 
@@ -62,6 +66,41 @@ private:
             out.append(*e.number);
         return out;
     }
+    // A client of the test's own: a window with any properties it likes.
+    struct OwnClient {
+        xcb_connection_t *c = nullptr;
+        xcb_window_t window = XCB_NONE;
+        ~OwnClient() {
+            if (c) xcb_disconnect(c);
+        }
+        xcb_atom_t atom(const char *name) {
+            xcb_intern_atom_reply_t *r =
+                xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(strlen(name)), name), nullptr);
+            const xcb_atom_t a = r ? r->atom : XCB_NONE;
+            free(r);
+            return a;
+        }
+        void set(xcb_window_t w, const char *property, xcb_atom_t type, int format, const void *data, quint32 n) {
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(property), type, quint8(format), n, data);
+            xcb_flush(c);
+        }
+    };
+    bool connectOwn(OwnClient &own) {
+        own.c = xcb_connect(xvfb_.display().constData(), nullptr);
+        return !xcb_connection_has_error(own.c);
+    }
+    xcb_window_t waitForClient(const std::function<bool(xcb_window_t)> &match) {
+        xcb_window_t found = XCB_NONE;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (xcb_window_t w : conn().clients())
+                    if (match(w)) return (found = w) != XCB_NONE;
+                return false;
+            },
+            waitMs);
+        return found;
+    }
+
     void pressKeys(const QList<quint32> &keysyms) {
         xcb_connection_t *c = conn().xcb();
         xcb_key_symbols_t *syms = xcb_key_symbols_alloc(c);
@@ -264,6 +303,96 @@ private slots:
         // xterm honours WM_DELETE_WINDOW, so terminating closes it politely.
         QVERIFY(desk_->workspace().terminate(pid));
         QTRY_VERIFY_WITH_TIMEOUT(!desk_->workspace().application(pid), waitMs);
+    }
+
+    // A frame of 2^31 - 1 on every side must not overflow the outer frame.
+    void hostileFrameExtents() {
+        OwnClient own;
+        QVERIFY(connectOwn(own));
+        const QMargins before = conn().frameExtents(two_);
+        const quint32 huge[4] = {2147483647u, 2147483647u, 2147483647u, 2147483647u};
+        own.set(two_, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 32, huge, 4);
+        QTRY_VERIFY_WITH_TIMEOUT(conn().frameExtents(two_).left() > 1000, waitMs);
+        const QRectF f = frameOf(two_);
+        QVERIFY2(f.width() <= x11::maxCoordinate && f.height() <= x11::maxCoordinate, qPrintable(rectText(f)));
+        QVERIFY(conn().clientInfo(two_)->frame.width() <= x11::maxCoordinate);
+        QVERIFY(desk_->windowServer().windowList(windowlist::all));
+        const quint32 restore[4] = {quint32(before.left()), quint32(before.right()), quint32(before.top()),
+                                    quint32(before.bottom())};
+        own.set(two_, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 32, restore, 4);
+        QTRY_COMPARE_WITH_TIMEOUT(conn().frameExtents(two_), before, waitMs);
+    }
+
+    void framesBeyondCoordinatesAreRefused_data() {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("size of 1e7") << ax::size << QVariant(QSizeF(1e7, 1e7));
+        QTest::newRow("infinite size") << ax::size << QVariant(QSizeF(std::numeric_limits<double>::infinity(), 10));
+        QTest::newRow("far position") << ax::position << QVariant(QPointF(-1e6, 0));
+        QTest::newRow("position not a number") << ax::position << QVariant(QPointF(0, std::nan("")));
+    }
+    void framesBeyondCoordinatesAreRefused() {
+        QFETCH(QString, attribute);
+        QFETCH(QVariant, value);
+        const AXValue v = attribute == ax::size ? AXValue(value.toSizeF()) : AXValue(value.toPointF());
+        const QRectF before = frameOf(one_);
+        QCOMPARE(desk_->elements().setAttribute(x11::WindowElements::windowElement(one_), attribute, v),
+                 AXError::illegalArgument);
+        QCOMPARE(frameOf(one_), before);
+    }
+
+    // A window whose _NET_WM_PID names another process: quitting its
+    // application must not signal that process.
+    void decoyPidIsNeverSignalled() {
+        QProcess decoy;
+        decoy.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        QVERIFY(decoy.waitForStarted());
+        const auto decoyPid = quint32(decoy.processId());
+
+        OwnClient own;
+        QVERIFY(connectOwn(own));
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(own.c)).data;
+        own.window = xcb_generate_id(own.c);
+        xcb_create_window(own.c, XCB_COPY_FROM_PARENT, own.window, screen->root, 50, 50, 200, 120, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        own.set(own.window, "_NET_WM_PID", XCB_ATOM_CARDINAL, 32, &decoyPid, 1);
+        const QByteArray host = QSysInfo::machineHostName().toLocal8Bit();
+        own.set(own.window, "WM_CLIENT_MACHINE", XCB_ATOM_STRING, 8, host.constData(), quint32(host.size()));
+        own.set(own.window, "WM_CLASS", XCB_ATOM_STRING, 8, "decoy\0Decoy\0", 12);
+        xcb_map_window(own.c, own.window);
+        xcb_flush(own.c);
+        QVERIFY(waitForClient([&](xcb_window_t w) { return w == own.window; }));
+
+        // The server knows the window as this test's.
+        QCOMPARE(conn().clientInfo(own.window)->pid, Pid(getpid()));
+        QVERIFY(conn().clientInfo(own.window)->pidConfirmed);
+        QVERIFY(!desk_->workspace().terminate(Pid(decoyPid)));
+        QVERIFY(!desk_->workspace().terminate(Pid(getpid())));
+        QVERIFY(!desk_->workspace().terminate(1));
+        QTest::qWait(200);
+        QCOMPARE(decoy.state(), QProcess::Running);
+        decoy.kill();
+        decoy.waitForFinished();
+    }
+
+    // Most of x11-apps set no _NET_WM_PID; the server still knows their pid.
+    void clientsWithoutAPidProperty() {
+        for (const QString &program : {QStringLiteral("xlogo"), QStringLiteral("xeyes"), QStringLiteral("xcalc")}) {
+            QProcess *p = xvfb_.launch(program, {});
+            QVERIFY2(p->state() == QProcess::Running, qPrintable(program));
+            const Pid pid = Pid(p->processId());
+            const xcb_window_t w = waitForClient([&](xcb_window_t w) { return conn().clientInfo(w)->pid == pid; });
+            QVERIFY2(w != XCB_NONE, qPrintable(program));
+            QVERIFY(conn().cardinals(w, conn().ewmh()->_NET_WM_PID, XCB_ATOM_CARDINAL, 1).empty());
+            QTRY_VERIFY_WITH_TIMEOUT(desk_->workspace().application(pid).has_value(), waitMs);
+            QCOMPARE(desk_->workspace().application(pid)->activationPolicy, ActivationPolicy::regular);
+            const auto windows =
+                desk_->elements().copyAttribute(desk_->elements().applicationElement(pid), ax::windows).asElements();
+            QCOMPARE(windows.value_or(QList<AXElement>{}).size(), 1);
+            // Quitting it works, by the window manager's protocol or by the confirmed pid.
+            QVERIFY(desk_->workspace().terminate(pid));
+            QTRY_COMPARE_WITH_TIMEOUT(p->state(), QProcess::NotRunning, waitMs);
+        }
     }
 
     void monitorsComeAndGo() {

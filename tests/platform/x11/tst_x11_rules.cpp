@@ -5,6 +5,7 @@
 #include "platform/x11/X11Displays.h"
 #include "platform/x11/X11HotKeys.h"
 #include "platform/x11/X11Input.h"
+#include "platform/x11/X11Properties.h"
 #include "platform/x11/X11WindowElements.h"
 
 #include <QRegularExpression>
@@ -15,7 +16,9 @@ using namespace tw;
 using namespace tw::x11;
 
 using OptionalList = std::optional<QStringList>;
+using Values = std::vector<quint32>;
 Q_DECLARE_METATYPE(OptionalList)
+Q_DECLARE_METATYPE(Values)
 
 class TestX11Rules : public QObject {
     Q_OBJECT
@@ -137,6 +140,90 @@ private slots:
         for (qsizetype i = 0; i < monitors.size(); ++i)
             QCOMPARE(x11::visibleFrame(monitors[i], useWorkArea ? std::optional(workArea) : std::nullopt, parsed, root),
                      expected[i]);
+    }
+
+    // Values no client should send: every decoder keeps them within the screen
+    // (the sanitizer build aborts on any overflow on the way).
+    void hostileProperties() {
+        const QSize screen(1280, 800);
+        const quint32 huge = 2147483647u, all = 0xffffffffu;
+        const QMargins ext = frameExtentsFromValues({huge, huge, huge, huge}, screen);
+        QCOMPARE(ext, QMargins(1280, 800, 1280, 800));
+        QCOMPARE(frameExtentsFromValues({4, 4, 20}, screen), QMargins());
+        QCOMPARE(outerFrameOf(QPoint(100, 50), QSize(600, 400), QMargins(4, 20, 4, 4)), QRect(96, 30, 608, 424));
+        const QRect outer = outerFrameOf(QPoint(-32768, 32767), QSize(65535, 65535), ext);
+        QVERIFY(outer.width() <= maxCoordinate && outer.height() <= maxCoordinate);
+        QVERIFY(outer.x() >= -maxCoordinate - 1 && outer.y() <= maxCoordinate);
+
+        const std::optional<Strut> strut =
+            Strut::fromValues({all, huge, all, huge, all, all, 0, huge, all, 0, huge, all}, screen);
+        QVERIFY(strut);
+        QCOMPARE(strut->left, 1280);
+        QCOMPARE(strut->bottom, 800);
+        QCOMPARE(strut->leftEndY, 799);
+        QCOMPARE(x11::visibleFrame(QRect(QPoint(), screen), std::nullopt, {*strut}, screen), QRect(QPoint(), screen));
+
+        QCOMPARE(workAreaFromValues({0, 30, 1280, 770}, 0, screen), std::optional<QRect>(QRect(0, 30, 1280, 770)));
+        QCOMPARE(workAreaFromValues({huge, huge, all, all}, 0, screen), std::optional<QRect>(QRect(1280, 800, 0, 0)));
+        QCOMPARE(workAreaFromValues({0, 0, 10, 10}, all, screen), std::nullopt);
+
+        QCOMPARE(x11::clientPosition(QPointF(1e7, 0), QPoint(), QMargins()), std::nullopt);
+        QCOMPARE(x11::clientPosition(QPointF(std::nan(""), 0), QPoint(), QMargins()), std::nullopt);
+        QCOMPARE(x11::clientPosition(QPointF(10, 20), QPoint(5, 0), QMargins(1, 2, 3, 4)),
+                 std::optional<QPoint>(QPoint(16, 22)));
+        QCOMPARE(x11::clientSize(QSizeF(1e7, 10), QMargins()), std::nullopt);
+        QCOMPARE(x11::clientSize(QSizeF(10, 10), ext), std::optional<QSize>(QSize(1, 1)));
+    }
+
+    void sizeHints_data() {
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QSize>("min");
+        QTest::addColumn<QSize>("max");
+        QTest::addColumn<QSize>("increment");
+        QTest::addColumn<QSize>("base");
+        QTest::addColumn<bool>("fixed");
+        const quint32 minF = 16, maxF = 32, incF = 64, baseF = 256;
+        // flags, x, y, w, h, min w/h, max w/h, inc w/h, aspects (4), base w/h, gravity
+        QTest::newRow("xterm")
+            << std::vector<quint32>{minF | incF | baseF, 0, 0, 0, 0, 25, 26, 0, 0, 6, 13, 0, 0, 0, 0, 4, 4, 1}
+            << QSize(25, 26) << QSize() << QSize(6, 13) << QSize(4, 4) << false;
+        QTest::newRow("fixed") << std::vector<quint32>{minF | maxF, 0, 0, 0, 0, 300, 200, 300, 200} << QSize(300, 200)
+                               << QSize(300, 200) << QSize() << QSize() << true;
+        QTest::newRow("increments count from the minimum without a base")
+            << std::vector<quint32>{minF | incF, 0, 0, 0, 0, 10, 20, 0, 0, 7, 9} << QSize(10, 20) << QSize()
+            << QSize(7, 9) << QSize(10, 20) << false;
+        QTest::newRow("negative and huge values")
+            << std::vector<quint32>{minF | maxF | incF, 0,           0, 0,           0,          0x80000000u,
+                                    0xffffffffu,        2147483647u, 5, 2147483647u, 0x80000000u}
+            << QSize(0, 0) << QSize(maxCoordinate, 5) << QSize(maxCoordinate, 0) << QSize(0, 0) << false;
+        QTest::newRow("too short") << std::vector<quint32>{minF, 0, 0} << QSize() << QSize() << QSize() << QSize()
+                                   << false;
+    }
+    void sizeHints() {
+        QFETCH(Values, values);
+        QFETCH(QSize, min);
+        QFETCH(QSize, max);
+        QFETCH(QSize, increment);
+        QFETCH(QSize, base);
+        QFETCH(bool, fixed);
+        const SizeHints h = sizeHintsFromValues(values);
+        QCOMPARE(h.minSize, min);
+        QCOMPARE(h.maxSize, max);
+        QCOMPARE(h.increment, increment);
+        QCOMPARE(h.base, base);
+        QCOMPARE(h.fixedSize(), fixed);
+    }
+
+    void wmHintsAndClass() {
+        QVERIFY(acceptsInputFromValues({}));
+        QVERIFY(acceptsInputFromValues({0, 0}));  // no input hint: may take the focus
+        QVERIFY(!acceptsInputFromValues({1, 0})); // xclock
+        QVERIFY(acceptsInputFromValues({1, 1}));
+        QCOMPARE(windowClassFromBytes(QByteArray("xterm\0XTerm\0", 12)).klass, QStringLiteral("XTerm"));
+        QCOMPARE(windowClassFromBytes(QByteArray("xterm\0XTerm", 11)).klass, QStringLiteral("XTerm"));
+        QCOMPARE(windowClassFromBytes("lonely").instance, QStringLiteral("lonely"));
+        QCOMPARE(windowClassFromBytes("lonely").klass, QString());
+        QCOMPARE(windowClassFromBytes({}).instance, QString());
     }
 
     void displayUuid() {
