@@ -16,6 +16,7 @@ TidewellApp::~TidewellApp() {
     // Controllers before the desk whose services they hold.
     controls_.reset();
     hotKeys_.reset();
+    memory_.reset();
     tiler_.reset();
     engine_.reset();
     accessibility_.reset();
@@ -61,6 +62,8 @@ void TidewellApp::shutDown() {
     if (!desk_ || !desk_->isValid() || shutDown_) return;
     shutDown_ = true;
     if (tiler_) tiler_->setHeld(true);
+    // Its sleeping tasks wake in the spin below and end.
+    memory_.reset();
     desk_->connection().stopEvents();
     QElapsedTimer t;
     t.start();
@@ -82,6 +85,8 @@ void TidewellApp::startWhenTrusted() {
     tiler_->start(engine_.get());
     new DragController(tiler_.get()); // the tiler's child
     if (autoTile_) tiler_->setIsOn(true);
+    memory_ = std::make_unique<DisplayMemory>(platform_, log_.get());
+    memory_->start(engine_.get(), tiler_.get());
     startShortcuts();
 }
 

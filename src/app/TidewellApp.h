@@ -5,6 +5,7 @@
 #include "engine/HotKeyRegistry.h"
 #include "engine/WindowEngine.h"
 #include "input/Controls.h"
+#include "memory/DisplayMemory.h"
 #include "model/SceneLibrary.h"
 #include "platform/Platform.h"
 #include "platform/QtClock.h"
@@ -44,6 +45,7 @@ public:
     WindowEngine *engine() const { return engine_.get(); }
     AutoTiler *tiler() const { return tiler_.get(); }
     Controls *controls() const { return controls_.get(); }
+    DisplayMemory *memory() const { return memory_.get(); }
 
 private:
     void startWhenTrusted();
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<AutoTiler> tiler_;
     std::unique_ptr<HotKeyRegistry> hotKeys_;
     std::unique_ptr<Controls> controls_;
+    std::unique_ptr<DisplayMemory> memory_;
     bool autoTile_ = false;
     bool shutDown_ = false;
 };

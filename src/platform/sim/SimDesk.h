@@ -308,6 +308,8 @@ public:
     void addScreen(const Screen &screen);
     void removeScreen(quint32 displayId);
     void changeScreen(const Screen &screen); // same displayId, new values
+    // The listing changes but no reconfiguration is told: one whose callback comes late.
+    void setScreensUntold(const QList<Screen> &screens) { screens_ = screens; }
     QList<Screen> screens() const { return screens_; }
 
     // ----- Hot keys -----
