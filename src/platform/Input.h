@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointF>
+
+#include <functional>
+#include <optional>
 
 namespace tw {
 
@@ -33,6 +37,26 @@ struct MouseEvent {
     QPointF scrollDelta; // for scroll
 };
 
+// One finger of a trackpad gesture.
+struct GestureTouch {
+    std::optional<quint64> identity; // the same finger keeps it for the whole gesture
+    QPointF position;                // on the trackpad, 0 to 1: x left to right, y bottom to top
+    bool began = false;              // the finger has just landed
+};
+
+// A trackpad gesture event as the gesture tap sees it, or the tap's notice
+// that the system turned it off.
+struct GestureEvent {
+    enum class Kind { gesture, tapDisabledByTimeout, tapDisabledByUserInput };
+    Kind kind = Kind::gesture;
+    bool ended = false; // the gesture ended or was cancelled
+    QList<GestureTouch> touches;
+};
+
+// Called on the main thread for every gesture event while the tap exists;
+// answering true swallows the event, so no other program sees it.
+using GestureHandler = std::function<bool(const GestureEvent &)>;
+
 // Global pointer and keyboard-modifier state, and a global event monitor.
 class Input : public QObject {
     Q_OBJECT
@@ -45,6 +69,12 @@ public:
     virtual void warpPointer(const QPointF &to) = 0;
     // Seconds since the last input event.
     virtual double idleSeconds() = 0;
+
+    // The gesture tap: one at a time. False when the desk cannot make one.
+    virtual bool makeGestureTap(GestureHandler handler) = 0;
+    virtual void removeGestureTap() = 0;
+    // After a disabled notice: the tap delivers again.
+    virtual void enableGestureTap() = 0;
 
 signals:
     // Events of other applications, seen by the global monitor.

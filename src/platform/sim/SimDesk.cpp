@@ -582,6 +582,49 @@ void SimInput::warpPointer(const QPointF &to) {
 
 double SimInput::idleSeconds() { return double((desk_.clock_.monotonicNow() - desk_.lastInput_).count()) / 1000.0; }
 
+bool SimInput::makeGestureTap(GestureHandler handler) {
+    if (!desk_.gestureTapAvailable_ || desk_.gestureHandler_) return false;
+    desk_.gestureHandler_ = std::move(handler);
+    desk_.gestureTapEnabled_ = true;
+    ++desk_.records_.gestureTapsMade;
+    return true;
+}
+
+void SimInput::removeGestureTap() {
+    if (!desk_.gestureHandler_) return;
+    desk_.gestureHandler_ = nullptr;
+    desk_.gestureTapEnabled_ = false;
+    ++desk_.records_.gestureTapsRemoved;
+}
+
+void SimInput::enableGestureTap() {
+    if (!desk_.gestureHandler_) return;
+    desk_.gestureTapEnabled_ = true;
+    ++desk_.records_.gestureTapsEnabled;
+}
+
+void SimDesk::sendGesture(const GestureEvent &event) {
+    clock_.post([this, event] {
+        Records::Gesture record{event, false, clock_.monotonicNow()};
+        if (gestureHandler_ && gestureTapEnabled_) {
+            // The handler may remove the tap; keep it alive for this call.
+            const GestureHandler handler = gestureHandler_;
+            record.swallowed = handler(event);
+        }
+        records_.gestures << record;
+    });
+}
+
+void SimDesk::disableGestureTap(GestureEvent::Kind notice) {
+    if (!gestureHandler_) return;
+    gestureTapEnabled_ = false;
+    clock_.post([this, notice] {
+        if (!gestureHandler_) return;
+        const GestureHandler handler = gestureHandler_;
+        handler(GestureEvent{notice, false, {}});
+    });
+}
+
 // ----- Feedback -----
 
 void SimDesk::setReduceMotion(bool on) {

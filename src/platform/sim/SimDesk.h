@@ -183,6 +183,16 @@ struct Records {
     QList<Request> activations{}, hides{}, unhides{}, terminations{};
     QList<QUrl> openedUrls{};
     QList<QPointF> warps{};
+    // The gesture tap: made, removed and enabled again; every delivered event's answer.
+    int gestureTapsMade = 0;
+    int gestureTapsRemoved = 0;
+    int gestureTapsEnabled = 0;
+    struct Gesture {
+        GestureEvent event{};
+        bool swallowed = false;
+        Millis at{0};
+    };
+    QList<Gesture> gestures{};
     QList<double> messagingTimeouts{};
     int beeps = 0;
     QStringList sounds{};
@@ -329,6 +339,15 @@ public:
     // the idle time starts again.
     void sendMouseEvent(const MouseEvent &event);
     void setIdle(Millis idle); // time since the last input event, as of now
+    // Whether the next makeGestureTap succeeds.
+    void setGestureTapAvailable(bool available) { gestureTapAvailable_ = available; }
+    bool hasGestureTap() const { return bool(gestureHandler_); }
+    bool gestureTapEnabled() const { return gestureTapEnabled_; }
+    // The tap sees the event (posted); a disabled tap or none lets it pass. The
+    // answer is in records().gestures.
+    void sendGesture(const GestureEvent &event);
+    // The system turns the tap off, as after a slow callback, and says so to it.
+    void disableGestureTap(GestureEvent::Kind notice = GestureEvent::Kind::tapDisabledByTimeout);
 
     // ----- Feedback and appearance -----
     void setReduceMotion(bool on);
@@ -423,6 +442,9 @@ private:
     quint32 buttons_ = 0;
     quint32 modifierFlags_ = 0;
     Millis lastInput_{0};
+    GestureHandler gestureHandler_;
+    bool gestureTapAvailable_ = true;
+    bool gestureTapEnabled_ = false;
     bool reduceMotion_ = false;
     bool increaseContrast_ = false;
     Appearance appearance_ = Appearance::light;

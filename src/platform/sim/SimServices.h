@@ -92,6 +92,9 @@ public:
     quint32 modifierFlags() override { return desk_.modifierFlags_; }
     void warpPointer(const QPointF &to) override;
     double idleSeconds() override;
+    bool makeGestureTap(GestureHandler handler) override;
+    void removeGestureTap() override;
+    void enableGestureTap() override;
 
 private:
     SimDesk &desk_;

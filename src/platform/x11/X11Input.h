@@ -20,6 +20,10 @@ public:
     quint32 modifierFlags() override;
     void warpPointer(const QPointF &to) override;
     double idleSeconds() override;
+    // Touchpad gestures are not read on this desk yet: the tap cannot be made.
+    bool makeGestureTap(GestureHandler) override { return false; }
+    void removeGestureTap() override {}
+    void enableGestureTap() override {}
 
 protected:
     void connectNotify(const QMetaMethod &signal) override;

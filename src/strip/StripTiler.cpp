@@ -1,0 +1,568 @@
+#include "StripTiler.h"
+
+#include "engine/DiagnosticsLog.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <limits>
+
+namespace tw {
+
+namespace key {
+const QString stripCentre = QStringLiteral("stripCentre");
+const QString stripPresets = QStringLiteral("stripPresets");
+const QString stripSpeed = QStringLiteral("stripSpeed");
+const QString stripWheel = QStringLiteral("stripWheel");
+const QString stripSwipeFingers = QStringLiteral("stripSwipeFingers");
+const QString stripSaved = QStringLiteral("stripSaved");
+} // namespace key
+
+namespace {
+
+// The stored presets: a JSON array of fractions, each within the presets
+// text's 10 to 100 percent; anything else reads as the defaults.
+QList<double> presetsFromData(const std::optional<QByteArray> &data) {
+    if (!data) return strip::defaultPresets();
+    const QJsonDocument doc = QJsonDocument::fromJson(*data);
+    if (!doc.isArray()) return strip::defaultPresets();
+    QList<double> out;
+    for (const QJsonValue &v : doc.array()) {
+        if (!v.isDouble()) return strip::defaultPresets();
+        if (!out.contains(v.toDouble())) out << v.toDouble();
+    }
+    if (!validStripPresets(out)) return strip::defaultPresets();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QByteArray presetsData(const QList<double> &presets) {
+    QJsonArray array;
+    for (double p : presets)
+        array << p;
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+StripTiler::StripTiler(const Platform &platform, DiagnosticsLog *log, QObject *parent)
+    : QObject(parent), p_(platform), log_(log) {
+    ownFocusUntil_ = p_.clock->monotonicNow();
+    readSettings();
+}
+
+StripTiler::~StripTiler() {
+    *alive_ = false;
+    if (engine_) {
+        engine_->onFocusChange = nullptr;
+        engine_->onMissionControl = nullptr;
+    }
+    if (swipeTap_ && p_.input) p_.input->removeGestureTap();
+}
+
+void StripTiler::readSettings() {
+    const Settings &s = *p_.settings;
+    centre_ = s.text(key::stripCentre) == QStringLiteral("always") ? StripCentre::always : StripCentre::onOverflow;
+    presets_ = presetsFromData(s.data(key::stripPresets));
+    const QString speed = s.text(key::stripSpeed).value_or(QString());
+    speed_ = speed == QStringLiteral("fast")      ? StripSpeed::fast
+             : speed == QStringLiteral("instant") ? StripSpeed::instant
+                                                  : StripSpeed::smooth;
+    wheel_ = s.boolValue(key::stripWheel).value_or(false);
+    const qint64 fingers = s.intValue(key::stripSwipeFingers).value_or(0);
+    swipeFingers_ = int(std::clamp<qint64>(fingers, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void StripTiler::log(const QString &line) {
+    if (log_) log_->logDiagnostic(line);
+}
+
+// ---------------------------------------------------------------- attach
+
+void StripTiler::attach(WindowEngine *engine, AutoTiler *tiler) {
+    engine_ = engine;
+    tiler_ = tiler;
+    attached_ = true;
+    observeEngine();
+
+    if (p_.workspace)
+        connect(p_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid) {
+            if (event != WorkspaceEvent::didActivateApplication) return;
+            if (missionControl_) {
+                missionControl_ = false;
+                log(QStringLiteral("Mission Control closed; strip resumed"));
+                sync(true);
+            }
+            followFocus(0);
+        });
+
+    if (engine_) {
+        QPointer<StripTiler> self(this);
+        engine_->onFocusChange = [self] {
+            if (self) self->followFocus(0);
+        };
+        engine_->onMissionControl = [self](bool open) {
+            if (self) self->missionControlChanged(open);
+        };
+    }
+
+    if (p_.input)
+        connect(p_.input, &Input::globalEvent, this, [this](const MouseEvent &event) {
+            if (event.kind == MouseEventKind::leftUp) {
+                sync(true);
+            } else if (event.kind == MouseEventKind::scroll) {
+                const QPointF d = event.scrollDelta;
+                const double delta = -(std::abs(d.x()) > std::abs(d.y()) ? d.x() : d.y());
+                const quint32 both = modifier::control | modifier::option;
+                wheelStep((event.modifiers & both) == both, delta);
+            }
+        });
+
+    updateSwipeTap();
+}
+
+void StripTiler::observeEngine() {
+    if (!engine_) return;
+    // One sync per burst of changes: those arriving before it runs join it.
+    connect(engine_, &WindowEngine::changeCountChanged, this, [this] {
+        if (syncScheduled_) return;
+        syncScheduled_ = true;
+        p_.clock->post([this, alive = alive_] {
+            if (!*alive) return;
+            syncScheduled_ = false;
+            sync(true);
+        });
+    });
+}
+
+// ---------------------------------------------------------------- on, off, suspended
+
+void StripTiler::setOn(bool on) {
+    const bool old = isOn_;
+    isOn_ = on;
+    if (old != on) emit stripOnChanged();
+    isOnChanged();
+}
+
+void StripTiler::isOnChanged() {
+    if (!isOn_) {
+        stopMotion();
+        releaseHolds();
+        return;
+    }
+    for (Strip &s : strips_)
+        s.placed.clear();
+    focusedID_.reset();
+    if (engine_)
+        if (const auto w = engine_->knownFocusedWindow()) focusedID_ = w->id();
+    sync(false);
+}
+
+void StripTiler::stopMotion() {}
+
+void StripTiler::setSuspended(bool suspended) {
+    const bool old = suspended_;
+    suspended_ = suspended;
+    if (old != suspended) emit suspendedChanged();
+    if (!suspended) sync(false);
+}
+
+// ---------------------------------------------------------------- settings
+
+void StripTiler::setCentre(StripCentre centre) {
+    const bool changed = centre_ != centre;
+    centre_ = centre;
+    p_.settings->set(key::stripCentre, rawValue(centre));
+    if (changed) emit centreChanged();
+}
+
+void StripTiler::setPresets(const QList<double> &presets) {
+    QList<double> value = validStripPresets(presets) ? presets : strip::defaultPresets();
+    std::sort(value.begin(), value.end());
+    value.erase(std::unique(value.begin(), value.end()), value.end());
+    const bool changed = presets_ != value;
+    presets_ = value;
+    p_.settings->set(key::stripPresets, presetsData(value));
+    if (changed) emit presetsChanged();
+}
+
+void StripTiler::setSpeed(StripSpeed speed) {
+    const bool changed = speed_ != speed;
+    speed_ = speed;
+    p_.settings->set(key::stripSpeed, rawValue(speed));
+    if (changed) emit speedChanged();
+}
+
+void StripTiler::setWheel(bool on) {
+    const bool changed = wheel_ != on;
+    wheel_ = on;
+    p_.settings->set(key::stripWheel, on);
+    if (changed) emit wheelChanged();
+}
+
+void StripTiler::setSwipeFingers(int fingers) {
+    const bool changed = swipeFingers_ != fingers;
+    swipeFingers_ = fingers;
+    p_.settings->set(key::stripSwipeFingers, qint64(fingers));
+    if (changed) emit swipeFingersChanged();
+    updateSwipeTap();
+}
+
+// ---------------------------------------------------------------- hand-over and release
+
+void StripTiler::switchScene(SceneKey from, SceneKey to) {
+    if (from == to) return;
+    sceneStrips_[from] = strips_;
+    const auto kept = sceneStrips_.find(to);
+    if (kept != sceneStrips_.end()) {
+        strips_ = kept->second;
+        sceneStrips_.erase(kept);
+    } else {
+        strips_.clear();
+    }
+    emit stripsChanged();
+}
+
+void StripTiler::releaseWindows() {
+    if (!engine_) return;
+    engine_->refresh();
+    const QList<Display> displays = WindowEngine::displays(p_);
+    for (auto it = strips_.begin(); it != strips_.end(); ++it) {
+        const auto display =
+            std::find_if(displays.begin(), displays.end(), [&](const Display &d) { return d.uuid == it.key(); });
+        if (display == displays.end()) continue;
+        QList<AXWindow> windows;
+        for (const QString &k : it->windowKeys())
+            if (const auto w = engine_->window(k)) windows << *w;
+        QList<QRectF> frames;
+        for (const AXWindow &w : windows)
+            frames << w.frame;
+        const QList<QRectF> targets = releaseFrames(frames, display->visible);
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            const QRectF &f = windows[i].frame;
+            const QRectF &t = targets[i];
+            // Exactly: QRectF's own comparison is fuzzy.
+            if (f.x() != t.x() || f.y() != t.y() || f.width() != t.width() || f.height() != t.height())
+                engine_->setFrameNow(windows[i], t);
+        }
+        it->placed.clear();
+    }
+}
+
+void StripTiler::releaseHolds() {
+    for (Pid pid : std::as_const(holds_))
+        if (engine_) engine_->releaseEnhancedUI(pid);
+    holds_.clear();
+}
+
+void StripTiler::resync() {
+    if (!isOn_) return;
+    for (Strip &s : strips_)
+        s.placed.clear();
+    sync(false);
+}
+
+void StripTiler::missionControlChanged(bool open) {
+    if (open == missionControl_) return;
+    missionControl_ = open;
+    if (!open) {
+        log(QStringLiteral("Mission Control closed; strip resumed"));
+        sync(true);
+        return;
+    }
+    stopMotion();
+    releaseHolds();
+    log(QStringLiteral("Mission Control opened; strip paused"));
+}
+
+void StripTiler::updateSwipeTap() {
+    if (swipeFingers_ > 2) {
+        if (swipeTap_) return;
+        QPointer<StripTiler> self(this);
+        const bool made = p_.input && p_.input->makeGestureTap([self](const GestureEvent &event) {
+            return self ? self->handleGesture(event) : false;
+        });
+        if (!made) {
+            log(QStringLiteral("Strip swipe: the event tap couldn't be made"));
+            return;
+        }
+        swipeTap_ = true;
+    } else if (swipeTap_) {
+        if (p_.input) p_.input->removeGestureTap();
+        swipeTap_ = false;
+    }
+}
+
+// ---------------------------------------------------------------- saved strips and displays
+
+SavedStrips StripTiler::loadSaved() const {
+    return decodeSavedStrips(p_.settings->data(key::stripSaved).value_or(QByteArray()));
+}
+
+void StripTiler::save() {
+    if (!engine_) return;
+    SavedStrips all = loadSaved();
+    for (auto it = strips_.cbegin(); it != strips_.cend(); ++it) {
+        if (!restored_.contains(it.key())) continue;
+        SavedStrip saved;
+        for (const StripColumn &c : it->columns)
+            saved.columns << savedColumn(c, *engine_);
+        saved.focus = it->focus;
+        all.insert(it.key(), saved);
+    }
+    // A value that cannot be written leaves the stored one as it was.
+    if (const auto data = encodeSavedStrips(all)) p_.settings->set(key::stripSaved, *data);
+}
+
+void StripTiler::reconcileDisplays(const QList<Display> &displays) {
+    QSet<QString> present;
+    for (const Display &d : displays)
+        present.insert(d.uuid);
+    for (auto it = strips_.begin(); it != strips_.end();) {
+        if (present.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        unplugged_.insert(it.key(), *it);
+        it = strips_.erase(it);
+    }
+    for (auto it = unplugged_.begin(); it != unplugged_.end();) {
+        if (!present.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        Strip back = *it;
+        const QString displayKey = it.key();
+        it = unplugged_.erase(it);
+        back.placed.clear();
+        const QStringList keys = back.windowKeys();
+        const QSet<QString> home(keys.begin(), keys.end());
+        for (Strip &other : strips_) {
+            for (StripColumn &c : other.columns)
+                c.windows.removeIf([&](const QString &k) { return home.contains(k); });
+            other.columns.removeIf([](const StripColumn &c) { return c.windows.isEmpty(); });
+            other.focus = std::min(other.focus, std::max(int(other.columns.size()) - 1, 0));
+        }
+        strips_.insert(displayKey, back);
+        startHoming(home);
+    }
+}
+
+void StripTiler::startHoming(const QSet<QString> &keys) {
+    homing_ += keys;
+    p_.clock->after(homingTime, [this, alive = alive_, keys] {
+        if (*alive) homing_ -= keys;
+    });
+}
+
+// ---------------------------------------------------------------- sync
+
+void StripTiler::sync(bool animated) {
+    if (!isOn_ || suspended_ || missionControl_) return;
+    if (p_.input && (p_.input->pressedButtons() & 1u)) return;
+    if (!engine_ || !tiler_) return;
+
+    const QList<Display> displays = WindowEngine::displays(p_);
+    QList<AXWindow> tileable;
+    QSet<QString> tileableKeys;
+    for (const AXWindow &w : engine_->windows())
+        if (tiler_->isTileable(w)) {
+            tileable << w;
+            tileableKeys.insert(w.id());
+        }
+
+    std::optional<QString> goneFocus;
+    if (focusedID_) {
+        const auto w = engine_->window(*focusedID_);
+        if (!w || w->minimized || w->appHidden) goneFocus = focusedID_;
+    }
+
+    reconcileDisplays(displays);
+
+    WindowsByKey byKey;
+    for (const AXWindow &w : tileable)
+        if (!byKey.contains(w.id())) byKey.insert(w.id(), w);
+    QSet<QString> onScreen;
+    for (WindowNumber n : WindowEngine::onScreenOrder(p_))
+        onScreen.insert(QString::number(n));
+
+    for (const Display &display : displays) {
+        const QString &key = display.uuid;
+        const auto settings = tiler_->displaySettings().constFind(key);
+        if (settings != tiler_->displaySettings().constEnd() && !settings->tiling) continue;
+
+        const bool hadStrip = strips_.contains(key);
+        Strip strip = strips_.value(key);
+
+        QStringList here;
+        for (const AXWindow &w : tileable) {
+            const auto d = displayForFrame(displays, w.frame);
+            if (d && d->uuid == key) here << w.id();
+        }
+
+        if (!hadStrip) {
+            const bool seen = restored_.contains(key);
+            restored_.insert(key);
+            if (!seen) {
+                const SavedStrips saved = loadSaved();
+                const auto entry = saved.constFind(key);
+                if (entry != saved.constEnd()) {
+                    QList<OfferedWindow> offered;
+                    for (const QString &k : std::as_const(here)) {
+                        bool held = false;
+                        for (const Strip &s : std::as_const(strips_))
+                            if (s.holds(k)) {
+                                held = true;
+                                break;
+                            }
+                        if (held) continue;
+                        const auto w = byKey.constFind(k);
+                        if (w != byKey.constEnd()) offered << OfferedWindow{k, savedWindow(*w)};
+                    }
+                    const MatchedStrip matched = matchSavedStrip(offered, entry->columns, entry->focus);
+                    strip.columns = matched.columns;
+                    strip.focus = matched.focus;
+                }
+            }
+        }
+
+        updateTabs(strip, byKey, onScreen);
+
+        QSet<QString> known;
+        for (const QString &k : strip.windowKeys())
+            known.insert(k);
+        for (auto t = strip.tabs.cbegin(); t != strip.tabs.cend(); ++t)
+            known.insert(t.key());
+
+        std::optional<QString> successor;
+        bool goneHere = false;
+        if (goneFocus) {
+            successor = focusSuccessor(*goneFocus, strip.columns, tileableKeys);
+            goneHere = known.contains(*goneFocus);
+        }
+
+        QSet<QString> claimed;
+        for (auto o = strips_.cbegin(); o != strips_.cend(); ++o) {
+            if (o.key() == key) continue;
+            for (const QString &k : windowsOnDisplay(o.key(), *o, displays, tileable, homing_))
+                claimed.insert(k);
+        }
+
+        for (StripColumn &c : strip.columns)
+            c.windows.removeIf([&](const QString &k) { return leavesStrip(k, here, tileable, display, homing_); });
+        strip.columns.removeIf([](const StripColumn &c) { return c.windows.isEmpty(); });
+
+        for (auto u = strip.unfull.begin(); u != strip.unfull.end();)
+            u = strip.holds(u.key()) ? std::next(u) : strip.unfull.erase(u);
+
+        const double defaultWidth = tiler_->shapeForDisplay(display) == DisplayShape::ultrawide ? 1.0 / 3 : 1.0 / 2;
+        int insertAt = std::min(strip.focus + 1, int(strip.columns.size()));
+
+        QStringList fresh;
+        for (const QString &k : std::as_const(here))
+            if (!known.contains(k) && !claimed.contains(k)) fresh << k;
+
+        for (const QString &k : std::as_const(fresh)) {
+            if (const auto host = tabHost(k, strip.windowKeys(), byKey, onScreen)) {
+                strip.tabs.insert(k, *host);
+                continue;
+            }
+            StripColumn column;
+            column.windows = {k};
+            column.width = defaultWidth;
+            column.automatic = true;
+            strip.columns.insert(insertAt, column);
+            strip.focus = insertAt;
+            ++insertAt;
+        }
+
+        if (fresh.size() >= 2) {
+            auto focused = engine_->knownFocusedWindow();
+            if (!focused) focused = engine_->focusedWindow();
+            if (focused && fresh.contains(focused->id())) {
+                for (int i = 0; i < strip.columns.size(); ++i)
+                    if (strip.columns[i].windows.contains(focused->id())) {
+                        strip.focus = i;
+                        break;
+                    }
+            }
+        }
+
+        for (int i = int(strip.columns.size()) - 1; i >= 0; --i) {
+            if (strip.columns[i].windows.size() != 1) continue;
+            QStringList candidates;
+            for (int j = 0; j < strip.columns.size(); ++j)
+                if (j != i && strip.columns[j].windows.size() == 1) candidates << strip.columns[j].windows.first();
+            const QString single = strip.columns[i].windows.first();
+            if (const auto host = tabHost(single, candidates, byKey, onScreen)) {
+                strip.tabs.insert(single, *host);
+                strip.columns.removeAt(i);
+                if (strip.focus >= i) --strip.focus;
+            }
+        }
+
+        strip.focus = std::clamp(strip.focus, 0, std::max(0, int(strip.columns.size()) - 1));
+        strip.columns = autoWidths(strip.columns, defaultWidth);
+
+        if (goneHere && fresh.isEmpty() && successor) {
+            for (int i = 0; i < strip.columns.size(); ++i)
+                if (strip.columns[i].windows.contains(*successor)) {
+                    strip.focus = i;
+                    break;
+                }
+        }
+
+        strips_.insert(key, strip);
+        settle(key, display, animated);
+
+        if (goneHere) {
+            if (fresh.isEmpty()) {
+                focusedID_ = successor;
+                if (successor) {
+                    raiseFocused(successor);
+                    ownFocusUntil_ = p_.clock->monotonicNow() + Millis(300);
+                }
+            } else {
+                focusedID_.reset();
+            }
+        }
+    }
+    emit stripsChanged();
+}
+
+void StripTiler::settle(const QString &key, const Display &display, bool animated) {
+    Q_UNUSED(display);
+    Q_UNUSED(animated);
+    if (!strips_.contains(key)) return;
+    save();
+}
+
+void StripTiler::raiseFocused(const std::optional<QString> &key) {
+    if (!key || !engine_) return;
+    for (const AXWindow &w : engine_->windows()) {
+        if (w.id() != *key) continue;
+        focusedID_ = key;
+        engine_->raise(w.pid, w.element);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- focus, wheel, gestures
+
+void StripTiler::followFocus(int attempt) { Q_UNUSED(attempt); }
+
+void StripTiler::wheelStep(bool controlOption, double delta) {
+    Q_UNUSED(controlOption);
+    Q_UNUSED(delta);
+}
+
+bool StripTiler::handleGesture(const GestureEvent &event) {
+    if (event.kind != GestureEvent::Kind::gesture) {
+        if (swipeTap_ && p_.input) p_.input->enableGestureTap();
+        return false;
+    }
+    return false;
+}
+
+} // namespace tw
