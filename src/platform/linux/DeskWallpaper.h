@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Displays.h"
+#include "platform/ExtrasServices.h"
+
+#include <QHash>
+#include <QImage>
+
+struct xcb_connection_t;
+
+namespace tw::linux_desk {
+
+// Desktop pictures per display. Under GNOME its background key (one picture
+// for every display); elsewhere the root window's background, drawn display
+// by display, with the _XROOTPMAP_ID and ESETROOT_PMAP_ID atoms set so that
+// bare window managers and compositors show it. A picture reads back only
+// when this program set it.
+class DeskWallpaper : public DesktopPictures {
+public:
+    // display: the X display name; gnome: use GNOME's key instead of the root window.
+    DeskWallpaper(Displays *displays, QByteArray display, bool gnome);
+    ~DeskWallpaper() override;
+    DeskWallpaper(const DeskWallpaper &) = delete;
+    DeskWallpaper &operator=(const DeskWallpaper &) = delete;
+
+    QStringList displays() override;
+    std::optional<DesktopPicture> picture(const QString &display) override;
+    bool setPicture(const QString &display, const DesktopPicture &picture) override;
+
+    // Whether the desk runs GNOME (its desktop names say so).
+    static bool onGnome();
+
+private:
+    bool paintRoot(const QString &display, const QImage &image);
+    bool setGnome(const QString &path);
+
+    Displays *displays_;
+    QByteArray displayName_;
+    bool gnome_;
+    xcb_connection_t *conn_ = nullptr;
+    quint32 pixmap_ = 0;
+    QImage canvas_;
+    QHash<QString, DesktopPicture> set_;
+};
+
+} // namespace tw::linux_desk

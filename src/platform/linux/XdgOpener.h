@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/ExtrasServices.h"
+#include "platform/Workspace.h"
+#include "platform/x11/DesktopEntries.h"
+
+#include <QDBusConnection>
+
+namespace tw::linux_desk {
+
+// Addresses through xdg-open (run by the child-process runner), files shown
+// through the FileManager1 bus interface, and applications by their desktop
+// entries.
+class XdgOpener : public Opener {
+public:
+    XdgOpener(ChildProcesses &processes, Workspace *workspace, QStringList entryFolders = {},
+              QDBusConnection bus = QDBusConnection::sessionBus());
+
+    QCoro::Task<bool> openUrl(QUrl url) override;
+    QCoro::Task<bool> reveal(QString path) override;
+    std::optional<QString> applicationFor(const QUrl &url) override;
+    bool isInstalled(const QString &bundleID) override;
+    bool isRunning(const QString &bundleID) override;
+    bool openWith(const QString &bundleID, const QStringList &arguments) override;
+    bool startIn(const QString &bundleID, const QString &folder) override;
+
+    std::optional<x11::DesktopEntry> entry(const QString &bundleID);
+    // The default handler for a MIME type from the XDG mimeapps.list files.
+    static std::optional<QString> defaultFor(const QString &mimeType);
+
+private:
+    bool start(const QString &bundleID, const QStringList &arguments, const QString &folder);
+
+    ChildProcesses &processes_;
+    Workspace *workspace_;
+    x11::DesktopEntries entries_;
+    QDBusConnection bus_;
+};
+
+} // namespace tw::linux_desk

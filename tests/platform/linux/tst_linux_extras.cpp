@@ -1,0 +1,376 @@
+// The extras services against real programs the test starts itself: stand-in
+// executables, a private session bus with a player of its own, a sound
+// server with null sinks, and an Xvfb desk whose background is read back.
+#include "XvfbDesk.h"
+#include "platform/linux/BrowserSessions.h"
+#include "platform/linux/DeskColorScheme.h"
+#include "platform/linux/DeskWallpaper.h"
+#include "platform/linux/MprisPlayers.h"
+#include "platform/linux/ProcessRunner.h"
+#include "platform/linux/PulseSoundDevices.h"
+#include "platform/x11/X11Desk.h"
+
+#include <QCoroTask>
+#include <QDBusConnection>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <lz4.h>
+
+#include <signal.h>
+
+using namespace tw;
+using namespace tw::linux_desk;
+using namespace std::chrono_literals;
+
+struct Playlist {
+    QDBusObjectPath id;
+    QString name;
+    QString icon;
+};
+Q_DECLARE_METATYPE(Playlist)
+
+QDBusArgument &operator<<(QDBusArgument &a, const Playlist &p) {
+    a.beginStructure();
+    a << p.id << p.name << p.icon;
+    a.endStructure();
+    return a;
+}
+const QDBusArgument &operator>>(const QDBusArgument &a, Playlist &p) {
+    a.beginStructure();
+    a >> p.id >> p.name >> p.icon;
+    a.endStructure();
+    return a;
+}
+
+// A small media player that keeps two playlists and notes what it is asked to play.
+class TestPlayer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Playlists")
+public:
+    QList<QString> activated;
+
+public slots:
+    QList<Playlist> GetPlaylists(uint index, uint maxCount, const QString &, bool) {
+        QList<Playlist> all{{QDBusObjectPath("/pl/1"), QStringLiteral("Deep \"Focus\""), {}},
+                            {QDBusObjectPath("/pl/2"), QStringLiteral("Evening"), {}}};
+        return all.mid(index, maxCount);
+    }
+    void ActivatePlaylist(const QDBusObjectPath &id) { activated << id.path(); }
+};
+
+namespace {
+
+// Runs the task on the event loop to its end (20 s at most).
+template <typename T> T runTask(QCoro::Task<T> task) {
+    std::optional<T> result;
+    auto wrapper = [](QCoro::Task<T> t, std::optional<T> &out) -> QCoro::Task<> { out = co_await t; };
+    auto running = wrapper(std::move(task), result);
+    for (int i = 0; i < 2000 && !result; ++i)
+        QTest::qWait(10);
+    return result.value_or(T{});
+}
+
+bool started(QProcess &p, const QString &program, const QStringList &args, QString *why) {
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        *why = program + QStringLiteral(" is not installed");
+        return false;
+    }
+    p.start(program, args);
+    if (!p.waitForStarted(5000)) {
+        *why = program + QStringLiteral(" did not start: ") + p.errorString();
+        return false;
+    }
+    return true;
+}
+
+void stop(QProcess &p) {
+    if (p.state() == QProcess::NotRunning) return;
+    p.terminate();
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(3000);
+    }
+}
+
+} // namespace
+
+class TestLinuxExtras : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qDBusRegisterMetaType<Playlist>(), qDBusRegisterMetaType<QList<Playlist>>(); }
+
+    void runnerAgainstStandIns_data();
+    void runnerAgainstStandIns();
+    void runnerKillsAChildAtItsLimit();
+    void playlistReachesAPlayerOnAPrivateBus();
+    void soundServerDefaultsReadAndChanged();
+    void wallpaperDrawnOnTheRootWindow();
+    void firefoxSessionTabs();
+    void colorSchemeThroughTheGnomeKey();
+
+private:
+    QString standIn(const QString &name, const QByteArray &body) {
+        const QString path = scratch_.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("#!/bin/sh\n" + body);
+        f.close();
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+        return path;
+    }
+
+    QTemporaryDir scratch_;
+};
+
+void TestLinuxExtras::runnerAgainstStandIns_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("spaces kept for the caller")
+        << QByteArray("printf '  word\\n'\n") << true << 0 << QByteArray("  word\n");
+    QTest::newRow("nothing printed") << QByteArray("exit 0\n") << true << 0 << QByteArray();
+    QTest::newRow("non-zero exit") << QByteArray("echo half; echo oops >&2; exit 3\n") << false << 3
+                                   << QByteArray("half\n");
+    QTest::newRow("arguments are not a shell")
+        << QByteArray("printf '%s|' \"$@\"\n") << true << 0 << QByteArray("a b|$(touch x)|;rm|");
+}
+
+void TestLinuxExtras::runnerAgainstStandIns() {
+    QFETCH(QByteArray, body);
+    QFETCH(bool, succeeded);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, output);
+    ProcessRunner runner;
+    const QString program = standIn(QStringLiteral("standin"), body);
+    const QStringList args = QString::fromUtf8(QTest::currentDataTag()) == QLatin1String("arguments are not a shell")
+                                 ? QStringList{"a b", "$(touch x)", ";rm"}
+                                 : QStringList{};
+    const ProcessRun run = runTask(runner.run(program, args, 10s));
+    QVERIFY(run.started);
+    QCOMPARE(run.succeeded(), succeeded);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.output, output);
+    QVERIFY(!QFile::exists(QDir::current().filePath("x")));
+}
+
+void TestLinuxExtras::runnerKillsAChildAtItsLimit() {
+    ProcessRunner runner;
+    // Large output is read whole while the child runs.
+    const QString big = standIn(QStringLiteral("big"), "head -c 5000000 /dev/zero\n");
+    const ProcessRun large = runTask(runner.run(big, {}, 20s));
+    QVERIFY(large.succeeded());
+    QCOMPARE(large.output.size(), 5000000);
+
+    const QString pidFile = scratch_.filePath(QStringLiteral("pid"));
+    const QString hung = standIn(QStringLiteral("hung"), "echo $$ > \"$1\"\nexec sleep 60\n");
+    const ProcessRun run = runTask(runner.run(hung, {pidFile}, 500ms));
+    QVERIFY(run.started);
+    QVERIFY(run.timedOut);
+    QVERIFY(!run.succeeded());
+    QFile f(pidFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(f.readAll().trimmed().toInt());
+    QVERIFY(pid > 0);
+    QVERIFY(::kill(pid, 0) != 0); // gone, and reaped
+
+    const ProcessRun missing = runTask(runner.run(scratch_.filePath("no-such-program"), {}, 1s));
+    QVERIFY(!missing.started);
+    QVERIFY(!missing.error.isEmpty());
+}
+
+void TestLinuxExtras::playlistReachesAPlayerOnAPrivateBus() {
+    QProcess daemon;
+    QString why;
+    if (!started(daemon, QStringLiteral("dbus-daemon"),
+                 {"--session", "--nofork", "--nopidfile", "--print-address=1",
+                  "--address=unix:path=" + scratch_.filePath("bus")},
+                 &why))
+        QSKIP(qPrintable(why));
+    QTRY_VERIFY_WITH_TIMEOUT(daemon.canReadLine(), 5000);
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    {
+        QDBusConnection playerBus = QDBusConnection::connectToBus(address, QStringLiteral("player"));
+        QDBusConnection ourBus = QDBusConnection::connectToBus(address, QStringLiteral("ours"));
+        QVERIFY(playerBus.isConnected() && ourBus.isConnected());
+        TestPlayer player;
+        QVERIFY(playerBus.registerObject(QStringLiteral("/org/mpris/MediaPlayer2"), &player,
+                                         QDBusConnection::ExportAllSlots));
+        QVERIFY(playerBus.registerService(QStringLiteral("org.mpris.MediaPlayer2.testplayer")));
+
+        MprisPlayers players(ourBus);
+        QVERIFY(runTask(players.playPlaylist(QStringLiteral("Deep \"Focus\""))));
+        QCOMPARE(player.activated, QStringList{"/pl/1"});
+        QVERIFY(!runTask(players.playPlaylist(QStringLiteral("deep \"focus\""))));
+        QVERIFY(!runTask(players.playPlaylist(QStringLiteral("Nowhere"))));
+        QCOMPARE(player.activated.size(), 1);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("player"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("ours"));
+    stop(daemon);
+}
+
+void TestLinuxExtras::soundServerDefaultsReadAndChanged() {
+    QTemporaryDir home;
+    const QString socket = home.filePath(QStringLiteral("native"));
+    QProcess server;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    server.setProcessEnvironment(env);
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QString why;
+    if (!started(server, QStringLiteral("pulseaudio"),
+                 {"--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes", "-n",
+                  "--system=no", "--log-target=stderr", "--log-level=error",
+                  "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
+                  "--load=module-null-sink sink_name=desk_a sink_properties=device.description=DeskA",
+                  "--load=module-null-sink sink_name=desk_b sink_properties=device.description=DeskB",
+                  "--load=module-null-source source_name=mic_a"},
+                 &why))
+        QSKIP(qPrintable(why));
+    PulseSoundDevices sound(("unix:" + socket).toUtf8());
+    QTRY_VERIFY_WITH_TIMEOUT(!sound.devices(false).isEmpty() || server.state() == QProcess::NotRunning, 10000);
+    if (server.state() == QProcess::NotRunning) QSKIP("the sound server stopped at once (see its messages above)");
+
+    const QList<SoundDevice> outputs = sound.devices(false);
+    QCOMPARE(outputs, (QList<SoundDevice>{{"desk_a", "DeskA"}, {"desk_b", "DeskB"}}));
+    const QList<SoundDevice> inputs = sound.devices(true);
+    QVERIFY(std::any_of(inputs.begin(), inputs.end(), [](const SoundDevice &d) { return d.uid == "mic_a"; }));
+    QVERIFY(
+        std::none_of(inputs.begin(), inputs.end(), [](const SoundDevice &d) { return d.uid.endsWith(".monitor"); }));
+
+    QCOMPARE(sound.setDefault(QStringLiteral("desk_b"), false), SoundDevices::SetResult::done);
+    QCOMPARE(sound.defaultDevice(false), std::optional<QString>("desk_b"));
+    QCOMPARE(sound.setDefault(QStringLiteral("desk_a"), false), SoundDevices::SetResult::done);
+    QCOMPARE(sound.defaultDevice(false), std::optional<QString>("desk_a"));
+    QCOMPARE(sound.setDefault(QStringLiteral("unplugged"), false), SoundDevices::SetResult::notConnected);
+    QCOMPARE(sound.defaultDevice(false), std::optional<QString>("desk_a"));
+    // An output is not a microphone.
+    QCOMPARE(sound.setDefault(QStringLiteral("desk_a"), true), SoundDevices::SetResult::notConnected);
+    stop(server);
+
+    PulseSoundDevices gone(("unix:" + socket).toUtf8());
+    QVERIFY(gone.devices(false).isEmpty());
+    QCOMPARE(gone.defaultDevice(false), std::nullopt);
+}
+
+void TestLinuxExtras::wallpaperDrawnOnTheRootWindow() {
+    XvfbDesk xvfb;
+    QString why;
+    if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+    x11::Desk desk(xvfb.display());
+    const QList<Screen> screens = desk.displays().screens();
+    QVERIFY(!screens.isEmpty() && !screens.first().uuid.isEmpty());
+    DeskWallpaper wallpaper(&desk.displays(), xvfb.display(), false);
+    QCOMPARE(wallpaper.displays().size(), screens.size());
+    const QString uuid = screens.first().uuid;
+    QCOMPARE(wallpaper.picture(uuid), std::nullopt);
+
+    QImage picture(640, 400, QImage::Format_RGB32);
+    picture.fill(QColor(200, 30, 30));
+    QPainter(&picture).fillRect(320, 0, 320, 400, QColor(20, 40, 210));
+    const QString path = scratch_.filePath(QStringLiteral("picture.png"));
+    QVERIFY(picture.save(path));
+    QVERIFY(!wallpaper.setPicture(uuid, {scratch_.filePath("missing.png"), {}}));
+    QVERIFY(wallpaper.setPicture(uuid, {path, {{"fill", true}}}));
+    QCOMPARE(wallpaper.picture(uuid), (DesktopPicture{path, {{"fill", true}}}));
+
+    const QString shot = scratch_.filePath(QStringLiteral("root.png"));
+    QVERIFY(xvfb.run(QStringLiteral("import"), {"-window", "root", shot}));
+    const QImage root(shot);
+    QCOMPARE(root.size(), QSize(1280, 800));
+    QCOMPARE(QColor(root.pixel(100, 400)), QColor(200, 30, 30));
+    QCOMPARE(QColor(root.pixel(1180, 400)), QColor(20, 40, 210));
+    QByteArray props;
+    QVERIFY(xvfb.run(QStringLiteral("xprop"), {"-root", "_XROOTPMAP_ID", "ESETROOT_PMAP_ID"}, &props));
+    QVERIFY2(props.count("PIXMAP") == 2, props.constData());
+}
+
+void TestLinuxExtras::firefoxSessionTabs() {
+    QJsonObject session{
+        {"windows",
+         QJsonArray{QJsonObject{
+             {"tabs", QJsonArray{QJsonObject{{"index", 2},
+                                             {"entries", QJsonArray{QJsonObject{{"url", "https://old.example"}},
+                                                                    QJsonObject{{"url", "https://a.example/"}}}}},
+                                 QJsonObject{{"entries", QJsonArray{QJsonObject{{"url", "about:blank"}}}}}}}}}}};
+    const QByteArray json = QJsonDocument(session).toJson(QJsonDocument::Compact);
+    QByteArray packed(LZ4_compressBound(int(json.size())), Qt::Uninitialized);
+    packed.resize(LZ4_compress_default(json.constData(), packed.data(), int(json.size()), int(packed.size())));
+    QByteArray file("mozLz40\0", 8);
+    const quint32 size = qToLittleEndian(quint32(json.size()));
+    file.append(reinterpret_cast<const char *>(&size), 4);
+    file.append(packed);
+
+    QCOMPARE(BrowserSessions::sessionTabs(file), (QStringList{"https://a.example/", "about:blank"}));
+    QByteArray lying = file;
+    const quint32 huge = qToLittleEndian(quint32(0xF0000000u));
+    lying.replace(8, 4, reinterpret_cast<const char *>(&huge), 4);
+    QCOMPARE(BrowserSessions::sessionTabs(lying), std::nullopt);
+    QCOMPARE(BrowserSessions::sessionTabs(file.left(20)), std::nullopt);
+    QCOMPARE(BrowserSessions::sessionTabs(QByteArray("{}")), std::nullopt);
+
+    // Read through the profile the browser names as its default.
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(".mozilla/firefox/abc.default/sessionstore-backups");
+    QFile ini(home.filePath(".mozilla/firefox/profiles.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Profile0]\nName=default\nIsRelative=1\nPath=abc.default\nDefault=1\n");
+    ini.close();
+    QFile out(home.filePath(".mozilla/firefox/abc.default/sessionstore-backups/recovery.jsonlz4"));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    ProcessRunner runner;
+    XdgOpener opener(runner, nullptr, {scratch_.path()});
+    BrowserSessions sessions(opener, home.path());
+    QCOMPARE(runTask(sessions.openTabs(QStringLiteral("firefox-esr"))),
+             std::optional<QStringList>(QStringList{"https://a.example/", "about:blank"}));
+    QCOMPARE(runTask(sessions.openTabs(QStringLiteral("google-chrome"))), std::nullopt);
+
+    // A profile path that climbs out of the browser's folder is not followed.
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Profile0]\nIsRelative=1\nPath=../../../etc\nDefault=1\n");
+    ini.close();
+    QCOMPARE(sessions.profileFolder(QStringLiteral("firefox")), std::nullopt);
+}
+
+void TestLinuxExtras::colorSchemeThroughTheGnomeKey() {
+    // GIO reads its backend once, so this runs with the key file backend in a scratch folder.
+    if (DeskColorScheme::gnomeScheme() == std::nullopt && !qEnvironmentVariableIsSet("GSETTINGS_BACKEND"))
+        QSKIP("GNOME's interface schema with a lasting settings backend is not available");
+    DeskColorScheme scheme{QDBusConnection(QStringLiteral("none"))};
+    QVERIFY(runTask(scheme.setDark(true)));
+    QCOMPARE(DeskColorScheme::gnomeScheme(), std::optional<QString>("prefer-dark"));
+    QVERIFY(runTask(scheme.isDark()));
+    QVERIFY(runTask(scheme.setDark(false)));
+    QCOMPARE(DeskColorScheme::gnomeScheme(), std::optional<QString>("default"));
+    QVERIFY(!runTask(scheme.isDark()));
+}
+
+int main(int argc, char **argv) {
+    // The key file backend keeps GNOME's keys in a scratch folder, not the user's.
+    QTemporaryDir config;
+    qputenv("GSETTINGS_BACKEND", "keyfile");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    TestLinuxExtras test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_linux_extras.moc"
