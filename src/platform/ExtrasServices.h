@@ -23,6 +23,8 @@ struct ProcessRun {
     QString error;     // why it did not start or did not finish
 
     bool succeeded() const { return started && !timedOut && exitCode == 0; }
+    // The output as UTF-8 (invalid sequences replaced), white space trimmed at both ends.
+    QString text() const { return QString::fromUtf8(output).trimmed(); }
 };
 
 // Every external program goes through here: argv only, never a shell.

@@ -4,9 +4,21 @@
 
 namespace tw::linux_desk {
 
+namespace {
+
+// Programs started for the extras show on the desk Tidewell manages.
+QProcessEnvironment deskEnvironment(const QByteArray &xDisplay) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!xDisplay.isEmpty()) env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(xDisplay));
+    return env;
+}
+
+} // namespace
+
 LinuxExtras::LinuxExtras(Workspace *workspace, Displays *displays, QByteArray xDisplay)
-    : opener_(runner_, workspace), browsers_(opener_, QDir::homePath()),
-      wallpaper_(displays, std::move(xDisplay), DeskWallpaper::onGnome()) {}
+    : runner_(deskEnvironment(xDisplay)),
+      opener_(runner_, workspace, {}, QDBusConnection::sessionBus(), deskEnvironment(xDisplay)),
+      browsers_(opener_, QDir::homePath()), wallpaper_(displays, std::move(xDisplay), DeskWallpaper::onGnome()) {}
 
 ExtrasServices LinuxExtras::services() {
     return {&runner_, &players_, &shortcuts_, &sound_, &scheme_, &browsers_, &opener_, &wallpaper_};

@@ -50,8 +50,10 @@ std::optional<QString> lookUp(const QString &file, const QString &mimeType) {
 
 } // namespace
 
-XdgOpener::XdgOpener(ChildProcesses &processes, Workspace *workspace, QStringList entryFolders, QDBusConnection bus)
-    : processes_(processes), workspace_(workspace), entries_(std::move(entryFolders)), bus_(std::move(bus)) {}
+XdgOpener::XdgOpener(ChildProcesses &processes, Workspace *workspace, QStringList entryFolders, QDBusConnection bus,
+                     QProcessEnvironment environment)
+    : processes_(processes), workspace_(workspace), entries_(std::move(entryFolders)), bus_(std::move(bus)),
+      environment_(std::move(environment)) {}
 
 QCoro::Task<bool> XdgOpener::openUrl(QUrl url) {
     if (!url.isValid() || url.scheme().isEmpty()) co_return false;
@@ -119,6 +121,7 @@ bool XdgOpener::start(const QString &bundleID, const QStringList &arguments, con
     process.setArguments(*argv);
     process.setWorkingDirectory(!folder.isEmpty() ? folder : found->workingDir);
     process.setStandardInputFile(QProcess::nullDevice());
+    process.setProcessEnvironment(environment_);
     return process.startDetached();
 }
 

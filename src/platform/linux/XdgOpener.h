@@ -5,6 +5,7 @@
 #include "platform/x11/DesktopEntries.h"
 
 #include <QDBusConnection>
+#include <QProcessEnvironment>
 
 namespace tw::linux_desk {
 
@@ -14,7 +15,8 @@ namespace tw::linux_desk {
 class XdgOpener : public Opener {
 public:
     XdgOpener(ChildProcesses &processes, Workspace *workspace, QStringList entryFolders = {},
-              QDBusConnection bus = QDBusConnection::sessionBus());
+              QDBusConnection bus = QDBusConnection::sessionBus(),
+              QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
 
     QCoro::Task<bool> openUrl(QUrl url) override;
     QCoro::Task<bool> reveal(QString path) override;
@@ -35,6 +37,7 @@ private:
     Workspace *workspace_;
     x11::DesktopEntries entries_;
     QDBusConnection bus_;
+    QProcessEnvironment environment_;
 };
 
 } // namespace tw::linux_desk

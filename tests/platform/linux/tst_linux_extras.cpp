@@ -140,13 +140,14 @@ void TestLinuxExtras::runnerAgainstStandIns_data() {
     QTest::addColumn<bool>("succeeded");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("output");
-    QTest::newRow("spaces kept for the caller")
-        << QByteArray("printf '  word\\n'\n") << true << 0 << QByteArray("  word\n");
-    QTest::newRow("nothing printed") << QByteArray("exit 0\n") << true << 0 << QByteArray();
+    QTest::addColumn<QString>("text");
+    QTest::newRow("trimmed output") << QByteArray("printf '  word\\n'\n") << true << 0 << QByteArray("  word\n")
+                                    << QString("word");
+    QTest::newRow("nothing printed") << QByteArray("exit 0\n") << true << 0 << QByteArray() << QString("");
     QTest::newRow("non-zero exit") << QByteArray("echo half; echo oops >&2; exit 3\n") << false << 3
-                                   << QByteArray("half\n");
-    QTest::newRow("arguments are not a shell")
-        << QByteArray("printf '%s|' \"$@\"\n") << true << 0 << QByteArray("a b|$(touch x)|;rm|");
+                                   << QByteArray("half\n") << QString("half");
+    QTest::newRow("arguments are not a shell") << QByteArray("printf '%s|' \"$@\"\n") << true << 0
+                                               << QByteArray("a b|$(touch x)|;rm|") << QString("a b|$(touch x)|;rm|");
 }
 
 void TestLinuxExtras::runnerAgainstStandIns() {
@@ -154,6 +155,7 @@ void TestLinuxExtras::runnerAgainstStandIns() {
     QFETCH(bool, succeeded);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, output);
+    QFETCH(QString, text);
     ProcessRunner runner;
     const QString program = standIn(QStringLiteral("standin"), body);
     const QStringList args = QString::fromUtf8(QTest::currentDataTag()) == QLatin1String("arguments are not a shell")
@@ -164,6 +166,7 @@ void TestLinuxExtras::runnerAgainstStandIns() {
     QCOMPARE(run.succeeded(), succeeded);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.output, output);
+    QCOMPARE(run.text(), text);
     QVERIFY(!QFile::exists(QDir::current().filePath("x")));
 }
 

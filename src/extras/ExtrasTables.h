@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+namespace tw {
+
+// The browsers whose tabs a Scene keeps, by their macOS bundle ids and their
+// Linux desktop-entry ids.
+enum class BrowserKind { safari, chromium, firefox };
+std::optional<BrowserKind> browserKind(const QString &bundleID);
+// "https://" or "http://" at the start, case-sensitive.
+bool isWebAddress(const QString &text);
+
+struct DevTool {
+    QString bundleID;
+    QString name;
+    // Desktop-entry ids that stand for it on Linux, most likely first.
+    QStringList entries;
+};
+const QList<DevTool> &editorApps();
+const QList<DevTool> &terminalApps();
+// The name of the first editor or terminal with this id (either form), or the id.
+QString devToolName(const QString &bundleID);
+// The desktop-entry ids to try for a stored editor or terminal id: its Linux
+// counterparts, then the id itself.
+QStringList devToolEntries(const QString &bundleID);
+
+std::optional<QUrl> devServerURL(qint64 port);
+// Query values keep letters, digits, "-._~" and "/"; everything else is
+// percent-encoded, so no folder or profile can add a parameter.
+QString queryValue(const QString &value);
+std::optional<QUrl> runneloURL(const QString &folder);
+std::optional<QUrl> envarroURL(const QString &folder, const QString &profile);
+
+// "http", "https", "message", "applenotes", "mailto".
+bool isAcceptedLinkScheme(const QString &scheme);
+// "1 file is missing", "2 files are missing".
+QString missingFilesNote(qsizetype count);
+// A file that would run code when opened: an executable, a script, a desktop
+// entry or an installer; such files are shown, never opened.
+bool runsCodeWhenOpened(const QString &path);
+
+} // namespace tw
