@@ -54,6 +54,17 @@ const QDBusArgument &operator>>(const QDBusArgument &a, Playlist &p) {
     return a;
 }
 
+// The file manager's ShowItems, noting what it was asked to show.
+class TestFileManager : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+public:
+    QStringList shown;
+
+public slots:
+    void ShowItems(const QStringList &uris, const QString &) { shown << uris; }
+};
+
 // A small media player that keeps two playlists and notes what it is asked to play.
 class TestPlayer : public QObject {
     Q_OBJECT
@@ -119,6 +130,7 @@ private slots:
     void soundServerDefaultsReadAndChanged();
     void wallpaperDrawnOnTheRootWindow();
     void firefoxSessionTabs();
+    void applicationsStartedFromTheirEntries();
     void colorSchemeThroughTheGnomeKey();
 
 private:
@@ -213,6 +225,15 @@ void TestLinuxExtras::playlistReachesAPlayerOnAPrivateBus() {
         QVERIFY(playerBus.registerObject(QStringLiteral("/org/mpris/MediaPlayer2"), &player,
                                          QDBusConnection::ExportAllSlots));
         QVERIFY(playerBus.registerService(QStringLiteral("org.mpris.MediaPlayer2.testplayer")));
+
+        TestFileManager files;
+        QVERIFY(playerBus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &files,
+                                         QDBusConnection::ExportAllSlots));
+        QVERIFY(playerBus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+        ProcessRunner runner;
+        XdgOpener opener(runner, nullptr, {scratch_.path()}, ourBus);
+        QVERIFY(runTask(opener.reveal(QStringLiteral("/tmp/a b/run.sh"))));
+        QCOMPARE(files.shown, QStringList{"file:///tmp/a%20b/run.sh"});
 
         MprisPlayers players(ourBus);
         QVERIFY(runTask(players.playPlaylist(QStringLiteral("Deep \"Focus\""))));
@@ -351,6 +372,45 @@ void TestLinuxExtras::firefoxSessionTabs() {
     ini.write("[Profile0]\nIsRelative=1\nPath=../../../etc\nDefault=1\n");
     ini.close();
     QCOMPARE(sessions.profileFolder(QStringLiteral("firefox")), std::nullopt);
+}
+
+void TestLinuxExtras::applicationsStartedFromTheirEntries() {
+    QTemporaryDir apps;
+    const QString log = scratch_.filePath(QStringLiteral("started.log"));
+    const QString program = standIn(QStringLiteral("recorder"), "echo \"$(pwd) $*\" >> \"$LOG\"\n");
+    auto entry = [&](const QString &id, const QString &exec) {
+        QFile f(apps.filePath(id + ".desktop"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n").arg(id, exec).toUtf8());
+    };
+    entry(QStringLiteral("term"), program);
+    entry(QStringLiteral("editor"), program + QStringLiteral(" %F"));
+    entry(QStringLiteral("browser"), program + QStringLiteral(" %u"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LOG"), log);
+    ProcessRunner runner(env);
+    XdgOpener opener(runner, nullptr, {apps.path()}, QDBusConnection(QStringLiteral("none")), env);
+    BrowserSessions browsers(opener, apps.path());
+    const QString folder = scratch_.filePath(QStringLiteral("project; rm -rf"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(opener.isInstalled(QStringLiteral("term")));
+    QVERIFY(!opener.isInstalled(QStringLiteral("nothing")));
+    QVERIFY(opener.startIn(QStringLiteral("term"), folder));
+    QVERIFY(opener.openWith(QStringLiteral("editor"), {folder}));
+    QVERIFY(runTask(browsers.open(QStringLiteral("browser"), {"https://a.example/?q=\"x\"", "https://b.example"})));
+    QVERIFY(!opener.startIn(QStringLiteral("nothing"), folder));
+    QStringList lines;
+    for (int i = 0; i < 500 && lines.size() < 4; ++i) {
+        QTest::qWait(10);
+        QFile f(log);
+        if (f.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    lines.sort();
+    const QString here = QDir::currentPath();
+    QStringList expected{folder + " ", here + " " + folder, here + " https://a.example/?q=\"x\"",
+                         here + " https://b.example"};
+    expected.sort();
+    QCOMPARE(lines, expected);
 }
 
 void TestLinuxExtras::colorSchemeThroughTheGnomeKey() {
