@@ -1,13 +1,20 @@
-// Placing 20 xterms on a private Xvfb + openbox desk, two ways, side by side:
+// The auto-tiler placing xterms on a private Xvfb + openbox desk, beside two
+// plain tools asked for the same frames. Counts of 20, 60 and 200 windows
+// (BENCH_X11_COUNTS="20,60" picks others):
 //
-//  TilerForcedPass: the auto-tiler's one forced layout pass through the window
-//    engine (checked frame settings), from the call until the pass is over.
-//  WmctrlScript:    a shell script of one `wmctrl -e` per window that asks for
-//    the same frames the tiler asked for, from start until the script exits.
+//  TilerPass/N: the auto-tiler's forced layout pass through the window engine
+//    (checked frame settings, one window after another), from the call until
+//    the pass is over. The pacing gives it a floor of 50 ms a window.
+//  WmctrlScript/N: a shell script of one `wmctrl -e` per window.
+//  Xdotool/N:      one xdotool process moving and sizing every window.
+//  Idle/N:         the desk left alone for 10 s with the engine watching.
 //
-// Before each run the windows are thrown about. Counters: "away" = windows
-// whose frame, once the desk settled, is not within the frame tolerance of
-// its target; "settled_ms" = time until every window was in place (or 3 s).
+// Counters: wall_ms (the pass), floor_ms (the pacing floor), overhead_pct and
+// overhead_ms_per_window (wall above the floor), round_trips_per_window (X
+// requests waited for, counted in the desk), away (windows whose frame, once
+// the desk settled, is not within the frame tolerance of the target),
+// cpu_pct (this process) and server_cpu_pct (the X server) while idle. The
+// loop blocks between events; nothing spins.
 
 #include "../../tests/platform/x11/XvfbDesk.h"
 #include "../BenchSupport.h"
@@ -18,20 +25,23 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <unistd.h>
 
 using namespace tw;
 
 namespace {
 
-constexpr int windowCount = 20;
+constexpr double pacePerWindowMs = 50;
 
 // Forwards every call to the X11 elements and remembers the last frame asked
-// of each window, so both contenders get the same targets.
+// of each window, so every contender gets the same targets.
 class RecordingElements : public ForwardingElements {
 public:
     using ForwardingElements::ForwardingElements;
@@ -45,17 +55,42 @@ public:
     }
 };
 
-template <typename F> bool spinUntil(F &&done, int timeoutMs) {
+// Runs the loop, blocked until something happens (at the latest every 10 ms),
+// until done() or the time is up.
+template <typename F> bool waitUntil(F &&done, int timeoutMs) {
     QElapsedTimer t;
     t.start();
+    QTimer wake;
+    wake.start(10);
     while (!done()) {
         if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
 
+void sit(int ms) {
+    waitUntil([] { return false; }, ms);
+}
+
+double cpuSeconds(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// User and system time of another process, from /proc.
+double processCpuSeconds(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray s = stat.readAll();
+    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
 struct Bench {
+    int count = 0;
     XvfbDesk xvfb;
     QTemporaryDir folder;
     std::unique_ptr<x11::Desk> desk;
@@ -67,10 +102,12 @@ struct Bench {
     std::unique_ptr<AutoTiler> tiler;
     QString problem;
 
-    bool up() {
-        if (!xvfb.start(&problem, QStringLiteral("1920x1080x24"))) return false;
-        for (int i = 0; i < windowCount; ++i)
-            xvfb.xterm(QStringLiteral("bench-%1").arg(i), QStringLiteral("40x10+%1+%2").arg(30 * i).arg(20 * i));
+    bool up(int n) {
+        count = n;
+        if (!xvfb.start(&problem, QStringLiteral("3840x2160x24"))) return false;
+        for (int i = 0; i < count; ++i)
+            xvfb.xterm(QStringLiteral("bench-%1").arg(i),
+                       QStringLiteral("40x10+%1+%2").arg(15 * (i % 100)).arg(10 * (i % 100)));
         desk = std::make_unique<x11::Desk>(xvfb.display());
         desk->fill(platform);
         recording = std::make_unique<RecordingElements>(desk->elements());
@@ -80,7 +117,7 @@ struct Bench {
         platform.appDataDir = folder.path();
         engine = std::make_unique<WindowEngine>(platform, nullptr);
         engine->start();
-        if (!spinUntil([&] { return engine->windows().size() == windowCount; }, 20000)) {
+        if (!waitUntil([&] { return engine->windows().size() == count; }, 20000 + 200 * count)) {
             problem = QStringLiteral("the xterms did not all appear");
             return false;
         }
@@ -91,7 +128,7 @@ struct Bench {
     }
 
     bool waitForPass() {
-        return spinUntil([&] { return !tiler->applying() && !tiler->reflowPending(); }, 60000);
+        return waitUntil([&] { return !tiler->applying() && !tiler->reflowPending(); }, 60000 + 500 * count);
     }
 
     // Throws every window somewhere else, with the tiler held so it stays put.
@@ -99,11 +136,11 @@ struct Bench {
         tiler->setHeld(true);
         int i = 0;
         for (const AXWindow &w : engine->windows()) {
-            const QRectF r(40.0 * ((i * 7 + round) % 20), 30.0 * ((i * 3 + round) % 20), 420, 260);
+            const QRectF r(40.0 * ((i * 7 + round) % 40), 30.0 * ((i * 3 + round) % 40), 420, 260);
             engine->setFrameNow(w, r);
             ++i;
         }
-        spinUntil([] { return false; }, 400); // let the window manager carry it out
+        sit(400 + 5 * count); // let the window manager carry it out
         engine->refresh();
     }
 
@@ -117,95 +154,199 @@ struct Bench {
         return n;
     }
 
-    double settleMs() {
-        QElapsedTimer t;
-        t.start();
-        spinUntil([&] { return away() == 0; }, 3000);
-        return double(t.elapsed());
+    void settle() {
+        waitUntil([&] { return away() == 0; }, 3000);
     }
+
+    quint64 roundTrips() { return desk->connection().roundTrips(); }
 };
 
-Bench *bench = nullptr;
+std::unique_ptr<Bench> current;
+std::map<WindowNumber, QRectF> tilerTargets;
 
-void BM_TilerForcedPass(benchmark::State &state) {
-    if (!bench) return state.SkipWithError("no desk");
-    double awaySum = 0, settleSum = 0;
+// The desk with n windows, set up once for every benchmark of that count.
+Bench *benchFor(int n, benchmark::State &state) {
+    if (current && current->count == n) return current.get();
+    current.reset();
+    auto b = std::make_unique<Bench>();
+    if (!b->up(n)) {
+        state.SkipWithError(qPrintable(QStringLiteral("no desk: ") + b->problem));
+        return nullptr;
+    }
+    current = std::move(b);
+    return current.get();
+}
+
+void report(benchmark::State &state, int n, double wallMs, double awaySum, double roundTripSum, bool paced) {
+    const double runs = double(state.iterations());
+    state.counters["windows"] = n;
+    state.counters["wall_ms"] = wallMs / runs;
+    if (paced) {
+        const double floor = pacePerWindowMs * n;
+        state.counters["floor_ms"] = floor;
+        state.counters["overhead_pct"] = 100.0 * (wallMs / runs - floor) / floor;
+        state.counters["overhead_ms_per_window"] = (wallMs / runs - floor) / n;
+        state.counters["round_trips_per_window"] = roundTripSum / runs / n;
+    }
+    state.counters["away"] = awaySum / runs;
+}
+
+void BM_TilerPass(benchmark::State &state) {
+    const int n = int(state.range(0));
+    Bench *b = benchFor(n, state);
+    if (!b) return;
+    double wall = 0, awaySum = 0, trips = 0;
     int round = 0;
     for (auto _ : state) {
-        bench->scatter(++round);
-        bench->recording->targets.clear();
+        b->scatter(++round);
+        b->recording->targets.clear();
+        const quint64 before = b->roundTrips();
         QElapsedTimer t;
         t.start();
-        bench->tiler->setHeld(false); // lets go with one forced reflow
-        bench->waitForPass();
-        state.SetIterationTime(double(t.nsecsElapsed()) * 1e-9);
-        settleSum += bench->settleMs();
-        awaySum += bench->away();
+        b->tiler->setHeld(false); // lets go with one forced reflow
+        b->waitForPass();
+        const double ms = double(t.nsecsElapsed()) * 1e-6;
+        state.SetIterationTime(ms * 1e-3);
+        wall += ms;
+        trips += double(b->roundTrips() - before);
+        b->settle();
+        awaySum += b->away();
     }
-    state.counters["windows"] = windowCount;
-    state.counters["away"] = awaySum / double(state.iterations());
-    state.counters["settled_ms"] = settleSum / double(state.iterations());
+    tilerTargets = b->recording->targets;
+    report(state, n, wall, awaySum, trips, true);
+}
+
+// Runs a command against the scattered desk and reports how close it came.
+template <typename Run> void runTool(benchmark::State &state, const Run &run) {
+    const int n = int(state.range(0));
+    Bench *b = benchFor(n, state);
+    if (!b) return;
+    if (tilerTargets.size() < size_t(n)) return state.SkipWithError("run TilerPass first");
+    double wall = 0, awaySum = 0;
+    int round = 100;
+    for (auto _ : state) {
+        b->scatter(++round);
+        QElapsedTimer t;
+        t.start();
+        if (!run(*b)) return state.SkipWithError("the tool failed");
+        const double ms = double(t.nsecsElapsed()) * 1e-6;
+        state.SetIterationTime(ms * 1e-3);
+        wall += ms;
+        b->recording->targets = tilerTargets;
+        b->settle();
+        b->engine->refresh();
+        awaySum += b->away();
+    }
+    b->tiler->setHeld(false);
+    b->waitForPass();
+    report(state, n, wall, awaySum, 0, false);
 }
 
 void BM_WmctrlScript(benchmark::State &state) {
-    if (!bench) return state.SkipWithError("no desk");
-    // The tiler's own targets of the last pass.
-    std::map<WindowNumber, QRectF> targets = bench->recording->targets;
-    if (targets.size() < windowCount) return state.SkipWithError("run TilerForcedPass first");
-    x11::Connection &conn = bench->desk->connection();
-    QString script;
-    for (const auto &[number, t] : targets) {
-        // wmctrl's gravity 0 means the window's own (north-west for xterm):
-        // x and y place the frame, width and height are the client's.
-        const QMargins m = conn.frameExtents(number);
-        script += QStringLiteral("wmctrl -i -r 0x%1 -e 0,%2,%3,%4,%5\n")
-                      .arg(number, 0, 16)
-                      .arg(qRound(t.x()))
-                      .arg(qRound(t.y()))
-                      .arg(qRound(t.width()) - m.left() - m.right())
-                      .arg(qRound(t.height()) - m.top() - m.bottom());
-    }
-    QFile file(bench->folder.filePath(QStringLiteral("place.sh")));
-    if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the script");
-    file.write(script.toUtf8());
-    file.close();
+    runTool(state, [](Bench &b) {
+        x11::Connection &conn = b.desk->connection();
+        QString script;
+        for (const auto &[number, t] : tilerTargets) {
+            // wmctrl's gravity 0 means the window's own (north-west for xterm):
+            // x and y place the frame, width and height are the client's.
+            const QMargins m = conn.frameExtents(number);
+            script += QStringLiteral("wmctrl -i -r 0x%1 -e 0,%2,%3,%4,%5\n")
+                          .arg(number, 0, 16)
+                          .arg(qRound(t.x()))
+                          .arg(qRound(t.y()))
+                          .arg(qRound(t.width()) - m.left() - m.right())
+                          .arg(qRound(t.height()) - m.top() - m.bottom());
+        }
+        QFile file(b.folder.filePath(QStringLiteral("place.sh")));
+        if (!file.open(QIODevice::WriteOnly)) return false;
+        file.write(script.toUtf8());
+        file.close();
+        return b.xvfb.run(QStringLiteral("sh"), {file.fileName()});
+    });
+}
 
-    double awaySum = 0, settleSum = 0;
-    int round = 100;
+void BM_Xdotool(benchmark::State &state) {
+    runTool(state, [](Bench &b) {
+        x11::Connection &conn = b.desk->connection();
+        // One process, its commands chained: xdotool sizes the client and
+        // moves the client's top left, so both leave the frame out.
+        QStringList args;
+        for (const auto &[number, t] : tilerTargets) {
+            const QMargins m = conn.frameExtents(number);
+            const QString id = QString::number(number);
+            args << QStringLiteral("windowsize") << id << QString::number(qRound(t.width()) - m.left() - m.right())
+                 << QString::number(qRound(t.height()) - m.top() - m.bottom()) << QStringLiteral("windowmove") << id
+                 << QString::number(qRound(t.x())) << QString::number(qRound(t.y()));
+        }
+        return b.xvfb.run(QStringLiteral("xdotool"), args);
+    });
+}
+
+void BM_Idle(benchmark::State &state) {
+    const int n = int(state.range(0));
+    Bench *b = benchFor(n, state);
+    if (!b) return;
+    b->waitForPass();
+    double cpu = 0, server = 0, wall = 0, trips = 0;
     for (auto _ : state) {
-        bench->scatter(++round);
+        const double cpu0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double server0 = processCpuSeconds(b->xvfb.serverPid());
+        const quint64 trips0 = b->roundTrips();
         QElapsedTimer t;
         t.start();
-        const bool ran = bench->xvfb.run(QStringLiteral("sh"), {file.fileName()});
-        state.SetIterationTime(double(t.nsecsElapsed()) * 1e-9);
-        if (!ran) return state.SkipWithError("the script failed");
-        bench->recording->targets = targets;
-        settleSum += bench->settleMs();
-        bench->engine->refresh();
-        awaySum += bench->away();
+        sit(10000);
+        const double seconds = double(t.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(seconds);
+        wall += seconds;
+        cpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+        server += processCpuSeconds(b->xvfb.serverPid()) - server0;
+        trips += double(b->roundTrips() - trips0);
     }
-    bench->tiler->setHeld(false);
-    state.counters["windows"] = windowCount;
-    state.counters["away"] = awaySum / double(state.iterations());
-    state.counters["settled_ms"] = settleSum / double(state.iterations());
+    state.counters["windows"] = n;
+    state.counters["cpu_pct"] = 100.0 * cpu / wall;
+    state.counters["server_cpu_pct"] = 100.0 * server / wall;
+    state.counters["round_trips_per_s"] = trips / wall;
+}
+
+QList<int> counts() {
+    QList<int> out;
+    for (const QByteArray &c : qgetenv("BENCH_X11_COUNTS").split(','))
+        if (const int n = c.trimmed().toInt(); n > 0) out.append(n);
+    return out.isEmpty() ? QList<int>{20, 60, 200} : out;
 }
 
 } // namespace
 
-BENCHMARK(BM_TilerForcedPass)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WmctrlScript)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
+    // Every benchmark of one count runs before the next count's desk is made.
+    for (int n : counts()) {
+        benchmark::RegisterBenchmark("TilerPass", BM_TilerPass)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("WmctrlScript", BM_WmctrlScript)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Xdotool", BM_Xdotool)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+        if (n == 30 || n == 200)
+            benchmark::RegisterBenchmark("Idle", BM_Idle)
+                ->Arg(n)
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Bench b;
-    if (b.up())
-        bench = &b;
-    else
-        std::fprintf(stderr, "bench_x11: %s\n", qPrintable(b.problem));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench = nullptr;
+    current.reset();
     return 0;
 }

@@ -175,6 +175,36 @@ private slots:
         QVERIFY(!f.engine.frame(window).has_value());
     }
 
+    // Several tasks placing windows at once, as Scene switching does with one
+    // task per application. The result is taken into a variable before it is
+    // tested: GCC 12 mishandles the temporaries of a co_await written inside
+    // an if condition and resumes a destroyed frame.
+    void concurrentCheckedPlacements() {
+        EngineFixture f;
+        constexpr int count = 8;
+        QList<AXWindow> windows;
+        QList<AXElement> elements;
+        for (int i = 0; i < count; ++i) {
+            const Pid pid = f.desk.addApp({.bundleID = QStringLiteral("com.example.app%1").arg(i), .name = "App"});
+            elements.append(f.desk.addWindow(pid, {.frameDelay = Millis(60 * (i % 3))}));
+        }
+        for (const AXElement &e : elements)
+            windows.append(listed(f, e));
+        int placed = 0, finished = 0;
+        auto place = [&](AXWindow w, QRectF target) -> QCoro::Task<> {
+            const bool ok = co_await f.engine.setFrame(std::move(w), target);
+            if (ok) ++placed;
+            ++finished;
+        };
+        for (int i = 0; i < count; ++i)
+            place(windows[i], QRectF(100 * i, 50, 300, 200));
+        f.clock().advance(2s);
+        QCOMPARE(finished, count);
+        QCOMPARE(placed, count);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(f.desk.frameOf(elements[i]), QRectF(100 * i, 50, 300, 200));
+    }
+
     // A frame beyond 16-bit coordinates (or not a number) never reaches the desk.
     void framesBeyondCoordinatesAreNotSent_data() {
         QTest::addColumn<QRectF>("frame");

@@ -60,9 +60,31 @@ Connection::Connection(const QByteArray &displayName, QObject *parent) : QObject
     const quint32 rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &rootMask);
 
+    const xcb_atom_t wmStateAtom = atom("WM_STATE");
+    props_[netName] = {ewmh_._NET_WM_NAME, ewmh_.UTF8_STRING, 1024};
+    props_[wmName] = {XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 1024};
+    props_[types] = {ewmh_._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 32};
+    props_[transientFor] = {XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1};
+    props_[netState] = {ewmh_._NET_WM_STATE, XCB_ATOM_ATOM, 64};
+    props_[wmState] = {wmStateAtom, wmStateAtom, 2};
+    props_[role] = {atom("WM_WINDOW_ROLE"), XCB_ATOM_STRING, 256};
+    props_[normalHints] = {XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_ANY, 18};
+    props_[extents] = {ewmh_._NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL, 4};
+    props_[netPid] = {ewmh_._NET_WM_PID, XCB_ATOM_CARDINAL, 1};
+    props_[wmClass] = {XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 256};
+    props_[wmHints] = {XCB_ATOM_WM_HINTS, XCB_ATOM_ANY, 9};
+    props_[protocols] = {ewmh_.WM_PROTOCOLS, XCB_ATOM_ATOM, 32};
+    props_[desktop] = {ewmh_._NET_WM_DESKTOP, XCB_ATOM_CARDINAL, 1};
+    props_[strutPartial] = {ewmh_._NET_WM_STRUT_PARTIAL, XCB_ATOM_CARDINAL, 12};
+    props_[strutPlain] = {ewmh_._NET_WM_STRUT, XCB_ATOM_CARDINAL, 4};
+    for (int p = 0; p < propCount; ++p)
+        if (props_[p].atom != XCB_NONE) propByAtom_.insert(props_[p].atom, p);
+    takeFocus_ = atom("WM_TAKE_FOCUS");
+
     refreshOrigin();
     readCurrentDesktop();
     readClientList();
+    readStacking();
     readActive();
 
     notifier_ = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read, this);
@@ -111,6 +133,7 @@ void Connection::flush() {
 }
 
 void Connection::scheduleDrain() {
+    ++roundTrips_;
     if (drainPosted_) return;
     drainPosted_ = true;
     QMetaObject::invokeMethod(
@@ -151,6 +174,8 @@ void Connection::handle(const xcb_generic_event_t *e) {
         if (p->window == root_) {
             if (p->atom == ewmh_._NET_CLIENT_LIST)
                 readClientList();
+            else if (p->atom == ewmh_._NET_CLIENT_LIST_STACKING)
+                readStacking();
             else if (p->atom == ewmh_._NET_ACTIVE_WINDOW)
                 readActive();
             else if (p->atom == ewmh_._NET_WORKAREA)
@@ -158,30 +183,54 @@ void Connection::handle(const xcb_generic_event_t *e) {
             else if (p->atom == ewmh_._NET_CURRENT_DESKTOP)
                 readCurrentDesktop();
         } else if (info_.contains(p->window)) {
-            if (p->atom == ewmh_._NET_WM_STATE || p->atom == atom("WM_STATE"))
-                updateHidden(p->window);
-            else if (p->atom == ewmh_._NET_FRAME_EXTENTS)
-                updateFrame(p->window);
-            else if (p->atom == ewmh_._NET_WM_DESKTOP)
-                info_[p->window].desktop = readDesktop(p->window);
-            else if (p->atom == ewmh_._NET_WM_STRUT || p->atom == ewmh_._NET_WM_STRUT_PARTIAL)
-                emit workAreaChanged();
+            if (auto it = propByAtom_.constFind(p->atom); it != propByAtom_.constEnd()) reread(p->window, *it);
         }
         break;
     }
-    case XCB_CONFIGURE_NOTIFY: {
-        const auto *ev = reinterpret_cast<const xcb_configure_notify_event_t *>(e);
-        if (ev->window != ev->event) break; // the same change, seen from the parent
-        if (info_.contains(ev->window)) updateFrame(ev->window);
+    case XCB_CONFIGURE_NOTIFY:
+        configured(reinterpret_cast<const xcb_configure_notify_event_t *>(e));
+        break;
+    case XCB_MAP_NOTIFY:
+    case XCB_UNMAP_NOTIFY: {
+        // Both events start with the same fields: the window and the one it came from.
+        const auto *ev = reinterpret_cast<const xcb_map_notify_event_t *>(e);
+        if (ev->window != ev->event) break;
+        const bool mapped = type == XCB_MAP_NOTIFY;
+        if (auto it = info_.find(ev->window); it != info_.end()) {
+            it->mapped = mapped;
+            if (mapped) takeFocusless(ev->window);
+        } else if (auto c = clientOfParent_.constFind(ev->window); c != clientOfParent_.constEnd())
+            if (auto ci = info_.find(*c); ci != info_.end()) ci->parentMapped = mapped;
+        break;
+    }
+    case XCB_REPARENT_NOTIFY: {
+        const auto *ev = reinterpret_cast<const xcb_reparent_notify_event_t *>(e);
+        auto it = info_.find(ev->window);
+        if (ev->window != ev->event || it == info_.end()) break;
+        clientOfParent_.remove(it->parent);
+        it->parent = ev->parent;
+        it->offsetInParent = QPoint(ev->x, ev->y);
+        it->parentMapped = true;
+        it->positionStale = anyStale_ = true;
+        if (ev->parent != root_) {
+            const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(c_, ev->parent, XCB_CW_EVENT_MASK, &mask);
+            clientOfParent_.insert(ev->parent, ev->window);
+        }
         break;
     }
     case XCB_DESTROY_NOTIFY: {
         const auto *ev = reinterpret_cast<const xcb_destroy_notify_event_t *>(e);
         if (auto it = info_.find(ev->window); it != info_.end()) {
             const Pid pid = it->pid;
+            const bool strut = !it->strut.empty();
+            clientOfParent_.remove(it->parent);
             info_.erase(it);
             std::erase(clients_, ev->window);
+            std::erase(stacking_, ev->window);
+            if (active_ == ev->window) active_ = XCB_NONE;
             emit clientRemoved(ev->window, pid);
+            if (strut) emit workAreaChanged();
         }
         break;
     }
@@ -194,6 +243,227 @@ void Connection::handle(const xcb_generic_event_t *e) {
     emit event(e);
 }
 
+void Connection::configured(const xcb_configure_notify_event_t *ev) {
+    if (ev->window != ev->event) return; // the same change, seen from the parent
+    const bool synthetic = ev->response_type & 0x80;
+    if (auto it = info_.find(ev->window); it != info_.end()) {
+        it->clientSize = QSize(ev->width, ev->height);
+        if (synthetic) {
+            // The window manager tells where the client is in root coordinates.
+            it->clientPos = QPoint(ev->x, ev->y);
+            it->positionStale = false;
+        } else if (it->parent == root_ || it->parent == XCB_NONE) {
+            it->clientPos = QPoint(ev->x + ev->border_width, ev->y + ev->border_width);
+            it->positionStale = false;
+        } else if (QPoint(ev->x, ev->y) != it->offsetInParent) {
+            it->offsetInParent = QPoint(ev->x, ev->y);
+            it->positionStale = anyStale_ = true;
+        }
+        placeFrame(ev->window, *it);
+        return;
+    }
+    // A frame the window manager put around a client: when it moves, so does the client.
+    auto c = clientOfParent_.constFind(ev->window);
+    if (c == clientOfParent_.constEnd()) return;
+    auto it = info_.find(*c);
+    if (it == info_.end() || it->parentPos == QPoint(ev->x, ev->y)) return;
+    it->parentPos = QPoint(ev->x, ev->y);
+    it->positionStale = anyStale_ = true;
+    emit clientMoved(it.key(), it->pid);
+}
+
+// The outer frame from the client's geometry and its extents, telling what moved.
+void Connection::placeFrame(xcb_window_t w, ClientInfo &info) {
+    const QRect old = info.frame;
+    info.frame = outerFrameOf(info.clientPos, info.clientSize, info.extents);
+    const Pid pid = info.pid;
+    const bool moved = old.topLeft() != info.frame.topLeft() || info.positionStale;
+    const bool resized = old.size() != info.frame.size();
+    if (moved) emit clientMoved(w, pid);
+    if (resized) emit clientResized(w, pid);
+}
+
+void Connection::derive(ClientInfo &info, const xcb_ewmh_connection_t &ewmh) {
+    info.title = !info.netName.isEmpty() ? QString::fromUtf8(info.netName) : QString::fromLatin1(info.wmName);
+    info.hidden = info.hasState(ewmh._NET_WM_STATE_HIDDEN) || info.iconic;
+    info.strut = info.strutPartial.size() >= 12 ? info.strutPartial : info.strutPlain;
+}
+
+namespace {
+
+std::vector<quint32> values32(const xcb_get_property_reply_t *r, xcb_atom_t type) {
+    if (!r || r->format != 32 || (type != XCB_ATOM_ANY && r->type != type)) return {};
+    const auto *v = static_cast<const quint32 *>(xcb_get_property_value(r));
+    return std::vector<quint32>(v, v + xcb_get_property_value_length(r) / 4);
+}
+
+QByteArray bytes8(const xcb_get_property_reply_t *r, xcb_atom_t type) {
+    if (!r || r->format != 8 || (type != XCB_ATOM_ANY && r->type != type)) return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+}
+
+} // namespace
+
+void Connection::apply(ClientInfo &info, int prop, const xcb_get_property_reply_t *r) {
+    const xcb_atom_t type = props_[prop].type;
+    switch (prop) {
+    case netName:
+        info.netName = bytes8(r, type);
+        break;
+    case wmName:
+        // Latin-1 (STRING) or compound text, which is ASCII for every title this reads in practice.
+        info.wmName = bytes8(r, type);
+        break;
+    case types:
+        info.types = values32(r, type);
+        break;
+    case transientFor:
+        info.transient = !values32(r, type).empty();
+        break;
+    case netState:
+        info.states = values32(r, type);
+        break;
+    case wmState: {
+        const std::vector<quint32> v = values32(r, type);
+        info.iconic = !v.empty() && v.front() == iconicState;
+        break;
+    }
+    case role:
+        info.role = QString::fromLatin1(bytes8(r, type));
+        break;
+    case normalHints:
+        info.hints = sizeHintsFromValues(values32(r, type));
+        break;
+    case extents:
+        info.extents = frameExtentsFromValues(values32(r, type), screenSize());
+        break;
+    case netPid: {
+        const std::vector<quint32> v = values32(r, type);
+        info.claimedPid = v.empty() || v.front() > quint32(std::numeric_limits<Pid>::max()) ? 0 : Pid(v.front());
+        break;
+    }
+    case wmClass:
+        info.windowClass = windowClassFromBytes(bytes8(r, type));
+        break;
+    case wmHints:
+        info.acceptsInput = acceptsInputFromValues(values32(r, type));
+        break;
+    case protocols:
+        info.protocols = values32(r, type);
+        break;
+    case desktop: {
+        const std::vector<quint32> v = values32(r, type);
+        info.desktop = v.empty() ? ClientInfo::allDesktops : v.front();
+        break;
+    }
+    case strutPartial:
+        info.strutPartial = values32(r, type);
+        break;
+    case strutPlain:
+        info.strutPlain = values32(r, type);
+        break;
+    default:
+        break;
+    }
+}
+
+// One property of one client changed: read it again and tell what it changes.
+void Connection::reread(xcb_window_t w, int prop) {
+    const PropSpec &spec = props_[prop];
+    Reply<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, spec.atom, spec.type, 0, spec.longs), nullptr));
+    scheduleDrain();
+    auto it = info_.find(w); // the reply may have come with events that ended the client
+    if (it == info_.end()) return;
+    const bool wasHidden = it->hidden;
+    const std::vector<quint32> oldStrut = it->strut;
+    apply(*it, prop, r.get());
+    derive(*it, ewmh_);
+    if (prop == extents) placeFrame(w, *it);
+    if (it->hidden != wasHidden) emit clientHiddenChanged(w, it->pid, it->hidden);
+    if (it->strut != oldStrut) emit workAreaChanged();
+}
+
+// Everything about newly listed clients, asked all at once: one round trip
+// for the lot, and one more for the frames around them.
+void Connection::fill(const std::vector<xcb_window_t> &added) {
+    struct Asked {
+        xcb_get_geometry_cookie_t geometry;
+        xcb_translate_coordinates_cookie_t position;
+        xcb_query_tree_cookie_t tree;
+        xcb_get_window_attributes_cookie_t attributes;
+        std::array<xcb_get_property_cookie_t, propCount> props;
+    };
+    std::vector<Asked> asked(added.size());
+    for (size_t i = 0; i < added.size(); ++i) {
+        const xcb_window_t w = added[i];
+        // Events first, so no change between the read and the selection is lost.
+        const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &mask);
+        Asked &a = asked[i];
+        a.geometry = xcb_get_geometry(c_, w);
+        a.position = xcb_translate_coordinates(c_, w, root_, 0, 0);
+        a.tree = xcb_query_tree(c_, w);
+        a.attributes = xcb_get_window_attributes(c_, w);
+        for (int p = 0; p < propCount; ++p)
+            a.props[p] = xcb_get_property(c_, 0, w, props_[p].atom, props_[p].type, 0, props_[p].longs);
+    }
+    const xcb_res_query_client_ids_cookie_t pidCookie = askPids(added);
+
+    std::vector<xcb_window_t> live;
+    std::vector<xcb_get_window_attributes_cookie_t> parentAsked;
+    for (size_t i = 0; i < added.size(); ++i) {
+        const Asked &a = asked[i];
+        Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, a.geometry, nullptr));
+        Reply<xcb_translate_coordinates_reply_t> t(xcb_translate_coordinates_reply(c_, a.position, nullptr));
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, a.tree, nullptr));
+        Reply<xcb_get_window_attributes_reply_t> attr(xcb_get_window_attributes_reply(c_, a.attributes, nullptr));
+        ClientInfo info;
+        for (int p = 0; p < propCount; ++p) {
+            Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(c_, a.props[p], nullptr));
+            apply(info, p, r.get());
+        }
+        if (!g || !t || !tree || !attr) continue; // gone already
+        info.clientPos = QPoint(t->dst_x, t->dst_y);
+        info.clientSize = QSize(g->width, g->height);
+        info.parent = tree->parent;
+        info.offsetInParent = QPoint(g->x, g->y);
+        info.mapped = attr->map_state != XCB_MAP_STATE_UNMAPPED;
+        derive(info, ewmh_);
+        info.frame = outerFrameOf(info.clientPos, info.clientSize, info.extents);
+        info_.insert(added[i], info);
+        live.push_back(added[i]);
+    }
+    const std::vector<Pid> pids = pidsFrom(pidCookie, added);
+    for (size_t i = 0; i < added.size(); ++i) {
+        auto it = info_.find(added[i]);
+        if (it == info_.end()) continue;
+        it->pidConfirmed = pids[i] > 0;
+        // A window's own claim only groups it; nothing is ever signalled on it.
+        it->pid = it->pidConfirmed ? pids[i] : it->claimedPid;
+    }
+    scheduleDrain();
+
+    // The frames the window manager made: their moves move the clients.
+    std::vector<xcb_window_t> framed;
+    for (xcb_window_t w : live) {
+        const xcb_window_t parent = client(w)->parent;
+        if (parent == root_ || parent == XCB_NONE) continue;
+        const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, parent, XCB_CW_EVENT_MASK, &mask);
+        clientOfParent_.insert(parent, w);
+        framed.push_back(w);
+        parentAsked.push_back(xcb_get_window_attributes(c_, parent));
+    }
+    if (framed.empty()) return;
+    for (size_t i = 0; i < framed.size(); ++i) {
+        Reply<xcb_get_window_attributes_reply_t> attr(xcb_get_window_attributes_reply(c_, parentAsked[i], nullptr));
+        if (auto it = info_.find(framed[i]); it != info_.end())
+            it->parentMapped = attr && attr->map_state != XCB_MAP_STATE_UNMAPPED;
+    }
+    scheduleDrain();
+}
+
 void Connection::readClientList() {
     const std::vector<quint32> now = cardinals(root_, ewmh_._NET_CLIENT_LIST, XCB_ATOM_WINDOW, 4096);
     std::vector<xcb_window_t> removed;
@@ -201,38 +471,51 @@ void Connection::readClientList() {
         if (std::find(now.begin(), now.end(), w) == now.end()) removed.push_back(w);
     std::vector<xcb_window_t> added;
     for (xcb_window_t w : now)
-        if (!info_.contains(w)) added.push_back(w);
+        if (!info_.contains(w) && std::find(added.begin(), added.end(), w) == added.end()) added.push_back(w);
 
+    bool struts = false;
     for (xcb_window_t w : removed) {
-        const Pid pid = info_.value(w).pid;
-        info_.remove(w);
-        clients_.erase(std::remove(clients_.begin(), clients_.end(), w), clients_.end());
-        emit clientRemoved(w, pid);
+        const ClientInfo info = info_.take(w);
+        clientOfParent_.remove(info.parent);
+        struts = struts || !info.strut.empty();
+        std::erase(clients_, w);
+        std::erase(stacking_, w);
+        emit clientRemoved(w, info.pid);
     }
-    std::vector<xcb_window_t> live;
-    const std::vector<Pid> pids = serverPids(added);
-    for (size_t i = 0; i < added.size(); ++i) {
-        const xcb_window_t w = added[i];
-        const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &mask);
-        ClientInfo info;
-        std::optional<QRect> frame = outerFrame(w);
-        if (!frame) continue; // gone already
-        info.frame = *frame;
-        info.pidConfirmed = pids[i] > 0;
-        // A window's own claim only groups it; nothing is ever signalled on it.
-        info.pid = info.pidConfirmed ? pids[i] : readPid(w);
-        info.hidden = readHidden(w);
-        info.desktop = readDesktop(w);
-        info_.insert(w, info);
-        live.push_back(w);
-    }
+    if (!added.empty()) fill(added);
     // Windows destroyed before the list caught up are not listed again.
     clients_.clear();
     for (xcb_window_t w : now)
-        if (info_.contains(w)) clients_.push_back(w);
-    for (xcb_window_t w : live)
-        emit clientAdded(w, info_.value(w).pid);
+        if (info_.contains(w) && std::find(clients_.begin(), clients_.end(), w) == clients_.end())
+            clients_.push_back(w);
+    for (xcb_window_t w : added) {
+        const ClientInfo *info = client(w);
+        if (!info) continue;
+        struts = struts || !info->strut.empty();
+        emit clientAdded(w, info->pid);
+        takeFocusless(w);
+    }
+    if (struts) emit workAreaChanged();
+}
+
+// A client that never takes the focus (no input hint, no WM_TAKE_FOCUS, as
+// xclock) can never become the active window; it counts as active when its
+// window first maps, until the window manager names another.
+void Connection::takeFocusless(xcb_window_t w) {
+    auto it = info_.find(w);
+    if (it == info_.end() || !it->mapped || it->mapSeen) return;
+    it->mapSeen = true;
+    const ClientInfo *info = &*it;
+    if (info->acceptsInput || info->speaks(takeFocus_) || info->hidden) return;
+    if (!info->types.empty() && info->types.front() != ewmh_._NET_WM_WINDOW_TYPE_NORMAL) return;
+    const xcb_window_t previous = active_;
+    active_ = w;
+    emit activeChanged(previous, w);
+}
+
+void Connection::readStacking() {
+    std::vector<quint32> order = cardinals(root_, ewmh_._NET_CLIENT_LIST_STACKING, XCB_ATOM_WINDOW, 4096);
+    stacking_.assign(order.begin(), order.end());
 }
 
 void Connection::readActive() {
@@ -242,30 +525,6 @@ void Connection::readActive() {
     const xcb_window_t previous = active_;
     active_ = now;
     emit activeChanged(previous, now);
-}
-
-void Connection::updateFrame(xcb_window_t w) {
-    std::optional<QRect> frame = outerFrame(w);
-    auto it = info_.find(w);
-    if (!frame || it == info_.end()) return;
-    const QRect old = it->frame;
-    it->frame = *frame;
-    const Pid pid = it->pid;
-    if (old.topLeft() != frame->topLeft()) emit clientMoved(w, pid);
-    if (old.size() != frame->size()) emit clientResized(w, pid);
-}
-
-void Connection::updateHidden(xcb_window_t w) {
-    const bool hidden = readHidden(w);
-    auto it = info_.find(w);
-    if (it == info_.end() || it->hidden == hidden) return;
-    it->hidden = hidden;
-    emit clientHiddenChanged(w, it->pid, hidden);
-}
-
-quint32 Connection::readDesktop(xcb_window_t w) {
-    const std::vector<quint32> v = cardinals(w, ewmh_._NET_WM_DESKTOP, XCB_ATOM_CARDINAL, 1);
-    return v.empty() ? ClientInfo::allDesktops : v.front();
 }
 
 void Connection::readCurrentDesktop() {
@@ -281,13 +540,14 @@ bool Connection::isOnCurrentDesktop(xcb_window_t w) const {
     return it == info_.constEnd() || it->desktop == ClientInfo::allDesktops || it->desktop == currentDesktop_;
 }
 
-std::optional<ClientInfo> Connection::clientInfo(xcb_window_t w) const {
-    if (auto it = info_.constFind(w); it != info_.constEnd()) return *it;
-    return std::nullopt;
+const ClientInfo *Connection::client(xcb_window_t w) const {
+    auto it = info_.constFind(w);
+    return it == info_.constEnd() ? nullptr : &*it;
 }
 
-std::vector<xcb_window_t> Connection::stacking() {
-    return cardinals(root_, ewmh_._NET_CLIENT_LIST_STACKING, XCB_ATOM_WINDOW, 4096);
+std::optional<ClientInfo> Connection::clientInfo(xcb_window_t w) const {
+    if (const ClientInfo *info = client(w)) return *info;
+    return std::nullopt;
 }
 
 void Connection::refreshOrigin() {
@@ -310,16 +570,11 @@ void Connection::refreshOrigin() {
 }
 
 std::vector<quint32> Connection::cardinals(xcb_window_t w, xcb_atom_t property, xcb_atom_t type, quint32 maxLength) {
-    std::vector<quint32> out;
-    if (!isValid() || property == XCB_NONE) return out;
+    if (!isValid() || property == XCB_NONE) return {};
     Reply<xcb_get_property_reply_t> r(
         xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, property, type, 0, maxLength), nullptr));
     scheduleDrain();
-    if (!r || r->format != 32 || (type != XCB_ATOM_ANY && r->type != type)) return out;
-    const int n = xcb_get_property_value_length(r.get()) / 4;
-    const auto *v = static_cast<const quint32 *>(xcb_get_property_value(r.get()));
-    out.assign(v, v + n);
-    return out;
+    return values32(r.get(), type);
 }
 
 QByteArray Connection::bytes(xcb_window_t w, xcb_atom_t property, xcb_atom_t type, quint32 maxLength) {
@@ -327,26 +582,23 @@ QByteArray Connection::bytes(xcb_window_t w, xcb_atom_t property, xcb_atom_t typ
     Reply<xcb_get_property_reply_t> r(
         xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, property, type, 0, maxLength / 4), nullptr));
     scheduleDrain();
-    if (!r || r->format != 8) return {};
-    return QByteArray(static_cast<const char *>(xcb_get_property_value(r.get())),
-                      xcb_get_property_value_length(r.get()));
+    return bytes8(r.get(), XCB_ATOM_ANY);
 }
 
-Pid Connection::readPid(xcb_window_t w) {
-    const std::vector<quint32> v = cardinals(w, ewmh_._NET_WM_PID, XCB_ATOM_CARDINAL, 1);
-    return v.empty() ? 0 : Pid(v.front());
-}
-
-std::vector<Pid> Connection::serverPids(const std::vector<xcb_window_t> &windows) {
-    std::vector<Pid> out(windows.size(), 0);
-    if (!isValid() || !resReady_ || windows.empty()) return out;
+xcb_res_query_client_ids_cookie_t Connection::askPids(const std::vector<xcb_window_t> &windows) {
+    if (!isValid() || !resReady_ || windows.empty()) return {0};
     std::vector<xcb_res_client_id_spec_t> specs;
     specs.reserve(windows.size());
     for (xcb_window_t w : windows)
         specs.push_back({w, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID});
-    Reply<xcb_res_query_client_ids_reply_t> r(
-        xcb_res_query_client_ids_reply(c_, xcb_res_query_client_ids(c_, quint32(specs.size()), specs.data()), nullptr));
-    scheduleDrain();
+    return xcb_res_query_client_ids(c_, quint32(specs.size()), specs.data());
+}
+
+std::vector<Pid> Connection::pidsFrom(xcb_res_query_client_ids_cookie_t cookie,
+                                      const std::vector<xcb_window_t> &windows) {
+    std::vector<Pid> out(windows.size(), 0);
+    if (cookie.sequence == 0) return out;
+    Reply<xcb_res_query_client_ids_reply_t> r(xcb_res_query_client_ids_reply(c_, cookie, nullptr));
     if (!r) return out;
     // The server answers with the client's resource base; every id a client
     // makes shares it.
@@ -363,24 +615,56 @@ std::vector<Pid> Connection::serverPids(const std::vector<xcb_window_t> &windows
     return out;
 }
 
+std::vector<Pid> Connection::serverPids(const std::vector<xcb_window_t> &windows) {
+    const xcb_res_query_client_ids_cookie_t cookie = askPids(windows);
+    if (cookie.sequence == 0) return std::vector<Pid>(windows.size(), 0);
+    std::vector<Pid> out = pidsFrom(cookie, windows);
+    scheduleDrain();
+    return out;
+}
+
 QSize Connection::screenSize() const {
     return screen_ ? QSize(screen_->width_in_pixels, screen_->height_in_pixels) : QSize();
 }
 
 QString Connection::title(xcb_window_t w) {
+    if (const ClientInfo *info = client(w)) return info->title;
     const QByteArray utf8 = bytes(w, ewmh_._NET_WM_NAME, ewmh_.UTF8_STRING);
     if (!utf8.isEmpty()) return QString::fromUtf8(utf8);
-    // WM_NAME is Latin-1 (STRING) or compound text; the latter is ASCII for
-    // every title this reads in practice.
     return QString::fromLatin1(bytes(w, XCB_ATOM_WM_NAME));
 }
 
 QMargins Connection::frameExtents(xcb_window_t w) {
+    if (const ClientInfo *info = client(w)) return info->extents;
     return frameExtentsFromValues(cardinals(w, ewmh_._NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL, 4), screenSize());
+}
+
+// Clients whose frame moved without an event saying where to are asked
+// together.
+void Connection::resolveStalePositions() {
+    anyStale_ = false;
+    std::vector<std::pair<xcb_window_t, xcb_translate_coordinates_cookie_t>> asked;
+    for (auto it = info_.cbegin(); it != info_.cend(); ++it)
+        if (it->positionStale) asked.emplace_back(it.key(), xcb_translate_coordinates(c_, it.key(), root_, 0, 0));
+    if (asked.empty()) return;
+    for (const auto &[w, cookie] : asked) {
+        Reply<xcb_translate_coordinates_reply_t> t(xcb_translate_coordinates_reply(c_, cookie, nullptr));
+        auto it = info_.find(w);
+        if (it == info_.end()) continue;
+        if (t) it->clientPos = QPoint(t->dst_x, t->dst_y);
+        it->positionStale = false;
+        it->frame = outerFrameOf(it->clientPos, it->clientSize, it->extents);
+    }
+    scheduleDrain();
 }
 
 std::optional<QRect> Connection::outerFrame(xcb_window_t w) {
     if (!isValid()) return std::nullopt;
+    if (const ClientInfo *info = client(w)) {
+        if (info->positionStale) resolveStalePositions();
+        if (const ClientInfo *now = client(w)) return now->frame;
+        return std::nullopt;
+    }
     const xcb_get_geometry_cookie_t gc = xcb_get_geometry(c_, w);
     const xcb_translate_coordinates_cookie_t tc = xcb_translate_coordinates(c_, w, root_, 0, 0);
     const xcb_get_property_cookie_t ec = xcb_get_property(c_, 0, w, ewmh_._NET_FRAME_EXTENTS, XCB_ATOM_CARDINAL, 0, 4);
@@ -389,49 +673,13 @@ std::optional<QRect> Connection::outerFrame(xcb_window_t w) {
     Reply<xcb_get_property_reply_t> e(xcb_get_property_reply(c_, ec, nullptr));
     scheduleDrain();
     if (!g || !t) return std::nullopt;
-    std::vector<quint32> v;
-    if (e && e->format == 32 && e->type == XCB_ATOM_CARDINAL) {
-        const auto *p = static_cast<const quint32 *>(xcb_get_property_value(e.get()));
-        v.assign(p, p + xcb_get_property_value_length(e.get()) / 4);
-    }
     return outerFrameOf(QPoint(t->dst_x, t->dst_y), QSize(g->width, g->height),
-                        frameExtentsFromValues(v, screenSize()));
+                        frameExtentsFromValues(values32(e.get(), XCB_ATOM_CARDINAL), screenSize()));
 }
 
-bool Connection::hasState(xcb_window_t w, xcb_atom_t state) {
-    const std::vector<quint32> v = cardinals(w, ewmh_._NET_WM_STATE, XCB_ATOM_ATOM, 64);
-    return std::find(v.begin(), v.end(), state) != v.end();
-}
-
-bool Connection::readHidden(xcb_window_t w) {
-    if (hasState(w, ewmh_._NET_WM_STATE_HIDDEN)) return true;
-    const xcb_atom_t wmState = atom("WM_STATE");
-    const std::vector<quint32> v = cardinals(w, wmState, wmState, 2);
-    return !v.empty() && v.front() == iconicState;
-}
-
-std::vector<xcb_atom_t> Connection::windowTypes(xcb_window_t w) {
-    return cardinals(w, ewmh_._NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 32);
-}
-
-bool Connection::isViewable(xcb_window_t w) {
-    if (!isValid()) return false;
-    Reply<xcb_get_window_attributes_reply_t> r(
-        xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr));
-    scheduleDrain();
-    return r && r->map_state == XCB_MAP_STATE_VIEWABLE;
-}
-
-bool Connection::exists(xcb_window_t w) {
-    if (!isValid() || w == XCB_NONE) return false;
-    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
-    scheduleDrain();
-    return bool(g);
-}
-
-bool Connection::supportsDelete(xcb_window_t w) {
-    const std::vector<quint32> v = cardinals(w, ewmh_.WM_PROTOCOLS, XCB_ATOM_ATOM, 32);
-    return std::find(v.begin(), v.end(), atom("WM_DELETE_WINDOW")) != v.end();
+bool Connection::isViewable(xcb_window_t w) const {
+    const ClientInfo *info = client(w);
+    return info && info->mapped && (info->parentMapped || info->parent == root_);
 }
 
 void Connection::activate(xcb_window_t w) {
@@ -462,7 +710,10 @@ void Connection::iconify(xcb_window_t w) {
 
 void Connection::removeMaximised(xcb_window_t w) {
     if (!isValid()) return;
-    if (!hasState(w, ewmh_._NET_WM_STATE_MAXIMIZED_VERT) && !hasState(w, ewmh_._NET_WM_STATE_MAXIMIZED_HORZ)) return;
+    const ClientInfo *info = client(w);
+    if (!info ||
+        (!info->hasState(ewmh_._NET_WM_STATE_MAXIMIZED_VERT) && !info->hasState(ewmh_._NET_WM_STATE_MAXIMIZED_HORZ)))
+        return;
     xcb_ewmh_request_change_wm_state(&ewmh_, screenNumber_, w, XCB_EWMH_WM_STATE_REMOVE,
                                      ewmh_._NET_WM_STATE_MAXIMIZED_VERT, ewmh_._NET_WM_STATE_MAXIMIZED_HORZ,
                                      XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "X11Properties.h"
 #include "platform/WindowElements.h"
 
 #include <QByteArray>
@@ -10,9 +11,12 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
+#include <xcb/res.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
@@ -20,21 +24,55 @@ class QSocketNotifier;
 
 namespace tw::x11 {
 
-// What a managed client window looks like to the desk.
+// What a managed client window looks like to the desk: everything the desk
+// reads of it, read once when it appears and kept true by its events.
 struct ClientInfo {
     Pid pid = 0;                   // the server's word for it, else _NET_WM_PID
     bool pidConfirmed = false;     // the X server named this pid (X-Resource)
-    QRect frame;                   // outer frame, root coordinates
+    QRect frame;                   // outer frame, root coordinates (outerFrame() is exact)
     bool hidden = false;           // minimised (_NET_WM_STATE_HIDDEN or WM_STATE iconic)
     quint32 desktop = allDesktops; // _NET_WM_DESKTOP
     static constexpr quint32 allDesktops = 0xffffffff;
+
+    QString title;                     // _NET_WM_NAME, else WM_NAME
+    std::vector<xcb_atom_t> types;     // _NET_WM_WINDOW_TYPE
+    bool transient = false;            // WM_TRANSIENT_FOR
+    std::vector<xcb_atom_t> states;    // _NET_WM_STATE
+    bool iconic = false;               // WM_STATE
+    QString role;                      // WM_WINDOW_ROLE
+    SizeHints hints;                   // WM_NORMAL_HINTS
+    QMargins extents;                  // _NET_FRAME_EXTENTS
+    WindowClass windowClass;           // WM_CLASS
+    bool acceptsInput = true;          // WM_HINTS
+    std::vector<xcb_atom_t> protocols; // WM_PROTOCOLS
+    std::vector<quint32> strut;        // _NET_WM_STRUT_PARTIAL, else _NET_WM_STRUT
+
+    bool hasState(xcb_atom_t state) const { return std::find(states.begin(), states.end(), state) != states.end(); }
+    bool speaks(xcb_atom_t protocol) const {
+        return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
+    }
+
+private:
+    friend class Connection;
+    QByteArray netName, wmName;
+    Pid claimedPid = 0;
+    std::vector<quint32> strutPartial, strutPlain;
+    QPoint clientPos; // root coordinates
+    QSize clientSize;
+    bool positionStale = false; // the frame moved; where to is asked when next read
+    xcb_window_t parent = XCB_NONE;
+    QPoint offsetInParent;
+    QPoint parentPos;
+    bool mapped = false, parentMapped = true;
+    bool mapSeen = false; // its first map was looked at
 };
 
 // One xcb connection shared by every X11 service. It follows the window
-// manager's client list and the active window, selects events on every
-// client, turns X events into the few changes the desk reports, and hands
-// every raw event on for the services that want more (hot keys, RandR,
-// XInput).
+// manager's client list and the active window, keeps a cache of what the
+// desk reads of every client (kept true by PropertyNotify, ConfigureNotify,
+// Map/Unmap and the client list, so reading it costs no round trip), turns X
+// events into the few changes the desk reports, and hands every raw event on
+// for the services that want more (hot keys, RandR, XInput).
 class Connection : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +89,7 @@ public:
     xcb_window_t root() const { return root_; }
     int screenNumber() const { return screenNumber_; }
     xcb_screen_t *screen() const { return screen_; }
+    QSize screenSize() const;
     xcb_atom_t atom(const char *name);
     // Empty when the server knows no such atom.
     QString atomName(xcb_atom_t atom);
@@ -62,35 +101,35 @@ public:
     QPoint origin() const { return origin_; }
     void refreshOrigin();
 
-    // Managed clients in mapping order (_NET_CLIENT_LIST) and bottom to top.
+    // Managed clients in mapping order (_NET_CLIENT_LIST) and bottom to top
+    // (_NET_CLIENT_LIST_STACKING), both kept from the root's properties.
     const std::vector<xcb_window_t> &clients() const { return clients_; }
-    std::vector<xcb_window_t> stacking();
+    const std::vector<xcb_window_t> &stacking() const { return stacking_; }
     bool isClient(xcb_window_t w) const { return info_.contains(w); }
+    // The cached record of a client; null for any other window.
+    const ClientInfo *client(xcb_window_t w) const;
     std::optional<ClientInfo> clientInfo(xcb_window_t w) const;
     xcb_window_t activeWindow() const { return active_; }
     quint32 currentDesktop() const { return currentDesktop_; }
     // On the desktop shown now (or on all of them).
     bool isOnCurrentDesktop(xcb_window_t w) const;
 
-    // Property reads; empty when absent or on error.
+    // Property reads from the server; empty when absent or on error.
     std::vector<quint32> cardinals(xcb_window_t w, xcb_atom_t property, xcb_atom_t type, quint32 maxLength = 64);
     QByteArray bytes(xcb_window_t w, xcb_atom_t property, xcb_atom_t type = XCB_ATOM_ANY, quint32 maxLength = 4096);
-    Pid readPid(xcb_window_t w);
     // The pid of the process behind each window's client, as the X server
     // knows it from the connection (X-Resource); 0 where it knows none (a
     // remote client, a server without the extension). One round trip.
     std::vector<Pid> serverPids(const std::vector<xcb_window_t> &windows);
-    QSize screenSize() const;
+
+    // For clients these answer from the cache; other windows are asked.
     QString title(xcb_window_t w);
     QMargins frameExtents(xcb_window_t w);
     // The outer frame in root coordinates; nothing when the window is gone.
+    // A client's costs a round trip only after its frame moved in a way
+    // the events did not say where to (then every such client is asked at once).
     std::optional<QRect> outerFrame(xcb_window_t w);
-    bool readHidden(xcb_window_t w);
-    bool hasState(xcb_window_t w, xcb_atom_t state);
-    std::vector<xcb_atom_t> windowTypes(xcb_window_t w);
-    bool isViewable(xcb_window_t w);
-    bool exists(xcb_window_t w);
-    bool supportsDelete(xcb_window_t w);
+    bool isViewable(xcb_window_t w) const;
 
     // Requests to the window manager (as a pager, so they are honoured).
     void activate(xcb_window_t w);
@@ -101,9 +140,12 @@ public:
     void sendDelete(xcb_window_t w);
     void flush();
     // Reading a reply can pull events off the socket into xcb's queue, where
-    // the socket notifier never sees them; whoever reads replies calls this
-    // so they are handled on the next turn of the loop.
+    // the socket notifier never sees them; whoever waits for replies calls
+    // this once per batch, so they are handled on the next turn of the loop.
+    // Each call counts as one round trip.
     void scheduleDrain();
+    // Round trips made so far (batches of replies waited for).
+    quint64 roundTrips() const { return roundTrips_; }
     // Stops reading events (for shutting down): nothing more is reported.
     void stopEvents();
 
@@ -121,14 +163,48 @@ signals:
     void event(const xcb_generic_event_t *event);
 
 private:
+    // The client properties the cache keeps.
+    enum Prop {
+        netName,
+        wmName,
+        types,
+        transientFor,
+        netState,
+        wmState,
+        role,
+        normalHints,
+        extents,
+        netPid,
+        wmClass,
+        wmHints,
+        protocols,
+        desktop,
+        strutPartial,
+        strutPlain,
+        propCount
+    };
+    struct PropSpec {
+        xcb_atom_t atom = XCB_NONE;
+        xcb_atom_t type = XCB_ATOM_ANY;
+        quint32 longs = 0;
+    };
+
     void drain(bool queuedOnly);
     void handle(const xcb_generic_event_t *e);
     void readClientList();
+    void readStacking();
     void readActive();
-    void updateFrame(xcb_window_t w);
-    void updateHidden(xcb_window_t w);
-    quint32 readDesktop(xcb_window_t w);
     void readCurrentDesktop();
+    void fill(const std::vector<xcb_window_t> &added);
+    void apply(ClientInfo &info, int prop, const xcb_get_property_reply_t *reply);
+    void reread(xcb_window_t w, int prop);
+    void configured(const xcb_configure_notify_event_t *ev);
+    void placeFrame(xcb_window_t w, ClientInfo &info);
+    void resolveStalePositions();
+    void takeFocusless(xcb_window_t w);
+    static void derive(ClientInfo &info, const xcb_ewmh_connection_t &ewmh);
+    xcb_res_query_client_ids_cookie_t askPids(const std::vector<xcb_window_t> &windows);
+    std::vector<Pid> pidsFrom(xcb_res_query_client_ids_cookie_t cookie, const std::vector<xcb_window_t> &windows);
 
     QByteArray displayName_;
     xcb_connection_t *c_ = nullptr;
@@ -143,11 +219,18 @@ private:
     QPoint origin_;
     bool drainPosted_ = false;
     bool stopped_ = false;
+    quint64 roundTrips_ = 0;
     QSocketNotifier *notifier_ = nullptr;
     QHash<QByteArray, xcb_atom_t> atoms_;
     QHash<xcb_atom_t, QString> atomNames_;
+    std::array<PropSpec, propCount> props_{};
+    QHash<xcb_atom_t, int> propByAtom_;
+    xcb_atom_t takeFocus_ = XCB_NONE;
     std::vector<xcb_window_t> clients_;
+    std::vector<xcb_window_t> stacking_;
     QHash<xcb_window_t, ClientInfo> info_;
+    QHash<xcb_window_t, xcb_window_t> clientOfParent_;
+    bool anyStale_ = false;
     xcb_window_t active_ = XCB_NONE;
     quint32 currentDesktop_ = 0;
 };

@@ -42,6 +42,11 @@ bool isBuiltInOutput(const QString &outputName) {
 
 Displays::Displays(Connection &connection, QObject *parent) : tw::Displays(parent), conn_(connection) {
     connect(&conn_, &Connection::workAreaChanged, this, &Displays::changed);
+    // Work areas are kept per desktop; a struts' window shown or hidden moves them.
+    connect(&conn_, &Connection::currentDesktopChanged, this, [this] { known_.reset(); });
+    connect(&conn_, &Connection::clientHiddenChanged, this, [this](quint32 w) {
+        if (const ClientInfo *info = conn_.client(w); info && !info->strut.empty()) known_.reset();
+    });
     connect(&conn_, &Connection::event, this, [this](const xcb_generic_event_t *e) {
         const quint8 first = conn_.randrFirstEvent();
         const quint8 type = e->response_type & 0x7f;
@@ -50,6 +55,7 @@ Displays::Displays(Connection &connection, QObject *parent) : tw::Displays(paren
 }
 
 void Displays::changed() {
+    known_.reset();
     // One change arrives as several events; tell once per loop turn.
     if (pending_) return;
     pending_ = true;
@@ -64,6 +70,11 @@ void Displays::changed() {
 
 QList<Screen> Displays::screens() {
     if (!conn_.isValid()) return {};
+    if (!known_) known_ = read();
+    return *known_;
+}
+
+QList<Screen> Displays::read() {
     xcb_connection_t *c = conn_.xcb();
     const xcb_window_t root = conn_.root();
     const QSize rootSize(conn_.screen()->width_in_pixels, conn_.screen()->height_in_pixels);
@@ -110,17 +121,14 @@ QList<Screen> Displays::screens() {
 
     std::optional<QRect> workArea;
     if (monitors.size() == 1) {
-        std::vector<quint32> desk = conn_.cardinals(root, conn_.ewmh()->_NET_CURRENT_DESKTOP, XCB_ATOM_CARDINAL, 1);
         const std::vector<quint32> wa = conn_.cardinals(root, conn_.ewmh()->_NET_WORKAREA, XCB_ATOM_CARDINAL, 256);
-        workArea = workAreaFromValues(wa, desk.empty() ? 0 : desk.front(), rootSize);
+        workArea = workAreaFromValues(wa, conn_.currentDesktop(), rootSize);
     }
     QList<Strut> struts;
     for (xcb_window_t w : conn_.clients()) {
-        auto info = conn_.clientInfo(w);
+        const ClientInfo *info = conn_.client(w);
         if (!info || info->hidden) continue;
-        std::vector<quint32> v = conn_.cardinals(w, conn_.ewmh()->_NET_WM_STRUT_PARTIAL, XCB_ATOM_CARDINAL, 12);
-        if (v.size() < 12) v = conn_.cardinals(w, conn_.ewmh()->_NET_WM_STRUT, XCB_ATOM_CARDINAL, 4);
-        if (auto s = Strut::fromValues(v, rootSize)) struts.append(*s);
+        if (auto s = Strut::fromValues(info->strut, rootSize)) struts.append(*s);
     }
 
     // Keys: the EDID, else the name; two monitors of one model and no serial

@@ -23,9 +23,12 @@ public:
 
 private:
     void changed();
+    QList<Screen> read();
 
     Connection &conn_;
     bool pending_ = false;
+    // What the server said last; every change that could move a display drops it.
+    std::optional<QList<Screen>> known_;
 };
 
 } // namespace tw::x11

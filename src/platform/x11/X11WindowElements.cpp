@@ -15,6 +15,8 @@ const QString roleWindow = QStringLiteral("AXWindow");
 const QString roleApplication = QStringLiteral("AXApplication");
 const QString focusedApplication = QStringLiteral("AXFocusedApplication");
 const QString mainWindow = QStringLiteral("AXMainWindow");
+// WM_NORMAL_HINTS resize increments, as a QSizeF; no value when the window has none.
+const QString resizeIncrement = QStringLiteral("AXResizeIncrement");
 
 } // namespace
 
@@ -59,7 +61,8 @@ WindowElements::WindowElements(Connection &connection, QObject *parent) : QObjec
         notify(pid, hidden ? QStringLiteral("AXWindowMiniaturized") : QStringLiteral("AXWindowDeminiaturized"), w);
     });
     connect(&conn_, &Connection::activeChanged, this, [this](quint32, quint32 now) {
-        if (auto info = conn_.clientInfo(now)) notify(info->pid, QStringLiteral("AXFocusedWindowChanged"), now);
+        if (const ClientInfo *info = conn_.client(now))
+            notify(info->pid, QStringLiteral("AXFocusedWindowChanged"), now);
     });
 }
 
@@ -85,7 +88,7 @@ Pid WindowElements::pidOf(const AXElement &element) {
     case Kind::application:
         return Pid(element.token() & 0xffffffffULL);
     case Kind::window:
-        if (auto info = conn_.clientInfo(xcb_window_t(element.token()))) return info->pid;
+        if (const ClientInfo *info = conn_.client(xcb_window_t(element.token()))) return info->pid;
         return conn_.serverPids({xcb_window_t(element.token())}).front();
     default:
         return 0;
@@ -93,16 +96,17 @@ Pid WindowElements::pidOf(const AXElement &element) {
 }
 
 xcb_window_t WindowElements::topWindowOf(Pid pid, bool visibleOnly) {
-    const std::vector<xcb_window_t> order = conn_.stacking();
+    const std::vector<xcb_window_t> &order = conn_.stacking();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        auto info = conn_.clientInfo(*it);
+        const ClientInfo *info = conn_.client(*it);
         if (info && info->pid == pid && (!visibleOnly || !info->hidden)) return *it;
     }
     return XCB_NONE;
 }
 
 bool WindowElements::isFixedSize(xcb_window_t w) {
-    return sizeHintsFromValues(conn_.cardinals(w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18)).fixedSize();
+    const ClientInfo *info = conn_.client(w);
+    return info && info->hints.fixedSize();
 }
 
 AXResult WindowElements::copyAttribute(const AXElement &element, const QString &attribute) {
@@ -112,7 +116,7 @@ AXResult WindowElements::copyAttribute(const AXElement &element, const QString &
 
     if (kind == Kind::systemWide) {
         if (attribute == focusedApplication) {
-            auto info = conn_.clientInfo(conn_.activeWindow());
+            const ClientInfo *info = conn_.client(conn_.activeWindow());
             if (!info || info->pid <= 0) return {AXError::noValue, {}};
             return {AXError::success, applicationElement(info->pid)};
         }
@@ -127,26 +131,26 @@ AXResult WindowElements::copyAttribute(const AXElement &element, const QString &
             // Windows on other virtual desktops are out of sight, as on
             // another Space; windows on every desktop count everywhere.
             for (xcb_window_t w : conn_.clients())
-                if (conn_.clientInfo(w)->pid == pid && conn_.isOnCurrentDesktop(w)) list.append(windowElement(w));
+                if (conn_.client(w)->pid == pid && conn_.isOnCurrentDesktop(w)) list.append(windowElement(w));
             return {AXError::success, list};
         }
         if (attribute == ax::focusedWindow || attribute == mainWindow) {
             xcb_window_t w = XCB_NONE;
-            auto active = conn_.clientInfo(conn_.activeWindow());
+            const ClientInfo *active = conn_.client(conn_.activeWindow());
             if (active && active->pid == pid) w = conn_.activeWindow();
             if (w == XCB_NONE) w = topWindowOf(pid, true);
             if (w == XCB_NONE) return {AXError::noValue, {}};
             return {AXError::success, windowElement(w)};
         }
         if (attribute == ax::frontmost) {
-            auto active = conn_.clientInfo(conn_.activeWindow());
+            const ClientInfo *active = conn_.client(conn_.activeWindow());
             return {AXError::success, bool(active && active->pid == pid)};
         }
         if (attribute == ax::title) {
             for (xcb_window_t w : conn_.clients()) {
-                if (conn_.clientInfo(w)->pid != pid) continue;
-                const WindowClass cls = windowClassFromBytes(conn_.bytes(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING));
-                if (!cls.klass.isEmpty()) return {AXError::success, cls.klass};
+                const ClientInfo *info = conn_.client(w);
+                if (info->pid == pid && !info->windowClass.klass.isEmpty())
+                    return {AXError::success, info->windowClass.klass};
             }
             return {AXError::noValue, {}};
         }
@@ -160,24 +164,28 @@ AXResult WindowElements::copyAttribute(const AXElement &element, const QString &
         if (attribute == ax::size) return {AXError::success, QSizeF(f->size())};
         return {AXError::success, QPointF(f->topLeft() - conn_.origin())};
     }
-    if (!conn_.exists(w)) return {AXError::invalidElement, {}};
+    const ClientInfo *info = conn_.client(w);
+    if (!info) return {AXError::invalidElement, {}};
     if (attribute == ax::role) return {AXError::success, roleWindow};
-    if (attribute == ax::title) return {AXError::success, conn_.title(w)};
+    if (attribute == ax::title) return {AXError::success, info->title};
     if (attribute == ax::subrole) {
         QStringList names;
-        for (xcb_atom_t a : conn_.windowTypes(w))
+        for (xcb_atom_t a : info->types)
             if (const QString name = conn_.atomName(a); !name.isEmpty()) names.append(name);
-        const bool transient = !conn_.cardinals(w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1).empty();
-        return {AXError::success, subroleForTypes(names, transient)};
+        return {AXError::success, subroleForTypes(names, info->transient)};
     }
-    if (attribute == ax::minimized) return {AXError::success, conn_.readHidden(w)};
-    if (attribute == ax::fullScreen)
-        return {AXError::success, conn_.hasState(w, conn_.ewmh()->_NET_WM_STATE_FULLSCREEN)};
+    if (attribute == ax::minimized) return {AXError::success, info->hidden};
+    if (attribute == ax::fullScreen) return {AXError::success, info->hasState(conn_.ewmh()->_NET_WM_STATE_FULLSCREEN)};
     if (attribute == ax::main || attribute == ax::focused) return {AXError::success, conn_.activeWindow() == w};
     if (attribute == ax::identifier) {
-        const QByteArray role = conn_.bytes(w, conn_.atom("WM_WINDOW_ROLE"), XCB_ATOM_STRING);
-        if (role.isEmpty()) return {AXError::noValue, {}};
-        return {AXError::success, QString::fromLatin1(role)};
+        if (info->role.isEmpty()) return {AXError::noValue, {}};
+        return {AXError::success, info->role};
+    }
+    if (attribute == resizeIncrement) {
+        // Terminals and the like size in character cells; a step of 1 is no step.
+        const QSize step = info->hints.increment;
+        if (step.width() <= 1 && step.height() <= 1) return {AXError::noValue, {}};
+        return {AXError::success, QSizeF(step)};
     }
     return {AXError::attributeUnsupported, {}};
 }
@@ -199,7 +207,8 @@ AXError WindowElements::setAttribute(const AXElement &element, const QString &at
     if (kind != Kind::window) return kind == Kind::none ? AXError::invalidElement : AXError::attributeUnsupported;
 
     const auto w = xcb_window_t(element.token());
-    if (!conn_.exists(w)) return AXError::invalidElement;
+    const ClientInfo *info = conn_.client(w);
+    if (!info) return AXError::invalidElement;
     if (attribute == ax::position) {
         const QPointF *p = std::get_if<QPointF>(&value);
         if (!p) return AXError::illegalArgument;
@@ -227,7 +236,7 @@ AXError WindowElements::setAttribute(const AXElement &element, const QString &at
         if (!on) return AXError::illegalArgument;
         if (attribute == ax::minimized && *on)
             conn_.iconify(w);
-        else if (attribute == ax::minimized ? conn_.readHidden(w) : *on)
+        else if (attribute == ax::minimized ? info->hidden : *on)
             conn_.activate(w); // unminimises too
         return AXError::success;
     }
@@ -247,7 +256,7 @@ std::variant<bool, AXError> WindowElements::isSettable(const AXElement &element,
         break;
     }
     const auto w = xcb_window_t(element.token());
-    if (!conn_.exists(w)) return AXError::invalidElement;
+    if (!conn_.isClient(w)) return AXError::invalidElement;
     if (attribute == ax::size) return !isFixedSize(w);
     if (attribute == ax::position || attribute == ax::minimized || attribute == ax::main || attribute == ax::focused)
         return true;
@@ -261,7 +270,7 @@ AXError WindowElements::performAction(const AXElement &element, const QString &a
     if (!conn_.isValid()) return AXError::cannotComplete;
     if (kindOf(element) != Kind::window) return AXError::actionUnsupported;
     const auto w = xcb_window_t(element.token());
-    if (!conn_.exists(w)) return AXError::invalidElement;
+    if (!conn_.isClient(w)) return AXError::invalidElement;
     if (action != ax::raiseAction) return AXError::actionUnsupported;
     conn_.restackAbove(w);
     return AXError::success;

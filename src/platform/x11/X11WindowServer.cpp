@@ -37,27 +37,29 @@ std::optional<QList<WindowServerEntry>> WindowServer::windowList(int options, Wi
         } else if (including && relativeTo != 0 && !(options & (windowlist::aboveWindow | windowlist::belowWindow))) {
             if (w != relativeTo) continue;
         }
-        const std::vector<xcb_atom_t> types = conn_.windowTypes(w);
+        const ClientInfo *info = conn_.client(w);
+        if (!info) continue;
+        const std::vector<xcb_atom_t> &types = info->types;
         const bool desktop = std::find(types.begin(), types.end(), e->_NET_WM_WINDOW_TYPE_DESKTOP) != types.end();
         if (desktop && (options & windowlist::excludeDesktopElements)) continue;
-        auto info = conn_.clientInfo(w);
-        const bool onScreen = info && !info->hidden && conn_.isViewable(w);
+        const bool onScreen = !info->hidden && conn_.isViewable(w);
         if (onScreenOnly && !onScreen) continue;
         std::optional<QRect> frame = conn_.outerFrame(w);
         if (!frame) continue;
+        info = conn_.client(w); // still there: finding the frame touches no client list
 
         WindowServerEntry entry;
         entry.number = w;
-        entry.ownerPid = info ? info->pid : conn_.serverPids({w}).front();
+        entry.ownerPid = info->pid;
         if (desktop)
             entry.layer = desktopLayer;
         else if (std::find(types.begin(), types.end(), e->_NET_WM_WINDOW_TYPE_DOCK) != types.end())
             entry.layer = dockLayer;
-        else if (conn_.hasState(w, e->_NET_WM_STATE_ABOVE))
+        else if (info->hasState(e->_NET_WM_STATE_ABOVE))
             entry.layer = aboveLayer;
         entry.bounds = QRectF(frame->translated(-conn_.origin()));
         entry.onScreen = onScreen;
-        entry.ownerName = windowClassFromBytes(conn_.bytes(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING)).klass;
+        entry.ownerName = info->windowClass.klass;
         out.append(entry);
     }
     return out;

@@ -37,15 +37,15 @@ std::optional<QDateTime> processStart(Pid pid) {
 Workspace::Workspace(Connection &connection, DesktopEntries &entries, QObject *parent)
     : tw::Workspace(parent), conn_(connection), entries_(entries) {
     for (xcb_window_t w : conn_.clients())
-        track(w, conn_.clientInfo(w)->pid);
-    if (auto active = conn_.clientInfo(conn_.activeWindow())) frontmost_ = active->pid;
+        track(w, conn_.client(w)->pid);
+    if (const ClientInfo *active = conn_.client(conn_.activeWindow())) frontmost_ = active->pid;
 
     connect(&conn_, &Connection::clientAdded, this, [this](quint32 w, Pid pid) { track(w, pid); });
     connect(&conn_, &Connection::clientRemoved, this, [this](quint32, Pid pid) {
         if (pid > 0 && windowsOf(pid).isEmpty()) untrack(pid);
     });
     connect(&conn_, &Connection::activeChanged, this, [this](quint32, quint32 now) {
-        auto info = conn_.clientInfo(now);
+        const ClientInfo *info = conn_.client(now);
         if (!info || info->pid <= 0 || info->pid == frontmost_) return;
         frontmost_ = info->pid;
         if (hidden_.remove(frontmost_)) emit notified(WorkspaceEvent::didUnhideApplication, frontmost_);
@@ -59,10 +59,11 @@ Workspace::Workspace(Connection &connection, DesktopEntries &entries, QObject *p
 }
 
 void Workspace::track(quint32 window, Pid pid) {
-    if (pid <= 0) return;
+    const ClientInfo *info = conn_.client(window);
+    if (pid <= 0 || !info) return;
     const xcb_ewmh_connection_t *e = conn_.ewmh();
     bool regular = true;
-    for (xcb_atom_t t : conn_.windowTypes(window)) {
+    for (xcb_atom_t t : info->types) {
         regular = t == e->_NET_WM_WINDOW_TYPE_NORMAL || t == e->_NET_WM_WINDOW_TYPE_DIALOG ||
                   t == e->_NET_WM_WINDOW_TYPE_UTILITY || t == e->_NET_WM_WINDOW_TYPE_TOOLBAR ||
                   t == e->_NET_WM_WINDOW_TYPE_MENU;
@@ -75,9 +76,8 @@ void Workspace::track(quint32 window, Pid pid) {
     App app;
     app.pid = pid;
     app.regular = regular;
-    const WindowClass cls = windowClassFromBytes(conn_.bytes(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING));
-    const QString &instance = cls.instance;
-    const QString &klass = cls.klass;
+    const QString &instance = info->windowClass.instance;
+    const QString &klass = info->windowClass.klass;
     if (auto entry = entries_.forWindowClass(instance, klass)) {
         app.bundleID = entry->id;
         app.name = entry->name.isEmpty() ? klass : entry->name;
@@ -86,8 +86,7 @@ void Workspace::track(quint32 window, Pid pid) {
         app.bundleID = klass.isEmpty() ? instance : klass;
         app.name = app.bundleID;
     }
-    const bool confirmed = conn_.clientInfo(window).value_or(ClientInfo{}).pidConfirmed;
-    app.launchDate = (confirmed ? processStart(pid) : std::nullopt).value_or(QDateTime::currentDateTime());
+    app.launchDate = (info->pidConfirmed ? processStart(pid) : std::nullopt).value_or(QDateTime::currentDateTime());
     apps_.insert(pid, app);
     order_.append(pid);
     emit notified(WorkspaceEvent::didLaunchApplication, pid);
@@ -104,7 +103,7 @@ void Workspace::untrack(Pid pid) {
 QList<xcb_window_t> Workspace::windowsOf(Pid pid) {
     QList<xcb_window_t> out;
     for (xcb_window_t w : conn_.clients())
-        if (conn_.clientInfo(w)->pid == pid) out.append(w);
+        if (conn_.client(w)->pid == pid) out.append(w);
     return out;
 }
 
@@ -133,16 +132,15 @@ std::optional<RunningApp> Workspace::application(Pid pid) {
 }
 
 std::optional<Pid> Workspace::frontmostApplication() {
-    auto info = conn_.clientInfo(conn_.activeWindow());
+    const ClientInfo *info = conn_.client(conn_.activeWindow());
     if (!info || info->pid <= 0) return std::nullopt;
     return info->pid;
 }
 
 bool Workspace::activate(Pid pid) {
-    const std::vector<xcb_window_t> order = conn_.stacking();
     xcb_window_t pick = XCB_NONE;
-    for (xcb_window_t w : order) {
-        auto info = conn_.clientInfo(w);
+    for (xcb_window_t w : conn_.stacking()) {
+        const ClientInfo *info = conn_.client(w);
         if (!info || info->pid != pid) continue;
         if (!info->hidden || pick == XCB_NONE) pick = w; // the topmost shown one, else any
     }
@@ -172,7 +170,7 @@ bool Workspace::unhide(Pid pid) {
     if (!hidden_.remove(pid)) return true;
     // Bottom to top, so the stacking order comes back as it was.
     for (xcb_window_t w : conn_.stacking()) {
-        auto info = conn_.clientInfo(w);
+        const ClientInfo *info = conn_.client(w);
         if (info && info->pid == pid && info->hidden) conn_.activate(w);
     }
     emit notified(WorkspaceEvent::didUnhideApplication, pid);
@@ -184,7 +182,7 @@ bool Workspace::terminate(Pid pid) {
     if (mine.isEmpty() || pid <= 1 || pid == getpid()) return false;
     bool allPolite = true;
     for (xcb_window_t w : mine) {
-        if (conn_.supportsDelete(w))
+        if (conn_.client(w)->speaks(conn_.atom("WM_DELETE_WINDOW")))
             conn_.sendDelete(w);
         else
             allPolite = false;

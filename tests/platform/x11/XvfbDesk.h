@@ -23,6 +23,8 @@ public:
     bool start(QString *why, const QString &screen = QStringLiteral("1280x800x24"));
     void stop();
     QByteArray display() const { return display_; }
+    // The X server's process id (0 when none runs), for benchmarks that weigh its CPU time.
+    qint64 serverPid() const { return server_ ? server_->processId() : 0; }
 
     // Starts a client with DISPLAY set; it is stopped with the desk.
     QProcess *launch(const QString &program, const QStringList &arguments);

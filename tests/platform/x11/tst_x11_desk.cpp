@@ -395,6 +395,26 @@ private slots:
         }
     }
 
+    // xclock never takes the focus (no input hint, no WM_TAKE_FOCUS): its
+    // application counts as frontmost when its window first maps.
+    void focuslessClientIsFrontmostWhenItMaps() {
+        QProcess *clock = xvfb_.launch(QStringLiteral("xclock"), {});
+        const Pid pid = Pid(clock->processId());
+        const xcb_window_t w = waitForClient([&](xcb_window_t w) { return conn().clientInfo(w)->pid == pid; });
+        QVERIFY(w != XCB_NONE);
+        QVERIFY(!conn().clientInfo(w)->acceptsInput);
+        QTRY_COMPARE_WITH_TIMEOUT(desk_->workspace().frontmostApplication(), std::optional<Pid>(pid), waitMs);
+        WindowElements &ax = desk_->elements();
+        QCOMPARE(ax.copyAttribute(ax.applicationElement(pid), ax::focusedWindow).asElement(),
+                 x11::WindowElements::windowElement(w));
+        QCOMPARE(ax.copyAttribute(ax.applicationElement(pid), ax::frontmost).asBool(), true);
+        // Focusing another window takes it back.
+        ax.setAttribute(x11::WindowElements::windowElement(one_), ax::main, true);
+        QTRY_COMPARE_WITH_TIMEOUT(desk_->workspace().frontmostApplication(), std::optional<Pid>(onePid_), waitMs);
+        QVERIFY(desk_->workspace().terminate(pid));
+        QTRY_COMPARE_WITH_TIMEOUT(clock->state(), QProcess::NotRunning, waitMs);
+    }
+
     void monitorsComeAndGo() {
         Displays &displays = desk_->displays();
         QList<Screen> screens = displays.screens();

@@ -77,6 +77,39 @@ private slots:
         QVERIFY2(WindowEngine::framesMatch(*now, target), qPrintable(rectText(*now)));
     }
 
+    // The desk answers from its cache: an unchanged listing asks the server
+    // nothing, a frame write at most 4 round trips, a check 1.
+    void roundTrips() {
+        x11::Connection &conn = rig_.desk->connection();
+        const AXWindow w = *rig_.titled(QStringLiteral("tw-engine-2"));
+        rig_.engine->refresh();
+        quint64 before = conn.roundTrips();
+        rig_.engine->refresh();
+        (void)rig_.engine->windows();
+        (void)WindowEngine::onScreenOrder(rig_.platform);
+        (void)WindowEngine::displays(rig_.platform);
+        QCOMPARE(conn.roundTrips() - before, 0u);
+
+        const QRectF target(500, 120, 480, 300);
+        before = conn.roundTrips();
+        rig_.engine->setFrameNow(w, target);
+        QVERIFY(conn.roundTrips() - before <= 4);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowEngine::framesMatch(rig_.engine->frame(w).value_or(QRectF()), target), waitMs);
+        before = conn.roundTrips();
+        (void)rig_.engine->frame(w);
+        QVERIFY(conn.roundTrips() - before <= 1);
+    }
+
+    // xterm sizes in character cells, and says so in WM_NORMAL_HINTS.
+    void resizeIncrementsAreExposed() {
+        const AXWindow w = *rig_.titled(QStringLiteral("tw-engine-0"));
+        const AXResult step = rig_.desk->elements().copyAttribute(w.element, QStringLiteral("AXResizeIncrement"));
+        QVERIFY(step.ok());
+        const QSizeF cell = *step.asSize();
+        QVERIFY2(cell.width() > 1 && cell.height() > 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(cell.width()).arg(cell.height())));
+    }
+
     void raiseBringsToFront() {
         for (int i : {0, 2, 1}) {
             const AXWindow w = *rig_.titled(QStringLiteral("tw-engine-%1").arg(i));
