@@ -1,5 +1,5 @@
 // The auto-tiler placing xterms on a private Xvfb + openbox desk, beside two
-// plain tools asked for the same frames. Counts of 20, 60 and 200 windows
+// plain tools asked for the same frames. Counts of 20, 30, 60 and 200 windows
 // (BENCH_X11_COUNTS="20,60" picks others):
 //
 //  TilerPass/N: the auto-tiler's forced layout pass through the window engine
@@ -25,7 +25,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -261,7 +263,7 @@ void BM_WmctrlScript(benchmark::State &state) {
         if (!file.open(QIODevice::WriteOnly)) return false;
         file.write(script.toUtf8());
         file.close();
-        return b.xvfb.run(QStringLiteral("sh"), {file.fileName()});
+        return runOnDesk(b.xvfb, QStringLiteral("sh"), {file.fileName()});
     });
 }
 
@@ -278,7 +280,7 @@ void BM_Xdotool(benchmark::State &state) {
                  << QString::number(qRound(t.height()) - m.top() - m.bottom()) << QStringLiteral("windowmove") << id
                  << QString::number(qRound(t.x())) << QString::number(qRound(t.y()));
         }
-        return b.xvfb.run(QStringLiteral("xdotool"), args);
+        return runOnDesk(b.xvfb, QStringLiteral("xdotool"), args);
     });
 }
 
@@ -312,7 +314,7 @@ QList<int> counts() {
     QList<int> out;
     for (const QByteArray &c : qgetenv("BENCH_X11_COUNTS").split(','))
         if (const int n = c.trimmed().toInt(); n > 0) out.append(n);
-    return out.isEmpty() ? QList<int>{20, 60, 200} : out;
+    return out.isEmpty() ? QList<int>{20, 30, 60, 200} : out;
 }
 
 } // namespace
@@ -336,12 +338,11 @@ int main(int argc, char **argv) {
             ->UseManualTime()
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond);
-        if (n == 30 || n == 200)
-            benchmark::RegisterBenchmark("Idle", BM_Idle)
-                ->Arg(n)
-                ->UseManualTime()
-                ->Iterations(1)
-                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Idle", BM_Idle)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
