@@ -71,8 +71,26 @@ template <typename F> bool waitUntil(F &&done, int timeoutMs) {
     return true;
 }
 
+// Leaves the loop to itself for a while: it sleeps until an event comes.
 void sit(int ms) {
-    waitUntil([] { return false; }, ms);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs a program on the desk to its end, however long it takes.
+bool runOnDesk(const XvfbDesk &xvfb, const QString &program, const QStringList &arguments) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(xvfb.display()));
+    p.setProcessEnvironment(env);
+    p.start(program, arguments);
+    if (!p.waitForFinished(600000)) {
+        p.kill();
+        p.waitForFinished();
+        return false;
+    }
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 double cpuSeconds(clockid_t clock) {
