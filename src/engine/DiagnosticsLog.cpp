@@ -1,11 +1,10 @@
 #include "DiagnosticsLog.h"
 
+#include "platform/Files.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QSysInfo>
 
@@ -22,11 +21,10 @@ void DiagnosticsLog::loadOnce() {
     if (loaded_) return;
     loaded_ = true;
     if (path_.isEmpty()) return;
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = file.readAll();
+    const std::optional<QByteArray> bytes = readRegularFile(path_, nullptr);
+    if (!bytes) return;
     auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
+    const QString text = decoder.decode(*bytes);
     if (decoder.hasError()) return;
     lines_ = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
@@ -47,10 +45,7 @@ void DiagnosticsLog::logDiagnostic(const QString &message) {
 void DiagnosticsLog::save() {
     if (path_.isEmpty()) return;
     QDir().mkpath(folder_);
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(lines_.join(QLatin1Char('\n')).toUtf8());
-    file.commit();
+    saveProblem_ = writeFileAtomically(path_, lines_.join(QLatin1Char('\n')).toUtf8()).value_or(QString());
 }
 
 QString DiagnosticsLog::diagnosticsReport() {

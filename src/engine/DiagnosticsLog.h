@@ -33,6 +33,9 @@ public:
 
     const QStringList &lines();
 
+    // Why the last write of the file failed; empty after one that succeeded.
+    QString saveProblem() const { return saveProblem_; }
+
 private:
     void loadOnce();
     void save();
@@ -43,6 +46,7 @@ private:
     QString path_;
     bool loaded_ = false;
     QStringList lines_;
+    QString saveProblem_;
 };
 
 } // namespace tw

@@ -69,8 +69,10 @@ void SceneLibrary::load() {
         try {
             keptAs = store_.keepAside();
         } catch (const FileError &) {
-            // Without a copy aside, the damaged file must not be replaced.
+            // Without a copy aside, the damaged file must not be replaced:
+            // the backup is shown read-only, as for a file that cannot be read.
             unreadable(damage);
+            setScenes(fromBackup);
             return;
         }
         setScenes(fromBackup);

@@ -1,12 +1,12 @@
 #include "model/SceneStore.h"
 
 #include "model/Json.h"
+#include "platform/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QSaveFile>
 #include <QUrl>
 #include <QUuid>
 
@@ -18,18 +18,21 @@ NewerVersionError::NewerVersionError(qint64 version)
 
 namespace {
 QByteArray readAll(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("“%1” couldn't be opened: %2.")
-                            .arg(QFileInfo(path).fileName(), file.errorString())
-                            .toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("“%1” couldn't be read: %2.")
-                            .arg(QFileInfo(path).fileName(), file.errorString())
-                            .toStdString());
-    return bytes;
+    QString problem;
+    std::optional<QByteArray> bytes = readRegularFile(path, &problem);
+    if (!bytes) throw FileError(problem.toStdString());
+    return *std::move(bytes);
 }
+
+void writeAll(const QString &path, const QByteArray &bytes, const std::function<bool(const QString &)> &beforeCommit) {
+    std::function<bool()> hook;
+    if (beforeCommit) hook = [&] { return beforeCommit(path); };
+    if (const std::optional<QString> problem = writeFileAtomically(path, bytes, hook))
+        throw FileError(problem->toStdString());
+}
+
+// The bytes of a file when it is there and reads; nothing otherwise.
+std::optional<QByteArray> contentsIfReadable(const QString &path) { return readRegularFile(path, nullptr); }
 } // namespace
 
 QString SceneStore::folder() const { return QFileInfo(url_).absolutePath(); }
@@ -73,20 +76,7 @@ QList<DeskScene> SceneStore::load(const QString &path) const {
 }
 
 void SceneStore::writeAtomically(const QString &path, const QByteArray &bytes) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("“%1” couldn't be written: %2.")
-                            .arg(QFileInfo(path).fileName(), file.errorString())
-                            .toStdString());
-    file.write(bytes);
-    if (beforeCommit && !beforeCommit(path)) {
-        file.cancelWriting();
-        throw FileError(QStringLiteral("Writing “%1” was interrupted.").arg(QFileInfo(path).fileName()).toStdString());
-    }
-    if (!file.commit())
-        throw FileError(QStringLiteral("“%1” couldn't be written: %2.")
-                            .arg(QFileInfo(path).fileName(), file.errorString())
-                            .toStdString());
+    writeAll(path, bytes, beforeCommit);
 }
 
 QString SceneStore::keepAside(const QByteArray &bytes) const {
@@ -99,8 +89,7 @@ QString SceneStore::keepAside(const QByteArray &bytes) const {
             return name;
         }
         // Never overwrite an earlier copy; reuse it only when it holds these very bytes.
-        QFile existing(path);
-        if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) return name;
+        if (contentsIfReadable(path) == bytes) return name;
     }
 }
 
@@ -123,9 +112,7 @@ void SceneStore::save(const QList<DeskScene> &scenes) const {
             readable = false;
         }
         if (readable) {
-            QFile backup(backupPath());
-            const bool same = backup.open(QIODevice::ReadOnly) && backup.readAll() == current;
-            if (!same) writeAtomically(backupPath(), current);
+            if (contentsIfReadable(backupPath()) != current) writeAtomically(backupPath(), current);
         } else {
             // A damaged file never reaches the backup; it is kept under a name of its own.
             keepAside(current);
@@ -140,6 +127,8 @@ QByteArray SceneFile::data(const DeskScene &scene) {
     return json::write(
         QJsonObject{{QStringLiteral("scene"), toJson(scene)}, {QStringLiteral("version"), SceneStore::currentVersion}});
 }
+
+void SceneFile::write(const QString &path, const DeskScene &scene) { writeAll(path, data(scene), {}); }
 
 DeskScene SceneFile::read(const QByteArray &bytes, const QStringList &names) {
     const QJsonObject root = json::parseObject(bytes);
@@ -192,17 +181,38 @@ DeskScene SceneFile::read(const QByteArray &bytes, const QStringList &names) {
 }
 
 QString SceneFile::suggestedFileName(const QString &sceneName) {
-    // One name in the chosen folder: no separators, no control characters.
+    // One name in the chosen folder: no separators, no control characters, no
+    // bidirectional controls that would show the name other than it is, and
+    // at most 255 bytes (a file system's limit), cut between characters.
+    static const QString extension = QStringLiteral(".tidewell");
+    constexpr qsizetype maxBytes = 255;
+    const qsizetype room = maxBytes - extension.toUtf8().size();
     QString name;
-    for (const QChar c : sceneName) {
-        const QChar::Category category = c.category();
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || category == QChar::Other_Control ||
-            category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < sceneName.size(); ++i) {
+        const QChar c = sceneName[i];
+        char32_t code = c.unicode();
+        qsizetype units = 1;
+        if (c.isHighSurrogate() && i + 1 < sceneName.size() && sceneName[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, sceneName[i + 1]);
+            units = 2;
+        } else if (c.isSurrogate()) {
+            continue; // half a character cannot be written
+        }
+        const QString character = sceneName.mid(i, units);
+        i += units - 1;
+        const QChar::Category category = QChar::category(code);
+        const bool bidiControl = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+        if (code == U'/' || code == U'\\' || category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph || bidiControl)
             continue;
-        name.append(c);
+        const qsizetype size = character.toUtf8().size();
+        if (bytes + size > room) break;
+        bytes += size;
+        name.append(character);
     }
     if (name.trimmed().isEmpty()) name = QStringLiteral("Scene");
-    return name + QStringLiteral(".tidewell");
+    return name + extension;
 }
 
 } // namespace tw

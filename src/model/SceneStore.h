@@ -75,6 +75,8 @@ private:
 struct SceneFile {
     // Throws JsonError for a number that is not finite.
     static QByteArray data(const DeskScene &scene);
+    // Writes data(scene) to `path` atomically. Throws FileError or JsonError.
+    static void write(const QString &path, const DeskScene &scene);
     // A Scene ready to add: fresh id, a name unlike `names` (ignoring case),
     // and nothing that belonged to the exporting machine. Throws JsonError or
     // NewerVersionError.

@@ -1,9 +1,10 @@
 #include "platform/XdgLoginItems.h"
 
+#include "platform/Files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace tw {
 
@@ -58,11 +59,7 @@ std::optional<QString> XdgLoginItems::setEnabled(bool enabled) {
     const std::optional<QByteArray> contents = desktopEntry(executable_);
     if (!contents) return QStringLiteral("The program's path cannot be written in a desktop entry.");
     if (!QDir().mkpath(folder_)) return QStringLiteral("The folder %1 couldn't be made.").arg(folder_);
-    QSaveFile file(entryPath());
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    file.write(*contents);
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    return writeFileAtomically(entryPath(), *contents);
 }
 
 bool XdgLoginItems::isEnabled() const { return QFileInfo::exists(entryPath()); }

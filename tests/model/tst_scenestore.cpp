@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "model/DeskScene.h"
 #include "model/Json.h"
 #include "model/SceneLibrary.h"
@@ -8,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace tw;
 
@@ -43,13 +46,15 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 QMap<QString, QByteArray> snapshot(const QString &folder) {
     QMap<QString, QByteArray> files;
     for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files))
-        files.insert(info.fileName(), readFile(info.filePath()));
+        if (!info.isSymLink()) files.insert(info.fileName(), readFile(info.filePath())); // no endless device
     return files;
 }
 
 const QByteArray damaged = "{\"scenes\": [{\"name\": \"half a sce";
 const QByteArray newer = R"({"scenes": [], "version": 2})";
 const QString directory = QStringLiteral("<directory>");
+const QString fifo = QStringLiteral("<fifo>");
+const QString devZero = QStringLiteral("<link to /dev/zero>");
 } // namespace
 
 class TestSceneStore : public QObject {
@@ -86,6 +91,13 @@ private slots:
                                                  << QStringList{} << true << "Scenes file couldn't be read: " << false;
         QTest::newRow("cannot be read") << directory.toUtf8() << ab << false << none << "" << QStringList{"A", "B"}
                                         << true << "Scenes file couldn't be read: " << false;
+        QTest::newRow("FIFO") << fifo.toUtf8() << ab << false << none << "" << QStringList{"A", "B"} << true
+                              << "Scenes file couldn't be read: " << false;
+        QTest::newRow("link to /dev/zero") << devZero.toUtf8() << ab << false << none << "" << QStringList{"A", "B"}
+                                           << true << "Scenes file couldn't be read: " << false;
+        QTest::newRow("duplicate members, backup readable")
+            << QByteArray(R"({"scenes": [], "scenes": [], "version": 1})") << ab << false << none << ""
+            << QStringList{"A", "B"} << false << "Scenes file was damaged, so the backup was loaded. " + kept << true;
         QTest::newRow("newer version") << newer << ab << false << none << "" << QStringList{} << true
                                        << "Scenes were saved by a newer Tidewell. Update Tidewell to use them."
                                        << false;
@@ -116,6 +128,10 @@ private slots:
         if (folderBlocked) writeFile(tmp.filePath("blocked"), "a file, not a folder");
         if (scenesFile == directory.toUtf8())
             QVERIFY(QDir(folder).mkpath("scenes.json"));
+        else if (scenesFile == fifo.toUtf8())
+            QCOMPARE(::mkfifo(QFile::encodeName(folder + "/scenes.json").constData(), 0600), 0);
+        else if (scenesFile == devZero.toUtf8())
+            QVERIFY(QFile::link("/dev/zero", folder + "/scenes.json"));
         else if (!scenesFile.isEmpty())
             writeFile(folder + "/scenes.json", scenesFile);
         if (!backupFile.isEmpty()) writeFile(folder + "/scenes.backup.json", backupFile);
@@ -176,6 +192,44 @@ private slots:
             }
         }
         if (!addWorks && readOnly) QCOMPARE(after, before);
+    }
+
+    // With no copy of the damage possible, the damaged file stays and the
+    // backup is shown, read-only.
+    void damagedFileInAFolderThatCannotBeWritten() {
+        QTemporaryDir tmp;
+        writeFile(tmp.filePath("scenes.json"), damaged);
+        writeFile(tmp.filePath("scenes.backup.json"), file({"A", "B"}));
+        // Root writes anywhere, so the child drops to "nobody"; anyone else
+        // loses the write bit.
+        QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther |
+                                                      (::geteuid() == 0 ? QFile::WriteOwner : QFile::Permissions())));
+        const QMap<QString, QByteArray> before = snapshot(tmp.path());
+        const auto report = test::inChild(test::withoutRoot(), [&] {
+            SceneLibrary library(tmp.path());
+            QStringList names;
+            for (const DeskScene &s : library.scenes())
+                names.append(s.name);
+            const bool added = library.add(scene("New"));
+            return (names.join(',') + '|' + (library.readOnly() ? "read-only" : "writable") + '|' +
+                    (added ? "added" : "refused") + '|' + library.problemText())
+                .toUtf8();
+        });
+        QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(report);
+        QVERIFY2(report->startsWith("A,B|read-only|refused|Scenes file couldn't be read: "), report->constData());
+        QCOMPARE(snapshot(tmp.path()), before);
+    }
+
+    void exportWritesTheFile() {
+        QTemporaryDir tmp;
+        const DeskScene original = scene("Out");
+        SceneFile::write(tmp.filePath("Out.tidewell"), original);
+        DeskScene back = SceneFile::read(readFile(tmp.filePath("Out.tidewell")), {});
+        back.id = original.id;
+        QCOMPARE(back, original);
+        QVERIFY_THROWS_EXCEPTION(FileError, SceneFile::write(tmp.filePath("missing/Out.tidewell"), original));
     }
 
     void damagedCopiesAreNeverReused() {
@@ -308,6 +362,18 @@ private slots:
                                       << "Scene.tidewell";
         QTest::newRow("accents kept") << "Café"
                                       << "Café.tidewell";
+        QTest::newRow("bidi controls") << QString("a") + QChar(0x202E) + "lmth.exe" + QChar(0x202A) + QChar(0x202B) +
+                                              QChar(0x202C) + QChar(0x202D) + QChar(0x2066) + QChar(0x2067) +
+                                              QChar(0x2068) + QChar(0x2069) + "b"
+                                       << "almth.exeb.tidewell";
+        // 246 bytes of name leave room for ".tidewell" in 255.
+        QTest::newRow("long ASCII") << QString(300, 'x') << QString(246, 'x') + ".tidewell";
+        QTest::newRow("long two-byte, cut between characters")
+            << QString(200, QChar(0xE9)) << QString(123, QChar(0xE9)) + ".tidewell";
+        const QString face = QString::fromUcs4(U"\U0001F600"); // four bytes, two UTF-16 units
+        QTest::newRow("long four-byte, pairs kept whole") << face.repeated(100) << face.repeated(61) + ".tidewell";
+        QTest::newRow("half a pair dropped") << QString("a") + QChar(0xD800) + "b"
+                                             << "ab.tidewell";
     }
     void suggestedFileName() {
         QFETCH(QString, name);

@@ -1,0 +1,97 @@
+#include "platform/Files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tw {
+
+namespace {
+QString nameOf(const QString &path) { return QFileInfo(path).fileName(); }
+
+QString cannotWrite(const QString &path, const QString &reason) {
+    return QStringLiteral("“%1” couldn't be written: %2.").arg(nameOf(path), reason);
+}
+
+QString cannotRead(const QString &path, const QString &reason) {
+    return QStringLiteral("“%1” couldn't be read: %2.").arg(nameOf(path), reason);
+}
+} // namespace
+
+std::optional<QString> writeFileAtomically(const QString &path, const QByteArray &bytes,
+                                           const std::function<bool()> &beforeCommit) {
+    QSaveFile file(path);
+    // Unbuffered: a buffered QSaveFile flushes inside commit() and renames
+    // even when that flush failed, putting a short file over the real one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return cannotWrite(path, file.errorString());
+    const auto fail = [&](const QString &reason) {
+        file.cancelWriting();
+        return cannotWrite(path, reason);
+    };
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) return fail(file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("no space"));
+        done += n;
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError) return fail(file.errorString());
+    // Onto the disk before the rename, so a power cut leaves one whole file or the other.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (beforeCommit && !beforeCommit()) {
+        file.cancelWriting();
+        return QStringLiteral("Writing “%1” was interrupted.").arg(nameOf(path));
+    }
+    if (!file.commit()) return cannotWrite(path, file.errorString());
+    return std::nullopt;
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, QString *problem, qint64 limit) {
+    const auto refuse = [&](const QString &reason) -> std::optional<QByteArray> {
+        if (problem) *problem = cannotRead(path, reason);
+        return std::nullopt;
+    };
+    // Opened without blocking, so a FIFO cannot hold the caller; checked on the
+    // descriptor, so what is read is what was checked.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return refuse(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return refuse(QString::fromLocal8Bit(std::strerror(e)));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(QStringLiteral("it isn't a regular file"));
+    }
+    if (st.st_size > limit) {
+        ::close(fd);
+        return refuse(QStringLiteral("it is larger than %1 MB").arg(limit >> 20));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(file.errorString());
+    }
+    // Read to the end, but never past the cap (the file may grow meanwhile).
+    QByteArray bytes;
+    bytes.reserve(qsizetype(st.st_size));
+    char chunk[65536];
+    for (;;) {
+        const qint64 n = file.read(chunk, sizeof chunk);
+        if (n < 0) return refuse(file.errorString());
+        if (n == 0) break;
+        if (bytes.size() + n > limit) return refuse(QStringLiteral("it is larger than %1 MB").arg(limit >> 20));
+        bytes.append(chunk, qsizetype(n));
+    }
+    return bytes;
+}
+
+} // namespace tw
