@@ -1,68 +1,15 @@
 #include "Settings.h"
 
+#include "platform/Files.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSaveFile>
 
 namespace tw {
 
 namespace {
-
-QJsonValue encode(const SettingValue &v) {
-    QJsonObject o;
-    std::visit(
-        [&o](const auto &x) {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_same_v<T, bool>)
-                o.insert("bool", x);
-            else if constexpr (std::is_same_v<T, qint64>)
-                o.insert("int", QString::number(x));
-            else if constexpr (std::is_same_v<T, double>)
-                o.insert("double", x);
-            else if constexpr (std::is_same_v<T, QString>)
-                o.insert("text", x);
-            else if constexpr (std::is_same_v<T, QStringList>)
-                o.insert("list", QJsonArray::fromStringList(x));
-            else if constexpr (std::is_same_v<T, QByteArray>)
-                o.insert("data", QString::fromLatin1(x.toBase64()));
-            else
-                o.insert("dictionary", QJsonObject::fromVariantMap(x));
-        },
-        v);
-    return o;
-}
-
-std::optional<SettingValue> decode(const QJsonValue &j) {
-    if (!j.isObject()) return std::nullopt;
-    const QJsonObject o = j.toObject();
-    if (o.size() != 1) return std::nullopt;
-    const QString tag = o.begin().key();
-    const QJsonValue v = o.begin().value();
-    if (tag == "bool" && v.isBool()) return SettingValue(v.toBool());
-    if (tag == "int" && v.isString()) {
-        bool ok = false;
-        const qint64 n = v.toString().toLongLong(&ok);
-        if (ok) return SettingValue(n);
-    }
-    if (tag == "double" && v.isDouble()) return SettingValue(v.toDouble());
-    if (tag == "text" && v.isString()) return SettingValue(v.toString());
-    if (tag == "list" && v.isArray()) {
-        QStringList list;
-        for (const auto &item : v.toArray()) {
-            if (!item.isString()) return std::nullopt;
-            list << item.toString();
-        }
-        return SettingValue(list);
-    }
-    if (tag == "data" && v.isString()) return SettingValue(QByteArray::fromBase64(v.toString().toLatin1()));
-    if (tag == "dictionary" && v.isObject()) return SettingValue(v.toObject().toVariantMap());
-    return std::nullopt;
-}
 
 template <typename T> std::optional<T> as(const std::optional<SettingValue> &v) {
     if (!v) return std::nullopt;
@@ -94,13 +41,14 @@ std::optional<QByteArray> Settings::data(const QString &key) const { return as<Q
 std::optional<QVariantMap> Settings::dictionary(const QString &key) const { return as<QVariantMap>(value(key)); }
 
 void Settings::set(const QString &key, const SettingValue &value) {
+    undecoded_.remove(key);
     values_.insert(key, value);
     save();
     emit changed(key);
 }
 
 void Settings::remove(const QString &key) {
-    if (values_.remove(key) == 0) return;
+    if (values_.remove(key) + undecoded_.remove(key) == 0) return;
     save();
     emit changed(key);
 }
@@ -120,49 +68,56 @@ void Settings::setSystemValue(const QString &domain, const QString &key, const S
 void Settings::removeSystemValue(const QString &domain, const QString &key) { system_[domain].remove(key); }
 
 void Settings::load() {
-    QFile file(filePath_);
-    if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        loadProblem_ = tr("The settings file could not be read; defaults are used and the file is left as it is.");
+    const QFileInfo info(filePath_);
+    if (!info.exists()) return;
+    QString problem;
+    const std::optional<QByteArray> bytes = readRegularFile(filePath_, &problem);
+    if (!bytes) {
+        loadProblem_ = tr("The settings file could not be read (%1); defaults are used and the file is left as it is.")
+                           .arg(problem);
         filePath_.clear(); // never overwrite what could not be read
         return;
     }
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-    file.close();
-    if (error.error != QJsonParseError::NoError || !doc.isObject() || !doc.object().value("values").isObject()) {
-        const QString aside =
-            filePath_ + ".damaged-" + QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'");
-        if (QFile::rename(filePath_, aside)) {
-            loadProblem_ = tr("The settings file was damaged; it was kept as %1 and defaults are used.")
-                               .arg(QFileInfo(aside).fileName());
+    std::optional<SettingsFile> file = SettingsFile::decode(*bytes, &problem);
+    if (!file) {
+        // A link stays where it is; the file it names is what is moved aside.
+        const QString damaged = info.isSymLink() ? info.canonicalFilePath() : filePath_;
+        const QString aside = damaged + ".damaged-" + QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'");
+        if (QFile::rename(damaged, aside)) {
+            loadProblem_ = tr("The settings file was damaged (%1); it was kept as %2 and defaults are used.")
+                               .arg(problem, QFileInfo(aside).fileName());
         } else {
-            loadProblem_ = tr("The settings file is damaged and could not be moved aside; changes are not saved.");
+            loadProblem_ = tr("The settings file is damaged (%1) and could not be moved aside; changes are not saved.")
+                               .arg(problem);
             filePath_.clear();
         }
         return;
     }
-    const QJsonObject values = doc.object().value("values").toObject();
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        // A single value that cannot be read is dropped; the rest stand.
-        if (auto v = decode(it.value())) values_.insert(it.key(), *v);
+    values_ = file->values;
+    undecoded_ = file->undecoded;
+    if (file->version > SettingsFile::currentVersion) {
+        newerVersion_ = file->version;
+        loadProblem_ = tr("The settings file was saved by a newer version of Tidewell; changes are not saved to it.");
+    } else if (!undecoded_.isEmpty()) {
+        loadProblem_ = tr("Some settings could not be read and are kept in the file as they are: %1.")
+                           .arg(undecoded_.keys().join(QStringLiteral(", ")));
     }
 }
 
 void Settings::save() {
     if (filePath_.isEmpty()) return;
-    QJsonObject values;
-    for (auto it = values_.begin(); it != values_.end(); ++it)
-        values.insert(it.key(), encode(it.value()));
-    QJsonObject root{{"version", 1}, {"values", values}};
-    QDir().mkpath(QFileInfo(filePath_).absolutePath());
-    QSaveFile file(filePath_);
-    if (file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) >= 0 &&
-        file.commit()) {
-        saveProblem_.clear();
-    } else {
-        saveProblem_ = tr("Settings could not be saved to %1.").arg(filePath_);
+    if (newerVersion_) {
+        saveProblem_ = tr("Settings are not saved: the file was saved by a newer version of Tidewell.");
+        return;
     }
+    SettingsFile file;
+    file.values = values_;
+    file.undecoded = undecoded_;
+    QDir().mkpath(QFileInfo(filePath_).absolutePath());
+    if (const std::optional<QString> problem = writeFileAtomically(filePath_, file.encode()))
+        saveProblem_ = tr("Settings could not be saved: %1").arg(*problem);
+    else
+        saveProblem_.clear();
 }
 
 } // namespace tw

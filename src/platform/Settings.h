@@ -1,18 +1,17 @@
 #pragma once
 
+#include "platform/SettingsFile.h"
+
 #include <QByteArray>
+#include <QJsonValue>
 #include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
-#include <variant>
 
 namespace tw {
-
-// A stored value keeps its type: a stored bool never reads as an int.
-using SettingValue = std::variant<bool, qint64, double, QString, QStringList, QByteArray, QVariantMap>;
 
 // The user's settings: the application's own domain is read-write; the
 // system's domains are read-only. A value of the wrong type reads as absent.
@@ -22,7 +21,9 @@ public:
     // In memory only (tests).
     explicit Settings(QObject *parent = nullptr);
     // Backed by one JSON file written atomically after every change. A file
-    // that cannot be read is moved aside, never replaced; loadProblem() says so.
+    // that cannot be read is left alone and one that is damaged moved aside,
+    // never replaced; entries that cannot be read are written back as they
+    // stand; a file of a newer version is never written. loadProblem() says so.
     explicit Settings(const QString &filePath, QObject *parent = nullptr);
 
     std::optional<SettingValue> value(const QString &key) const;
@@ -62,6 +63,8 @@ private:
     QString loadProblem_;
     QString saveProblem_;
     QMap<QString, SettingValue> values_;
+    QMap<QString, QJsonValue> undecoded_;
+    std::optional<qint64> newerVersion_;
     QMap<QString, QMap<QString, SettingValue>> system_;
 };
 

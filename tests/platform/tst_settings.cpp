@@ -1,9 +1,32 @@
 #include "platform/Settings.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+#include <sys/stat.h>
+
 using namespace tw;
+
+namespace {
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QJsonObject storedValues(const QString &path) {
+    return QJsonDocument::fromJson(readFile(path)).object().value("values").toObject();
+}
+} // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -62,6 +85,112 @@ private slots:
         QFile kept(dir.filePath(aside));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("{ not json"));
+    }
+
+    // An entry this version cannot read is reported and written back as it stands.
+    void undecodableEntriesAreKept_data() {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("unknown tag") << QByteArray(R"({"colour": "red"})");
+        QTest::newRow("int out of range") << QByteArray(R"({"int": "99999999999999999999"})");
+        QTest::newRow("double written as null") << QByteArray(R"({"double": null})");
+        QTest::newRow("two tags") << QByteArray(R"({"bool": true, "int": "1"})");
+        QTest::newRow("list of numbers") << QByteArray(R"({"list": [1, 2]})");
+        QTest::newRow("not base64") << QByteArray(R"({"data": "!!"})");
+        QTest::newRow("not an object") << QByteArray("5");
+    }
+    void undecodableEntriesAreKept() {
+        QFETCH(QByteArray, entry);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        writeFile(path, R"({"version": 1, "values": {"odd": )" + entry + R"(, "good": {"bool": true}}})");
+        const QJsonValue raw = storedValues(path).value("odd");
+        Settings s(path);
+        QVERIFY2(s.loadProblem().contains("odd"), qPrintable(s.loadProblem()));
+        QVERIFY(!s.value("odd"));
+        QCOMPARE(s.boolValue("good"), std::optional<bool>(true));
+        s.set("other", qint64(1));
+        QVERIFY(s.saveProblem().isEmpty());
+        QCOMPARE(storedValues(path).value("odd"), raw);
+        // Setting the key anew replaces it.
+        s.set("odd", true);
+        QCOMPARE(Settings(path).boolValue("odd"), std::optional<bool>(true));
+    }
+
+    void nonFiniteDoublesRoundTrip() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        {
+            Settings s(path);
+            s.set("nan", std::numeric_limits<double>::quiet_NaN());
+            s.set("inf", -std::numeric_limits<double>::infinity());
+        }
+        Settings s(path);
+        QVERIFY(s.loadProblem().isEmpty());
+        QVERIFY(std::isnan(*s.doubleValue("nan")));
+        QCOMPARE(s.doubleValue("inf"), std::optional<double>(-std::numeric_limits<double>::infinity()));
+    }
+
+    void newerVersionIsNeverWritten() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        const QByteArray newer = R"({"version": 2, "values": {"a": {"bool": true}, "b": {"shape": [1]}}})";
+        writeFile(path, newer);
+        Settings s(path);
+        QVERIFY(!s.loadProblem().isEmpty());
+        QCOMPARE(s.boolValue("a"), std::optional<bool>(true));
+        s.set("a", false);
+        QVERIFY(!s.saveProblem().isEmpty());
+        QCOMPARE(readFile(path), newer);
+    }
+
+    void linkKeepsPointingAtTheFile_data() {
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("readable") << QByteArray(R"({"version": 1, "values": {"a": {"bool": true}}})");
+        QTest::newRow("damaged") << QByteArray("{ not json");
+    }
+    void linkKeepsPointingAtTheFile() {
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("dotfiles"));
+        const QString target = dir.filePath("dotfiles/settings.json");
+        const QString link = dir.filePath("settings.json");
+        writeFile(target, start);
+        QVERIFY(QFile::link(target, link));
+        Settings s(link);
+        s.set("b", true);
+        QVERIFY(s.saveProblem().isEmpty());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        QCOMPARE(Settings(target).boolValue("b"), std::optional<bool>(true));
+    }
+
+    // What is not a regular file is neither read (a FIFO would block, a device
+    // never end) nor replaced.
+    void specialFilesAreRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("folder") << "folder";
+    }
+    void specialFilesAreRefused() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        else
+            QVERIFY(QDir(dir.path()).mkdir("settings.json"));
+        const QFileInfo before(path);
+        Settings s(path);
+        QVERIFY2(s.loadProblem().contains("settings.json"), qPrintable(s.loadProblem()));
+        s.set("a", true);
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isFile(), false);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{"settings.json"});
     }
 
     void systemDomainsAreSeparate() {
