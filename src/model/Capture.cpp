@@ -120,6 +120,18 @@ std::optional<Display> displayForSlot(const WindowSlot &slot, const QList<Displa
     return displays.first();
 }
 
+namespace {
+// lo for NaN; hi below lo gives lo.
+double within(double value, double lo, double hi) { return std::max(lo, std::min(value, hi)); }
+} // namespace
+
+QRectF placeUnitFrame(const QRectF &u, const QRectF &v) {
+    const double width = within(u.width() * v.width(), 0, v.width());
+    const double height = within(u.height() * v.height(), 0, v.height());
+    return QRectF(within(v.x() + u.x() * v.width(), v.left(), v.right() - width),
+                  within(v.y() + u.y() * v.height(), v.top(), v.bottom() - height), width, height);
+}
+
 QList<std::optional<QRectF>> targetFrames(const DeskScene &scene, const QList<Display> &displays,
                                           const QStringList &bundleIDs, const QList<quint32> &windowNumbers) {
     const qsizetype count = std::min(bundleIDs.size(), windowNumbers.size());
@@ -151,10 +163,7 @@ QList<std::optional<QRectF>> targetFrames(const DeskScene &scene, const QList<Di
         if (!chosen[i]) continue;
         const std::optional<Display> d = displayForSlot(*chosen[i], displays);
         if (!d) continue;
-        const QRectF &v = d->visible;
-        const QRectF &u = chosen[i]->unitFrame;
-        frames[i] = QRectF(v.x() + u.x() * v.width(), v.y() + u.y() * v.height(), u.width() * v.width(),
-                           u.height() * v.height());
+        frames[i] = placeUnitFrame(chosen[i]->unitFrame, d->visible);
     }
     return frames;
 }

@@ -51,6 +51,10 @@ QList<WindowSlot> slotsForCurrentDisplays(const QMap<QString, QList<WindowSlot>>
 // The slot's own display, else one of the same role, else the first.
 std::optional<Display> displayForSlot(const WindowSlot &slot, const QList<Display> &displays);
 
+// The unit frame placed in a display's visible rectangle, held inside it
+// and no larger (a stored frame is outside input).
+QRectF placeUnitFrame(const QRectF &unit, const QRectF &visible);
+
 // Where each window goes: one entry per window; bundleIDs and windowNumbers
 // run in parallel.
 QList<std::optional<QRectF>> targetFrames(const DeskScene &scene, const QList<Display> &displays,

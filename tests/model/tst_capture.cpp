@@ -165,6 +165,27 @@ private slots:
         QCOMPARE(displayForSlot(slot("gone", 0, "Z", {}), displays)->uuid, QStringLiteral("A"));
     }
 
+    // A stored unit frame is outside input: whatever it says, the frame sent
+    // lies within the display it was placed on.
+    void placedFramesStayOnTheDisplay_data() {
+        QTest::addColumn<QRectF>("unit");
+        QTest::addColumn<QRectF>("frame");
+        QTest::newRow("inside") << QRectF(0.25, 0.5, 0.5, 0.25) << QRectF(200, 300, 200, 100);
+        QTest::newRow("huge") << QRectF(0, 0, 1e7, 1e7) << QRectF(100, 100, 400, 400);
+        QTest::newRow("far away") << QRectF(-1e9, 1e9, 0.5, 0.5) << QRectF(100, 300, 200, 200);
+        QTest::newRow("hanging off the right") << QRectF(0.75, 0, 0.5, 1) << QRectF(300, 100, 200, 400);
+        QTest::newRow("negative size") << QRectF(0.5, 0.5, -1, -1) << QRectF(300, 300, 0, 0);
+        QTest::newRow("not a number") << QRectF(qQNaN(), 0, qQNaN(), 1) << QRectF(100, 100, 0, 400);
+    }
+    void placedFramesStayOnTheDisplay() {
+        QFETCH(QRectF, unit);
+        QFETCH(QRectF, frame);
+        DeskScene s;
+        s.layouts.insert("A", {slot("app", 0, "A", unit)});
+        const QList<D> displays{D{"A", {100, 100, 400, 400}, false}};
+        QCOMPARE(targetFrames(s, displays, {"app"}, {0}), QList<std::optional<QRectF>>{frame});
+    }
+
     void mergeAndMissing() {
         const QList<WindowSlot> have{slot("a", 0, "A", {}, {}, 1)};
         const QList<WindowSlot> more{slot("a", 0, "A", {}, {}, 1), slot("b", 0, "A", {}, {}, 2),

@@ -202,6 +202,13 @@ private slots:
                                        << R"("0")" << false;
         QTest::newRow("displayUUID missing") << "displayUUID"
                                              << "" << false;
+        // Too large for a double: the parser reads it as infinite.
+        QTest::newRow("unitFrame infinite") << "unitFrame"
+                                            << "[[0, 0], [1e999, 1]]" << false;
+        QTest::newRow("unitFrame negative infinite") << "unitFrame"
+                                                     << "[[-1e400, 0], [1, 1]]" << false;
+        QTest::newRow("unitFrame huge but finite (held to the display when placed)") << "unitFrame"
+                                                                                     << "[[0, 0], [1e7, 1]]" << true;
     }
     void slotMembers() {
         QFETCH(QString, member);
@@ -215,6 +222,37 @@ private slots:
         bool ok = true;
         try {
             slotFromJson(slot);
+        } catch (const JsonError &) {
+            ok = false;
+        }
+        QCOMPARE(ok, reads);
+    }
+
+    // The parser keeps the last of two equal names; such a document is damaged.
+    void duplicateMembersAreDamage_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("reads");
+        const QByteArray scene = QJsonDocument(minimalScene()).toJson(QJsonDocument::Compact);
+        QTest::newRow("scenes twice") << R"({"scenes": [)" + scene + R"(], "scenes": [], "version": 1})" << false;
+        QTest::newRow("version twice") << QByteArray(R"({"scenes": [], "version": 1, "version": 1})") << false;
+        QTest::newRow("spelt with an escape")
+            << QByteArray("{\"scenes\": [], \"\\u0073cenes\": [], \"version\": 1}") << false;
+        QTest::newRow("inside a Scene") << R"({"scenes": [{"name": "Twice", )" + scene.mid(1) + R"(], "version": 1})"
+                                        << false;
+        QTest::newRow("same name in sibling objects")
+            << R"({"scenes": [)" + scene + "," + scene + R"(], "version": 1})" << true;
+        QTest::newRow("a name that is also a value")
+            << QByteArray(R"({"scenes": [], "version": 1, "x": "scenes", "y": {"scenes": "version"}})") << true;
+        QTest::newRow("escaped quote in a name")
+            << QByteArray("{\"scenes\": [], \"a\\\"b\": 1, \"a\\\"c\": 1, \"version\": 1}") << true;
+    }
+    void duplicateMembersAreDamage() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, reads);
+        QVERIFY(!QJsonDocument::fromJson(bytes).isNull());
+        bool ok = true;
+        try {
+            SceneStore::decode(bytes);
         } catch (const JsonError &) {
             ok = false;
         }
