@@ -61,20 +61,21 @@ bool TidewellApp::start(const Options &options, QString *problem) {
 void TidewellApp::shutDown() {
     if (!desk_ || !desk_->isValid() || shutDown_) return;
     shutDown_ = true;
-    if (tiler_) tiler_->setHeld(true);
+    // Every task in flight is cancelled and then run to its end: a coroutine
+    // left suspended when the clock goes would never be freed.
+    if (tiler_) tiler_->stop();
     // Its sleeping tasks wake in the spin below and end.
     memory_.reset();
+    if (engine_) engine_->stop();
     desk_->connection().stopEvents();
     QElapsedTimer t;
     t.start();
-    auto spin = [&](auto &&busy, qint64 untilMs) {
-        while (busy() && t.elapsed() < untilMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    };
-    spin([&] { return tiler_ && (tiler_->applying() || tiler_->reflowPending()); }, 5000);
-    // The engine's own short waits (coalescing, the came-forward check).
-    const qint64 settled = t.elapsed() + 400;
-    spin([] { return true; }, settled);
+    const auto busy = [this] { return (tiler_ && tiler_->applying()) || (engine_ && engine_->tasksInFlight() > 0); };
+    // Cancelled waits (other controllers' too) resume on the next loop turns;
+    // the bound only guards against a desk that stopped answering.
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (busy() && t.elapsed() < 5000);
 }
 
 void TidewellApp::startWhenTrusted() {

@@ -37,8 +37,8 @@ public:
     // sentence saying why) when there is no desk to manage.
     bool start(const Options &options, QString *problem);
 
-    // Lets the work in flight (a layout pass, frame checks, a coalesced
-    // refresh) finish, with nothing new starting, for at most a few seconds.
+    // Cancels the work in flight (a layout pass, frame checks, a coalesced
+    // refresh) and lets it finish, with nothing new starting.
     void shutDown();
 
     const Platform &platform() const { return platform_; }

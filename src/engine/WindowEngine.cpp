@@ -91,7 +91,42 @@ WindowEngine::~WindowEngine() {
     *alive_ = false;
     sweep_.cancel();
     QObject::disconnect(workspaceConnection_);
+    // Tasks still waiting resume at the next loop turn and end, not leak.
+    stopping_.cancel();
 }
+
+void WindowEngine::stop() {
+    sweep_.cancel();
+    stopping_.cancel();
+}
+
+namespace {
+// Counts a coroutine from its start to its end, however it ends.
+struct InFlight {
+    std::shared_ptr<int> count;
+    explicit InFlight(std::shared_ptr<int> c) : count(std::move(c)) { ++*count; }
+    ~InFlight() { --*count; }
+    InFlight(const InFlight &) = delete;
+    InFlight &operator=(const InFlight &) = delete;
+};
+
+// A token cancelled when either of two is; detaches itself when it goes.
+struct EitherToken {
+    CancelToken token;
+    CancelToken a, b;
+    quint64 idA = 0, idB = 0;
+    EitherToken(CancelToken first, CancelToken second) : a(std::move(first)), b(std::move(second)) {
+        idA = a.onCancel([t = token]() mutable { t.cancel(); });
+        idB = b.onCancel([t = token]() mutable { t.cancel(); });
+    }
+    ~EitherToken() {
+        a.removeOnCancel(idA);
+        b.removeOnCancel(idB);
+    }
+    EitherToken(const EitherToken &) = delete;
+    EitherToken &operator=(const EitherToken &) = delete;
+};
+} // namespace
 
 void WindowEngine::log(const QString &line) {
     if (log_) log_->logDiagnostic(line);
@@ -422,15 +457,17 @@ void WindowEngine::handleNotification(const QString &name) {
 }
 
 void WindowEngine::scheduleRefresh() {
-    if (refreshPending_) return;
+    if (refreshPending_ || stopping_.isCancelled()) return;
     refreshPending_ = true;
     coalescedRefresh();
 }
 
 QCoro::Task<> WindowEngine::coalescedRefresh() {
+    const InFlight counted(inFlight_);
     const std::weak_ptr<bool> alive = alive_;
-    co_await p_.clock->sleep(coalesceDelay);
-    if (alive.expired()) co_return;
+    const CancelToken stopping = stopping_;
+    co_await p_.clock->sleep(coalesceDelay, stopping);
+    if (alive.expired() || stopping.isCancelled()) co_return;
     refreshPending_ = false;
     refresh();
     bumpChangeCount();
@@ -510,8 +547,11 @@ std::optional<QRectF> WindowEngine::readFrame(const AXElement &element) {
     return QRectF(*position, *size);
 }
 
-QCoro::Task<bool> WindowEngine::setFrame(AXWindow window, QRectF target, CancelToken token) {
+QCoro::Task<bool> WindowEngine::setFrame(AXWindow window, QRectF target, CancelToken caller) {
     if (isFrozen(window.pid) || !fitsCoordinates(target)) co_return false;
+    const InFlight counted(inFlight_);
+    const EitherToken either(caller, stopping_);
+    const CancelToken &token = either.token;
     const std::weak_ptr<bool> alive = alive_;
     holdEnhancedUI(window.pid);
     const Millis step = stepFor(window);

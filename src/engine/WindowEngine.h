@@ -72,6 +72,14 @@ public:
     bool isFrozen(Pid pid);
     QList<AXWindow> cachedWindows(const RunningApp &app);
 
+    // Quitting: every wait of the engine's tasks ends at once (their writes
+    // and checks still run, so each finishes on the next loop turn), the
+    // sweep stops and no coalesced refresh is started any more.
+    void stop();
+    bool isStopping() const { return stopping_.isCancelled(); }
+    // Coroutines of the engine not yet finished (refreshes, frame checks).
+    int tasksInFlight() const { return *inFlight_; }
+
     // --- Moving and raising ---
     // True when a read-back matched the target at one of the checks; false at
     // once for a frozen application. A cancelled token skips the waits, not
@@ -126,6 +134,8 @@ private:
     DiagnosticsLog *log_;
     // Coroutines and timers still pending when the engine goes check this.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    CancelToken stopping_;
+    std::shared_ptr<int> inFlight_ = std::make_shared<int>(0);
 
     QList<AXWindow> windows_;
     qint64 changeCount_ = 0;

@@ -143,6 +143,8 @@ AutoTiler::AutoTiler(const Platform &platform, DiagnosticsLog *log, QObject *par
 AutoTiler::~AutoTiler() {
     *alive_ = false;
     stageManagerWatch_.cancel();
+    // A pass still waiting on the engine resumes at the next loop turn and ends.
+    stopping_.cancel();
 }
 
 void AutoTiler::readSettings() {
@@ -591,7 +593,7 @@ void AutoTiler::arrangeFixed(bool force) {
 
 QCoro::Task<bool> AutoTiler::setFrame(QPointer<WindowEngine> engine, const AXWindow &window, QRectF target) {
     if (!engine || !hasArea(target)) co_return false;
-    co_return co_await engine->setFrame(window, target);
+    co_return co_await engine->setFrame(window, target, stopping_);
 }
 
 QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine> engine,
@@ -609,7 +611,7 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
         if (const auto a = areaForRect(areaList, w.frame)) bestArea.insert(w.id(), a->uuid);
 
     for (const Display &area : areaList) {
-        if (!engine) break;
+        if (passCut(engine)) co_return;
         const DisplaySettings settings = settingsForDisplay(baseDisplayKey(area.uuid));
         if (!settings.tiling) continue;
 
@@ -686,7 +688,7 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
         }
 
         for (int i = 0; i < windows.size(); ++i) {
-            if (!*alive || !engine) co_return;
+            if (!*alive || passCut(engine)) co_return;
             const AXWindow &w = windows[i];
             const QString id = w.id();
             if (!targets[i]) {
@@ -698,7 +700,7 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
                 const QRectF centred(mid.x() - current->width() / 2, mid.y() - current->height() / 2, current->width(),
                                      current->height());
                 co_await setFrame(engine, w, centred);
-                if (!*alive || !engine) co_return;
+                if (!*alive || passCut(engine)) co_return;
                 if (p_.elements) p_.elements->performAction(w.element, ax::raiseAction);
                 continue;
             }
@@ -716,17 +718,17 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
                 }
             }
             bool ok = co_await setFrame(engine, w, target);
-            if (!*alive || !engine) co_return;
+            if (!*alive || passCut(engine)) co_return;
             if (!ok) {
                 ok = co_await setFrame(engine, w, target);
-                if (!*alive || !engine) co_return;
+                if (!*alive || passCut(engine)) co_return;
             }
             if (!ok && w.bundleID) learnFrom(w, target, learned);
         }
     }
 
     co_await placeFixedRuleWindows(fixedWindows, engine);
-    if (!*alive) co_return;
+    if (!*alive || passCut(engine)) co_return;
     endPass(learned);
 }
 
@@ -752,6 +754,18 @@ void AutoTiler::learnFrom(const AXWindow &w, const QRectF &target, bool &learned
     }
 }
 
+bool AutoTiler::passCut(const QPointer<WindowEngine> &engine) {
+    if (engine && !stopping_.isCancelled()) return false;
+    applying_ = false;
+    reflowPending_ = false;
+    return true;
+}
+
+void AutoTiler::stop() {
+    setHeld(true);
+    stopping_.cancel();
+}
+
 void AutoTiler::endPass(bool learned) {
     applying_ = false;
     if (learned) {
@@ -769,7 +783,7 @@ QCoro::Task<> AutoTiler::placeFixedRuleWindows(QList<AXWindow> windows, QPointer
     const QList<Display> displays = WindowEngine::displays(p_);
     if (displays.isEmpty()) co_return;
     for (const AXWindow &w : windows) {
-        if (!*alive || !engine) co_return;
+        if (!*alive || !engine || stopping_.isCancelled()) co_return;
         if (!w.bundleID) continue;
         const auto rule = rules_.constFind(*w.bundleID);
         if (rule == rules_.constEnd() || !rule->isFixed()) continue;
@@ -777,17 +791,14 @@ QCoro::Task<> AutoTiler::placeFixedRuleWindows(QList<AXWindow> windows, QPointer
         const auto match = std::find_if(displays.begin(), displays.end(),
                                         [&slot](const Display &d) { return d.uuid == slot.displayUUID; });
         const QRectF v = match != displays.end() ? match->visible : displays.first().visible;
-        const QRectF &u = slot.unitFrame;
-        co_await setFrame(engine, w,
-                          QRectF(v.x() + u.x() * v.width(), v.y() + u.y() * v.height(), u.width() * v.width(),
-                                 u.height() * v.height()));
+        co_await setFrame(engine, w, placeUnitFrame(slot.unitFrame, v));
     }
 }
 
 QCoro::Task<> AutoTiler::applyFixed(QList<AXWindow> windows, QPointer<WindowEngine> engine) {
     const auto alive = alive_;
     co_await placeFixedRuleWindows(windows, engine);
-    if (!*alive) co_return;
+    if (!*alive || passCut(engine)) co_return;
     endPass(false);
 }
 

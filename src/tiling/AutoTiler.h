@@ -117,6 +117,11 @@ public:
     bool suspended() const { return suspended_; }
     void setSuspended(bool suspended);
 
+    // Quitting: holds the tiler, ends every wait of the pass in flight and
+    // ends the pass at its next step (nothing learned after this).
+    void stop();
+    bool isStopping() const { return stopping_.isCancelled(); }
+
     // --- Working state, read by the commands, other subsystems and tests ---
     const QSet<QString> &floated() const { return floated_; }
     const QSet<QString> &away() const { return away_; }
@@ -220,6 +225,8 @@ private:
     QCoro::Task<> applyFixed(QList<AXWindow> windows, QPointer<WindowEngine> engine);
     QCoro::Task<> placeFixedRuleWindows(QList<AXWindow> windows, QPointer<WindowEngine> engine);
     void endPass(bool learned);
+    // True when the pass must end here (no engine, or quitting); it is then over.
+    bool passCut(const QPointer<WindowEngine> &engine);
     void learnFrom(const AXWindow &window, const QRectF &target, bool &learned);
     // Every frame the tiler sets goes through here: a frame without area is never sent.
     QCoro::Task<bool> setFrame(QPointer<WindowEngine> engine, const AXWindow &window, QRectF target);
@@ -234,6 +241,7 @@ private:
     DiagnosticsLog *log_;
     QPointer<WindowEngine> engine_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    CancelToken stopping_;
 
     bool isOn_ = false;
     TileKind kind_ = TileKind::grid;
