@@ -118,7 +118,8 @@ std::optional<QStringList> execArguments(const QString &exec, const QStringList 
     const QString first = arguments.value(0);
     for (const Token &t : tokens) {
         if (t.quoted) {
-            out.append(t.text); // field codes are not expanded inside quotes
+            // Field codes are not expanded inside quotes, but "%%" is still one "%".
+            out.append(QString(t.text).replace(QStringLiteral("%%"), QStringLiteral("%")));
             continue;
         }
         if (t.text == u"%F" || t.text == u"%U") {
