@@ -111,7 +111,8 @@ void DisplayMemory::start(WindowEngine *engine, AutoTiler *tiler) {
     tiler_ = tiler;
     displayUUIDs_ = connectedUUIDs();
 
-    connect(p_.displays, &Displays::reconfigured, this, &DisplayMemory::displaysChanged);
+    // Not the space panels keep free: that alone moves no window back.
+    connect(p_.displays, &Displays::arrangementChanged, this, &DisplayMemory::displaysChanged);
     connect(p_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid) {
         if (event == WorkspaceEvent::willSleep)
             beforeSleep_ = connectedUUIDs();

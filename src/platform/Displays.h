@@ -26,6 +26,9 @@ public:
 
 signals:
     void reconfigured();
+    // Displays came, went, moved or changed mode. The space panels keep free
+    // changing alone is a reconfiguration but not this.
+    void arrangementChanged();
 };
 
 } // namespace tw

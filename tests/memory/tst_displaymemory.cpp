@@ -75,7 +75,7 @@ private slots:
                 f.clock().runUntilIdle();
                 first = false;
             } else {
-                emit f.desk.displays()->reconfigured();
+                emit f.desk.displays()->arrangementChanged();
             }
         }
         f.clock().advance(20s);

@@ -9,6 +9,7 @@
 #include "tiling/AutoTiler.h"
 
 #include <QCoro/QCoroTask>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace tw;
@@ -85,6 +86,19 @@ private slots:
         const AXWindow first = *rig_.titled(title(0));
         QVERIFY(QCoro::waitFor(rig_.engine->setFrame(first, first.frame.translated(-40, -20))));
         QTRY_COMPARE_WITH_TIMEOUT(remembered(), windowCount, waitMs);
+
+        // A panel's reserved space coming and going is no display change.
+        QSignalSpy reconfigured(rig_.platform.displays, &Displays::reconfigured);
+        const quint64 settled = memory_->generation();
+        const QString id = QString::number(first.windowID);
+        const QString strut = QStringLiteral("_NET_WM_STRUT");
+        QVERIFY(xvfb_.run(QStringLiteral("xprop"),
+                          {QStringLiteral("-id"), id, QStringLiteral("-f"), strut, QStringLiteral("32c"),
+                           QStringLiteral("-set"), strut, QStringLiteral("0,0,40,0")}));
+        QTRY_VERIFY_WITH_TIMEOUT(reconfigured.count() > 0, waitMs);
+        QVERIFY(xvfb_.run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("-remove"), strut}));
+        QTRY_VERIFY_WITH_TIMEOUT(reconfigured.count() > 1, waitMs);
+        QCOMPARE(memory_->generation(), settled);
         const QHash<QString, QRectF> placed = frames();
         for (const QRectF &f : placed)
             QVERIFY2(f.left() >= 640, qPrintable(rectText(f)));

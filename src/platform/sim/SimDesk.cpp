@@ -487,7 +487,10 @@ void SimDesk::addFile(const QString &path) { files_.insert(path); }
 
 void SimDesk::setScreens(const QList<Screen> &screens) {
     screens_ = screens;
-    clock_.post([this] { emit displays_->reconfigured(); });
+    clock_.post([this] {
+        emit displays_->reconfigured();
+        emit displays_->arrangementChanged();
+    });
 }
 
 void SimDesk::addScreen(const Screen &screen) {

@@ -57,7 +57,8 @@ Connection::Connection(const QByteArray &displayName, QObject *parent) : QObject
     if (const xcb_query_extension_reply_t *xi = xcb_get_extension_data(c_, &xcb_input_id); xi && xi->present)
         xinputOpcode_ = xi->major_opcode;
 
-    const quint32 rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    // Structure: RandR tells monitor changes as a ConfigureNotify of the root.
+    const quint32 rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &rootMask);
 
     const xcb_atom_t wmStateAtom = atom("WM_STATE");

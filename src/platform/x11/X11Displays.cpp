@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace tw::x11 {
 
@@ -41,7 +42,7 @@ bool isBuiltInOutput(const QString &outputName) {
 }
 
 Displays::Displays(Connection &connection, QObject *parent) : tw::Displays(parent), conn_(connection) {
-    connect(&conn_, &Connection::workAreaChanged, this, &Displays::changed);
+    connect(&conn_, &Connection::workAreaChanged, this, [this] { changed(false); });
     // Work areas are kept per desktop; a struts' window shown or hidden moves them.
     connect(&conn_, &Connection::currentDesktopChanged, this, [this] { known_.reset(); });
     connect(&conn_, &Connection::clientHiddenChanged, this, [this](quint32 w) {
@@ -50,12 +51,18 @@ Displays::Displays(Connection &connection, QObject *parent) : tw::Displays(paren
     connect(&conn_, &Connection::event, this, [this](const xcb_generic_event_t *e) {
         const quint8 first = conn_.randrFirstEvent();
         const quint8 type = e->response_type & 0x7f;
-        if (first && (type == first + XCB_RANDR_SCREEN_CHANGE_NOTIFY || type == first + XCB_RANDR_NOTIFY)) changed();
+        if (first && (type == first + XCB_RANDR_SCREEN_CHANGE_NOTIFY || type == first + XCB_RANDR_NOTIFY))
+            changed(true);
+        // Monitors set or deleted (RandR 1.5) come only as this.
+        if (type == XCB_CONFIGURE_NOTIFY &&
+            reinterpret_cast<const xcb_configure_notify_event_t *>(e)->window == conn_.root())
+            changed(true);
     });
 }
 
-void Displays::changed() {
+void Displays::changed(bool arrangement) {
     known_.reset();
+    arrangement_ = arrangement_ || arrangement;
     // One change arrives as several events; tell once per loop turn.
     if (pending_) return;
     pending_ = true;
@@ -63,7 +70,9 @@ void Displays::changed() {
         this,
         [this] {
             pending_ = false;
+            const bool arranged = std::exchange(arrangement_, false);
             emit reconfigured();
+            if (arranged) emit arrangementChanged();
         },
         Qt::QueuedConnection);
 }

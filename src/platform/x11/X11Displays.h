@@ -22,13 +22,14 @@ public:
     QList<Screen> screens() override;
 
 private:
-    void changed();
+    void changed(bool arrangement);
     QList<Screen> read();
 
     Connection &conn_;
     bool pending_ = false;
     // What the server said last; every change that could move a display drops it.
     std::optional<QList<Screen>> known_;
+    bool arrangement_ = false;
 };
 
 } // namespace tw::x11
