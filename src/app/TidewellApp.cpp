@@ -17,6 +17,7 @@ TidewellApp::~TidewellApp() {
     controls_.reset();
     hotKeys_.reset();
     memory_.reset();
+    strip_.reset();
     tiler_.reset();
     engine_.reset();
     accessibility_.reset();
@@ -51,6 +52,7 @@ bool TidewellApp::start(const Options &options, QString *problem) {
     library_ = std::make_unique<SceneLibrary>(appData);
     accessibility_ = std::make_unique<Accessibility>(*platform_.elements, clock_);
     autoTile_ = options.autoTile;
+    stripOn_ = options.strip && !options.autoTile;
     // Start-up runs now and again whenever trust changes; on X11 trust is
     // always there, so this is once.
     connect(accessibility_.get(), &Accessibility::isTrustedChanged, this, &TidewellApp::startWhenTrusted);
@@ -64,6 +66,11 @@ void TidewellApp::shutDown() {
     // Every task in flight is cancelled and then run to its end: a coroutine
     // left suspended when the clock goes would never be freed.
     if (tiler_) tiler_->stop();
+    // Strip windows parked off screen go back inside their displays.
+    if (strip_ && strip_->isOn()) {
+        strip_->setOn(false);
+        strip_->releaseWindows();
+    }
     // Its sleeping tasks wake in the spin below and end.
     memory_.reset();
     if (engine_) engine_->stop();
@@ -88,6 +95,11 @@ void TidewellApp::startWhenTrusted() {
     if (autoTile_) tiler_->setIsOn(true);
     memory_ = std::make_unique<DisplayMemory>(platform_, log_.get());
     memory_->start(engine_.get(), tiler_.get());
+    strip_ = std::make_unique<StripTiler>(platform_, log_.get());
+    strip_->attach(engine_.get(), tiler_.get());
+    memory_->stripIsOn = [s = strip_.get()] { return s->isOn(); };
+    memory_->resyncStrip = [s = strip_.get()] { s->resync(); };
+    if (stripOn_) strip_->setOn(true);
     startShortcuts();
 }
 
@@ -100,7 +112,37 @@ void TidewellApp::startShortcuts() {
         controls_->actions[action] = [this, action] {
             log_->logDiagnostic(QStringLiteral("Shortcut pressed: %1").arg(toRaw(action)));
         };
+    installStripActions();
     controls_->apply();
+}
+
+void TidewellApp::installStripActions() {
+    StripTiler *s = strip_.get();
+    if (!s) return;
+    const QList<std::pair<ShortcutAction, std::function<void()>>> table{
+        {ShortcutAction::stripLeft, [s] { s->focusBy(-1); }},
+        {ShortcutAction::stripRight, [s] { s->focusBy(+1); }},
+        {ShortcutAction::stripFirst, [s] { s->focusLast(true); }},
+        {ShortcutAction::stripLast, [s] { s->focusLast(false); }},
+        {ShortcutAction::stripWidth, [s] { s->cycleWidth(); }},
+        {ShortcutAction::stripWider, [s] { s->resizeColumn(+1); }},
+        {ShortcutAction::stripNarrower, [s] { s->resizeColumn(-1); }},
+        {ShortcutAction::stripFull, [s] { s->toggleFull(); }},
+        {ShortcutAction::stripCentre, [s] { s->centreColumn(); }},
+        {ShortcutAction::stripStack, [s] { s->toggleStack(); }},
+        {ShortcutAction::stripStackRight, [s] { s->stackIntoRight(+1); }},
+        {ShortcutAction::stripPopLeft, [s] { s->popOut(-1); }},
+        {ShortcutAction::stripPopRight, [s] { s->popOut(+1); }},
+        {ShortcutAction::stripUp, [s] { s->moveInStack(-1); }},
+        {ShortcutAction::stripDown, [s] { s->moveInStack(+1); }},
+        {ShortcutAction::stripTaller, [s] { s->resizeInStack(+1); }},
+        {ShortcutAction::stripShorter, [s] { s->resizeInStack(-1); }},
+        {ShortcutAction::stripEqual, [s] { s->resizeInStack(0); }},
+        {ShortcutAction::stripMoveLeft, [s] { s->moveColumn(-1); }},
+        {ShortcutAction::stripMoveRight, [s] { s->moveColumn(+1); }},
+    };
+    for (const auto &[action, run] : table)
+        controls_->actions[action] = run;
 }
 
 } // namespace tw

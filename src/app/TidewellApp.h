@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "platform/XdgLoginItems.h"
 #include "platform/x11/X11Desk.h"
+#include "strip/StripTiler.h"
 #include "tiling/AutoTiler.h"
 
 #include <QObject>
@@ -28,6 +29,7 @@ public:
     struct Options {
         QByteArray display;    // empty: $DISPLAY
         bool autoTile = false; // turn auto-tiling on at start
+        bool strip = false;    // turn the scrolling strip on at start (not with autoTile)
     };
 
     explicit TidewellApp(QObject *parent = nullptr);
@@ -44,12 +46,14 @@ public:
     const Platform &platform() const { return platform_; }
     WindowEngine *engine() const { return engine_.get(); }
     AutoTiler *tiler() const { return tiler_.get(); }
+    StripTiler *strip() const { return strip_.get(); }
     Controls *controls() const { return controls_.get(); }
     DisplayMemory *memory() const { return memory_.get(); }
 
 private:
     void startWhenTrusted();
     void startShortcuts();
+    void installStripActions();
 
     QtClock clock_;
     std::unique_ptr<Settings> settings_;
@@ -61,6 +65,8 @@ private:
     std::unique_ptr<SceneLibrary> library_;
     std::unique_ptr<WindowEngine> engine_;
     std::unique_ptr<AutoTiler> tiler_;
+    std::unique_ptr<StripTiler> strip_;
+    bool stripOn_ = false;
     std::unique_ptr<HotKeyRegistry> hotKeys_;
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<DisplayMemory> memory_;

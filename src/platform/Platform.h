@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Displays.h"
 #include "Feedback.h"
+#include "FrameTicker.h"
 #include "HotKeys.h"
 #include "Input.h"
 #include "LoginItems.h"
@@ -30,6 +31,7 @@ struct Platform {
     Settings *settings = nullptr;
     LoginItems *loginItems = nullptr;
     Panels *panels = nullptr;
+    FrameTicker *frameTicker = nullptr;
     // The application's own folder (Scenes file, diagnostics log).
     QString appDataDir;
 };

@@ -103,6 +103,19 @@ double stripTotalWidth(const QList<double> &widths, double gap) {
     return t;
 }
 
+double stripScrollTarget(const QList<double> &widths, int n, double viewWidth, double from, StripCentre centre) {
+    const QList<double> starts = stripColumnStarts(widths, strip::gap);
+    const double most = std::max(0.0, stripTotalWidth(widths, strip::gap) - viewWidth);
+    if (n < 0 || n >= widths.size()) return from;
+    const double x = starts[n], w = widths[n];
+    if (centre == StripCentre::always) return std::min(std::max(0.0, x + w / 2 - viewWidth / 2), most);
+    const double left = x - strip::gap;
+    const double right = x + w + strip::gap;
+    if (from > left) return std::min(std::max(0.0, left), most);
+    if (right > from + viewWidth) return right - viewWidth;
+    return std::min(most, from);
+}
+
 QList<QRectF> stackFrames(const QStringList &keys, const std::optional<QList<double>> &heights, const QRectF &column) {
     const qsizetype n = std::max<qsizetype>(1, keys.size());
     QList<double> fractions;

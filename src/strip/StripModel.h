@@ -71,6 +71,24 @@ QString rawValue(StripCentre centre);
 std::optional<StripCentre> stripCentreFromText(const QString &text);
 const QList<StripCentre> &allStripCentres();
 
+// The fingers of a trackpad gesture from one event to the next.
+struct SwipeTracker {
+    struct Finger {
+        std::optional<quint64> id; // a touch without identity: the null placeholder
+        double x = 0;              // 0 to 1, left to right
+        double y = 0;              // 0 to 1, bottom to top
+    };
+    struct Movement {
+        enum class Kind { none, vertical, horizontal };
+        Kind kind = Kind::none;
+        double dx = 0; // trackpad widths, positive when the fingers moved left
+    };
+    QList<Finger> anchors; // the fingers of the previous event
+
+    // Compares the fingers with the anchors, which they then become.
+    Movement update(const QList<Finger> &fingers);
+};
+
 namespace strip {
 constexpr double gap = 8;
 // 1/3, 1/2, 2/3, 1.
@@ -88,6 +106,11 @@ QList<double> stripColumnWidths(const QList<StripColumn> &columns, double gap, c
 QList<double> stripColumnStarts(const QList<double> &widths, double gap);
 // gap + sum of (w + gap): the strip's whole width.
 double stripTotalWidth(const QList<double> &widths, double gap);
+
+// The offset that brings column n into view, from the offset (or target)
+// `from`: centred (always) or scrolled only as far as needed (onOverflow);
+// always within 0 ... max(0, T - W).
+double stripScrollTarget(const QList<double> &widths, int n, double viewWidth, double from, StripCentre centre);
 
 // One frame per key, top to bottom, 8 points apart inside the column rectangle.
 QList<QRectF> stackFrames(const QStringList &keys, const std::optional<QList<double>> &heights, const QRectF &column);

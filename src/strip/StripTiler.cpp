@@ -147,8 +147,9 @@ void StripTiler::setOn(bool on) {
 
 void StripTiler::isOnChanged() {
     if (!isOn_) {
-        stopMotion();
+        stopTicker();
         releaseHolds();
+        swipes_.clear();
         return;
     }
     for (Strip &s : strips_)
@@ -158,8 +159,6 @@ void StripTiler::isOnChanged() {
         if (const auto w = engine_->knownFocusedWindow()) focusedID_ = w->id();
     sync(false);
 }
-
-void StripTiler::stopMotion() {}
 
 void StripTiler::setSuspended(bool suspended) {
     const bool old = suspended_;
@@ -271,7 +270,8 @@ void StripTiler::missionControlChanged(bool open) {
         sync(true);
         return;
     }
-    stopMotion();
+    stopTicker();
+    landingCheck_.cancel();
     releaseHolds();
     log(QStringLiteral("Mission Control opened; strip paused"));
 }
@@ -531,13 +531,6 @@ void StripTiler::sync(bool animated) {
     emit stripsChanged();
 }
 
-void StripTiler::settle(const QString &key, const Display &display, bool animated) {
-    Q_UNUSED(display);
-    Q_UNUSED(animated);
-    if (!strips_.contains(key)) return;
-    save();
-}
-
 void StripTiler::raiseFocused(const std::optional<QString> &key) {
     if (!key || !engine_) return;
     for (const AXWindow &w : engine_->windows()) {
@@ -546,23 +539,6 @@ void StripTiler::raiseFocused(const std::optional<QString> &key) {
         engine_->raise(w.pid, w.element);
         return;
     }
-}
-
-// ---------------------------------------------------------------- focus, wheel, gestures
-
-void StripTiler::followFocus(int attempt) { Q_UNUSED(attempt); }
-
-void StripTiler::wheelStep(bool controlOption, double delta) {
-    Q_UNUSED(controlOption);
-    Q_UNUSED(delta);
-}
-
-bool StripTiler::handleGesture(const GestureEvent &event) {
-    if (event.kind != GestureEvent::Kind::gesture) {
-        if (swipeTap_ && p_.input) p_.input->enableGestureTap();
-        return false;
-    }
-    return false;
 }
 
 } // namespace tw

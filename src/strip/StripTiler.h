@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QUuid>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -105,8 +106,21 @@ public:
     // --- Sync and saved strips ---
     // Brings every display's strip into line with the windows on screen.
     void sync(bool animated);
+
+    // --- Motion ---
     // Scrolls and places one display's strip, then saves.
     void settle(const QString &key, const Display &display, bool animated);
+    // Jumps to the target, or starts the spring, and places the windows.
+    void apply(const QString &key, const Display &display, bool animated);
+    // Gives the strip's windows their frames for the current offset, parking
+    // columns outside the view at its edges with 8 points showing.
+    void place(const QString &key, const Display &display);
+    void startTicker();
+    // One frame of the spring (and of swipe glides) for every strip.
+    void tick();
+    // A landing check after 0.2, 0.4 or 0.8 s (passes 0, 1, 2), replacing a pending one.
+    void checkLanding(int pass);
+    void landingPass(int pass);
     SavedStrips loadSaved() const;
     void save();
     // Strips of displays that went move to unplugged; a display that came back
@@ -115,11 +129,39 @@ public:
 
     // --- Focus, wheel and gestures ---
     void followFocus(int attempt);
+    // The strip and column that show a window (a tab counts as its host).
+    std::optional<std::pair<QString, int>> locate(const QString &key) const;
     void wheelStep(bool controlOption, double delta);
     // True swallows the event.
     bool handleGesture(const GestureEvent &event);
+    // One swipe step on the strip under the pointer.
+    void scrollBySwipe(double dx);
+    // One frame of a swipe glide; the window to raise when the glide settles.
+    std::optional<QString> glideStep(const QString &key, const Display &display, double dt);
     // Raises the listed window with that key and takes it as focused.
     void raiseFocused(const std::optional<QString> &key);
+
+    // --- Actions (nothing while off or suspended) ---
+    struct Context {
+        QString key;
+        Display display;
+    };
+    // The display an action works on: the one showing the focused window, else the first.
+    std::optional<Context> context();
+    void focusBy(int delta);
+    void focusLast(bool first);
+    void cycleWidth();
+    void resizeColumn(int direction);
+    void toggleFull();
+    void centreColumn();
+    void toggleStack();
+    void stackIntoRight(int direction = 1);
+    void popOut(int direction);
+    void moveInStack(int direction);
+    void resizeInStack(int step);
+    void moveColumn(int direction);
+    // The focused window's row in the focused column, else 0.
+    int focusedRow(const Strip &strip);
 
     // --- Pure helpers of the strip ---
     // Every column automatic: max(default, 1/n) each; else unchanged.
@@ -143,6 +185,11 @@ public:
     bool missionControl() const { return missionControl_; }
     const QSet<Pid> &holds() const { return holds_; }
     bool hasSwipeTap() const { return swipeTap_; }
+    bool isTicking() const { return ticking_; }
+    const QSet<QString> &moved() const { return moved_; }
+    const QSet<QString> &sized() const { return sized_; }
+    const QMap<QString, double> &swipes() const { return swipes_; }
+    bool fingersDown() const { return fingersDown_; }
     bool isAttached() const { return attached_; }
     WindowEngine *engine() const { return engine_; }
     AutoTiler *tiler() const { return tiler_; }
@@ -159,12 +206,20 @@ signals:
     void stripsChanged();
 
 private:
+    static constexpr Millis quietAfterRaise{300};
+    static constexpr Millis followRetry{50};
+
     void readSettings();
+    double mediaNow() const;
+    void endMotion();
+    void stopTicker();
+    void takeHold(Pid pid);
+    // Runs change on a copy of the focused strip; false from it beeps and keeps the strip.
+    bool columnAction(const std::function<bool(Strip &, int)> &change);
     void isOnChanged();
     void observeEngine();
     void log(const QString &line);
     void startHoming(const QSet<QString> &keys);
-    void stopMotion();
 
     Platform p_;
     DiagnosticsLog *log_;
@@ -192,6 +247,20 @@ private:
     QSet<Pid> holds_;
     QSet<QString> restored_;
     bool swipeTap_ = false;
+
+    bool ticking_ = false;
+    double lastTick_ = 0;
+    double wheelTravel_ = 0;
+    int followRequests_ = 0;
+    QSet<QString> moved_;
+    QSet<QString> sized_;
+    bool movedAfresh_ = false;
+    TimerHandle landingCheck_;
+    SwipeTracker tracker_;
+    QMap<QString, double> swipes_;
+    bool fingersDown_ = false;
+    bool swipeTaken_ = false;
+    double lastSwipe_ = 0;
 };
 
 } // namespace tw

@@ -53,8 +53,9 @@ struct StripFixture {
         return *strip;
     }
 
+    // Launched while the engine runs, so it follows the application's windows at once.
     Pid app(const QString &bundleID) {
-        const Pid pid = desk.addApp({.bundleID = bundleID, .name = bundleID.section('.', -1)});
+        const Pid pid = desk.launchApp({.bundleID = bundleID, .name = bundleID.section('.', -1)});
         desk.activateApp(pid);
         return pid;
     }

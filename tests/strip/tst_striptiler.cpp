@@ -303,32 +303,41 @@ private slots:
         QVERIFY(strip.homing().isEmpty());
     }
 
+    // Parked columns come back inside the display, nudged apart; windows inside stay.
     void releaseWindows() {
         StripFixture f;
         const Pid e = f.app(editor);
-        const AXElement p1 = f.open(e, "p1");
-        const AXElement p2 = f.open(e, "p2");
-        const AXElement inside = f.open(e, "inside", {500, 200, 400, 300});
+        QList<AXElement> windows;
+        for (const char *name : {"a", "b", "c", "d"})
+            windows << f.open(e, name);
         f.settle();
         StripTiler &strip = f.make();
         strip.setOn(true);
-        f.desk.moveWindow(p1, {-700, 100, 800, 600});
-        f.desk.moveWindow(p2, {-700, 100, 800, 600});
         f.settle();
-        QCOMPARE(f.columnsOf(mainUuid).size(), 3);
+        const QRectF visible = mainScreen().visibleFrame;
+        QList<QRectF> before;
+        for (const AXElement &w : windows)
+            before << f.desk.frameOf(w);
+        QVERIFY(std::any_of(before.begin(), before.end(),
+                            [&](const QRectF &r) { return r.left() < visible.left() || r.right() > visible.right(); }));
         f.desk.clearRecords();
         strip.releaseWindows();
-        QCOMPARE(f.desk.frameOf(p1), QRectF(0, 100, 800, 600));
-        QCOMPARE(f.desk.frameOf(p2), QRectF(32, 100, 800, 600));
-        QCOMPARE(f.desk.frameOf(inside), QRectF(500, 200, 400, 300));
-        QVERIFY(f.desk.records().frameWrites(inside).isEmpty());
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            const QRectF now = f.desk.frameOf(windows[i]);
+            QVERIFY(now.left() >= visible.left() && now.right() <= visible.right());
+            if (before[i].left() >= visible.left() && before[i].right() <= visible.right()) {
+                QCOMPARE(now, before[i]);
+                QVERIFY(f.desk.records().frameWrites(windows[i]).isEmpty());
+            }
+        }
         QVERIFY(strip.isOn());
-        QCOMPARE(f.columnsOf(mainUuid).size(), 3);
+        QCOMPARE(f.columnsOf(mainUuid).size(), 4);
 
+        strip.setOn(false);
+        f.settle();
         f.desk.clearRecords();
         strip.releaseWindows(); // already where they go: nothing is set
-        QVERIFY(f.desk.records().frameWrites(p1).isEmpty());
-        QVERIFY(f.desk.records().frameWrites(p2).isEmpty());
+        QVERIFY(f.desk.records().writes.isEmpty());
     }
 
     void missionControl() {

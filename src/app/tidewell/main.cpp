@@ -37,12 +37,14 @@ int main(int argc, char **argv) {
                                      QStringLiteral("name"));
     const QCommandLineOption autoTile(QStringLiteral("auto-tile"), QStringLiteral("Turn auto-tiling on at start."));
     parser.addOption(display);
+    const QCommandLineOption strip(QStringLiteral("strip"), QStringLiteral("Turn the scrolling strip on at start."));
     parser.addOption(autoTile);
+    parser.addOption(strip);
     parser.process(app);
 
     tw::TidewellApp tidewell;
     QString problem;
-    if (!tidewell.start({parser.value(display).toLocal8Bit(), parser.isSet(autoTile)}, &problem)) {
+    if (!tidewell.start({parser.value(display).toLocal8Bit(), parser.isSet(autoTile), parser.isSet(strip)}, &problem)) {
         std::fprintf(stderr, "tidewell: %s\n", qPrintable(problem));
         return 1;
     }

@@ -60,6 +60,7 @@ SimDesk::SimDesk(const QString &appDataDir) {
     feedback_ = std::make_unique<SimFeedback>(*this);
     panels_ = std::make_unique<SimPanels>();
     loginItems_ = std::make_unique<SimLoginItems>();
+    frameTicker_ = std::make_unique<SimFrameTicker>(*this);
     screens_ << Screen{1, QStringLiteral("37D8832A-2D66-02CA-B9F7-8F30A301B230"), QRectF(0, 0, 1920, 1080),
                        QRectF(0, 25, 1920, 1055), false};
 }
@@ -79,6 +80,7 @@ Platform SimDesk::platform() {
     p.settings = settings_.get();
     p.panels = panels_.get();
     p.loginItems = loginItems_.get();
+    p.frameTicker = frameTicker_.get();
     p.appDataDir = appDataDir_;
     return p;
 }
@@ -93,6 +95,7 @@ Feedback *SimDesk::feedback() { return feedback_.get(); }
 Settings *SimDesk::settings() { return settings_.get(); }
 SimPanels *SimDesk::panels() { return panels_.get(); }
 SimLoginItems *SimDesk::loginItems() { return loginItems_.get(); }
+FrameTicker *SimDesk::frameTicker() { return frameTicker_.get(); }
 
 // ----- Applications -----
 
@@ -626,6 +629,40 @@ void SimDesk::disableGestureTap(GestureEvent::Kind notice) {
         const GestureHandler handler = gestureHandler_;
         handler(GestureEvent{notice, false, {}});
     });
+}
+
+// ----- Frames -----
+
+double SimDesk::mediaTime() const { return double(clock_.monotonicNow().count()) / 1000.0 + mediaExtra_; }
+
+bool SimFrameTicker::start(std::function<void()> onFrame) {
+    if (!desk_.tickerAvailable_) return false;
+    desk_.onFrame_ = std::move(onFrame);
+    ++desk_.records_.tickerStarts;
+    return true;
+}
+
+void SimFrameTicker::stop() { desk_.onFrame_ = nullptr; }
+
+void SimDesk::frame(double seconds) {
+    const double before = mediaTime();
+    const Millis whole(qint64((seconds + mediaExtra_) * 1000.0));
+    clock_.advance(whole);
+    // Whatever the clock's whole milliseconds left over is kept for the next frame.
+    mediaExtra_ = before + seconds - double(clock_.monotonicNow().count()) / 1000.0;
+    if (!onFrame_) return;
+    const std::function<void()> onFrame = onFrame_;
+    ++records_.frames;
+    onFrame();
+}
+
+int SimDesk::framesUntilStill(double seconds, int limit) {
+    int n = 0;
+    while (onFrame_ && n < limit) {
+        frame(seconds);
+        ++n;
+    }
+    return n;
 }
 
 // ----- Feedback -----

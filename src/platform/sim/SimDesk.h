@@ -47,6 +47,7 @@ class SimInput;
 class SimFeedback;
 class SimPanels;
 class SimLoginItems;
+class SimFrameTicker;
 struct ObserverState;
 
 // How an application answers a write of "AXFrontmost" = true.
@@ -193,6 +194,8 @@ struct Records {
         Millis at{0};
     };
     QList<Gesture> gestures{};
+    int tickerStarts = 0; // frame tickers started
+    int frames = 0;       // frames delivered
     QList<double> messagingTimeouts{};
     int beeps = 0;
     QStringList sounds{};
@@ -233,6 +236,7 @@ public:
     Settings *settings();
     SimPanels *panels();         // overlay panels made so far, with their state
     SimLoginItems *loginItems(); // the login item as the desk holds it
+    FrameTicker *frameTicker();
     QString appDataDir() const { return appDataDir_; }
 
     // ----- Applications -----
@@ -349,6 +353,18 @@ public:
     // The system turns the tap off, as after a slow callback, and says so to it.
     void disableGestureTap(GestureEvent::Kind notice = GestureEvent::Kind::tapDisabledByTimeout);
 
+    // ----- Frames -----
+    // Media time: the clock's monotonic time plus whatever frame() added beyond whole milliseconds.
+    double mediaTime() const;
+    bool tickerRunning() const { return bool(onFrame_); }
+    // Whether the next frame ticker can start (a desk without a screen cannot).
+    void setFrameTickerAvailable(bool available) { tickerAvailable_ = available; }
+    // One display frame `seconds` long: the clock and the media time move on, then the
+    // running ticker, if any, is called.
+    void frame(double seconds = 1.0 / 120);
+    // Frames until the ticker stops, at most `limit`; the number delivered.
+    int framesUntilStill(double seconds = 1.0 / 120, int limit = 2000);
+
     // ----- Feedback and appearance -----
     void setReduceMotion(bool on);
     void setIncreaseContrast(bool on);
@@ -366,6 +382,7 @@ private:
     friend class SimHotKeys;
     friend class SimInput;
     friend class SimFeedback;
+    friend class SimFrameTicker;
 
     struct ServerItem {
         quint64 token = 0; // a window's element token, or an extra entry's own
@@ -420,6 +437,10 @@ private:
     std::unique_ptr<SimFeedback> feedback_;
     std::unique_ptr<SimPanels> panels_;
     std::unique_ptr<SimLoginItems> loginItems_;
+    std::unique_ptr<SimFrameTicker> frameTicker_;
+    std::function<void()> onFrame_;
+    bool tickerAvailable_ = true;
+    double mediaExtra_ = 0;
 
     std::vector<Pid> appOrder_;                   // launch order, quit ones included
     std::unordered_map<Pid, App> apps_;           // node-based: references stay valid

@@ -100,6 +100,18 @@ private:
     SimDesk &desk_;
 };
 
+class SimFrameTicker : public FrameTicker {
+public:
+    explicit SimFrameTicker(SimDesk &desk) : desk_(desk) {}
+    double mediaTime() override { return desk_.mediaTime(); }
+    bool start(std::function<void()> onFrame) override;
+    void stop() override;
+    bool isRunning() const override { return bool(desk_.onFrame_); }
+
+private:
+    SimDesk &desk_;
+};
+
 class SimFeedback : public Feedback {
 public:
     explicit SimFeedback(SimDesk &desk) : desk_(desk) {}

@@ -9,7 +9,7 @@ Desk::Desk(const QByteArray &displayName)
       workspace_(std::make_unique<Workspace>(*connection_, *entries_)),
       displays_(std::make_unique<Displays>(*connection_)), hotKeys_(std::make_unique<HotKeys>(*connection_)),
       input_(std::make_unique<Input>(*connection_)), feedback_(std::make_unique<Feedback>(*connection_)),
-      panels_(std::make_unique<Panels>(*connection_)) {}
+      panels_(std::make_unique<Panels>(*connection_)), frameTicker_(std::make_unique<FrameTicker>(*connection_)) {}
 
 // Members are declared so that the connection goes last.
 Desk::~Desk() = default;
@@ -23,6 +23,7 @@ void Desk::fill(Platform &platform) {
     platform.input = input_.get();
     platform.feedback = feedback_.get();
     platform.panels = panels_.get();
+    platform.frameTicker = frameTicker_.get();
 }
 
 } // namespace tw::x11

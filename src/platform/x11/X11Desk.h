@@ -4,6 +4,7 @@
 #include "X11Connection.h"
 #include "X11Displays.h"
 #include "X11Feedback.h"
+#include "X11FrameTicker.h"
 #include "X11HotKeys.h"
 #include "X11Input.h"
 #include "X11Panels.h"
@@ -32,6 +33,7 @@ public:
     Input &input() { return *input_; }
     Feedback &feedback() { return *feedback_; }
     Panels &panels() { return *panels_; }
+    FrameTicker &frameTicker() { return *frameTicker_; }
 
     // Fills in the desk's services; the clock, settings and folder are the caller's.
     void fill(Platform &platform);
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Feedback> feedback_;
     std::unique_ptr<Panels> panels_;
+    std::unique_ptr<FrameTicker> frameTicker_;
 };
 
 } // namespace tw::x11

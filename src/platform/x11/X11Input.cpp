@@ -29,8 +29,9 @@ quint32 modifierFlagsFromState(quint16 state) {
 Input::Input(Connection &connection, QObject *parent) : tw::Input(parent), conn_(connection) {
     if (conn_.isValid() && conn_.xinputOpcode()) {
         Reply<xcb_input_xi_query_version_reply_t> v(
-            xcb_input_xi_query_version_reply(conn_.xcb(), xcb_input_xi_query_version(conn_.xcb(), 2, 2), nullptr));
+            xcb_input_xi_query_version_reply(conn_.xcb(), xcb_input_xi_query_version(conn_.xcb(), 2, 4), nullptr));
         xi2_ = v && (v->major_version > 2 || (v->major_version == 2 && v->minor_version >= 1));
+        gestures_ = v && (v->major_version > 2 || (v->major_version == 2 && v->minor_version >= 4));
     }
     connect(&conn_, &Connection::event, this, &Input::onEvent);
 }
@@ -108,10 +109,85 @@ void Input::select(bool on) {
     conn_.flush();
 }
 
+namespace {
+// A libinput swipe delta is in device units of about 1/1000 inch; a touchpad
+// is about four inches wide.
+constexpr double trackpadWidth = 4000;
+const uint32_t anyModifier[] = {XCB_INPUT_MODIFIER_MASK_ANY};
+} // namespace
+
+bool Input::makeGestureTap(GestureHandler handler) {
+    if (!gestures_ || gestureHandler_ || !conn_.isValid()) return false;
+    xcb_connection_t *c = conn_.xcb();
+    // Event types 30 and 31 in the first word, 32 in the second.
+    const uint32_t mask[2] = {(1u << XCB_INPUT_GESTURE_SWIPE_BEGIN) | (1u << XCB_INPUT_GESTURE_SWIPE_UPDATE),
+                              1u << (XCB_INPUT_GESTURE_SWIPE_END - 32)};
+    Reply<xcb_input_xi_passive_grab_device_reply_t> r(xcb_input_xi_passive_grab_device_reply(
+        c,
+        xcb_input_xi_passive_grab_device(c, XCB_CURRENT_TIME, conn_.root(), XCB_NONE, 0, XCB_INPUT_DEVICE_ALL_MASTER, 1,
+                                         2, XCB_INPUT_GRAB_TYPE_GESTURE_SWIPE_BEGIN, XCB_INPUT_GRAB_MODE_22_ASYNC,
+                                         XCB_INPUT_GRAB_MODE_22_ASYNC, XCB_INPUT_GRAB_OWNER_NO_OWNER, mask,
+                                         anyModifier),
+        nullptr));
+    conn_.scheduleDrain();
+    if (!r) return false;
+    if (r->num_modifiers != 0) { // held by another client
+        xcb_input_xi_passive_ungrab_device(c, conn_.root(), 0, XCB_INPUT_DEVICE_ALL_MASTER, 1,
+                                           XCB_INPUT_GRAB_TYPE_GESTURE_SWIPE_BEGIN, anyModifier);
+        conn_.flush();
+        return false;
+    }
+    gestureHandler_ = std::move(handler);
+    fingers_.clear();
+    return true;
+}
+
+void Input::removeGestureTap() {
+    if (!gestureHandler_) return;
+    gestureHandler_ = nullptr;
+    fingers_.clear();
+    if (!conn_.isValid()) return;
+    xcb_input_xi_passive_ungrab_device(conn_.xcb(), conn_.root(), 0, XCB_INPUT_DEVICE_ALL_MASTER, 1,
+                                       XCB_INPUT_GRAB_TYPE_GESTURE_SWIPE_BEGIN, anyModifier);
+    conn_.flush();
+}
+
+void Input::onGesture(const xcb_generic_event_t *e, quint16 type) {
+    const auto *g = reinterpret_cast<const xcb_input_gesture_swipe_begin_event_t *>(e);
+    GestureEvent event;
+    if (type == XCB_INPUT_GESTURE_SWIPE_BEGIN) {
+        // The server tells finger counts and the swipe's movement, not each
+        // finger: the fingers start together in the middle and move as one.
+        fingers_.clear();
+        for (quint32 i = 0; i < std::min<quint32>(g->detail, 10); ++i)
+            fingers_ << GestureTouch{i + 1, QPointF(0.5, 0.5), true};
+        event.touches = fingers_;
+        for (GestureTouch &f : fingers_)
+            f.began = false;
+    } else if (type == XCB_INPUT_GESTURE_SWIPE_UPDATE) {
+        const QPointF d(double(g->delta_unaccel_x) / 65536.0 / trackpadWidth,
+                        -double(g->delta_unaccel_y) / 65536.0 / trackpadWidth);
+        for (GestureTouch &f : fingers_)
+            f.position += d;
+        event.touches = fingers_;
+    } else {
+        event.ended = true;
+        fingers_.clear();
+    }
+    // The grab has the swipe whatever the handler answers.
+    const GestureHandler handler = gestureHandler_;
+    if (handler) handler(event);
+}
+
 void Input::onEvent(const xcb_generic_event_t *e) {
-    if (!selected_ || (e->response_type & 0x7f) != XCB_GE_GENERIC) return;
+    if ((e->response_type & 0x7f) != XCB_GE_GENERIC) return;
     const auto *ge = reinterpret_cast<const xcb_ge_generic_event_t *>(e);
     if (ge->extension != conn_.xinputOpcode()) return;
+    if (ge->event_type >= XCB_INPUT_GESTURE_SWIPE_BEGIN && ge->event_type <= XCB_INPUT_GESTURE_SWIPE_END) {
+        if (gestureHandler_) onGesture(e, ge->event_type);
+        return;
+    }
+    if (!selected_) return;
     const auto *raw = reinterpret_cast<const xcb_input_raw_button_press_event_t *>(e);
     auto p = query();
     if (!p) return;

@@ -20,10 +20,13 @@ public:
     quint32 modifierFlags() override;
     void warpPointer(const QPointF &to) override;
     double idleSeconds() override;
-    // Touchpad gestures are not read on this desk yet: the tap cannot be made.
-    bool makeGestureTap(GestureHandler) override { return false; }
-    void removeGestureTap() override {}
+    // Touchpad swipes from XInput 2.4 gesture events, taken by a passive
+    // grab on the root: while the tap exists no other client sees a swipe.
+    // False when the server has no XInput 2.4 or the grab is refused.
+    bool makeGestureTap(GestureHandler handler) override;
+    void removeGestureTap() override;
     void enableGestureTap() override {}
+    bool hasGestures() const { return gestures_; }
 
 protected:
     void connectNotify(const QMetaMethod &signal) override;
@@ -37,11 +40,15 @@ private:
     std::optional<Pointer> query();
     void select(bool on);
     void onEvent(const xcb_generic_event_t *e);
+    void onGesture(const xcb_generic_event_t *e, quint16 type);
 
     Connection &conn_;
     bool selected_ = false;
     bool xi2_ = false;
     quint32 lastFlags_ = 0;
+    bool gestures_ = false;
+    GestureHandler gestureHandler_;
+    QList<GestureTouch> fingers_; // of the swipe in progress
 };
 
 } // namespace tw::x11
