@@ -14,6 +14,7 @@ TidewellApp::TidewellApp(QObject *parent) : QObject(parent) {}
 TidewellApp::~TidewellApp() {
     shutDown();
     // Controllers before the desk whose services they hold.
+    switcher_.reset();
     controls_.reset();
     hotKeys_.reset();
     memory_.reset();
@@ -71,7 +72,10 @@ void TidewellApp::shutDown() {
         while (busy() && t.elapsed() < untilMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     };
-    spin([&] { return tiler_ && (tiler_->applying() || tiler_->reflowPending()); }, 5000);
+    const auto working = [&] {
+        return (switcher_ && switcher_->switching()) || (tiler_ && (tiler_->applying() || tiler_->reflowPending()));
+    };
+    spin(working, 5000);
     // The engine's own short waits (coalescing, the came-forward check).
     const qint64 settled = t.elapsed() + 400;
     spin([] { return true; }, settled);
@@ -87,6 +91,8 @@ void TidewellApp::startWhenTrusted() {
     if (autoTile_) tiler_->setIsOn(true);
     memory_ = std::make_unique<DisplayMemory>(platform_, log_.get());
     memory_->start(engine_.get(), tiler_.get());
+    switcher_ = std::make_unique<SceneSwitcher>(platform_, engine_.get(), tiler_.get(), log_.get(), library_.get());
+    switcher_->adoptRememberedScene(library_->activeScenes());
     startShortcuts();
 }
 

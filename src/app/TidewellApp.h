@@ -12,6 +12,7 @@
 #include "platform/Settings.h"
 #include "platform/XdgLoginItems.h"
 #include "platform/x11/X11Desk.h"
+#include "switching/SceneSwitcher.h"
 #include "tiling/AutoTiler.h"
 
 #include <QObject>
@@ -46,6 +47,7 @@ public:
     AutoTiler *tiler() const { return tiler_.get(); }
     Controls *controls() const { return controls_.get(); }
     DisplayMemory *memory() const { return memory_.get(); }
+    SceneSwitcher *switcher() const { return switcher_.get(); }
 
 private:
     void startWhenTrusted();
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<HotKeyRegistry> hotKeys_;
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<DisplayMemory> memory_;
+    std::unique_ptr<SceneSwitcher> switcher_;
     bool autoTile_ = false;
     bool shutDown_ = false;
 };

@@ -61,7 +61,6 @@ private:
                 a.unit.height() * v.height()};
     }
     std::optional<AXWindow> windowOf(const QString &bundleID) {
-        rig_.engine->refresh();
         for (const AXWindow &w : rig_.engine->windows())
             if (w.bundleID == bundleID) return w;
         return std::nullopt;
@@ -80,8 +79,8 @@ private slots:
                             .arg(a.id, cls, a.geometry)
                             .toUtf8());
         }
-        qputenv("XDG_DATA_DIRS", data_.path().toLocal8Bit());
-        qputenv("XDG_DATA_HOME", data_.filePath("home").toLocal8Bit());
+        // Ours first; the window manager finds its own files further on.
+        qputenv("XDG_DATA_DIRS", (data_.path() + ":/usr/share").toLocal8Bit());
 
         QString why;
         if (!xvfb_.start(&why)) QSKIP(qPrintable(why));
@@ -107,7 +106,7 @@ private slots:
 
         run(switcher_->requestSwitch(a));
         QCOMPARE(switcher_->current(), a.id);
-        QCOMPARE(switcher_->problem(), std::nullopt);
+        QCOMPARE(switcher_->problemText(), QString());
         QMap<QString, QRectF> framesA;
         for (const App &app : sceneA) {
             const auto w = windowOf(app.id);
@@ -118,7 +117,7 @@ private slots:
 
         run(switcher_->requestSwitch(b));
         QCOMPARE(switcher_->current(), b.id);
-        QCOMPARE(switcher_->problem(), std::nullopt);
+        QCOMPARE(switcher_->problemText(), QString());
         QCOMPARE(switcher_->arrangementProblem(), std::nullopt);
         for (const App &app : sceneB) {
             const auto w = windowOf(app.id);
@@ -131,7 +130,7 @@ private slots:
 
         run(switcher_->undo(library_->scenes()));
         QCOMPARE(switcher_->current(), a.id);
-        QCOMPARE(switcher_->problem(), std::nullopt);
+        QCOMPARE(switcher_->problemText(), QString());
         for (const App &app : sceneA) {
             QTRY_VERIFY_WITH_TIMEOUT(!windowOf(app.id)->minimized, waitMs);
             QVERIFY(WindowEngine::framesMatch(windowOf(app.id)->frame, framesA.value(app.id)));
