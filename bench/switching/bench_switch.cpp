@@ -15,6 +15,7 @@
 // launched, reopened, shown or hidden), so what lies above it is overhead.
 
 #include "../../tests/platform/x11/XvfbDesk.h"
+#include "../X11BenchSupport.h"
 #include "engine/DiagnosticsLog.h"
 #include "model/Capture.h"
 #include "model/DisplayModel.h"
@@ -40,16 +41,6 @@ namespace {
 constexpr int windowCount = 20;
 constexpr int columns = 5;
 constexpr double floorMs = 50.0;
-
-template <typename F> bool spinUntil(F &&done, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 struct Bench {
     XvfbDesk xvfb;
@@ -169,18 +160,7 @@ void BM_WmctrlScript(benchmark::State &state) {
     if (!bench) return state.SkipWithError("no desk");
     const auto wanted = bench->targets();
     x11::Connection &conn = bench->desk->connection();
-    QString script;
-    for (const auto &[number, t] : wanted) {
-        // wmctrl's gravity 0 is the window's own (north-west for xterm): x and
-        // y place the frame, width and height are the client's.
-        const QMargins m = conn.frameExtents(number);
-        script += QStringLiteral("wmctrl -i -r 0x%1 -e 0,%2,%3,%4,%5\n")
-                      .arg(number, 0, 16)
-                      .arg(qRound(t.x()))
-                      .arg(qRound(t.y()))
-                      .arg(qRound(t.width()) - m.left() - m.right())
-                      .arg(qRound(t.height()) - m.top() - m.bottom());
-    }
+    const QString script = wmctrlScript(conn, wanted);
     QFile file(bench->folder.filePath(QStringLiteral("place.sh")));
     if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the script");
     file.write(script.toUtf8());
@@ -208,17 +188,4 @@ void BM_WmctrlScript(benchmark::State &state) {
 BENCHMARK(BM_SceneSwitch)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WmctrlScript)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Bench b;
-    if (b.up())
-        bench = &b;
-    else
-        std::fprintf(stderr, "bench_switch: %s\n", qPrintable(b.problem));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bench = nullptr;
-    return 0;
-}
+int main(int argc, char **argv) { return runDeskBenchmarks(argc, argv, "bench_switch", bench); }

@@ -534,6 +534,9 @@ QCoro::Task<> SceneSwitcher::undo(QList<DeskScene> scenes) {
         if (!engine_) break;
         const auto now = engine_->window(window.id());
         if (!now) continue;
+        // One already there is not written to: a window still coming back
+        // from minimised can take a write for a new place.
+        if (WindowEngine::framesMatch(now->frame, frame)) continue;
         const bool moved = co_await engine_->setFrame(*now, frame);
         if (!*alive) co_return;
         if (!moved) ++notBack;
