@@ -14,6 +14,7 @@ TidewellApp::TidewellApp(QObject *parent) : QObject(parent) {}
 TidewellApp::~TidewellApp() {
     shutDown();
     // Controllers before the desk whose services they hold.
+    switcher_.reset();
     controls_.reset();
     hotKeys_.reset();
     memory_.reset();
@@ -77,7 +78,10 @@ void TidewellApp::shutDown() {
     desk_->connection().stopEvents();
     QElapsedTimer t;
     t.start();
-    const auto busy = [this] { return (tiler_ && tiler_->applying()) || (engine_ && engine_->tasksInFlight() > 0); };
+    const auto busy = [this] {
+        return (switcher_ && switcher_->switching()) || (tiler_ && tiler_->applying()) ||
+               (engine_ && engine_->tasksInFlight() > 0);
+    };
     // Cancelled waits (other controllers' too) resume on the next loop turns;
     // the bound only guards against a desk that stopped answering.
     do
@@ -100,6 +104,10 @@ void TidewellApp::startWhenTrusted() {
     memory_->stripIsOn = [s = strip_.get()] { return s->isOn(); };
     memory_->resyncStrip = [s = strip_.get()] { s->resync(); };
     if (stripOn_) strip_->setOn(true);
+    switcher_ = std::make_unique<SceneSwitcher>(platform_, engine_.get(), tiler_.get(), log_.get(), library_.get());
+    sceneStrip_ = std::make_unique<StripTilerStrip>(strip_.get());
+    switcher_->setStrip(sceneStrip_.get());
+    switcher_->adoptRememberedScene(library_->activeScenes());
     startShortcuts();
 }
 

@@ -13,6 +13,8 @@
 #include "platform/XdgLoginItems.h"
 #include "platform/x11/X11Desk.h"
 #include "strip/StripTiler.h"
+#include "switching/SceneSwitcher.h"
+#include "switching/StripTilerStrip.h"
 #include "tiling/AutoTiler.h"
 
 #include <QObject>
@@ -49,6 +51,7 @@ public:
     StripTiler *strip() const { return strip_.get(); }
     Controls *controls() const { return controls_.get(); }
     DisplayMemory *memory() const { return memory_.get(); }
+    SceneSwitcher *switcher() const { return switcher_.get(); }
 
 private:
     void startWhenTrusted();
@@ -70,6 +73,8 @@ private:
     std::unique_ptr<HotKeyRegistry> hotKeys_;
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<DisplayMemory> memory_;
+    std::unique_ptr<StripTilerStrip> sceneStrip_;
+    std::unique_ptr<SceneSwitcher> switcher_;
     bool autoTile_ = false;
     bool shutDown_ = false;
 };

@@ -748,8 +748,15 @@ bool SimWorkspace::terminate(Pid pid) {
 }
 
 bool SimWorkspace::launch(const QString &bundleID, const QStringList &arguments) {
+    return start(bundleID, arguments, false);
+}
+
+bool SimWorkspace::launchInBackground(const QString &bundleID) { return start(bundleID, {}, true); }
+
+bool SimWorkspace::start(const QString &bundleID, const QStringList &arguments, bool background) {
     auto record = [&](bool accepted) {
-        desk_.records_.launches << Records::Launch{bundleID, arguments, accepted, desk_.clock_.monotonicNow()};
+        desk_.records_.launches << Records::Launch{bundleID, arguments, accepted, desk_.clock_.monotonicNow(),
+                                                   background};
         return accepted;
     };
     auto entry = std::find_if(desk_.catalogue_.cbegin(), desk_.catalogue_.cend(),
@@ -758,7 +765,7 @@ bool SimWorkspace::launch(const QString &bundleID, const QStringList &arguments)
     if (auto pid = desk_.pidOf(bundleID)) {
         // Like a reopen: a running application without windows opens its windows again.
         const bool windowless = desk_.windowsOf(*pid).isEmpty();
-        desk_.activateApp(*pid);
+        if (!background) desk_.activateApp(*pid);
         if (windowless && entry != desk_.catalogue_.cend() && !entry->windows.isEmpty()) {
             d->clock_.after(entry->windowDelay, [d, pid = *pid, windows = entry->windows] {
                 if (!d->liveApp(pid)) return;
@@ -772,11 +779,12 @@ bool SimWorkspace::launch(const QString &bundleID, const QStringList &arguments)
     if (entry == desk_.catalogue_.cend()) return record(false);
     const Installable install = *entry;
     desk_.launching_.insert(bundleID);
-    d->clock_.after(install.launchDelay, [d, install] {
+    d->clock_.after(install.launchDelay, [d, install, background] {
         d->launching_.remove(install.app.bundleID);
         const Pid pid = d->newApp(install.app, d->clock_.wallNow());
         d->post(WorkspaceEvent::didLaunchApplication, pid);
-        if (install.app.policy == ActivationPolicy::regular && !install.app.hidden) d->becomeFrontmost(pid);
+        if (install.app.policy == ActivationPolicy::regular && !install.app.hidden && !background)
+            d->becomeFrontmost(pid);
         if (install.windows.isEmpty()) return;
         d->clock_.after(install.windowDelay, [d, pid, windows = install.windows] {
             if (!d->liveApp(pid)) return;

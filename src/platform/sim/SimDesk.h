@@ -169,6 +169,7 @@ struct Records {
         QStringList arguments{};
         bool accepted = false;
         Millis at{0};
+        bool background = false; // asked not to take the focus
     };
     struct Request { // activate, hide, unhide, terminate
         Pid pid = 0;
@@ -264,6 +265,7 @@ public:
     // runs (launch notification) and becomes frontmost; windowDelay later its windows appear.
     // Launching a running application activates it and, when it has no window left, opens
     // its catalogue windows again windowDelay later; an unknown bundle id is refused.
+    // Workspace::launchInBackground does the same without making anything frontmost.
     void addInstallable(const Installable &entry);
 
     // ----- Windows -----

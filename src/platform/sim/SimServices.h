@@ -56,12 +56,14 @@ public:
     bool unhide(Pid pid) override;
     bool terminate(Pid pid) override;
     bool launch(const QString &bundleID, const QStringList &arguments) override;
+    bool launchInBackground(const QString &bundleID) override;
     bool openUrl(const QUrl &url) override;
     QString applicationPath(const QString &bundleID) override;
     QIcon applicationIcon(const QString &bundleID) override;
     bool fileExists(const QString &path) override { return desk_.files_.contains(path); }
 
 private:
+    bool start(const QString &bundleID, const QStringList &arguments, bool background);
     SimDesk &desk_;
 };
 

@@ -196,6 +196,12 @@ bool Workspace::terminate(Pid pid) {
 }
 
 bool Workspace::launch(const QString &bundleID, const QStringList &arguments) {
+    return start(bundleID, arguments, false);
+}
+
+bool Workspace::launchInBackground(const QString &bundleID) { return start(bundleID, {}, true); }
+
+bool Workspace::start(const QString &bundleID, const QStringList &arguments, bool background) {
     std::optional<DesktopEntry> entry = entries_.byId(bundleID);
     if (!entry) {
         entries_.reload();
@@ -205,7 +211,7 @@ bool Workspace::launch(const QString &bundleID, const QStringList &arguments) {
     if (!entry) return false;
     if (arguments.isEmpty())
         for (const App &app : std::as_const(apps_))
-            if (app.bundleID == entry->id) return activate(app.pid);
+            if (app.bundleID == entry->id) return background || activate(app.pid);
     std::optional<QStringList> argv = execArguments(entry->exec, arguments, *entry);
     if (!argv) return false;
     QProcess process;
@@ -214,6 +220,11 @@ bool Workspace::launch(const QString &bundleID, const QStringList &arguments) {
     if (!entry->workingDir.isEmpty()) process.setWorkingDirectory(entry->workingDir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(conn_.displayName()));
+    // A startup id with time 0 asks the new window not to take the focus
+    // (honoured by clients that implement startup notification).
+    if (background)
+        env.insert(QStringLiteral("DESKTOP_STARTUP_ID"),
+                   QStringLiteral("tidewell-%1-%2_TIME0").arg(getpid()).arg(++launches_));
     process.setProcessEnvironment(env);
     return process.startDetached();
 }

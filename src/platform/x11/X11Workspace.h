@@ -25,6 +25,7 @@ public:
     bool unhide(Pid pid) override;
     bool terminate(Pid pid) override;
     bool launch(const QString &bundleID, const QStringList &arguments = {}) override;
+    bool launchInBackground(const QString &bundleID) override;
     bool openUrl(const QUrl &url) override;
     QString applicationPath(const QString &bundleID) override;
     QIcon applicationIcon(const QString &bundleID) override;
@@ -39,6 +40,7 @@ private:
         bool regular = true;
         QDateTime launchDate;
     };
+    bool start(const QString &bundleID, const QStringList &arguments, bool background);
     void track(quint32 window, Pid pid);
     void untrack(Pid pid);
     QList<xcb_window_t> windowsOf(Pid pid);
@@ -50,6 +52,7 @@ private:
     QHash<Pid, App> apps_;
     QSet<Pid> hidden_;
     Pid frontmost_ = 0;
+    quint64 launches_ = 0;
 };
 
 } // namespace tw::x11

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/WindowEngine.h"
+#include "platform/Platform.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QStringList>
+
+namespace tw {
+
+// The name a note gives an application: its file's name without the
+// extension ("/usr/share/applications/xterm.desktop" is "xterm").
+QString appFileName(const QString &path);
+
+// The first running application with this bundle id.
+std::optional<RunningApp> runningApp(Workspace &workspace, const QString &bundleID);
+
+// Starts the application in the background (or asks a running one to open a
+// window) and waits until the desk lists it as running, at most `limit`: an
+// application that never comes up is a failed open, not an endless wait.
+QCoro::Task<bool> openApplication(Platform platform, QString bundleID, Millis limit);
+
+// Until every application owns a listed window, or the timeout passed.
+QCoro::Task<> waitForWindows(Platform platform, QPointer<WindowEngine> engine, QStringList apps, Millis timeout);
+// Until none of the applications is hidden, at most 20 short waits.
+QCoro::Task<> waitUntilShown(Platform platform, QList<Pid> apps);
+// Hides again any of them that shows itself, for at most 20 rounds.
+QCoro::Task<> keepHidden(Platform platform, QList<Pid> apps);
+
+} // namespace tw
