@@ -14,6 +14,7 @@ TidewellApp::TidewellApp(QObject *parent) : QObject(parent) {}
 TidewellApp::~TidewellApp() {
     shutDown();
     // Controllers before the desk whose services they hold.
+    overlays_.reset();
     controls_.reset();
     hotKeys_.reset();
     memory_.reset();
@@ -61,6 +62,7 @@ bool TidewellApp::start(const Options &options, QString *problem) {
 void TidewellApp::shutDown() {
     if (!desk_ || !desk_->isValid() || shutDown_) return;
     shutDown_ = true;
+    if (overlays_) overlays_->quit();
     if (tiler_) tiler_->setHeld(true);
     // Its sleeping tasks wake in the spin below and end.
     memory_.reset();
@@ -87,6 +89,8 @@ void TidewellApp::startWhenTrusted() {
     if (autoTile_) tiler_->setIsOn(true);
     memory_ = std::make_unique<DisplayMemory>(platform_, log_.get());
     memory_->start(engine_.get(), tiler_.get());
+    overlays_ = std::make_unique<Overlays>(platform_, log_.get());
+    overlays_->start(engine_.get(), tiler_.get());
     startShortcuts();
 }
 
@@ -99,6 +103,12 @@ void TidewellApp::startShortcuts() {
         controls_->actions[action] = [this, action] {
             log_->logDiagnostic(QStringLiteral("Shortcut pressed: %1").arg(toRaw(action)));
         };
+    // The overlays' own keys act already.
+    Overlays *o = overlays_.get();
+    controls_->actions[ShortcutAction::stash] = [o] { o->stash.toggle(); };
+    controls_->actions[ShortcutAction::focus] = [o] { o->modes.toggle(false); };
+    controls_->actions[ShortcutAction::cleanSpace] = [o] { o->modes.toggle(true); };
+    controls_->actions[ShortcutAction::noPeek] = [o] { o->dimmer.setIsOn(!o->dimmer.isOn()); };
     controls_->apply();
 }
 

@@ -7,6 +7,7 @@
 #include "input/Controls.h"
 #include "memory/DisplayMemory.h"
 #include "model/SceneLibrary.h"
+#include "overlays/Overlays.h"
 #include "platform/Platform.h"
 #include "platform/QtClock.h"
 #include "platform/Settings.h"
@@ -46,6 +47,7 @@ public:
     AutoTiler *tiler() const { return tiler_.get(); }
     Controls *controls() const { return controls_.get(); }
     DisplayMemory *memory() const { return memory_.get(); }
+    Overlays *overlays() const { return overlays_.get(); }
 
 private:
     void startWhenTrusted();
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<HotKeyRegistry> hotKeys_;
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<DisplayMemory> memory_;
+    std::unique_ptr<Overlays> overlays_;
     bool autoTile_ = false;
     bool shutDown_ = false;
 };
