@@ -111,6 +111,11 @@ void Panel::stackOnDesktop() {
 void Panel::stackRelativeTo(WindowNumber window, quint32 mode) {
     show();
     if (!conn_.isValid()) return;
+    if (window == 0) { // no window to stand by: the front of its level
+        view_->raise();
+        owner_.keepLevels(this);
+        return;
+    }
     // A panel is a child of the root; so is the window manager's frame around
     // the client, which is what it has to stand next to.
     xcb_connection_t *c = conn_.xcb();
