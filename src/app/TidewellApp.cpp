@@ -15,6 +15,7 @@ TidewellApp::~TidewellApp() {
     shutDown();
     // Controllers before the desk whose services they hold.
     switcher_.reset();
+    overlays_.reset();
     controls_.reset();
     hotKeys_.reset();
     memory_.reset();
@@ -64,6 +65,7 @@ bool TidewellApp::start(const Options &options, QString *problem) {
 void TidewellApp::shutDown() {
     if (!desk_ || !desk_->isValid() || shutDown_) return;
     shutDown_ = true;
+    if (overlays_) overlays_->quit();
     // Every task in flight is cancelled and then run to its end: a coroutine
     // left suspended when the clock goes would never be freed.
     if (tiler_) tiler_->stop();
@@ -108,6 +110,8 @@ void TidewellApp::startWhenTrusted() {
     sceneStrip_ = std::make_unique<StripTilerStrip>(strip_.get());
     switcher_->setStrip(sceneStrip_.get());
     switcher_->adoptRememberedScene(library_->activeScenes());
+    overlays_ = std::make_unique<Overlays>(platform_, log_.get());
+    overlays_->start(engine_.get(), tiler_.get());
     startShortcuts();
 }
 
@@ -121,6 +125,12 @@ void TidewellApp::startShortcuts() {
             log_->logDiagnostic(QStringLiteral("Shortcut pressed: %1").arg(toRaw(action)));
         };
     installStripActions();
+    // The overlays' own keys act already.
+    Overlays *o = overlays_.get();
+    controls_->actions[ShortcutAction::stash] = [o] { o->stash.toggle(); };
+    controls_->actions[ShortcutAction::focus] = [o] { o->modes.toggle(false); };
+    controls_->actions[ShortcutAction::cleanSpace] = [o] { o->modes.toggle(true); };
+    controls_->actions[ShortcutAction::noPeek] = [o] { o->dimmer.setIsOn(!o->dimmer.isOn()); };
     controls_->apply();
 }
 

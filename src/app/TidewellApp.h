@@ -7,6 +7,7 @@
 #include "input/Controls.h"
 #include "memory/DisplayMemory.h"
 #include "model/SceneLibrary.h"
+#include "overlays/Overlays.h"
 #include "platform/Platform.h"
 #include "platform/QtClock.h"
 #include "platform/Settings.h"
@@ -52,6 +53,7 @@ public:
     Controls *controls() const { return controls_.get(); }
     DisplayMemory *memory() const { return memory_.get(); }
     SceneSwitcher *switcher() const { return switcher_.get(); }
+    Overlays *overlays() const { return overlays_.get(); }
 
 private:
     void startWhenTrusted();
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<DisplayMemory> memory_;
     std::unique_ptr<StripTilerStrip> sceneStrip_;
     std::unique_ptr<SceneSwitcher> switcher_;
+    std::unique_ptr<Overlays> overlays_;
     bool autoTile_ = false;
     bool shutDown_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <QUrl>
 
 namespace tw {
 
@@ -23,6 +24,12 @@ public:
     using QObject::QObject;
     // Primary first.
     virtual QList<Screen> screens() = 0;
+    // The picture the desktop shows on the screen; empty when there is none
+    // or it cannot be had.
+    virtual QUrl desktopPicture(const Screen &screen) {
+        Q_UNUSED(screen);
+        return {};
+    }
 
 signals:
     void reconfigured();

@@ -5,19 +5,25 @@
 #include <QColor>
 #include <QObject>
 #include <QRectF>
+#include <QRegion>
+#include <QSizeF>
 #include <QUrl>
 #include <QVariantMap>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QQmlEngine;
 
 namespace tw {
 
 // Stacking levels of overlay panels; a higher level stands in front of a lower one.
 namespace panellevel {
-constexpr int normal = 0;   // among ordinary windows
-constexpr int floating = 3; // above ordinary windows
+constexpr int desktopIcon = -20; // the desktop's icons, just above its picture
+constexpr int normal = 0;        // among ordinary windows
+constexpr int floating = 3;      // above ordinary windows
 constexpr int statusBar = 25;
 constexpr int popUpMenu = 101;
 constexpr int screenSaver = 1000;
@@ -68,6 +74,19 @@ public:
     virtual void setContent(const QUrl &qml, const QVariantMap &properties) = 0;
     virtual QUrl contentUrl() const = 0;
     virtual QVariantMap contentProperties() const = 0;
+    // The size the content asks for (its root's implicit size); empty when
+    // the desk cannot tell.
+    virtual QSizeF contentSize() const = 0;
+
+    // Only this part of the panel (panel coordinates) is drawn and takes the
+    // pointer; an empty region is the whole panel. Needs no compositor.
+    virtual void setMask(const QRegion &region) = 0;
+    virtual QRegion mask() const = 0;
+    // Asks the compositor to blur what lies behind the region (panel
+    // coordinates; empty is the whole panel). A compositor that does not
+    // blur leaves the panel's own tint alone.
+    virtual void setBlurBehind(bool on, const QRegion &region = {}) = 0;
+    virtual bool blursBehind() const = 0;
 };
 
 // What every panel keeps as last asked; a desk's panel adds how it shows it.
@@ -82,6 +101,15 @@ public:
     PanelOrdering ordering() const override { return ordering_; }
     QUrl contentUrl() const override { return url_; }
     QVariantMap contentProperties() const override { return properties_; }
+    QSizeF contentSize() const override { return {}; }
+    void setMask(const QRegion &region) override { mask_ = region; }
+    QRegion mask() const override { return mask_; }
+    void setBlurBehind(bool on, const QRegion &region = {}) override {
+        blur_ = on;
+        blurRegion_ = region;
+    }
+    bool blursBehind() const override { return blur_; }
+    QRegion blurRegion() const { return blurRegion_; }
 
 protected:
     QRectF frame_;
@@ -90,6 +118,9 @@ protected:
     PanelOrdering ordering_;
     QUrl url_;
     QVariantMap properties_;
+    QRegion mask_;
+    bool blur_ = false;
+    QRegion blurRegion_;
 };
 
 class Panels : public QObject {
@@ -99,6 +130,17 @@ public:
     virtual std::unique_ptr<Panel> createPanel(const PanelOptions &options = {}) = 0;
     // The desk's accent colour, for overlays that follow it.
     virtual QColor accentColour() = 0;
+    // Whether a compositor draws the panels' translucency over the desk;
+    // without one a clear pixel shows black.
+    virtual bool compositing() { return true; }
+
+    // Run on the QML engine of every panel drawn from now on, before its
+    // content loads (the application installs its design system here).
+    void setViewSetup(std::function<void(QQmlEngine &)> setup) { viewSetup_ = std::move(setup); }
+    const std::function<void(QQmlEngine &)> &viewSetup() const { return viewSetup_; }
+
+private:
+    std::function<void(QQmlEngine &)> viewSetup_;
 };
 
 } // namespace tw

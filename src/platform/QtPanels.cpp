@@ -20,7 +20,9 @@ QPointF deskOrigin() {
 
 } // namespace
 
-QtPanel::QtPanel(const PanelOptions &options) : view_(std::make_unique<QQuickView>()) {
+QtPanel::QtPanel(const PanelOptions &options, const std::function<void(QQmlEngine &)> &setup)
+    : view_(std::make_unique<QQuickView>()) {
+    if (setup) setup(*view_->engine());
     Qt::WindowFlags flags =
         Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::Tool | Qt::NoDropShadowWindowHint;
     if (options.clickThrough) flags |= Qt::WindowTransparentForInput;
@@ -116,7 +118,19 @@ void QtPanel::setContent(const QUrl &qml, const QVariantMap &properties) {
     properties_ = properties;
 }
 
-std::unique_ptr<Panel> QtPanels::createPanel(const PanelOptions &options) { return std::make_unique<QtPanel>(options); }
+QSizeF QtPanel::contentSize() const {
+    const QQuickItem *root = view_->rootObject();
+    return root ? QSizeF(root->implicitWidth(), root->implicitHeight()) : QSizeF();
+}
+
+void QtPanel::setMask(const QRegion &region) {
+    mask_ = region;
+    view_->setMask(region);
+}
+
+std::unique_ptr<Panel> QtPanels::createPanel(const PanelOptions &options) {
+    return std::make_unique<QtPanel>(options, viewSetup());
+}
 
 QColor QtPanels::accentColour() { return QGuiApplication::palette().color(QPalette::Highlight); }
 

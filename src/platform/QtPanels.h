@@ -18,7 +18,7 @@ namespace tw {
 class QtPanel : public BasicPanel {
     Q_OBJECT
 public:
-    explicit QtPanel(const PanelOptions &options);
+    explicit QtPanel(const PanelOptions &options, const std::function<void(QQmlEngine &)> &setup = {});
     ~QtPanel() override;
 
     void setFrame(const QRectF &frame, std::chrono::milliseconds duration) override;
@@ -30,6 +30,8 @@ public:
     void orderOut() override;
     bool isShown() const override;
     void setContent(const QUrl &qml, const QVariantMap &properties) override;
+    QSizeF contentSize() const override;
+    void setMask(const QRegion &region) override;
 
     QQuickView *view() const { return view_.get(); }
 

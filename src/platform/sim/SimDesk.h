@@ -327,6 +327,8 @@ public:
     // The listing changes but no reconfiguration is told: one whose callback comes late.
     void setScreensUntold(const QList<Screen> &screens) { screens_ = screens; }
     QList<Screen> screens() const { return screens_; }
+    // The desktop picture of a screen (none until set).
+    void setDesktopPicture(quint32 displayId, const QUrl &picture) { pictures_[displayId] = picture; }
 
     // ----- Hot keys -----
     void holdElsewhere(quint32 keyCode, quint32 modifiers); // another program holds the combination
@@ -459,6 +461,7 @@ private:
     QHash<QPair<quint64, QString>, AXError> settableFailures_;
     QHash<quint64, double> timeouts_; // messaging timeout per element token (system-wide included)
     QList<Screen> screens_;
+    QHash<quint32, QUrl> pictures_;
     QMap<quint32, QPair<quint32, quint32>> hotKeys_;
     QSet<QPair<quint32, quint32>> heldElsewhere_;
     QPointF pointer_;

@@ -30,6 +30,7 @@ void SimPanel::setContent(const QUrl &qml, const QVariantMap &properties) {
 
 std::unique_ptr<Panel> SimPanels::createPanel(const PanelOptions &options) {
     auto panel = std::make_unique<SimPanel>(options);
+    panel->setContentSize(contentSize_);
     panels_ << QPointer<SimPanel>(panel.get());
     return panel;
 }

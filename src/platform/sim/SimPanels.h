@@ -28,6 +28,9 @@ public:
     void orderOut() override { shown_ = false; }
     bool isShown() const override { return shown_; }
     void setContent(const QUrl &qml, const QVariantMap &properties) override;
+    QSizeF contentSize() const override { return contentSize_; }
+    // What the content asks for, as a drawn view would say.
+    void setContentSize(const QSizeF &size) { contentSize_ = size; }
 
     const PanelOptions &options() const { return options_; }
     // Every frame change, in order; the frame is the last one's target at once.
@@ -41,6 +44,7 @@ private:
     bool shown_ = false;
     QList<FrameChange> frameChanges_;
     int contentLoads_ = 0;
+    QSizeF contentSize_;
 };
 
 class SimPanels : public Panels {
@@ -49,6 +53,10 @@ public:
     std::unique_ptr<Panel> createPanel(const PanelOptions &options) override;
     QColor accentColour() override { return accent_; }
     void setAccentColour(const QColor &colour) { accent_ = colour; }
+    bool compositing() override { return compositing_; }
+    void setCompositing(bool on) { compositing_ = on; }
+    // The size every new panel's content asks for.
+    void setContentSize(const QSizeF &size) { contentSize_ = size; }
 
     // Panels made and not yet destroyed, oldest first.
     QList<SimPanel *> panels() const;
@@ -56,6 +64,8 @@ public:
 private:
     QList<QPointer<SimPanel>> panels_;
     QColor accent_{0x00, 0x7A, 0xFF};
+    bool compositing_ = true;
+    QSizeF contentSize_;
 };
 
 } // namespace tw::sim

@@ -71,6 +71,7 @@ class SimDisplays : public Displays {
 public:
     explicit SimDisplays(SimDesk &desk) : desk_(desk) {}
     QList<Screen> screens() override { return desk_.screens_; }
+    QUrl desktopPicture(const Screen &screen) override { return desk_.pictures_.value(screen.displayId); }
 
 private:
     SimDesk &desk_;

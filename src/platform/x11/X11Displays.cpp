@@ -1,5 +1,9 @@
 #include "X11Displays.h"
 
+#include <QDir>
+#include <QImage>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QUuid>
 
 #include <xcb/randr.h>
@@ -166,6 +170,37 @@ QList<Screen> Displays::read() {
         out.append(s);
     }
     return out;
+}
+
+} // namespace tw::x11
+
+namespace tw::x11 {
+
+QUrl Displays::desktopPicture(const Screen &screen) {
+    if (!conn_.isValid()) return {};
+    const std::vector<quint32> pixmap = conn_.cardinals(conn_.root(), conn_.atom("_XROOTPMAP_ID"), XCB_ATOM_PIXMAP, 1);
+    if (pixmap.empty() || pixmap[0] == XCB_NONE) return {};
+    const QRect rect = screen.frame.toRect().translated(conn_.origin());
+    if (rect.isEmpty() || rect.width() > 16384 || rect.height() > 16384) return {};
+    xcb_connection_t *c = conn_.xcb();
+    Reply<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(c,
+                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap[0], qint16(rect.x()), qint16(rect.y()),
+                                          quint16(rect.width()), quint16(rect.height()), ~0u),
+                            nullptr));
+    conn_.scheduleDrain();
+    // Only the usual 24- and 32-bit depths, four bytes a pixel.
+    if (!image || (image->depth != 24 && image->depth != 32)) return {};
+    const int length = xcb_get_image_data_length(image.get());
+    if (length < rect.width() * rect.height() * 4) return {};
+    const QImage picture(xcb_get_image_data(image.get()), rect.width(), rect.height(), rect.width() * 4,
+                         QImage::Format_RGB32);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    const QString path = QDir(folder).filePath(QStringLiteral("desktop-%1.png").arg(screen.displayId));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) return {};
+    return QUrl::fromLocalFile(path);
 }
 
 } // namespace tw::x11

@@ -20,6 +20,9 @@ class Displays : public tw::Displays {
 public:
     explicit Displays(Connection &connection, QObject *parent = nullptr);
     QList<Screen> screens() override;
+    // The screen's part of the root's background pixmap (_XROOTPMAP_ID, which
+    // desktop setters publish), written as a PNG to the user's cache folder.
+    QUrl desktopPicture(const Screen &screen) override;
 
 private:
     void changed(bool arrangement);

@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -20,14 +22,20 @@ Panel::~Panel() { delete view_; }
 QQuickView &Panel::view() {
     if (view_) return *view_;
     view_ = new QQuickView;
+    if (owner_.viewSetup()) owner_.viewSetup()(*view_->engine());
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint;
     if (!options_.activates) flags |= Qt::WindowDoesNotAcceptFocus;
     if (options_.clickThrough) flags |= Qt::WindowTransparentForInput;
     view_->setFlags(flags);
+    // An alpha channel, so a compositor can show what lies behind clear pixels.
+    QSurfaceFormat format = view_->format();
+    format.setAlphaBufferSize(8);
+    view_->setFormat(format);
     view_->setColor(Qt::transparent);
     view_->setResizeMode(QQuickView::SizeRootObjectToView);
     view_->setOpacity(alpha_);
     if (!frame_.isEmpty()) view_->setGeometry(frame_.translated(conn_.origin()).toRect());
+    if (!mask_.isEmpty()) view_->setMask(mask_);
     return *view_;
 }
 
@@ -64,20 +72,50 @@ void Panel::setAlpha(double alpha) {
 
 void Panel::show() {
     QQuickView &v = view();
-    if (!shown_) v.show();
+    if (!shown_) {
+        v.show();
+        writeBlurHint();
+    }
     shown_ = true;
 }
 
 void Panel::orderFront() {
     show();
-    view_->raise();
     ordering_ = PanelOrdering{};
+    if (level_ < panellevel::normal) {
+        stackOnDesktop();
+        return;
+    }
+    view_->raise();
     owner_.keepLevels(this);
+}
+
+void Panel::stackOnDesktop() {
+    if (!conn_.isValid() || !xWindow()) return;
+    xcb_ewmh_connection_t *e = conn_.ewmh();
+    xcb_window_t desktop = XCB_NONE;
+    for (xcb_window_t w : conn_.stacking()) { // bottom to top
+        const std::vector<xcb_atom_t> types = conn_.windowTypes(w);
+        if (std::find(types.begin(), types.end(), e->_NET_WM_WINDOW_TYPE_DESKTOP) != types.end()) desktop = w;
+    }
+    conn_.scheduleDrain();
+    if (desktop != XCB_NONE) {
+        stackRelativeTo(desktop, XCB_STACK_MODE_ABOVE);
+        return;
+    }
+    const quint32 values[] = {XCB_STACK_MODE_BELOW};
+    xcb_configure_window(conn_.xcb(), xWindow(), XCB_CONFIG_WINDOW_STACK_MODE, values);
+    conn_.flush();
 }
 
 void Panel::stackRelativeTo(WindowNumber window, quint32 mode) {
     show();
     if (!conn_.isValid()) return;
+    if (window == 0) { // no window to stand by: the front of its level
+        view_->raise();
+        owner_.keepLevels(this);
+        return;
+    }
     // A panel is a child of the root; so is the window manager's frame around
     // the client, which is what it has to stand next to.
     xcb_connection_t *c = conn_.xcb();
@@ -116,6 +154,40 @@ void Panel::setContent(const QUrl &qml, const QVariantMap &properties) {
     properties_ = properties;
 }
 
+QSizeF Panel::contentSize() const {
+    const QQuickItem *root = view_ ? view_->rootObject() : nullptr;
+    return root ? QSizeF(root->implicitWidth(), root->implicitHeight()) : QSizeF();
+}
+
+void Panel::setMask(const QRegion &region) {
+    mask_ = region;
+    if (view_) view_->setMask(region);
+}
+
+void Panel::setBlurBehind(bool on, const QRegion &region) {
+    blur_ = on;
+    blurRegion_ = region;
+    writeBlurHint();
+}
+
+void Panel::writeBlurHint() {
+    const quint32 window = xWindow();
+    if (!window || !conn_.isValid()) return;
+    // The blur-behind hint compositors read: a list of x, y, width, height;
+    // an empty list blurs the whole window, no property blurs nothing.
+    const xcb_atom_t hint = conn_.atom("_KDE_NET_WM_BLUR_BEHIND_REGION");
+    if (!blur_) {
+        xcb_delete_property(conn_.xcb(), window, hint);
+    } else {
+        std::vector<quint32> values;
+        for (const QRect &r : blurRegion_)
+            values.insert(values.end(), {quint32(r.x()), quint32(r.y()), quint32(r.width()), quint32(r.height())});
+        xcb_change_property(conn_.xcb(), XCB_PROP_MODE_REPLACE, window, hint, XCB_ATOM_CARDINAL, 32,
+                            quint32(values.size()), values.data());
+    }
+    conn_.flush();
+}
+
 std::unique_ptr<tw::Panel> Panels::createPanel(const PanelOptions &options) {
     auto panel = std::make_unique<Panel>(conn_, *this, options);
     panels_.append(panel.get());
@@ -123,6 +195,17 @@ std::unique_ptr<tw::Panel> Panels::createPanel(const PanelOptions &options) {
 }
 
 QColor Panels::accentColour() { return QGuiApplication::palette().color(QPalette::Highlight); }
+
+bool Panels::compositing() {
+    if (!conn_.isValid()) return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(conn_.screenNumber());
+    xcb_connection_t *c = conn_.xcb();
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, conn_.atom(name.constData())), nullptr),
+        &std::free);
+    conn_.scheduleDrain();
+    return owner && owner->owner != XCB_NONE;
+}
 
 void Panels::keepLevels(Panel *raised) {
     panels_.removeAll(nullptr);

@@ -30,6 +30,9 @@ public:
     void orderOut() override;
     bool isShown() const override { return shown_; }
     void setContent(const QUrl &qml, const QVariantMap &properties) override;
+    QSizeF contentSize() const override;
+    void setMask(const QRegion &region) override;
+    void setBlurBehind(bool on, const QRegion &region = {}) override;
 
     // The panel's X window; 0 before it is first shown.
     quint32 xWindow() const;
@@ -39,6 +42,9 @@ private:
     void show();
     void stackRelativeTo(WindowNumber window, quint32 mode);
     void place(const QRectF &globalFrame);
+    void writeBlurHint();
+    // Stands just above the desktop window (or at the bottom of the stack).
+    void stackOnDesktop();
 
     Connection &conn_;
     Panels &owner_;
@@ -54,6 +60,8 @@ public:
     explicit Panels(Connection &connection, QObject *parent = nullptr) : tw::Panels(parent), conn_(connection) {}
     std::unique_ptr<tw::Panel> createPanel(const PanelOptions &options = {}) override;
     QColor accentColour() override;
+    // Whether a compositing manager owns the screen's _NET_WM_CM_S<n> selection.
+    bool compositing() override;
 
     // Puts the panels of higher levels back in front of one just raised.
     void keepLevels(Panel *raised);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/WindowEngine.h"
+#include "overlays/PointerHelpers.h"
+#include "platform/Platform.h"
+#include "tiling/AutoTiler.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+namespace tw {
+
+// Focus mode and clean space: the focused window fills the visible area of
+// the display it mostly lies on (clean space also lays an opaque backdrop over
+// the rest of that screen, just below the window), and auto-tiling is held
+// until the same toggle puts it back. Main thread only.
+class ScreenModes : public QObject {
+    Q_OBJECT
+    // Whether a mode is on, and which: clean space or focus mode.
+    Q_PROPERTY(bool isOn READ isOn NOTIFY cleanChanged)
+    Q_PROPERTY(bool clean READ isClean NOTIFY cleanChanged)
+public:
+    struct Saved {
+        QString id;   // the window the mode was turned on for
+        QRectF frame; // its frame before
+    };
+    static const QUrl backdropView;
+
+    explicit ScreenModes(const Platform &platform, QObject *parent = nullptr);
+    ~ScreenModes() override;
+
+    // Binds the engine; a mode whose window the engine no longer lists ends.
+    void setEngine(WindowEngine *engine);
+    void setTiler(AutoTiler *tiler) { tiler_ = tiler; }
+
+    // Turns a mode that is on off (whatever the argument); otherwise turns
+    // focus mode (false) or clean space (true) on for the focused window.
+    void toggle(bool clean);
+    // At quit: the window back at its saved frame at once, the backdrop gone.
+    void end();
+
+    std::optional<bool> clean() const { return clean_; }
+    bool isOn() const { return clean_.has_value(); }
+    bool isClean() const { return clean_.value_or(false); }
+    const std::optional<Saved> &saved() const { return saved_; }
+    Panel *backdrop() const { return backdrop_.get(); }
+
+signals:
+    void cleanChanged();
+
+private:
+    void setClean(std::optional<bool> clean);
+    void setSaved(std::optional<Saved> saved);
+    void removeBackdrop();
+    void turnOff();
+    void turnOn(bool clean);
+    void windowsChanged();
+    void releaseTiler();
+    QCoro::Task<> restore(AXWindow window, QRectF frame);
+    QCoro::Task<> enlarge(AXWindow window, QRectF frame);
+
+    Platform p_;
+    QPointer<WindowEngine> engine_;
+    QPointer<AutoTiler> tiler_;
+    std::optional<bool> clean_;
+    std::optional<Saved> saved_;
+    std::unique_ptr<Panel> backdrop_;
+    EngineFollower follower_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// The display whose visible frame holds most of the rectangle; the first on
+// equal shares (so a window on none goes to the first). -1 for no displays.
+int displayHoldingMost(const QList<Display> &displays, const QRectF &frame);
+
+} // namespace tw

@@ -1,0 +1,172 @@
+// The overlays on a real desk: Xvfb with openbox, an xterm and a compositing
+// manager (xcompmgr) that this test starts and stops. The screen is read back
+// from the server to see what the user would see.
+
+#include "X11EngineRig.h"
+#include "XvfbDesk.h"
+#include "overlays/Borders.h"
+#include "overlays/Dimmer.h"
+#include "overlays/Stash.h"
+
+#include <QImage>
+#include <QtTest>
+
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+
+using namespace tw;
+
+namespace {
+constexpr int waitMs = 15000;
+
+int brightness(const QColor &c) { return c.red() + c.green() + c.blue(); }
+} // namespace
+
+class TestOverlaysX11 : public QObject {
+    Q_OBJECT
+
+private:
+    X11EngineRig rig_;
+    QProcess *compositor_ = nullptr;
+    AXWindow term_;
+
+    // What the screen shows now, in global coordinates.
+    QImage screen() {
+        x11::Connection &conn = rig_.desk->connection();
+        xcb_connection_t *c = conn.xcb();
+        const xcb_screen_t *s = conn.screen();
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> r(
+            xcb_get_image_reply(c,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, conn.root(), 0, 0, s->width_in_pixels,
+                                              s->height_in_pixels, ~0u),
+                                nullptr),
+            &std::free);
+        conn.scheduleDrain();
+        if (!r) return {};
+        const QImage image(xcb_get_image_data(r.get()), s->width_in_pixels, s->height_in_pixels, s->width_in_pixels * 4,
+                           QImage::Format_RGB32);
+        return image.copy(QRect(conn.origin(), QSize(s->width_in_pixels, s->height_in_pixels)));
+    }
+    void pointerTo(const QPoint &at) {
+        x11::Connection &conn = rig_.desk->connection();
+        const QPoint root = at + conn.origin();
+        xcb_test_fake_input(conn.xcb(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, conn.root(), qint16(root.x()),
+                            qint16(root.y()), 0);
+        conn.flush();
+        QTest::qWait(50);
+    }
+    std::optional<QRectF> termFrame() { return rig_.engine->frame(term_); }
+    // Waits for the drawn screen to settle after a change.
+    void letItDraw() { QTest::qWait(600); }
+
+private slots:
+    void initTestCase() {
+        XvfbDesk *xvfb = XvfbDesk::running();
+        if (!xvfb) QSKIP("no X server");
+        xvfb->run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("#7890A8")});
+        compositor_ = xvfb->launch(QStringLiteral("xcompmgr"), {});
+        if (compositor_->state() != QProcess::Running) QSKIP("xcompmgr cannot start");
+        xvfb->xterm(QStringLiteral("tw-overlays"), QStringLiteral("60x16+300+200"));
+        QVERIFY(rig_.start(xvfb->display()));
+        QVERIFY(QTest::qWaitFor([&] { return rig_.titled(QStringLiteral("tw-overlays")).has_value(); }, waitMs));
+        QVERIFY(QTest::qWaitFor([&] { return rig_.platform.panels->compositing(); }, waitMs));
+        term_ = *rig_.titled(QStringLiteral("tw-overlays"));
+        letItDraw();
+    }
+    void cleanupTestCase() {
+        QTest::qWait(300);
+        rig_.stop();
+        if (compositor_) {
+            compositor_->terminate();
+            compositor_->waitForFinished(3000);
+        }
+    }
+
+    // The window under the hole shows exactly as before; the rest is darker.
+    void dimmerLeavesTheHoleAndDarkensTheRest() {
+        const QImage before = screen();
+        Dimmer dimmer(rig_.platform);
+        dimmer.setEngine(rig_.engine.get());
+        dimmer.setIsOn(true);
+        QVERIFY(!dimmer.panels().empty() && dimmer.panels()[0]->isShown());
+        letItDraw();
+        const QImage after = screen();
+        const QRectF f = termFrame().value_or(term_.frame);
+        // Inside the hole, clear of its rounded corners.
+        for (const QPoint &p : {f.center().toPoint(), (f.topLeft() + QPointF(12, 30)).toPoint(),
+                                (f.bottomRight() - QPointF(12, 12)).toPoint()})
+            QCOMPARE(after.pixelColor(p), before.pixelColor(p));
+        for (const QPoint &p : {QPoint(40, 40), QPoint(int(f.right()) + 40, int(f.center().y())),
+                                QPoint(int(f.center().x()), int(f.bottom()) + 40)}) {
+            const QColor was = before.pixelColor(p), now = after.pixelColor(p);
+            QVERIFY2(
+                brightness(now) < brightness(was) * 0.9,
+                qPrintable(QStringLiteral("%1, %2: %3 then %4").arg(p.x()).arg(p.y()).arg(was.name(), now.name())));
+        }
+        dimmer.setIsOn(false);
+        letItDraw();
+    }
+
+    // The border stands just outside the window and directly above it, and
+    // follows the window when it moves.
+    void borderHugsAndFollowsItsWindow() {
+        rig_.settings.set(QStringLiteral("borderColour"), QStringLiteral("#FF2020"));
+        Borders borders(rig_.platform);
+        borders.setEngine(rig_.engine.get());
+        borders.setStyle(Borders::Style::active);
+        QCOMPARE(borders.panels().size(), size_t(1));
+        auto *panel = static_cast<x11::Panel *>(borders.panels()[0].get());
+        QCOMPARE(panel->ordering(), (PanelOrdering{PanelOrdering::Kind::above, term_.windowID}));
+        QRectF f = termFrame().value_or(term_.frame);
+        QTRY_COMPARE_WITH_TIMEOUT(rig_.desk->connection().outerFrame(panel->xWindow()).value_or(QRect()),
+                                  f.adjusted(-3, -3, 3, 3).toRect().translated(rig_.desk->connection().origin()),
+                                  waitMs);
+        letItDraw();
+        QImage shown = screen();
+        const QColor line = shown.pixelColor(int(f.left()) - 2, int(f.center().y()));
+        QVERIFY2(line.red() > 200 && line.green() < 80, qPrintable(line.name()));
+
+        rig_.engine->setFrameNow(term_, QRectF(500, 300, f.width(), f.height()));
+        QTRY_VERIFY_WITH_TIMEOUT(termFrame() && (termFrame()->topLeft() - QPointF(500, 300)).manhattanLength() <= 4,
+                                 waitMs);
+        f = *termFrame();
+        QTRY_COMPARE_WITH_TIMEOUT(panel->frame(), f.adjusted(-3, -3, 3, 3), waitMs);
+        letItDraw();
+        shown = screen();
+        const QColor moved = shown.pixelColor(int(f.left()) - 2, int(f.center().y()));
+        QVERIFY2(moved.red() > 200 && moved.green() < 80, qPrintable(moved.name()));
+        borders.setStyle(Borders::Style::off);
+    }
+
+    // Stash leaves a sliver at the right edge (openbox keeps a little more of
+    // the window on screen than asked); pointing at it brings the window out
+    // against that edge, leaving it tucks it back.
+    void stashSliverAndPeek() {
+        Stash stash(rig_.platform);
+        stash.setEngine(rig_.engine.get());
+        const QRectF area = WindowEngine::displays(rig_.platform).value(0).visible;
+        const QRectF home = termFrame().value_or(QRectF());
+        stash.toggle();
+        QCOMPARE(stash.items().size(), size_t(1));
+        auto tucked = [&] {
+            const auto f = termFrame();
+            return f && f->left() >= area.right() - 40 && f->left() <= area.right() - 10;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(tucked(), waitMs);
+        const QRectF sliver = *termFrame();
+
+        pointerTo(QPoint(int(area.right()) - 5, int(sliver.center().y())));
+        QTRY_VERIFY_WITH_TIMEOUT(termFrame() && std::abs(termFrame()->right() - area.right()) <= 2, waitMs);
+        pointerTo(QPoint(40, 40));
+        QTRY_VERIFY_WITH_TIMEOUT(tucked(), waitMs);
+
+        stash.releaseAll();
+        QTRY_VERIFY_WITH_TIMEOUT(termFrame() && (termFrame()->topLeft() - home.topLeft()).manhattanLength() <= 4,
+                                 waitMs);
+    }
+};
+
+// The panels are drawn by Qt, which has to be on the desk's display.
+TW_X11_TEST_MAIN(TestOverlaysX11)
+#include "tst_overlays_x11.moc"
