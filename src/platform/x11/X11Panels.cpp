@@ -95,10 +95,11 @@ void Panel::stackOnDesktop() {
     xcb_ewmh_connection_t *e = conn_.ewmh();
     xcb_window_t desktop = XCB_NONE;
     for (xcb_window_t w : conn_.stacking()) { // bottom to top
-        const std::vector<xcb_atom_t> types = conn_.windowTypes(w);
+        const ClientInfo *info = conn_.client(w);
+        if (!info) continue;
+        const std::vector<xcb_atom_t> &types = info->types;
         if (std::find(types.begin(), types.end(), e->_NET_WM_WINDOW_TYPE_DESKTOP) != types.end()) desktop = w;
     }
-    conn_.scheduleDrain();
     if (desktop != XCB_NONE) {
         stackRelativeTo(desktop, XCB_STACK_MODE_ABOVE);
         return;
