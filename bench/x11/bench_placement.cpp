@@ -18,6 +18,7 @@
 
 #include "../../tests/platform/x11/XvfbDesk.h"
 #include "../BenchSupport.h"
+#include "../X11BenchSupport.h"
 #include "engine/WindowEngine.h"
 #include "platform/QtClock.h"
 #include "platform/x11/X11Desk.h"
@@ -264,19 +265,7 @@ template <typename Run> void runTool(benchmark::State &state, const Run &run) {
 
 void BM_WmctrlScript(benchmark::State &state) {
     runTool(state, [](Bench &b) {
-        x11::Connection &conn = b.desk->connection();
-        QString script;
-        for (const auto &[number, t] : tilerTargets) {
-            // wmctrl's gravity 0 means the window's own (north-west for xterm):
-            // x and y place the frame, width and height are the client's.
-            const QMargins m = conn.frameExtents(number);
-            script += QStringLiteral("wmctrl -i -r 0x%1 -e 0,%2,%3,%4,%5\n")
-                          .arg(number, 0, 16)
-                          .arg(qRound(t.x()))
-                          .arg(qRound(t.y()))
-                          .arg(qRound(t.width()) - m.left() - m.right())
-                          .arg(qRound(t.height()) - m.top() - m.bottom());
-        }
+        const QString script = wmctrlScript(b.desk->connection(), tilerTargets);
         QFile file(b.folder.filePath(QStringLiteral("place.sh")));
         if (!file.open(QIODevice::WriteOnly)) return false;
         file.write(script.toUtf8());
