@@ -17,6 +17,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace tw {
 
@@ -26,8 +27,9 @@ class TidewellApp : public QObject {
     Q_OBJECT
 public:
     struct Options {
-        QByteArray display;    // empty: $DISPLAY
-        bool autoTile = false; // turn auto-tiling on at start
+        QByteArray display;           // empty: $DISPLAY
+        std::optional<bool> autoTile; // turn auto-tiling on or off at start (stored)
+        QString windowManager;        // the desk's window manager by its own name, when known
     };
 
     explicit TidewellApp(QObject *parent = nullptr);
@@ -50,6 +52,9 @@ public:
 private:
     void startWhenTrusted();
     void startShortcuts();
+    // Into the diagnostics log, which echoes every line to standard error.
+    void report(const QString &line);
+    QString displaysText() const;
 
     QtClock clock_;
     std::unique_ptr<Settings> settings_;
@@ -64,7 +69,7 @@ private:
     std::unique_ptr<HotKeyRegistry> hotKeys_;
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<DisplayMemory> memory_;
-    bool autoTile_ = false;
+    std::optional<bool> autoTile_;
     bool shutDown_ = false;
 };
 
