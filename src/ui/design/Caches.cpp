@@ -9,27 +9,49 @@
 #include <QPixmap>
 #include <QThreadPool>
 
+#include <cmath>
+
 namespace tw {
+
+namespace {
+double luminance(const QColor &c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The colour darkened until white text on it reads at `ratio` or better.
+QColor darkEnoughForWhite(QColor c, double ratio) {
+    while (1.05 / (luminance(c) + 0.05) < ratio && c.value() > 0)
+        c = QColor::fromHsv(c.hsvHue(), c.hsvSaturation(), std::max(0, c.value() - 5));
+    return c;
+}
+} // namespace
 
 QIcon genericAppIcon(const QString &bundleID) {
     const QString name = bundleID.section(QLatin1Char('.'), -1);
-    const int hue = int(qHash(bundleID) % 360);
+    // Two letters tell apart applications that share the first ("mail", "music").
+    QString letters = name.left(2);
+    if (!letters.isEmpty()) letters[0] = letters[0].toUpper();
+    // Hues 15 degrees apart, so two applications rarely look alike.
+    const int hue = int(qHash(bundleID) % 24) * 15;
     QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // White letters need 4.5:1 on the lightest part of the fill.
+    const QColor top = darkEnoughForWhite(QColor::fromHsv(hue, 150, 220), 4.6);
     QLinearGradient fill(0, 0, 0, 128);
-    fill.setColorAt(0, QColor::fromHsv(hue, 120, 235));
-    fill.setColorAt(1, QColor::fromHsv(hue, 170, 190));
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, QColor::fromHsv(top.hsvHue(), std::min(255, top.hsvSaturation() + 30), top.value() * 4 / 5));
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(8, 8, 112, 112), 26, 26);
     QFont font;
-    font.setPixelSize(64);
+    font.setPixelSize(54);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(8, 8, 112, 112), Qt::AlignCenter, name.left(1).toUpper());
+    p.drawText(QRectF(8, 8, 112, 112), Qt::AlignCenter, letters);
     p.end();
     return QIcon(QPixmap::fromImage(image));
 }

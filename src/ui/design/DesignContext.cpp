@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QScreen>
 
 #include <cmath>
 
@@ -149,6 +150,12 @@ int DesignContext::gentleMillis() const { return int(std::lround(tw::gentleSprin
 QColor DesignContext::colourFromHex(const QString &text) const { return tw::colourFromHex(text); }
 
 QString DesignContext::hexFromColour(const QColor &colour) const { return tw::hexFromColour(colour); }
+
+double DesignContext::fontPoints(double pixels) const {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
+    return pixels * 72.0 / dpi;
+}
 
 QColor DesignContext::withAlpha(const QColor &colour, double alpha) const {
     QColor c = colour;

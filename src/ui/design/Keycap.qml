@@ -6,7 +6,7 @@ Text {
     id: root
 
     color: Design.secondary
-    font.pixelSize: 11
+    font.pointSize: Design.fontPoints(10.5)
     font.weight: Font.Medium
     leftPadding: 5
     rightPadding: 5

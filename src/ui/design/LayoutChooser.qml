@@ -4,7 +4,8 @@ import QtQuick.Templates as T
 import Tidewell.Design
 
 // One card per layout kind, each with a three-window preview; the cards
-// share the row's width.
+// share the row's width. A pick only answers picked(layout): the host writes
+// its own value, which `layout` follows.
 RowLayout {
     id: root
 
@@ -84,7 +85,6 @@ RowLayout {
             }
             onClicked: {
                 Design.tick();
-                root.layout = modelData;
                 root.picked(modelData);
             }
         }

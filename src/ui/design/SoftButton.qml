@@ -10,7 +10,7 @@ T.Button {
     readonly property bool hovering: hovered
 
     hoverEnabled: true
-    font.pixelSize: 12
+    font.pointSize: Design.fontPoints(12.5)
     font.weight: Font.Medium
     leftPadding: 12
     rightPadding: 12
