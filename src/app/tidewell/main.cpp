@@ -59,10 +59,8 @@ int main(int argc, char **argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TIDEWELL_VERSION));
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    tw::TidewellApp tidewell;
-    QString problem;
-    if (!tidewell.start({*display, args.autoTile, desk.windowManager}, &problem)) return fail(problem);
-
+    // Before anything starts: the first layout moves windows during start,
+    // and a SIGTERM seen then must still end in an orderly shutdown.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
         auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
@@ -73,6 +71,11 @@ int main(int argc, char **argv) {
         std::signal(SIGTERM, onSignal);
         std::signal(SIGINT, onSignal);
     }
+
+    tw::TidewellApp tidewell;
+    QString problem;
+    if (!tidewell.start({*display, args.autoTile, desk.windowManager}, &problem)) return fail(problem);
+
     const int rc = app.exec();
     tidewell.shutDown();
     return rc;
