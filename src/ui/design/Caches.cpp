@@ -1,6 +1,7 @@
 #include "ui/design/Caches.h"
 
 #include "platform/Workspace.h"
+#include "ui/design/Colour.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,33 +14,25 @@
 
 namespace tw {
 
-namespace {
-double luminance(const QColor &c) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-// The colour darkened until white text on it reads at `ratio` or better.
-QColor darkEnoughForWhite(QColor c, double ratio) {
-    while (1.05 / (luminance(c) + 0.05) < ratio && c.value() > 0)
-        c = QColor::fromHsv(c.hsvHue(), c.hsvSaturation(), std::max(0, c.value() - 5));
-    return c;
-}
-} // namespace
-
 QIcon genericAppIcon(const QString &bundleID) {
     const QString name = bundleID.section(QLatin1Char('.'), -1);
     // Two letters tell apart applications that share the first ("mail", "music").
     QString letters = name.left(2);
     if (!letters.isEmpty()) letters[0] = letters[0].toUpper();
-    // Hues 15 degrees apart, so two applications rarely look alike.
-    const int hue = int(qHash(bundleID) % 24) * 15;
+    // One of twelve colours that look unlike each other, by a hash that stays
+    // the same from run to run.
+    static const char *const colours[] = {"#0F766E", "#B45309", "#15803D", "#B91C1C", "#7E22CE", "#1D4ED8",
+                                          "#BE185D", "#4338CA", "#475569", "#0E7490", "#4D7C0F", "#9A3412"};
+    quint32 hash = 2166136261u;
+    for (const char c : bundleID.toUtf8())
+        hash = (hash ^ quint8(c)) * 16777619u;
+    const QColor base(QLatin1String(colours[hash % 12]));
     QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // White letters need 4.5:1 on the lightest part of the fill.
-    const QColor top = darkEnoughForWhite(QColor::fromHsv(hue, 150, 220), 4.6);
+    const QColor top = withContrast(base.lighter(112), Qt::white, 4.6);
     QLinearGradient fill(0, 0, 0, 128);
     fill.setColorAt(0, top);
     fill.setColorAt(1, QColor::fromHsv(top.hsvHue(), std::min(255, top.hsvSaturation() + 30), top.value() * 4 / 5));

@@ -77,7 +77,8 @@ RowLayout {
                         text: card.label
                         font.pixelSize: 12
                         font.weight: Font.Medium
-                        color: card.selected ? Design.primary : Design.secondary
+                        // Unselected cards are choices, not disabled: full-strength text.
+                        color: Design.primary
                         elide: Text.ElideRight
                         width: parent.width
                     }

@@ -28,7 +28,7 @@ T.Button {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: control.enabled ? control.tint : Design.tertiary
+        color: control.enabled ? Design.readableTint(control.tint) : Design.tertiary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

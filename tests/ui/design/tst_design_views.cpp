@@ -266,6 +266,8 @@ private slots:
         QCOMPARE(notice->property("iconKind").toString(), kind);
         QQuickItem *icon = h.child(notice, "icon");
         QCOMPARE(QSizeF(icon->width(), icon->height()), frame);
+        // Every kind of icon leaves the texts at one x.
+        QCOMPARE(h.child(notice, "texts")->mapToItem(notice, QPointF(0, 0)).x(), 50.0);
         VERIFY_QUIET(h);
     }
 
@@ -318,7 +320,9 @@ private slots:
         QVERIFY2(notice, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QCOMPARE(h.child(notice, "accentBar")->isVisible(), accent);
-        QCOMPARE(h.child(notice, "icon")->mapToItem(notice, QPointF(0, 0)).x(), leading);
+        QCOMPARE(h.child(notice, "iconColumn")->mapToItem(notice, QPointF(0, 0)).x(), leading);
+        // Whatever the icon and the bar, the texts start at one x.
+        QCOMPARE(h.child(notice, "texts")->mapToItem(notice, QPointF(0, 0)).x(), 50.0);
         QQuickItem *close = h.child(notice, "close");
         QVERIFY(close->isVisible());
         QCOMPARE(spokenName(close), QStringLiteral("Dismiss notification"));
