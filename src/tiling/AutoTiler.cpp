@@ -806,6 +806,7 @@ bool AutoTiler::passCut(const QPointer<WindowEngine> &engine) {
     if (engine && !stopping_.isCancelled()) return false;
     applying_ = false;
     reflowPending_ = false;
+    unforcedPending_ = false;
     return true;
 }
 
