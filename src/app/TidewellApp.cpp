@@ -1,11 +1,14 @@
 #include "TidewellApp.h"
 
 #include "tiling/DragController.h"
+#include "tiling/SystemHints.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace tw {
 
@@ -51,10 +54,31 @@ bool TidewellApp::start(const Options &options, QString *problem) {
     platform_.appDataDir = appData;
 
     log_ = std::make_unique<DiagnosticsLog>(platform_);
+    // Until a panel shows them, problems reach the user on standard error.
+    log_->onLine = [](const QString &line) { std::fprintf(stderr, "tidewell: %s\n", qPrintable(line)); };
+    report(QStringLiteral("Started Tidewell %1 on display %2 (%3): %4")
+               .arg(QCoreApplication::applicationVersion(), QString::fromLocal8Bit(desk_->connection().displayName()),
+                    options.windowManager.isEmpty() ? QStringLiteral("window manager without a name")
+                                                    : options.windowManager,
+                    displaysText()));
+    if (!settings_->loadProblem().isEmpty()) report(settings_->loadProblem());
+    if (platform_.displays)
+        connect(platform_.displays, &Displays::reconfigured, this,
+                [this] { report(QStringLiteral("Displays changed: ") + displaysText()); });
+
+    const bool edgeTiling = desktopEdgeTiling(readDesktopTilingConfig(
+        options.windowManager, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+    storeDesktopEdgeTiling(*settings_, edgeTiling);
+    if (edgeTiling) report(QStringLiteral("The desktop tiles windows dragged to screen edges; snapping leaves them"));
+
     library_ = std::make_unique<SceneLibrary>(appData);
+    if (!library_->problemText().isEmpty()) report(library_->problemText());
+    connect(library_.get(), &SceneLibrary::problemChanged, this, [this] {
+        if (!library_->problemText().isEmpty()) report(library_->problemText());
+    });
     accessibility_ = std::make_unique<Accessibility>(*platform_.elements, clock_);
     autoTile_ = options.autoTile;
-    stripOn_ = options.strip && !options.autoTile;
+    stripOn_ = options.strip && !options.autoTile.value_or(false);
     // Start-up runs now and again whenever trust changes; on X11 trust is
     // always there, so this is once.
     connect(accessibility_.get(), &Accessibility::isTrustedChanged, this, &TidewellApp::startWhenTrusted);
@@ -62,9 +86,27 @@ bool TidewellApp::start(const Options &options, QString *problem) {
     return true;
 }
 
+void TidewellApp::report(const QString &line) {
+    if (log_) log_->logDiagnostic(line);
+}
+
+QString TidewellApp::displaysText() const {
+    const QList<Screen> screens = platform_.displays ? platform_.displays->screens() : QList<Screen>{};
+    QStringList parts;
+    for (const Screen &s : screens)
+        parts << QStringLiteral("%1x%2 at %3,%4")
+                     .arg(s.frame.width())
+                     .arg(s.frame.height())
+                     .arg(s.frame.x())
+                     .arg(s.frame.y());
+    return QString::number(screens.size()) + QStringLiteral(" display(s)") +
+           (parts.isEmpty() ? QString() : QStringLiteral(" (") + parts.join(QStringLiteral("; ")) + QLatin1Char(')'));
+}
+
 void TidewellApp::shutDown() {
     if (!desk_ || !desk_->isValid() || shutDown_) return;
     shutDown_ = true;
+    report(QStringLiteral("Quitting"));
     if (overlays_) overlays_->quit();
     // Every task in flight is cancelled and then run to its end: a coroutine
     // left suspended when the clock goes would never be freed.
@@ -98,7 +140,7 @@ void TidewellApp::startWhenTrusted() {
     tiler_ = std::make_unique<AutoTiler>(platform_, log_.get());
     tiler_->start(engine_.get());
     new DragController(tiler_.get()); // the tiler's child
-    if (autoTile_) tiler_->setIsOn(true);
+    if (autoTile_) tiler_->setIsOn(*autoTile_);
     memory_ = std::make_unique<DisplayMemory>(platform_, log_.get());
     memory_->start(engine_.get(), tiler_.get());
     strip_ = std::make_unique<StripTiler>(platform_, log_.get());

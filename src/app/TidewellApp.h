@@ -21,6 +21,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace tw {
 
@@ -30,9 +31,10 @@ class TidewellApp : public QObject {
     Q_OBJECT
 public:
     struct Options {
-        QByteArray display;    // empty: $DISPLAY
-        bool autoTile = false; // turn auto-tiling on at start
-        bool strip = false;    // turn the scrolling strip on at start (not with autoTile)
+        QByteArray display;           // empty: $DISPLAY
+        std::optional<bool> autoTile; // turn auto-tiling on or off at start (stored)
+        QString windowManager;        // the desk's window manager by its own name, when known
+        bool strip = false;           // turn the scrolling strip on at start (not with autoTile)
     };
 
     explicit TidewellApp(QObject *parent = nullptr);
@@ -59,6 +61,9 @@ private:
     void startWhenTrusted();
     void startShortcuts();
     void installStripActions();
+    // Into the diagnostics log, which echoes every line to standard error.
+    void report(const QString &line);
+    QString displaysText() const;
 
     QtClock clock_;
     std::unique_ptr<Settings> settings_;
@@ -78,7 +83,7 @@ private:
     std::unique_ptr<StripTilerStrip> sceneStrip_;
     std::unique_ptr<SceneSwitcher> switcher_;
     std::unique_ptr<Overlays> overlays_;
-    bool autoTile_ = false;
+    std::optional<bool> autoTile_;
     bool shutDown_ = false;
 };
 

@@ -40,12 +40,17 @@ void DiagnosticsLog::logDiagnostic(const QString &message) {
     lines_.append(stamp + QLatin1Char(' ') + message);
     if (lines_.size() > maxLines) lines_.remove(0, lines_.size() - maxLines);
     save();
+    if (onLine) onLine(lines_.constLast());
 }
 
 void DiagnosticsLog::save() {
     if (path_.isEmpty()) return;
     QDir().mkpath(folder_);
-    saveProblem_ = writeFileAtomically(path_, lines_.join(QLatin1Char('\n')).toUtf8()).value_or(QString());
+    // Every line ends in a newline, the last one too, as text files do.
+    QByteArray text;
+    for (const QString &line : std::as_const(lines_))
+        text += (line + QLatin1Char('\n')).toUtf8();
+    saveProblem_ = writeFileAtomically(path_, text).value_or(QString());
 }
 
 QString DiagnosticsLog::diagnosticsReport() {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tw {
 
 class Clock;
@@ -35,6 +37,9 @@ public:
 
     // Why the last write of the file failed; empty after one that succeeded.
     QString saveProblem() const { return saveProblem_; }
+    // Receives every line as it is appended (the application echoes them to
+    // standard error while nothing else shows them).
+    std::function<void(const QString &line)> onLine;
 
 private:
     void loadOnce();

@@ -83,6 +83,9 @@ inline const QString frontmost = QStringLiteral("AXFrontmost");
 inline const QString enhancedUserInterface = QStringLiteral("AXEnhancedUserInterface");
 inline const QString standardWindow = QStringLiteral("AXStandardWindow");
 inline const QString raiseAction = QStringLiteral("AXRaise");
+// A window's resize steps in pixels (terminals: one character cell); noValue
+// when it has none.
+inline const QString resizeIncrement = QStringLiteral("AXResizeIncrement");
 } // namespace ax
 
 // One observer of an application's notifications. Destroying it stops delivery.

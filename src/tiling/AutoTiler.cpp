@@ -155,7 +155,7 @@ void AutoTiler::readSettings() {
     snapping_ = s.boolValue(key::snapping).value_or(false);
     mainShare_ = clampShare(s.doubleValue(key::mainShare).value_or(defaultMainShare));
     overflow_ = overflowFromText(s.text(key::overflow).value_or(QString())).value_or(Overflow::stack);
-    windowsPerScreen_ = int(std::clamp<qint64>(s.intValue(key::windowsPerScreen).value_or(0), 0, 1000));
+    windowsPerScreen_ = int(std::clamp<qint64>(s.intValue(key::windowsPerScreen).value_or(0), 0, maxWindowsPerScreen));
     const QStringList anyway = s.textList(key::tileAnyway).value_or(QStringList{});
     tileAnyway_ = QSet<QString>(anyway.begin(), anyway.end());
     gap_ = clampGap(s.doubleValue(key::tileGap).value_or(defaultGap));
@@ -260,6 +260,14 @@ void AutoTiler::start(WindowEngine *engine) {
         if (*alive) checkStageManager();
     });
 
+    // The stored setting turns tiling on without its reaction, and an unforced
+    // reflow takes only known windows and the frontmost application's: the
+    // first layout after start takes every tileable window.
+    if (isOn_)
+        p_.clock->post([this, alive = alive_] {
+            if (*alive && !laidOut_) reflow(true);
+        });
+
     if (p_.input) {
         monitor_ = connect(p_.input, &Input::globalEvent, this, [this](const MouseEvent &event) {
             if (event.kind != MouseEventKind::leftDown && event.kind != MouseEventKind::leftUp &&
@@ -343,6 +351,7 @@ void AutoTiler::setOverflow(Overflow overflow) {
 }
 
 void AutoTiler::setWindowsPerScreen(int count) {
+    count = std::clamp(count, 0, maxWindowsPerScreen);
     const bool changed = windowsPerScreen_ != count;
     windowsPerScreen_ = count;
     p_.settings->set(key::windowsPerScreen, qint64(count));
@@ -501,7 +510,10 @@ bool AutoTiler::isTileable(const AXWindow &w) const {
 
 void AutoTiler::reflow(bool force) {
     if (applying_) {
-        if (force) reflowPending_ = true;
+        if (force)
+            reflowPending_ = true;
+        else
+            unforcedPending_ = true;
         return;
     }
     if (held_) return;
@@ -565,6 +577,7 @@ void AutoTiler::reflow(bool force) {
     setOrder(newOrder);
 
     applying_ = true;
+    laidOut_ = true;
     apply(candidates, engine_, fixedWindows);
 }
 
@@ -719,9 +732,17 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
             }
             bool ok = co_await setFrame(engine, w, target);
             if (!*alive || passCut(engine)) co_return;
-            if (!ok) {
+            std::optional<QRectF> centred = centredInSteps(*engine, w, target);
+            if (!ok && !centred) {
                 ok = co_await setFrame(engine, w, target);
                 if (!*alive || passCut(engine)) co_return;
+                centred = centredInSteps(*engine, w, target);
+            }
+            if (centred) {
+                // Up to one step short is the window's own rounding, not a refusal.
+                co_await setFrame(engine, w, *centred);
+                if (!*alive || passCut(engine)) co_return;
+                continue;
             }
             if (!ok && w.bundleID) learnFrom(w, target, learned);
         }
@@ -732,11 +753,37 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
     endPass(learned);
 }
 
+QSizeF AutoTiler::resizeIncrement(const AXWindow &w) const {
+    if (!p_.elements) return {};
+    const auto step = p_.elements->copyAttribute(w.element, ax::resizeIncrement).asSize();
+    if (!step || !std::isfinite(step->width()) || !std::isfinite(step->height())) return {};
+    // Steps of one pixel or less size freely; a step beyond a screen is no step.
+    auto side = [](double v) { return v > 1 && v <= 4096 ? v : 0.0; };
+    return {side(step->width()), side(step->height())};
+}
+
+std::optional<QRectF> AutoTiler::centredInSteps(WindowEngine &engine, const AXWindow &w, const QRectF &target) const {
+    const QSizeF step = resizeIncrement(w);
+    if (step.width() == 0 && step.height() == 0) return std::nullopt;
+    const auto actual = engine.frame(w);
+    if (!actual) return std::nullopt;
+    const double dw = target.width() - actual->width(), dh = target.height() - actual->height();
+    auto withinAStep = [](double shortBy, double step) { return shortBy >= -2 && shortBy < std::max(step, 2.0); };
+    if (!withinAStep(dw, step.width()) || !withinAStep(dh, step.height())) return std::nullopt;
+    if (dw < 2 && dh < 2) return std::nullopt; // it fills its tile
+    return QRectF(target.x() + std::floor(std::max(dw, 0.0) / 2), target.y() + std::floor(std::max(dh, 0.0) / 2),
+                  actual->width(), actual->height());
+}
+
 void AutoTiler::learnFrom(const AXWindow &w, const QRectF &target, bool &learned) {
     const auto actual = engine_ ? engine_->frame(w) : std::nullopt;
     if (!actual) return;
     const QString &bundle = *w.bundleID;
-    const bool wider = actual->width() > target.width() + 2, taller = actual->height() > target.height() + 2;
+    // Less than one resize step off is the window's rounding: nothing to learn on that side.
+    const QSizeF step = resizeIncrement(w);
+    auto off = [](double by, double tolerance, double step) { return by > tolerance && by >= step; };
+    const bool wider = off(actual->width() - target.width(), 2, step.width()),
+               taller = off(actual->height() - target.height(), 2, step.height());
     if (wider || taller) {
         QSizeF m = minimumSizes_.value(bundle, QSizeF(0, 0));
         if (wider) m.setWidth(std::max(m.width(), actual->width()));
@@ -744,7 +791,8 @@ void AutoTiler::learnFrom(const AXWindow &w, const QRectF &target, bool &learned
         minimumSizes_.insert(bundle, m);
         learned = true;
     }
-    const bool narrower = actual->width() < target.width() - 16, shorter = actual->height() < target.height() - 16;
+    const bool narrower = off(target.width() - actual->width(), 16, step.width()),
+               shorter = off(target.height() - actual->height(), 16, step.height());
     if (narrower || shorter) {
         QSizeF m = maximumSizes_.value(bundle, QSizeF(0, 0));
         if (narrower) m.setWidth(actual->width());
@@ -768,6 +816,9 @@ void AutoTiler::stop() {
 
 void AutoTiler::endPass(bool learned) {
     applying_ = false;
+    // A forced reflow covers an unforced one; a window that closed during the
+    // pass is only seen by the unforced one, so it is never dropped.
+    const bool unforced = std::exchange(unforcedPending_, false);
     if (learned) {
         saveSizes();
         reflow(true);
@@ -775,18 +826,22 @@ void AutoTiler::endPass(bool learned) {
     if (reflowPending_) {
         reflowPending_ = false;
         reflow(true);
+    } else if (unforced && !learned) {
+        reflow(false);
     }
 }
 
 QCoro::Task<> AutoTiler::placeFixedRuleWindows(QList<AXWindow> windows, QPointer<WindowEngine> engine) {
     const auto alive = alive_;
-    const QList<Display> displays = WindowEngine::displays(p_);
-    if (displays.isEmpty()) co_return;
     for (const AXWindow &w : windows) {
         if (!*alive || !engine || stopping_.isCancelled()) co_return;
         if (!w.bundleID) continue;
         const auto rule = rules_.constFind(*w.bundleID);
         if (rule == rules_.constEnd() || !rule->isFixed()) continue;
+        // Asked afresh for each window: each placement waits for its window, and
+        // a display unplugged meanwhile must not receive the windows still to come.
+        const QList<Display> displays = WindowEngine::displays(p_);
+        if (displays.isEmpty()) continue;
         const WindowSlot slot = *rule->slot;
         const auto match = std::find_if(displays.begin(), displays.end(),
                                         [&slot](const Display &d) { return d.uuid == slot.displayUUID; });

@@ -32,8 +32,8 @@ class DiagnosticsLog;
 //
 // Everything that wants the windows laid out again ends in reflow(): engine
 // changes (unforced), setting changes, commands and other subsystems (forced).
-// Only one layout pass runs at a time: a forced reflow asked for during a pass
-// runs once after it, an unforced one is dropped, and while a drag is in
+// Only one layout pass runs at a time: a reflow asked for during a pass runs
+// once after it (forced when any of those asked was), and while a drag is in
 // progress (dragStart() not empty) nothing runs or is remembered.
 class AutoTiler : public QObject {
     Q_OBJECT
@@ -61,6 +61,7 @@ public:
     static constexpr double defaultGap = 8.0;
     static constexpr double maxGap = 100.0;
     static constexpr double minMaxWindowWidth = 200.0;
+    static constexpr int maxWindowsPerScreen = 1000; // 0 is no limit
 
     static inline const QString pausedByApp = QStringLiteral("Tidewell is paused.");
     static inline const QString pausedByStageManager = QStringLiteral("Auto-tile is paused while Stage Manager is on.");
@@ -92,7 +93,7 @@ public:
     Overflow overflow() const { return overflow_; }
     void setOverflow(Overflow overflow);
     int windowsPerScreen() const { return windowsPerScreen_; }
-    void setWindowsPerScreen(int count);
+    void setWindowsPerScreen(int count); // held within 0 to 1000
     const QSet<QString> &tileAnyway() const { return tileAnyway_; }
     QStringList tileAnywayList() const { return QStringList(tileAnyway_.begin(), tileAnyway_.end()); }
     double gap() const { return gap_; }
@@ -228,6 +229,11 @@ private:
     // True when the pass must end here (no engine, or quitting); it is then over.
     bool passCut(const QPointer<WindowEngine> &engine);
     void learnFrom(const AXWindow &window, const QRectF &target, bool &learned);
+    // The window's resize steps; zero on a side it sizes freely.
+    QSizeF resizeIncrement(const AXWindow &window) const;
+    // Where a window that sizes in steps goes when it ended less than a step
+    // short of target: centred in it. nullopt when it is no such window or fills it.
+    std::optional<QRectF> centredInSteps(WindowEngine &engine, const AXWindow &window, const QRectF &target) const;
     // Every frame the tiler sets goes through here: a frame without area is never sent.
     QCoro::Task<bool> setFrame(QPointer<WindowEngine> engine, const AXWindow &window, QRectF target);
 
@@ -271,6 +277,8 @@ private:
     Sizes maximumSizes_;
     bool applying_ = false;
     bool reflowPending_ = false;
+    bool unforcedPending_ = false; // an unforced reflow arrived while applying
+    bool laidOut_ = false;         // a layout pass has started since start()
 
     std::optional<QMetaObject::Connection> monitor_;
     MouseHandler mouseHandler_;

@@ -139,17 +139,21 @@ private slots:
 
     // ---------------------------------------------------------- diagnostics
 
-    void linesAreStampedAndWrittenWithoutTrailingNewline() {
+    // Each line ends in a line feed, the last one too.
+    void linesAreStampedAndEachEndsInALineFeed() {
         sim::SimDesk desk(QDir::tempPath() + "/tw-engine-diag-" + QString::number(QCoreApplication::applicationPid()) +
                           "/sub/Tidewell");
         DiagnosticsLog log(desk.platform());
         QVERIFY(!QFile::exists(log.diagnosticsLogPath()));
+        QStringList echoed;
+        log.onLine = [&echoed](const QString &line) { echoed << line; };
         log.logDiagnostic("Switched to Work");
         desk.clock().advance(61s);
         log.logDiagnostic("two\nlines");
         QCOMPARE(readFile(log.diagnosticsLogPath()),
-                 QStringLiteral("2026-01-05T09:00:00Z Switched to Work\n2026-01-05T09:01:01Z two\nlines"));
+                 QStringLiteral("2026-01-05T09:00:00Z Switched to Work\n2026-01-05T09:01:01Z two\nlines\n"));
         QCOMPARE(log.lines().size(), 2);
+        QCOMPARE(echoed, log.lines());
         QDir(QDir::tempPath() + "/tw-engine-diag-" + QString::number(QCoreApplication::applicationPid()))
             .removeRecursively();
     }
@@ -177,7 +181,7 @@ private slots:
         for (int i = 1; i <= appended; ++i)
             log.logDiagnostic("new " + QString::number(i));
 
-        const QStringList lines = readFile(log.diagnosticsLogPath()).split('\n');
+        const QStringList lines = readFile(log.diagnosticsLogPath()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), qMin(500, present + appended));
         QCOMPARE(log.lines(), lines);
         if (!oldest.isEmpty()) QCOMPARE(lines.first(), oldest);
@@ -194,7 +198,7 @@ private slots:
 
         QCOMPARE(log.diagnosticsReport().split('\n').size(), 601); // header + every line, no blanks
         log.logDiagnostic("new");
-        const QStringList lines = readFile(log.diagnosticsLogPath()).split('\n');
+        const QStringList lines = readFile(log.diagnosticsLogPath()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 500);
         QCOMPARE(lines.first(), QStringLiteral("old 102"));
         QVERIFY(lines.last().endsWith(" new"));
@@ -206,7 +210,7 @@ private slots:
         DiagnosticsLog log(desk.platform());
         QVERIFY(log.lines().isEmpty());
         log.logDiagnostic("fresh");
-        QCOMPARE(readFile(log.diagnosticsLogPath()), QStringLiteral("2026-01-05T09:00:00Z fresh"));
+        QCOMPARE(readFile(log.diagnosticsLogPath()), QStringLiteral("2026-01-05T09:00:00Z fresh\n"));
     }
 
     void report_data() {

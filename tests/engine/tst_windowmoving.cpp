@@ -33,6 +33,7 @@ private slots:
         QTest::addColumn<qint64>("firstCheckAt");
         QTest::newRow("plain") << "com.example.editor" << false << qint64(50);
         QTest::newRow("slow list") << "com.google.Chrome" << false << qint64(150);
+        QTest::newRow("slow list, Linux form") << "google-chrome" << false << qint64(150);
         QTest::newRow("electron") << "com.example.chat" << true << qint64(150);
     }
     void firstCheckFollowsThePace() {

@@ -298,6 +298,65 @@ private slots:
                  sceneFromJson(QJsonDocument::fromJson(two).object()));
     }
 
+    // The nine starter Scenes, each field as the product defines it.
+    void templateContents_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QStringList>("apps");
+        const QList<std::tuple<QString, QString, QString, QStringList>> rows{
+            {"Work",
+             "briefcase",
+             "#3B82F6",
+             {"com.apple.mail", "com.apple.iCal", "com.tinyspeck.slackmacgap", "com.apple.Safari"}},
+            {"Study", "book", "#10B981", {"com.apple.Safari", "com.apple.Notes", "com.apple.Preview"}},
+            {"Design",
+             "paintbrush",
+             "#EC4899",
+             {"com.figma.Desktop", "com.apple.finder", "com.apple.Preview", "com.apple.Safari"}},
+            {"Writing", "pencil", "#F59E0B", {"com.apple.Pages", "com.apple.Notes", "com.apple.Safari"}},
+            {"Meetings",
+             "video",
+             "#8B5CF6",
+             {"us.zoom.xos", "com.microsoft.teams2", "com.apple.iCal", "com.apple.Notes"}},
+            {"Admin", "tray", "#6B7280", {"com.apple.mail", "com.apple.iCal", "com.apple.Numbers", "com.apple.finder"}},
+            {"Personal",
+             "house",
+             "#EF4444",
+             {"com.apple.MobileSMS", "com.apple.Music", "com.apple.Photos", "com.apple.Safari"}},
+            {"Developer",
+             "chevron.left.forwardslash.chevron.right",
+             "#10B981",
+             {"com.microsoft.VSCode", "com.apple.Terminal", "com.apple.Safari", "com.apple.dt.Xcode"}},
+            {"Presenting", "play.rectangle", "#F97316", {"com.apple.Keynote", "us.zoom.xos"}},
+        };
+        for (int i = 0; i < rows.size(); ++i) {
+            const auto &[name, icon, colour, apps] = rows[i];
+            QTest::newRow(qPrintable(name)) << i << name << icon << colour << apps;
+        }
+    }
+    void templateContents() {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QFETCH(QString, icon);
+        QFETCH(QString, colour);
+        QFETCH(QStringList, apps);
+        const QList<DeskScene> &list = DeskScene::templates();
+        QCOMPARE(list.size(), 9);
+        const DeskScene &t = list.at(index);
+        QCOMPARE(t.name, name);
+        QCOMPARE(t.icon, icon);
+        QCOMPARE(t.colour, colour);
+        QCOMPARE(t.apps, apps);
+        QCOMPARE(t.layout, DeskScene::LayoutKind::savedPositions);
+        const bool presenting = name == QLatin1String("Presenting");
+        using Text = std::optional<QString>;
+        QCOMPARE(t.shortcutOnSwitch, presenting ? Text(QStringLiteral("Tidewell Presenting On")) : Text());
+        QCOMPARE(t.shortcutOnLeave, presenting ? Text(QStringLiteral("Tidewell Presenting Off")) : Text());
+        QCOMPARE(t.hideDesktopIcons, presenting ? std::optional(true) : std::nullopt);
+    }
+
     void templates() {
         const QList<DeskScene> &list = DeskScene::templates();
         QCOMPARE(list.size(), 9);

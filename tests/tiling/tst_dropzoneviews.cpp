@@ -164,7 +164,10 @@ private slots:
         overlay.showSnap(1234, QRectF(40, 30, 300, 400), QRectF(200, 100, 320, 240));
         QCOMPARE(panel->view()->flags().testFlag(Qt::WindowStaysOnTopHint), false);
         QCOMPARE(panel->ordering(), (PanelOrdering{PanelOrdering::Kind::below, 1234}));
-        QVERIFY(panel->view()->rootObject() != root);
+        // The panel now shows the highlight, not the zones.
+        QCOMPARE(panel->view()->source(), DropZoneOverlay::snapView);
+        QVERIFY(panel->view()->rootObject());
+        QVERIFY(!panel->view()->rootObject()->property("zones").isValid());
         QCOMPARE(panel->frame(), QRectF(200, 100, 320, 240)); // the glide starts on the window
 
         overlay.hide();

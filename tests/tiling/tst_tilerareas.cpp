@@ -214,6 +214,27 @@ private slots:
         QVERIFY(t.floating().contains(f.listedWindow(side).id()));
     }
 
+    // The displays are asked for again for each fixed-rule window: one unplugged
+    // while an earlier window is placed sends the later ones to the primary display.
+    void fixedRuleWindowsFollowADisplayUnpluggedDuringThePass() {
+        TilerFixture f({laptopScreen(), laptopScreen(sideUuid, 1440)});
+        const AXElement a = f.open(f.app(editor)), b = f.open(f.app("com.example.notes"));
+        AutoTiler &t = f.start();
+        f.settle();
+        const QRectF half(0.5, 0, 0.5, 1);
+        t.setRules({{editor, AppRule::Action::fixedIn({editor, 0, sideUuid, half, std::nullopt, std::nullopt})},
+                    {"com.example.notes",
+                     AppRule::Action::fixedIn({"com.example.notes", 0, sideUuid, half, std::nullopt, std::nullopt})}});
+        t.reflow(true);
+        QVERIFY(t.applying());
+        f.desk.setScreens({laptopScreen()}); // while the first window is being placed
+        f.settle();
+        // The first placed keeps the side display's half; the other finds only the primary.
+        Rects frames{f.frame(a), f.frame(b)};
+        std::sort(frames.begin(), frames.end(), [](const QRectF &l, const QRectF &r) { return l.x() < r.x(); });
+        QCOMPARE(frames, (Rects{{720, 25, 720, 875}, {2160, 25, 720, 875}}));
+    }
+
     // With tiling off, a fixed-rule window goes to its slot once; an unforced
     // reflow leaves it where the user put it, a forced one puts it back.
     void fixedRulePlacementWhileOff() {
@@ -255,6 +276,8 @@ private slots:
         QTest::newRow("plain") << editor << true << false << false << true;
         QTest::newRow("never-tile app") << "com.apple.calculator" << true << false << false << false;
         QTest::newRow("never-tile app tiled anyway") << "com.apple.calculator" << true << false << true << true;
+        QTest::newRow("Linux calculator by desktop id") << "org.gnome.Calculator" << true << false << false << false;
+        QTest::newRow("Linux settings panel by WM_CLASS") << "Gnome-control-center" << true << false << false << false;
         QTest::newRow("letter case is another app") << "com.apple.Calculator" << true << false << false << true;
         QTest::newRow("fixed size, even anyway") << "com.apple.calculator" << false << false << true << false;
         QTest::newRow("full screen") << editor << true << true << false << false;

@@ -167,8 +167,74 @@ private slots:
         COMPARE_RECTS(f.frames({a, b}), (Rects{{8, 33, 708, 859}, {724, 33, 708, 859}}));
     }
 
+    // After a restart with tiling stored on, the first layout takes every
+    // tileable window, also those of applications in the background and those
+    // the stored order does not know, and the next new window joins them.
+    void firstLayoutAfterStartTakesEveryWindow() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        f.settings().set("tileOrder", QStringList{"999"});
+        const AXElement a = f.open(f.app("com.example.mail", false), {300, 300, 500, 400});
+        const AXElement b = f.open(f.app(editor));
+        AutoTiler &tiler = f.start();
+        f.settle();
+        COMPARE_RECTS(f.frames({a, b}), (Rects{{8, 33, 708, 859}, {724, 33, 708, 859}}));
+        QCOMPARE(tiler.tiled().size(), 2);
+
+        const AXElement c = f.open(f.app("com.example.notes"));
+        f.settle();
+        COMPARE_RECTS(f.frames({a, b, c}),
+                      (Rects{{8, 33, 708, 425.5}, {724, 33, 708, 425.5}, {8, 466.5, 1424, 425.5}}));
+    }
+
+    // A window that closes while a pass runs is seen by the reflow asked for
+    // meanwhile, which runs after the pass: the others close the hole.
+    void closingDuringAPassLeavesNoHole() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        const Pid pid = f.app(editor);
+        const AXElement a = f.open(pid), b = f.open(pid), c = f.open(pid);
+        AutoTiler &tiler = f.start();
+        f.settle();
+        QCOMPARE(tiler.tiled().size(), 3);
+
+        f.desk.closeWindow(c);
+        for (int i = 0; i < 100 && !tiler.applying(); ++i)
+            f.clock().advance(5ms); // the engine's change starts a pass
+        QVERIFY(tiler.applying());
+        f.desk.closeWindow(b); // closes while that pass runs
+        f.settle();
+        QVERIFY(!tiler.applying());
+        COMPARE_RECTS(Rects{f.frame(a)}, (Rects{{8, 33, 1424, 859}}));
+    }
+
+    // A window that sizes in steps (a terminal) ends up to one step short of its
+    // tile: it is centred there, and nothing is learned from the shortfall.
+    void stepSizedWindowsAreCentred_data() {
+        QTest::addColumn<QSizeF>("step");
+        QTest::addColumn<QRectF>("expected");
+        // 1424 x 859: 129 cells of 11 (1419) by 39 of 22 (858).
+        QTest::newRow("a few pixels short") << QSizeF(11, 22) << QRectF(10, 33, 1419, 858);
+        // 21 cells of 40 are 840, 19 short: beyond the frame tolerance, still within a step.
+        QTest::newRow("more than the tolerance short") << QSizeF(11, 40) << QRectF(10, 42, 1419, 840);
+    }
+    void stepSizedWindowsAreCentred() {
+        QFETCH(QSizeF, step);
+        QFETCH(QRectF, expected);
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        const AXElement w = f.open(f.app(editor));
+        f.desk.window(w).sizeStep = step;
+        AutoTiler &tiler = f.start();
+        f.settle(30s);
+        QCOMPARE(f.frame(w), expected);
+        QVERIFY(tiler.maximumSizes().isEmpty());
+        QVERIFY(tiler.minimumSizes().isEmpty());
+        QVERIFY(!f.settings().contains("maximumSizes"));
+    }
+
     // One pass at a time: forced requests during a pass collapse into one more
-    // pass after it; unforced ones are dropped.
+    // pass after it; unforced ones run one unforced reflow after it.
     void burstOfForcedReflowsRunsOnePassAtATime() {
         TilerFixture f;
         f.settings().set("autoTile", true);

@@ -3,6 +3,7 @@
 
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace tw;
 using namespace tw::test;
@@ -146,7 +147,10 @@ private slots:
         QVERIFY(AppRule::Action::fixedIn(slot) == AppRule::Action::fixedIn(slot));
         QVERIFY(defaultFloatingApps().contains("com.apple.calculator"));
         QVERIFY(!defaultFloatingApps().contains("com.apple.Calculator"));
-        QCOMPARE(defaultFloatingApps().size(), 19);
+        // The nineteen macOS applications stay, beside their Linux counterparts.
+        for (const char *id : {"com.apple.systempreferences", "com.apple.iphonesimulator", "org.gnome.Settings",
+                               "org.kde.kcalc", "XCalc"})
+            QVERIFY2(defaultFloatingApps().contains(id), id);
     }
 
     // Every setting written by one tiler is what a new tiler reads from the same store.
@@ -283,6 +287,106 @@ private slots:
         t.setHeld(false); // clearing the hold re-lays out
         f.settle();
         COMPARE_RECTS(QList<QRectF>{f.frame(a)}, (QList<QRectF>{{8, 33, 1424, 859}}));
+    }
+
+    // Setters hold their values in range as reading does.
+    void settersClamp() {
+        TilerFixture f;
+        AutoTiler &t = f.start();
+        t.setWindowsPerScreen(-3);
+        QCOMPARE(t.windowsPerScreen(), 0);
+        t.setWindowsPerScreen(5000);
+        QCOMPARE(t.windowsPerScreen(), AutoTiler::maxWindowsPerScreen);
+        QCOMPARE(f.settings().intValue("windowsPerScreen"), std::optional<qint64>(AutoTiler::maxWindowsPerScreen));
+        t.setMainShare(5);
+        QCOMPARE(t.mainShare(), AutoTiler::maxMainShare);
+        t.setGap(-1);
+        QCOMPARE(t.gap(), 0.0);
+    }
+
+    // The desktop's own edge tiling, from its window manager's configuration.
+    void desktopEdgeTiling_data() {
+        QTest::addColumn<QString>("windowManager");
+        QTest::addColumn<QString>("mutter");
+        QTest::addColumn<QString>("kwinrc");
+        QTest::addColumn<QString>("xfwm4");
+        QTest::addColumn<bool>("expected");
+        const QString noMutter = QStringLiteral("(none)");
+        QTest::newRow("openbox has none") << "Openbox" << noMutter << ""
+                                          << "" << false;
+        QTest::newRow("no window manager name") << ""
+                                                << "true"
+                                                << ""
+                                                << "" << false;
+        QTest::newRow("mutter on") << "GNOME Shell"
+                                   << "true\n"
+                                   << ""
+                                   << "" << true;
+        QTest::newRow("mutter off") << "Mutter"
+                                    << "false\n"
+                                    << ""
+                                    << "" << false;
+        QTest::newRow("mutter without gsettings") << "GNOME Shell" << noMutter << ""
+                                                  << "" << false;
+        QTest::newRow("mutter answer unreadable") << "Mutter"
+                                                  << "'yes'"
+                                                  << ""
+                                                  << "" << false;
+        QTest::newRow("kwin default") << "KWin" << noMutter << "[Windows]\nBorderless=false\n"
+                                      << "" << true;
+        QTest::newRow("kwin off") << "KWin" << noMutter
+                                  << "[Compositing]\nElectricBorderTiling=true\n[Windows]\nElectricBorderTiling=false\n"
+                                  << "" << false;
+        QTest::newRow("kwin locked on") << "KWin" << noMutter << "[Windows]\nElectricBorderTiling[$i]=true\n"
+                                        << "" << true;
+        const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<channel name=\"xfwm4\" "
+                                           "version=\"1.0\">\n  <property name=\"general\" type=\"empty\">\n"
+                                           "    <property name=\"tile_on_move\" type=\"bool\" value=\"%1\"/>\n"
+                                           "  </property>\n</channel>\n");
+        QTest::newRow("xfwm4 off") << "Xfwm4" << noMutter << "" << xml.arg("false") << false;
+        QTest::newRow("xfwm4 on") << "Xfwm4" << noMutter << "" << xml.arg("true") << true;
+        QTest::newRow("xfwm4 default") << "Xfwm4" << noMutter << ""
+                                       << "" << true;
+        QTest::newRow("xfwm4 broken file") << "Xfwm4" << noMutter << ""
+                                           << "<channel><property name=" << true;
+    }
+    void desktopEdgeTiling() {
+        QFETCH(QString, windowManager);
+        QFETCH(QString, mutter);
+        QFETCH(QString, kwinrc);
+        QFETCH(QString, xfwm4);
+        QFETCH(bool, expected);
+        DesktopTilingConfig config{windowManager, std::nullopt, kwinrc, xfwm4};
+        if (mutter != QLatin1String("(none)")) config.mutterValue = mutter;
+        QCOMPARE(tw::desktopEdgeTiling(config), expected);
+    }
+
+    // The configuration is read from the user's configuration folder, and what
+    // it says reaches the drag code through the system domain.
+    void desktopConfigurationIsRead() {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath("xfce4/xfconf/xfce-perchannel-xml"));
+        auto write = [&](const QString &path, const QByteArray &text) {
+            QFile file(home.filePath(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write("kwinrc", "[Windows]\nElectricBorderTiling=false\n");
+        write("xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml",
+              "<channel name=\"xfwm4\"><property name=\"general\" type=\"empty\">"
+              "<property name=\"tile_on_move\" type=\"bool\" value=\"false\"/></property></channel>");
+        QCOMPARE(readDesktopTilingConfig("KWin", home.path()).kwinrc,
+                 QStringLiteral("[Windows]\nElectricBorderTiling=false\n"));
+        QVERIFY(readDesktopTilingConfig("KWin", home.path()).xfwm4Xml.isEmpty());
+        QVERIFY(!tw::desktopEdgeTiling(readDesktopTilingConfig("KWin", home.path())));
+        QVERIFY(!tw::desktopEdgeTiling(readDesktopTilingConfig("Xfwm4", home.path())));
+        QVERIFY(tw::desktopEdgeTiling(readDesktopTilingConfig("Xfwm4", home.path() + "/missing")));
+
+        TilerFixture f;
+        storeDesktopEdgeTiling(f.settings(), true);
+        QVERIFY(systemEdgeTiling(f.settings()));
+        storeDesktopEdgeTiling(f.settings(), false);
+        QVERIFY(!systemEdgeTiling(f.settings()));
     }
 
     void systemHintsReadOffWithoutTheDomain() {

@@ -48,6 +48,33 @@ Item {
         font: Design.captionFont
     }
 
+    // An Aura as it is meant to be seen: behind a page, which has rounded
+    // corners and a hairline edge. The corners are covered in the sheet's own
+    // colour (the software renderer has no masks).
+    component AuraPage: Item {
+        property alias colour: aura.colour
+        width: 260
+        height: 180
+        clip: true
+        Rectangle { anchors.fill: parent; color: Design.dark ? "#1E1E20" : "#F7F5F1" }
+        Aura { id: aura; anchors.fill: parent }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -12
+            radius: 24
+            color: "transparent"
+            border.width: 12
+            border.color: Design.dark ? "#1E1E20" : "#F7F5F1"
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: "transparent"
+            border.width: 1
+            border.color: Design.withAlpha(Design.primary, 0.1)
+        }
+    }
+
     Component {
         id: buttons
         Column {
@@ -199,8 +226,8 @@ Item {
             Text { text: "Aura and Beat"; font: Design.headlineFont; color: Design.primary }
             Row {
                 spacing: 16
-                Item { width: 260; height: 180; clip: true; Aura { anchors.fill: parent; colour: "#8B5CF6" } }
-                Item { width: 260; height: 180; clip: true; Aura { anchors.fill: parent; colour: "#10B981" } }
+                AuraPage { colour: "#8B5CF6" }
+                AuraPage { colour: "#10B981" }
             }
             Beat {
                 id: beat

@@ -1,12 +1,11 @@
+#include "app/Startup.h"
 #include "app/TidewellApp.h"
 
-#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,35 +19,48 @@ void onSignal(int) {
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &b, 1);
 }
 
+int fail(const QString &message) {
+    std::fprintf(stderr, "tidewell: %s\n", qPrintable(message));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
-    // Overlay panels are drawn by Qt, which has to be on the display managed.
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--display") == 0) qputenv("DISPLAY", argv[i + 1]);
-    QGuiApplication app(argc, argv);
+    // Everything the command line and the display can get wrong is found
+    // before Qt starts: Qt aborts without a display, and it must never manage
+    // another display than the desk does.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const tw::Arguments args = tw::parseArguments(arguments);
+    switch (args.action) {
+    case tw::Arguments::Action::help:
+    case tw::Arguments::Action::version:
+        std::fputs(qPrintable(args.text), stdout);
+        return 0;
+    case tw::Arguments::Action::refuse:
+        return fail(args.text + QStringLiteral(" (see tidewell --help)"));
+    case tw::Arguments::Action::run:
+        break;
+    }
+    const auto display = tw::chosenDisplay(args);
+    if (!display) return fail(QStringLiteral("No X display: set DISPLAY or pass --display."));
+    const tw::DeskCheck desk = tw::checkDesk(*display);
+    if (!desk.problem.isEmpty()) return fail(desk.problem);
+
+    qputenv("DISPLAY", *display);
+    // Overlay panels are drawn by Qt, which has to be on the X display managed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
     QCoreApplication::setApplicationName(QStringLiteral("Tidewell"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TIDEWELL_VERSION));
     QGuiApplication::setQuitOnLastWindowClosed(false);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Window manager of Scenes, auto-tiling and display memory."));
-    parser.addHelpOption();
-    const QCommandLineOption display(QStringLiteral("display"), QStringLiteral("The X display to manage."),
-                                     QStringLiteral("name"));
-    const QCommandLineOption autoTile(QStringLiteral("auto-tile"), QStringLiteral("Turn auto-tiling on at start."));
-    parser.addOption(display);
-    const QCommandLineOption strip(QStringLiteral("strip"), QStringLiteral("Turn the scrolling strip on at start."));
-    parser.addOption(autoTile);
-    parser.addOption(strip);
-    parser.process(app);
-
-    tw::TidewellApp tidewell;
-    QString problem;
-    if (!tidewell.start({parser.value(display).toLocal8Bit(), parser.isSet(autoTile), parser.isSet(strip)}, &problem)) {
-        std::fprintf(stderr, "tidewell: %s\n", qPrintable(problem));
-        return 1;
-    }
-
+    // Before anything starts: the first layout moves windows during start,
+    // and a SIGTERM seen then must still end in an orderly shutdown.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
         auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &app);
         QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
@@ -59,6 +71,11 @@ int main(int argc, char **argv) {
         std::signal(SIGTERM, onSignal);
         std::signal(SIGINT, onSignal);
     }
+
+    tw::TidewellApp tidewell;
+    QString problem;
+    if (!tidewell.start({*display, args.autoTile, desk.windowManager, args.strip}, &problem)) return fail(problem);
+
     const int rc = app.exec();
     tidewell.shutDown();
     return rc;

@@ -169,6 +169,10 @@ AXResult SimDesk::copyAttribute(const AXElement &element, const QString &attribu
     }
     if (attribute == ax::main) return {AXError::success, a.focusedWindow == element};
     if (attribute == ax::focused) return {AXError::success, a.focusedWindow == element && frontmost_ == w->pid};
+    if (attribute == ax::resizeIncrement) {
+        if (w->sizeStep.width() <= 1 && w->sizeStep.height() <= 1) return {AXError::noValue, {}};
+        return {AXError::success, w->sizeStep};
+    }
     return {AXError::attributeUnsupported, {}};
 }
 

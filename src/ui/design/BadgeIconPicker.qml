@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Tidewell.Design
 
-// A Scene's icon badge; pressing it opens the icon chooser below it.
+// A Scene's icon badge; pressing it opens the icon chooser below it. A pick
+// only answers picked(icon): the host writes its own value, which `icon` follows.
 Item {
     id: root
 
@@ -51,7 +52,6 @@ Item {
             icon: root.icon
             colour: root.colour
             onPicked: value => {
-                root.icon = value;
                 root.picked(value);
             }
         }

@@ -1,6 +1,7 @@
 #include "ui/design/Caches.h"
 
 #include "platform/Workspace.h"
+#include "ui/design/Colour.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,27 +10,41 @@
 #include <QPixmap>
 #include <QThreadPool>
 
+#include <cmath>
+
 namespace tw {
 
 QIcon genericAppIcon(const QString &bundleID) {
     const QString name = bundleID.section(QLatin1Char('.'), -1);
-    const int hue = int(qHash(bundleID) % 360);
+    // Two letters tell apart applications that share the first ("mail", "music").
+    QString letters = name.left(2);
+    if (!letters.isEmpty()) letters[0] = letters[0].toUpper();
+    // One of twelve colours that look unlike each other, by a hash that stays
+    // the same from run to run.
+    static const char *const colours[] = {"#0F766E", "#B45309", "#15803D", "#B91C1C", "#7E22CE", "#1D4ED8",
+                                          "#BE185D", "#4338CA", "#475569", "#0E7490", "#4D7C0F", "#9A3412"};
+    quint32 hash = 2166136261u;
+    for (const char c : bundleID.toUtf8())
+        hash = (hash ^ quint8(c)) * 16777619u;
+    const QColor base(QLatin1String(colours[hash % 12]));
     QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    // White letters need 4.5:1 on the lightest part of the fill.
+    const QColor top = withContrast(base.lighter(112), Qt::white, 4.6);
     QLinearGradient fill(0, 0, 0, 128);
-    fill.setColorAt(0, QColor::fromHsv(hue, 120, 235));
-    fill.setColorAt(1, QColor::fromHsv(hue, 170, 190));
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, QColor::fromHsv(top.hsvHue(), std::min(255, top.hsvSaturation() + 30), top.value() * 4 / 5));
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(QRectF(8, 8, 112, 112), 26, 26);
     QFont font;
-    font.setPixelSize(64);
+    font.setPixelSize(54);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(8, 8, 112, 112), Qt::AlignCenter, name.left(1).toUpper());
+    p.drawText(QRectF(8, 8, 112, 112), Qt::AlignCenter, letters);
     p.end();
     return QIcon(QPixmap::fromImage(image));
 }

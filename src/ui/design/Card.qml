@@ -17,7 +17,8 @@ Column {
         text: root.title
         font: Design.captionFont
         color: Design.secondary
-        leftPadding: 4
+        // In line with the rows' own text, which starts 16 in.
+        leftPadding: 16
     }
 
     Item {

@@ -140,4 +140,26 @@ QString layoutKindLabel(DeskScene::LayoutKind kind) {
     return QStringLiteral("Scrolling strip");
 }
 
+double relativeLuminance(const QColor &colour) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor c = colour.toRgb();
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor withContrast(const QColor &colour, const QColor &against, double ratio) {
+    const bool darken = relativeLuminance(against) > 0.18;
+    QColor c = colour.toRgb();
+    c.setAlpha(255);
+    for (int step = 0; step < 100 && contrastRatio(c, against) < ratio; ++step) {
+        const auto move = [darken](int v) { return darken ? v * 95 / 100 : v + std::max(1, (255 - v) / 10); };
+        c = QColor(move(c.red()), move(c.green()), move(c.blue()));
+    }
+    return c;
+}
+
 } // namespace tw

@@ -20,6 +20,13 @@ QColor colourFromHex(const QString &text);
 // out-of-range components clamped. An invalid colour writes the system grey.
 QString hexFromColour(const QColor &colour);
 
+// WCAG relative luminance and contrast ratio (1 to 21) of opaque colours.
+double relativeLuminance(const QColor &colour);
+double contrastRatio(const QColor &a, const QColor &b);
+// The colour, in its own hue, darkened (against a light colour) or lightened
+// (against a dark one) until it reads at `ratio` against `against`.
+QColor withContrast(const QColor &colour, const QColor &against, double ratio);
+
 // Tones of the in-place notice, in this order.
 enum class Tone { success, information, warning, error, neutral };
 QString toneColourText(bool dark, Tone tone);

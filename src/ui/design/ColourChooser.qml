@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Tidewell.Design
 
-// The eight palette colours; a ring slides to the picked swatch.
+// The eight palette colours; a ring slides to the picked swatch. A pick only
+// answers picked(colour): the host writes its own value, which `colour` follows.
 Item {
     id: root
 
@@ -76,7 +77,6 @@ Item {
                 }
                 onClicked: {
                     Design.tick();
-                    root.colour = modelData.colour;
                     root.picked(modelData.colour);
                 }
             }

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QScreen>
 
 #include <cmath>
 
@@ -119,8 +120,9 @@ void DesignContext::setReduceTransparency(bool on) {
 
 QColor DesignContext::primary() const { return dark() ? QColor(Qt::white) : QColor(Qt::black); }
 
+// Strong enough for 4.5:1 on the cards and key plates secondary text sits on.
 QColor DesignContext::secondary() const {
-    return dark() ? QColor::fromRgbF(1, 1, 1, 0.55f) : QColor::fromRgbF(0, 0, 0, 0.5f);
+    return dark() ? QColor::fromRgbF(1, 1, 1, 0.62f) : QColor::fromRgbF(0, 0, 0, 0.62f);
 }
 
 QColor DesignContext::tertiary() const {
@@ -149,6 +151,23 @@ int DesignContext::gentleMillis() const { return int(std::lround(tw::gentleSprin
 QColor DesignContext::colourFromHex(const QString &text) const { return tw::colourFromHex(text); }
 
 QString DesignContext::hexFromColour(const QColor &colour) const { return tw::hexFromColour(colour); }
+
+double DesignContext::fontPoints(double pixels) const {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen && screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0;
+    return pixels * 72.0 / dpi;
+}
+
+QColor DesignContext::fillUnderWhiteText(const QColor &colour) const {
+    // Margin for the lighter top of a gradient drawn from it.
+    return withContrast(colour, Qt::white, 5.0);
+}
+
+QColor DesignContext::readableTint(const QColor &colour) const {
+    // Against the window background darkened by a soft button's own fill.
+    const QColor against = dark() ? QColor(0x3E, 0x3E, 0x3E) : QColor(0xDC, 0xDC, 0xDC);
+    return withContrast(colour, against, 4.5);
+}
 
 QColor DesignContext::withAlpha(const QColor &colour, double alpha) const {
     QColor c = colour;

@@ -88,6 +88,13 @@ public:
     Q_INVOKABLE QColor colourFromHex(const QString &text) const;
     Q_INVOKABLE QString hexFromColour(const QColor &colour) const;
     Q_INVOKABLE QColor withAlpha(const QColor &colour, double alpha) const;
+    // The font point size that draws `pixels` pixels high: sizes here are in
+    // pixels, and a half pixel (10.5) only fits in a point size.
+    Q_INVOKABLE double fontPoints(double pixels) const;
+    // A fill that white text reads on at 4.5:1 (in the colour's own hue).
+    Q_INVOKABLE QColor fillUnderWhiteText(const QColor &colour) const;
+    // A tint that reads as text at 4.5:1 on the window background.
+    Q_INVOKABLE QColor readableTint(const QColor &colour) const;
     // Tone as its index (success, information, warning, error, neutral).
     Q_INVOKABLE QColor toneColour(int tone, bool dark) const;
     QColor noticeBackground() const;

@@ -44,16 +44,27 @@ Item {
         border.color: Design.noticeBorder
     }
 
-    Rectangle {
+    // A capsule; painted, because a 3-point rectangle's 1.5 radius is lost
+    // (square ends) where the scene graph draws it without antialiasing.
+    Canvas {
         objectName: "accentBar"
         visible: root.accent
         x: 2
         y: 7
         width: 3
         height: Math.max(0, root.height - 14)
-        radius: 1.5
-        color: root.toneColour
         Accessible.ignored: true
+        readonly property color fill: root.toneColour
+        onFillChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d");
+            ctx.reset();
+            ctx.fillStyle = fill;
+            ctx.beginPath();
+            ctx.roundedRect(0, 0, width, height, width / 2, width / 2);
+            ctx.fill();
+        }
     }
 
     RowLayout {
@@ -63,12 +74,23 @@ Item {
         anchors.leftMargin: root.accent ? 13 : 10
         spacing: 8
 
+        // Every kind of icon sits in one column of the same width, so the texts
+        // of notices stacked together start at one x; with the accent bar the
+        // column gives up the bar's 3 points.
         Item {
-            objectName: "icon"
+            objectName: "iconColumn"
             Layout.alignment: Qt.AlignTop
-            implicitWidth: root.iconKind === "scene" ? 32 : (root.iconKind === "app" ? 24 : 20)
-            implicitHeight: root.iconKind === "scene" ? 23 : (root.iconKind === "app" ? 24 : 19)
+            implicitWidth: root.accent ? 29 : 32
+            implicitHeight: icon.height
             Accessible.ignored: true
+
+        Item {
+            id: icon
+            objectName: "icon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            // The Scene map keeps its 32:23 shape in the narrower column.
+            width: root.iconKind === "scene" ? parent.width : (root.iconKind === "app" ? 24 : 20)
+            height: root.iconKind === "scene" ? Math.round(parent.width * 23 / 32) : (root.iconKind === "app" ? 24 : 19)
 
             Loader {
                 anchors.fill: parent
@@ -87,6 +109,7 @@ Item {
                 colour: root.toneColour
                 pointSize: 14
             }
+        }
         }
 
         Item {

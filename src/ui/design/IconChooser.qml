@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Tidewell.Design
 
-// The nine Scene icons in a row; a ring slides to the picked one.
+// The nine Scene icons in a row; a ring slides to the picked one. A pick only
+// answers picked(icon): the host writes its own value, which `icon` follows.
 Item {
     id: root
 
@@ -67,7 +68,6 @@ Item {
                 }
                 onClicked: {
                     Design.tick();
-                    root.icon = modelData.icon;
                     root.picked(modelData.icon);
                 }
             }

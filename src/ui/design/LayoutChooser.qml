@@ -4,7 +4,8 @@ import QtQuick.Templates as T
 import Tidewell.Design
 
 // One card per layout kind, each with a three-window preview; the cards
-// share the row's width.
+// share the row's width. A pick only answers picked(layout): the host writes
+// its own value, which `layout` follows.
 RowLayout {
     id: root
 
@@ -76,7 +77,8 @@ RowLayout {
                         text: card.label
                         font.pixelSize: 12
                         font.weight: Font.Medium
-                        color: card.selected ? Design.primary : Design.secondary
+                        // Unselected cards are choices, not disabled: full-strength text.
+                        color: Design.primary
                         elide: Text.ElideRight
                         width: parent.width
                     }
@@ -84,7 +86,6 @@ RowLayout {
             }
             onClicked: {
                 Design.tick();
-                root.layout = modelData;
                 root.picked(modelData);
             }
         }

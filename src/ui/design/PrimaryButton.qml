@@ -70,7 +70,9 @@ T.Button {
             anchors.fill: parent
             radius: 10
             // Brightness raised by 0.05 under the pointer.
-            readonly property color base: Qt.tint(control.shownColour, Qt.rgba(1, 1, 1, 0.05 * control.hoverLevel))
+            // White text needs 4.5:1: a light colour is drawn darker in its own hue.
+            readonly property color base: Qt.tint(Design.fillUnderWhiteText(control.shownColour),
+                                                  Qt.rgba(1, 1, 1, 0.05 * control.hoverLevel))
             gradient: Gradient {
                 GradientStop { position: 0; color: Design.withAlpha(fill.base, 0.88) }
                 GradientStop { position: 1; color: fill.base }

@@ -27,6 +27,9 @@ T.Switch {
         implicitHeight: 16
         radius: height / 2
         color: control.checked ? "#0A84FF" : Design.withAlpha(Design.primary, 0.12)
+        // Off, the track keeps a 3:1 outline against any card it sits on.
+        border.width: control.checked ? 0 : 1
+        border.color: Design.withAlpha(Design.primary, 0.45)
         opacity: control.enabled ? 1 : 0.5
         Behavior on color {
             enabled: !Design.reduceMotion

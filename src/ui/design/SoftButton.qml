@@ -10,7 +10,7 @@ T.Button {
     readonly property bool hovering: hovered
 
     hoverEnabled: true
-    font.pixelSize: 12
+    font.pointSize: Design.fontPoints(12.5)
     font.weight: Font.Medium
     leftPadding: 12
     rightPadding: 12
@@ -28,7 +28,7 @@ T.Button {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: control.enabled ? control.tint : Design.tertiary
+        color: control.enabled ? Design.readableTint(control.tint) : Design.tertiary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

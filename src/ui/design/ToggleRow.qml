@@ -2,7 +2,8 @@ import QtQuick
 import Tidewell.Design
 
 // A settings row whose trailing part is an optional info button and a small
-// switch bound to isOn.
+// switch bound to isOn. A flip only answers toggled(value): the host writes its
+// own value, which isOn follows.
 SettingRow {
     id: root
 
@@ -22,9 +23,6 @@ SettingRow {
         shownValue: root.isOn
         Accessible.name: Design.localized(root.title)
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        onFlipped: value => {
-            root.isOn = value;
-            root.toggled(value);
-        }
+        onFlipped: value => root.toggled(value)
     }
 }

@@ -137,6 +137,11 @@ void XvfbDesk::stop() {
     server_.reset();
 }
 
+void XvfbDesk::stopWindowManager() {
+    if (windowManager_) endProcess(windowManager_.get());
+    windowManager_.reset();
+}
+
 QProcess *XvfbDesk::launch(const QString &program, const QStringList &arguments) {
     auto *p = new QProcess;
     dieWithParent(p);

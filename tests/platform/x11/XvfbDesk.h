@@ -22,6 +22,8 @@ public:
     // false (with the reason) when either does not come up in time.
     bool start(QString *why, const QString &screen = QStringLiteral("1280x800x24"));
     void stop();
+    // Leaves the server running without a window manager.
+    void stopWindowManager();
     QByteArray display() const { return display_; }
     // The X server's process id (0 when none runs), for benchmarks that weigh its CPU time.
     qint64 serverPid() const { return server_ ? server_->processId() : 0; }

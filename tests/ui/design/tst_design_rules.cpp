@@ -160,6 +160,44 @@ private slots:
         QCOMPARE(toneColourText(false, Tone::success), QStringLiteral("#2C684D"));
     }
 
+    // Colours made to read: light and dark targets, and a colour already fine stays.
+    void contrastMadeToRead_data() {
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("against");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("emerald under white text") << "#10B981"
+                                                  << "#FFFFFF" << 5.0;
+        QTest::newRow("red text on a light button") << "#EF4444"
+                                                    << "#DCDCDC" << 4.5;
+        QTest::newRow("dark red text on a dark button") << "#962F2D"
+                                                        << "#3E3E3E" << 4.5;
+        QTest::newRow("black already reads") << "#000000"
+                                             << "#DCDCDC" << 4.5;
+    }
+    void contrastMadeToRead() {
+        QFETCH(QString, colour);
+        QFETCH(QString, against);
+        QFETCH(double, ratio);
+        const QColor made = withContrast(QColor(colour), QColor(against), ratio);
+        QVERIFY2(contrastRatio(made, QColor(against)) >= ratio, qPrintable(made.name()));
+        if (contrastRatio(QColor(colour), QColor(against)) >= ratio) QCOMPARE(made, QColor(colour));
+        QCOMPARE(made.hue() / 10, QColor(colour).hue() / 10); // its own hue, near enough
+    }
+
+    // Placeholder icons of applications: white letters at 4.5:1, and the sample
+    // applications each in a colour of their own with letters of their own.
+    void placeholderIconsRead() {
+        QSet<QRgb> fills;
+        for (const char *id : {"com.example.editor", "com.example.notes", "com.example.browser", "com.example.mail",
+                               "com.example.terminal", "com.example.music"}) {
+            const QImage image = genericAppIcon(QString::fromLatin1(id)).pixmap(128, 128).toImage();
+            const QColor top = image.pixelColor(64, 14); // above the letters, the lightest part
+            QVERIFY2(contrastRatio(top, Qt::white) >= 4.5, id);
+            fills.insert(top.rgb());
+        }
+        QCOMPARE(fills.size(), 6);
+    }
+
     // Every symbol of the table has a drawing that loads.
     void symbolsHaveIcons() {
         const QStringList names = knownSymbols();

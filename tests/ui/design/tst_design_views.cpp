@@ -101,8 +101,9 @@ private slots:
         QFETCH(QString, more);
         QFETCH(bool, infoShown);
         DesignHarness h;
-        QQuickItem *row =
-            h.show(QStringLiteral("ToggleRow { width: 300; title: \"Snapping\"; more: \"%1\" }").arg(more));
+        QQuickItem *row = h.show(
+            QStringLiteral("ToggleRow { width: 300; title: \"Snapping\"; more: \"%1\"; onToggled: v => isOn = v }")
+                .arg(more));
         QVERIFY2(row, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QCOMPARE(h.child(row, "info")->isVisible(), infoShown);
@@ -169,11 +170,12 @@ private slots:
              "PressDown { x: 40; y: 40; contentItem: Rectangle { implicitWidth: 40; implicitHeight: 40 } }", "press",
              "", "", "scale", 0.965},
             {"row highlight", "SettingRow { width: 300; title: \"Gap\" }", "hover", "", "highlight", "opacity", 1.0},
-            {"icon ring slides", "IconChooser { icon: \"briefcase\" }", "click", "icon:house", "ring", "x", 6 * 36.0},
-            {"colour ring slides", "ColourChooser { colour: \"#3B82F6\" }", "click", "swatch:#F97316", "ring", "x",
-             7 * 36.0},
-            {"layout card settles", "LayoutChooser { width: 420; layout: \"autoTile\" }", "click", "layout:strip",
-             "layout:strip", "scale", 1.0},
+            {"icon ring slides", "IconChooser { icon: \"briefcase\"; onPicked: v => icon = v }", "click", "icon:house",
+             "ring", "x", 6 * 36.0},
+            {"colour ring slides", "ColourChooser { colour: \"#3B82F6\"; onPicked: v => colour = v }", "click",
+             "swatch:#F97316", "ring", "x", 7 * 36.0},
+            {"layout card settles", "LayoutChooser { width: 420; layout: \"autoTile\"; onPicked: v => layout = v }",
+             "click", "layout:strip", "layout:strip", "scale", 1.0},
             {"map tiles grow in",
              "SceneMap { width: 160; height: 100; scene: JSON.parse('" + sampleSceneJson().simplified() + "') }",
              "none", "", "tile:com.example.editor#0", "opacity", 1.0},
@@ -264,6 +266,8 @@ private slots:
         QCOMPARE(notice->property("iconKind").toString(), kind);
         QQuickItem *icon = h.child(notice, "icon");
         QCOMPARE(QSizeF(icon->width(), icon->height()), frame);
+        // Every kind of icon leaves the texts at one x.
+        QCOMPARE(h.child(notice, "texts")->mapToItem(notice, QPointF(0, 0)).x(), 50.0);
         VERIFY_QUIET(h);
     }
 
@@ -316,7 +320,9 @@ private slots:
         QVERIFY2(notice, qPrintable(h.warnings.join(QLatin1Char(10))));
         h.settle();
         QCOMPARE(h.child(notice, "accentBar")->isVisible(), accent);
-        QCOMPARE(h.child(notice, "icon")->mapToItem(notice, QPointF(0, 0)).x(), leading);
+        QCOMPARE(h.child(notice, "iconColumn")->mapToItem(notice, QPointF(0, 0)).x(), leading);
+        // Whatever the icon and the bar, the texts start at one x.
+        QCOMPARE(h.child(notice, "texts")->mapToItem(notice, QPointF(0, 0)).x(), 50.0);
         QQuickItem *close = h.child(notice, "close");
         QVERIFY(close->isVisible());
         QCOMPARE(spokenName(close), QStringLiteral("Dismiss notification"));
@@ -403,9 +409,11 @@ private slots:
     void choosersPick() {
         DesignHarness h;
         h.setReduceMotion(true);
-        QQuickItem *row = h.show("Column { spacing: 10; property alias icons: icons; property alias colours: colours;"
-                                 " IconChooser { id: icons; objectName: \"icons\"; icon: \"book\" }"
-                                 " ColourChooser { id: colours; objectName: \"colours\"; colour: \"#3b82f6\" } }");
+        QQuickItem *row =
+            h.show("Column { spacing: 10; property alias icons: icons; property alias colours: colours;"
+                   " IconChooser { id: icons; objectName: \"icons\"; icon: \"book\"; onPicked: v => icon = v }"
+                   " ColourChooser { id: colours; objectName: \"colours\"; colour: \"#3b82f6\";"
+                   " onPicked: v => colour = v } }");
         QVERIFY2(row, qPrintable(h.warnings.join(QLatin1Char(10))));
         QQuickItem *icons = h.child(row, "icons");
         QQuickItem *colours = h.child(row, "colours");
@@ -437,10 +445,73 @@ private slots:
         VERIFY_QUIET(h);
     }
 
+    // A pick writes the host's value and nothing else, so the control keeps
+    // following its host when the host changes the value later.
+    void controlsFollowTheirHost_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("later");
+        QTest::newRow("icon chooser") << "IconChooser { icon: host.value; onPicked: v => host.value = v }"
+                                      << "book"
+                                      << "icon:house" << QByteArray("icon") << "house"
+                                      << "video";
+        QTest::newRow("colour chooser") << "ColourChooser { colour: host.value; onPicked: v => host.value = v }"
+                                        << "#3B82F6"
+                                        << "swatch:#10B981" << QByteArray("colour") << "#10B981"
+                                        << "#F97316";
+        QTest::newRow("layout chooser")
+            << "LayoutChooser { width: 420; layout: host.value; onPicked: v => host.value = v }"
+            << "autoTile"
+            << "layout:strip" << QByteArray("layout") << "strip"
+            << "savedPositions";
+        QTest::newRow("badge icon picker")
+            << "BadgeIconPicker { x: 200; size: 40; open: true; icon: host.value; onPicked: v => host.value = v }"
+            << "house"
+            << "icon:video" << QByteArray("icon") << "video"
+            << "book";
+        QTest::newRow("toggle row")
+            << "ToggleRow { width: 300; title: \"Snapping\"; isOn: host.value; onToggled: v => host.value = v }"
+            << "false"
+            << "switch" << QByteArray("isOn") << "true"
+            << "false";
+    }
+    void controlsFollowTheirHost() {
+        QFETCH(QString, control);
+        QFETCH(QString, initial);
+        QFETCH(QString, clicked);
+        QFETCH(QByteArray, property);
+        QFETCH(QString, picked);
+        QFETCH(QString, later);
+        DesignHarness h;
+        h.setReduceMotion(true);
+        const bool flag = initial == QLatin1String("false") || initial == QLatin1String("true");
+        const QString value = flag ? initial : QLatin1Char('"') + initial + QLatin1Char('"');
+        QQuickItem *host =
+            h.show(QStringLiteral("Item { id: host; width: 440; height: 300; property var value: %1; %2 }")
+                       .arg(value, control.replace(QLatin1String(" {"), QLatin1String(" { objectName: \"control\";"))));
+        QVERIFY2(host, qPrintable(h.warnings.join(QLatin1Char(10))));
+        h.settle();
+        QQuickItem *item = h.child(host, "control");
+        QQuickItem *target = h.child(host, clicked);
+        QVERIFY2(item && target, qPrintable(h.warnings.join(QLatin1Char(10))));
+        QTRY_VERIFY(target->isVisible());
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(target));
+        h.settle();
+        QCOMPARE(host->property("value").toString(), picked);
+        QCOMPARE(item->property(property).toString(), picked);
+        host->setProperty("value", flag ? QVariant(later == QLatin1String("true")) : QVariant(later));
+        QCOMPARE(item->property(property).toString(), later);
+        VERIFY_QUIET(h);
+    }
+
     void badgePopoverStaysOpen() {
         DesignHarness h;
         h.setReduceMotion(true);
-        QQuickItem *badge = h.show("BadgeIconPicker { x: 20; y: 10; icon: \"house\"; colour: \"#F59E0B\"; size: 40 }");
+        QQuickItem *badge = h.show("BadgeIconPicker { x: 20; y: 10; icon: \"house\"; colour: \"#F59E0B\"; size: 40;"
+                                   " onPicked: v => icon = v }");
         QVERIFY2(badge, qPrintable(h.warnings.join(QLatin1Char(10))));
         QObject *popover = badge->findChild<QObject *>("popover");
         QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(badge));

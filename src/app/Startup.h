@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tw {
+
+// What the command line asks for. Read before anything touches a display, so
+// --help and --version work without one and a bad argument is refused in
+// tidewell's own words.
+struct Arguments {
+    enum class Action { run, help, version, refuse };
+    Action action = Action::run;
+    QString text;       // the help or version text, or why the line was refused
+    QByteArray display; // --display NAME or --display=NAME
+    bool displaySet = false;
+    std::optional<bool> autoTile; // --auto-tile (true) or --no-auto-tile (false); stored like the setting
+    bool strip = false;           // --strip: the scrolling strip on at start
+};
+
+Arguments parseArguments(const QStringList &arguments);
+
+// The display to use: the one named on the command line, else $DISPLAY.
+// nullopt when neither names one.
+std::optional<QByteArray> chosenDisplay(const Arguments &arguments);
+
+struct DeskCheck {
+    QString problem;       // one sentence; empty when the desk can be managed
+    QString windowManager; // the window manager's own name (_NET_WM_NAME), when it gives one
+};
+
+// Connects to the display and checks that an EWMH window manager runs there.
+DeskCheck checkDesk(const QByteArray &display);
+
+} // namespace tw

@@ -1,0 +1,187 @@
+// The tidewell executable as a user meets it: its command line, its words
+// when there is no desk to manage, and a restart with auto-tiling stored on.
+
+#include "XvfbDesk.h"
+#include "platform/x11/X11Desk.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tw;
+
+namespace {
+constexpr int waitMs = 20000;
+
+struct Outcome {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+QProcessEnvironment environmentFor(const QTemporaryDir &home, const QByteArray &display) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // it draws its overlays on the desk
+    if (display.isEmpty())
+        env.remove(QStringLiteral("DISPLAY"));
+    else
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    return env;
+}
+
+// Runs tidewell to its end (it is expected to end by itself).
+Outcome runToEnd(const QStringList &arguments, const QProcessEnvironment &env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TIDEWELL_EXECUTABLE), arguments);
+    Outcome o;
+    if (!p.waitForFinished(waitMs)) {
+        p.kill();
+        p.waitForFinished();
+        return o;
+    }
+    o.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    o.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    o.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return o;
+}
+} // namespace
+
+class TestTidewell : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir home_;
+
+private slots:
+    // Without any display: help and version answer, everything else is
+    // refused with one line of tidewell's own, and never a Qt abort.
+    void withoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said"); // on standard output when code is 0, else standard error
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--display <name>";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "tidewell " TIDEWELL_VERSION_TEXT;
+        QTest::newRow("no display") << QStringList{} << 1 << "tidewell: No X display: set DISPLAY or pass --display.";
+        QTest::newRow("empty display") << QStringList{"--display", ""} << 1
+                                       << "tidewell: No X display: set DISPLAY or pass --display.";
+        QTest::newRow("unreachable display")
+            << QStringList{"--display", ":999"} << 1 << "tidewell: Cannot connect to the X display \":999\".";
+        QTest::newRow("unreachable display, = form") << QStringList{"--display=:999", "--auto-tile"} << 1
+                                                     << "tidewell: Cannot connect to the X display \":999\".";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << "tidewell: Unknown option 'bogus'.";
+        QTest::newRow("stray argument") << QStringList{"now"} << 1 << "tidewell: Unknown argument 'now'.";
+        QTest::newRow("on and off") << QStringList{"--auto-tile", "--no-auto-tile"} << 1
+                                    << "tidewell: --auto-tile and --no-auto-tile cannot both be given.";
+    }
+    void withoutADisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        const Outcome o = runToEnd(arguments, environmentFor(home_, {}));
+        QCOMPARE(o.code, code);
+        if (code == 0) {
+            QVERIFY2(o.out.contains(said), qPrintable(o.out));
+            QVERIFY(o.err.isEmpty());
+        } else {
+            // One line, and it starts with what is wrong.
+            QCOMPARE(o.err.count(QLatin1Char('\n')), 1);
+            QVERIFY2(o.err.startsWith(said), qPrintable(o.err));
+            QVERIFY(o.out.isEmpty());
+        }
+    }
+
+    // A display with no window manager on it is no desk to manage.
+    void withoutAWindowManager() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        xvfb.stopWindowManager();
+        const Outcome o =
+            runToEnd({QStringLiteral("--display=") + QString::fromLatin1(xvfb.display())}, environmentFor(home_, {}));
+        QCOMPARE(o.code, 1);
+        QVERIFY2(o.err.startsWith(QStringLiteral("tidewell: No EWMH window manager runs on the X display \"%1\"")
+                                      .arg(QString::fromLatin1(xvfb.display()))),
+                 qPrintable(o.err));
+        QCOMPARE(o.err.count(QLatin1Char('\n')), 1);
+    }
+
+    // Auto-tiling turned on once stays on: after a restart without the option
+    // the first layout takes every window, also those opened while tidewell
+    // was away. Start-up and quitting reach the log and standard error.
+    void restartWithTilingStoredOn() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        x11::Desk desk(xvfb.display());
+        QVERIFY(desk.isValid());
+        auto tiled = [&desk](int expected) {
+            x11::Connection &c = desk.connection();
+            const QRect screen(0, 0, 1280, 800);
+            QList<QRect> frames;
+            for (xcb_window_t w : c.clients())
+                if (auto f = c.outerFrame(w)) frames.append(*f);
+            if (frames.size() != expected) return false;
+            // Laid out: inside the screen, apart, and together covering most of it.
+            qint64 covered = 0;
+            for (const QRect &a : frames) {
+                covered += qint64(a.width()) * a.height();
+                if (!screen.contains(a)) return false;
+                for (const QRect &b : frames)
+                    if (&a != &b && a.intersected(b).width() > 2 && a.intersected(b).height() > 2) return false;
+            }
+            return covered > qint64(screen.width()) * screen.height() * 8 / 10;
+        };
+        const QProcessEnvironment env = environmentFor(home_, xvfb.display());
+        // Qt must be on the display named, not on $DISPLAY.
+        QProcessEnvironment elsewhere = env;
+        elsewhere.insert(QStringLiteral("DISPLAY"), QStringLiteral(":999"));
+        auto startTidewell = [&](QProcess &p, const QStringList &arguments) {
+            p.setProcessEnvironment(elsewhere);
+            p.start(QStringLiteral(TIDEWELL_EXECUTABLE),
+                    QStringList{QStringLiteral("--display=") + QString::fromLatin1(xvfb.display())} + arguments);
+            return p.waitForStarted(5000);
+        };
+        auto stopTidewell = [](QProcess &p) {
+            p.terminate();
+            const bool ended = p.waitForFinished(waitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            if (!ended) qWarning("tidewell: %s", p.readAllStandardError().right(3000).constData());
+            return ended;
+        };
+
+        xvfb.xterm(QStringLiteral("one"), QStringLiteral("60x20+100+100"));
+        QVERIFY(QTest::qWaitFor([&] { return desk.connection().clients().size() == 1; }, waitMs));
+        {
+            QProcess first;
+            QVERIFY(startTidewell(first, {QStringLiteral("--auto-tile")}));
+            QTRY_VERIFY_WITH_TIMEOUT(tiled(1), waitMs);
+            QVERIFY(stopTidewell(first));
+            const QString said = QString::fromLocal8Bit(first.readAllStandardError());
+            QVERIFY2(said.contains(QStringLiteral("Started Tidewell")), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("Auto-tile on")), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("Quitting")), qPrintable(said));
+        }
+
+        // Two more windows open on top of each other while tidewell is away.
+        xvfb.xterm(QStringLiteral("two"), QStringLiteral("60x20+120+120"));
+        xvfb.xterm(QStringLiteral("three"), QStringLiteral("60x20+140+140"));
+        QVERIFY(QTest::qWaitFor([&] { return desk.connection().clients().size() == 3; }, waitMs));
+        QVERIFY(!tiled(3));
+
+        QProcess second;
+        QVERIFY(startTidewell(second, {}));
+        QTRY_VERIFY_WITH_TIMEOUT(tiled(3), waitMs);
+        QVERIFY(stopTidewell(second));
+
+        QFile log(home_.filePath(QStringLiteral("data/Tidewell/diagnostics.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray text = log.readAll();
+        QVERIFY(text.endsWith('\n'));
+        QCOMPARE(text.count("Started Tidewell"), 2);
+        QCOMPARE(text.count("Quitting"), 2);
+    }
+};
+
+QTEST_MAIN(TestTidewell)
+#include "tst_tidewell.moc"
