@@ -6,6 +6,8 @@
 #include "platform/Settings.h"
 #include "platform/x11/X11Desk.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -41,7 +43,15 @@ struct X11EngineRig {
         engine->start();
         return true;
     }
+    // Lets every engine task see the stop and end before the engine goes, so
+    // none is left suspended on a timer that never fires.
     void stop() {
+        if (engine) {
+            engine->stop();
+            QDeadlineTimer deadline(5000);
+            while (engine->tasksInFlight() > 0 && !deadline.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
         engine.reset();
         log.reset();
         desk.reset();
