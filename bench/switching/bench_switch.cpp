@@ -14,24 +14,18 @@
 // after its write; the applications are placed side by side, and nothing is
 // launched, reopened, shown or hidden), so what lies above it is overhead.
 
-#include "../../tests/platform/x11/XvfbDesk.h"
 #include "../X11BenchSupport.h"
-#include "engine/DiagnosticsLog.h"
+#include "X11SwitchRig.h"
+#include "XvfbDesk.h"
 #include "model/Capture.h"
-#include "model/DisplayModel.h"
-#include "model/SceneLibrary.h"
-#include "platform/QtClock.h"
-#include "platform/x11/X11Desk.h"
-#include "switching/SceneSwitcher.h"
-#include "tiling/AutoTiler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 
 using namespace tw;
@@ -44,15 +38,8 @@ constexpr double floorMs = 50.0;
 
 struct Bench {
     XvfbDesk xvfb;
-    QTemporaryDir folder;
-    std::unique_ptr<x11::Desk> desk;
-    QtClock clock;
-    Settings settings;
-    Platform platform;
-    std::unique_ptr<WindowEngine> engine;
-    std::unique_ptr<AutoTiler> tiler;
-    std::unique_ptr<SceneLibrary> library;
-    std::unique_ptr<SceneSwitcher> switcher;
+    X11SwitchRig rig;
+    WindowEngine *engine = nullptr;
     DeskScene scene;
     QString problem;
 
@@ -60,40 +47,28 @@ struct Bench {
         if (!xvfb.start(&problem, QStringLiteral("1920x1080x24"))) return false;
         for (int i = 0; i < windowCount; ++i)
             xvfb.xterm(QStringLiteral("bench-%1").arg(i), QStringLiteral("40x10+%1+%2").arg(30 * i).arg(20 * i));
-        desk = std::make_unique<x11::Desk>(xvfb.display());
-        desk->fill(platform);
-        platform.clock = &clock;
-        platform.settings = &settings;
-        platform.appDataDir = folder.path();
-        engine = std::make_unique<WindowEngine>(platform, nullptr);
-        engine->start();
+        if (!rig.start(xvfb.display())) {
+            problem = QStringLiteral("cannot connect to the desk");
+            return false;
+        }
+        engine = rig.engine.get();
         if (!spinUntil([&] { return engine->windows().size() == windowCount; }, 20000)) {
             problem = QStringLiteral("the xterms did not all appear");
             return false;
         }
-        tiler = std::make_unique<AutoTiler>(platform, nullptr);
-        tiler->start(engine.get());
-        library = std::make_unique<SceneLibrary>(folder.path());
-        switcher = std::make_unique<SceneSwitcher>(platform, engine.get(), tiler.get(), nullptr, library.get());
-
         // One slot per window in a 5 x 4 grid, in the engine's order.
         const QString bundleID = engine->windows().first().bundleID.value_or(QString());
-        const QList<tw::Display> displays = WindowEngine::displays(platform);
         const int rows = (windowCount + columns - 1) / columns;
         QList<WindowSlot> places;
         for (int i = 0; i < windowCount; ++i)
             places << WindowSlot{
                 bundleID,
                 i,
-                displays.first().uuid,
+                rig.mainDisplay(),
                 QRectF(double(i % columns) / columns, double(i / columns) / rows, 1.0 / columns, 1.0 / rows),
                 std::nullopt,
                 std::nullopt};
-        scene.id = QUuid::createUuid();
-        scene.name = QStringLiteral("Bench");
-        scene.apps = {bundleID};
-        scene.layouts.insert(displaySetKey(displays), places);
-        library->add(scene);
+        scene = rig.addScene(QStringLiteral("Bench"), {bundleID}, places);
         return true;
     }
 
@@ -106,7 +81,7 @@ struct Bench {
             bundleIDs << w.bundleID.value_or(QString());
             numbers << w.windowID;
         }
-        const auto frames = targetFrames(scene, WindowEngine::displays(platform), bundleIDs, numbers);
+        const auto frames = targetFrames(scene, WindowEngine::displays(rig.platform), bundleIDs, numbers);
         std::map<WindowNumber, QRectF> out;
         for (qsizetype i = 0; i < frames.size(); ++i)
             if (frames[i]) out[numbers[i]] = *frames[i];
@@ -137,50 +112,41 @@ struct Bench {
 
 Bench *bench = nullptr;
 
-void BM_SceneSwitch(benchmark::State &state) {
-    if (!bench) return state.SkipWithError("no desk");
+// Throws the windows about, times one placing, and counts the windows off target once the desk settled.
+void measure(benchmark::State &state, int round, double floor, const std::function<bool()> &place) {
     const auto wanted = bench->targets();
     double awaySum = 0;
-    int round = 0;
     for (auto _ : state) {
         bench->scatter(++round);
         QElapsedTimer t;
         t.start();
-        QCoro::waitFor(bench->switcher->requestSwitch(bench->scene));
+        const bool placed = place();
         state.SetIterationTime(double(t.nsecsElapsed()) * 1e-9);
+        if (!placed) return state.SkipWithError("placing failed");
         spinUntil([] { return false; }, 200);
         awaySum += bench->away(wanted);
     }
     state.counters["windows"] = windowCount;
     state.counters["away"] = awaySum / double(state.iterations());
-    state.counters["floor_ms"] = floorMs;
+    state.counters["floor_ms"] = floor;
+}
+
+void BM_SceneSwitch(benchmark::State &state) {
+    if (!bench) return state.SkipWithError("no desk");
+    measure(state, 0, floorMs, [] {
+        QCoro::waitFor(bench->rig.switcher->requestSwitch(bench->scene));
+        return true;
+    });
 }
 
 void BM_WmctrlScript(benchmark::State &state) {
     if (!bench) return state.SkipWithError("no desk");
-    const auto wanted = bench->targets();
-    x11::Connection &conn = bench->desk->connection();
-    const QString script = wmctrlScript(conn, wanted);
-    QFile file(bench->folder.filePath(QStringLiteral("place.sh")));
+    const QString script = wmctrlScript(bench->rig.desk->connection(), bench->targets());
+    QFile file(bench->rig.folder.filePath(QStringLiteral("place.sh")));
     if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the script");
     file.write(script.toUtf8());
     file.close();
-
-    double awaySum = 0;
-    int round = 100;
-    for (auto _ : state) {
-        bench->scatter(++round);
-        QElapsedTimer t;
-        t.start();
-        const bool ran = bench->xvfb.run(QStringLiteral("sh"), {file.fileName()});
-        state.SetIterationTime(double(t.nsecsElapsed()) * 1e-9);
-        if (!ran) return state.SkipWithError("the script failed");
-        spinUntil([] { return false; }, 200);
-        awaySum += bench->away(wanted);
-    }
-    state.counters["windows"] = windowCount;
-    state.counters["away"] = awaySum / double(state.iterations());
-    state.counters["floor_ms"] = 0;
+    measure(state, 100, 0, [&] { return bench->xvfb.run(QStringLiteral("sh"), {file.fileName()}); });
 }
 
 } // namespace

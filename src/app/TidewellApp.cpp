@@ -18,6 +18,8 @@ TidewellApp::~TidewellApp() {
     shutDown();
     // Controllers before the desk whose services they hold.
     switcher_.reset();
+    extras_.reset();
+    linuxExtras_.reset();
     overlays_.reset();
     controls_.reset();
     hotKeys_.reset();
@@ -78,6 +80,7 @@ bool TidewellApp::start(const Options &options, QString *problem) {
     });
     accessibility_ = std::make_unique<Accessibility>(*platform_.elements, clock_);
     autoTile_ = options.autoTile;
+    display_ = options.display;
     stripOn_ = options.strip && !options.autoTile.value_or(false);
     // Start-up runs now and again whenever trust changes; on X11 trust is
     // always there, so this is once.
@@ -131,6 +134,8 @@ void TidewellApp::shutDown() {
     do
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     while (busy() && t.elapsed() < 5000);
+    // The sound devices a Scene changed go back; the appearance stays.
+    if (extras_) extras_->restorePrevious(true, true);
 }
 
 void TidewellApp::startWhenTrusted() {
@@ -151,6 +156,9 @@ void TidewellApp::startWhenTrusted() {
     switcher_ = std::make_unique<SceneSwitcher>(platform_, engine_.get(), tiler_.get(), log_.get(), library_.get());
     sceneStrip_ = std::make_unique<StripTilerStrip>(strip_.get());
     switcher_->setStrip(sceneStrip_.get());
+    linuxExtras_ = std::make_unique<linux_desk::LinuxExtras>(platform_.workspace, platform_.displays, display_);
+    extras_ = std::make_unique<DeskExtras>(platform_, linuxExtras_->services());
+    switcher_->setExtras(extras_.get());
     switcher_->adoptRememberedScene(library_->activeScenes());
     overlays_ = std::make_unique<Overlays>(platform_, log_.get());
     overlays_->start(engine_.get(), tiler_.get());

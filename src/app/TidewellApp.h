@@ -4,6 +4,7 @@
 #include "engine/DiagnosticsLog.h"
 #include "engine/HotKeyRegistry.h"
 #include "engine/WindowEngine.h"
+#include "extras/DeskExtras.h"
 #include "input/Controls.h"
 #include "memory/DisplayMemory.h"
 #include "model/SceneLibrary.h"
@@ -12,6 +13,7 @@
 #include "platform/QtClock.h"
 #include "platform/Settings.h"
 #include "platform/XdgLoginItems.h"
+#include "platform/linux/LinuxExtras.h"
 #include "platform/x11/X11Desk.h"
 #include "strip/StripTiler.h"
 #include "switching/SceneSwitcher.h"
@@ -56,6 +58,7 @@ public:
     DisplayMemory *memory() const { return memory_.get(); }
     SceneSwitcher *switcher() const { return switcher_.get(); }
     Overlays *overlays() const { return overlays_.get(); }
+    DeskExtras *extras() const { return extras_.get(); }
 
 private:
     void startWhenTrusted();
@@ -81,9 +84,12 @@ private:
     std::unique_ptr<Controls> controls_;
     std::unique_ptr<DisplayMemory> memory_;
     std::unique_ptr<StripTilerStrip> sceneStrip_;
+    std::unique_ptr<linux_desk::LinuxExtras> linuxExtras_;
+    std::unique_ptr<DeskExtras> extras_;
     std::unique_ptr<SceneSwitcher> switcher_;
     std::unique_ptr<Overlays> overlays_;
     std::optional<bool> autoTile_;
+    QByteArray display_;
     bool shutDown_ = false;
 };
 

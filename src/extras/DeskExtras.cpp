@@ -141,14 +141,14 @@ QSet<QString> DeskExtras::extrasApps(const DeskScene &scene) {
     return apps;
 }
 
-DesktopPictureMap DeskExtras::currentWallpapers() {
-    DesktopPictureMap map;
+Wallpapers DeskExtras::currentWallpapers() {
+    Wallpapers map;
     for (const QString &display : services_.pictures->displays())
         if (auto picture = services_.pictures->picture(display)) map.insert(display, *picture);
     return map;
 }
 
-bool DeskExtras::setWallpapers(const DesktopPictureMap &pictures) {
+bool DeskExtras::setWallpapers(const Wallpapers &pictures) {
     bool all = true;
     for (const QString &display : services_.pictures->displays()) {
         const auto it = pictures.constFind(display);

@@ -3,6 +3,7 @@
 #include "model/DeskScene.h"
 #include "platform/ExtrasServices.h"
 #include "platform/Platform.h"
+#include "switching/SceneExtras.h"
 
 #include <QCoro/QCoroTask>
 #include <QMap>
@@ -18,9 +19,6 @@ namespace tw {
 
 class SceneLibrary;
 
-// Display key -> picture.
-using DesktopPictureMap = QMap<QString, DesktopPicture>;
-
 // What reading browsers' tabs gave: the open web pages per browser, and the
 // names of the browsers that could not be read, in the order asked.
 struct TabReading {
@@ -33,17 +31,17 @@ struct TabReading {
 // sound devices, the appearance, its Shortcuts and playlist. Everything goes
 // through the extras services; every failure is a note, never an error.
 // Main thread only; one per program (links and local pages open once per run).
-class DeskExtras {
+class DeskExtras : public SceneExtras {
 public:
     using Report = std::function<void(const QString &)>;
 
     DeskExtras(Platform platform, ExtrasServices services);
 
-    QCoro::Task<QStringList> openSceneExtras(DeskScene scene, QStringList launched);
-    QSet<QString> extrasApps(const DeskScene &scene);
-    DesktopPictureMap currentWallpapers();
-    bool setWallpapers(const DesktopPictureMap &pictures);
-    QCoro::Task<QStringList> applySceneSoundAndLook(std::optional<DeskScene> scene);
+    QCoro::Task<QStringList> openSceneExtras(DeskScene scene, QStringList launched) override;
+    QSet<QString> extrasApps(const DeskScene &scene) override;
+    Wallpapers currentWallpapers() override;
+    bool setWallpapers(const Wallpapers &pictures) override;
+    QCoro::Task<QStringList> applySceneSoundAndLook(std::optional<DeskScene> scene) override;
     // Puts back the remembered devices, output then input (at quit).
     void restorePrevious(bool output, bool input);
 

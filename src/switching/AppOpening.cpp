@@ -55,6 +55,17 @@ QCoro::Task<> waitUntilShown(Platform p, QList<Pid> apps) {
     }
 }
 
+QCoro::Task<> waitUntilRestored(Platform p, QPointer<WindowEngine> engine, QList<Pid> apps) {
+    for (int round = 0; round < hideRounds && engine && !apps.isEmpty(); ++round) {
+        engine->refresh();
+        const QList<AXWindow> windows = engine->windows();
+        const bool anyMinimised = std::any_of(windows.cbegin(), windows.cend(),
+                                              [&](const AXWindow &w) { return w.minimized && apps.contains(w.pid); });
+        if (!anyMinimised) co_return;
+        co_await p.clock->sleep(hidePoll);
+    }
+}
+
 QCoro::Task<> keepHidden(Platform p, QList<Pid> apps) {
     for (int round = 0; round < hideRounds; ++round) {
         QList<Pid> visible;

@@ -25,6 +25,10 @@ QCoro::Task<bool> openApplication(Platform platform, QString bundleID, Millis li
 QCoro::Task<> waitForWindows(Platform platform, QPointer<WindowEngine> engine, QStringList apps, Millis timeout);
 // Until none of the applications is hidden, at most 20 short waits.
 QCoro::Task<> waitUntilShown(Platform platform, QList<Pid> apps);
+// Until no listed window of the applications is minimised, at most 20 short
+// waits: a desk that brings windows back from minimised on its own time
+// (X11) must have them back before their frames are read or written.
+QCoro::Task<> waitUntilRestored(Platform platform, QPointer<WindowEngine> engine, QList<Pid> apps);
 // Hides again any of them that shows itself, for at most 20 rounds.
 QCoro::Task<> keepHidden(Platform platform, QList<Pid> apps);
 

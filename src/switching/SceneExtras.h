@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DeskScene.h"
+#include "platform/ExtrasServices.h"
 
 #include <QCoro/QCoroTask>
 #include <QMap>
@@ -13,12 +14,7 @@
 namespace tw {
 
 // One display's desktop picture, handed back unchanged when it is put back.
-struct Wallpaper {
-    QString path;
-    QVariantMap options;
-
-    bool operator==(const Wallpaper &) const = default;
-};
+using Wallpaper = DesktopPicture;
 // Display UUID -> picture.
 using Wallpapers = QMap<QString, Wallpaper>;
 

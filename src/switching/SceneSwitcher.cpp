@@ -525,6 +525,8 @@ QCoro::Task<> SceneSwitcher::undo(QList<DeskScene> scenes) {
         if (live(pid)) p_.workspace->hide(pid);
     co_await waitUntilShown(p_, snap.hidden);
     if (!*alive) co_return;
+    co_await waitUntilRestored(p_, engine_, snap.hidden);
+    if (!*alive) co_return;
     co_await keepHidden(p_, snap.unhidden);
     if (!*alive) co_return;
 

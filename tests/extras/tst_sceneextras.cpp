@@ -178,8 +178,8 @@ void TestSceneExtras::wallpapers() {
     const QString picture = rig.file("p.png");
     rig.desk.pictureDisplays = {"D1", "D2"};
     rig.desk.pictures = {{"D2", {picture, {{"fill", true}}}}};
-    const DesktopPictureMap current = rig.extras.currentWallpapers();
-    QCOMPARE(current, (DesktopPictureMap{{"D2", {picture, {{"fill", true}}}}}));
+    const Wallpapers current = rig.extras.currentWallpapers();
+    QCOMPARE(current, (Wallpapers{{"D2", {picture, {{"fill", true}}}}}));
     QVERIFY(rig.extras.setWallpapers(current));
     QCOMPARE(rig.desk.calls(), QStringList{"picture D2 " + picture});
     QVERIFY(rig.extras.setWallpapers({}));

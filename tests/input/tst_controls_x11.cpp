@@ -2,12 +2,10 @@
 // default keys, a default key pressed through XTest runs its action once, and
 // a key another X client grabbed first shows as taken.
 
+#include "X11EngineRig.h"
 #include "XvfbDesk.h"
 #include "engine/HotKeyRegistry.h"
 #include "input/Controls.h"
-#include "platform/QtClock.h"
-#include "platform/Settings.h"
-#include "platform/x11/X11Desk.h"
 
 #include <QtTest>
 
@@ -27,10 +25,7 @@ class TestControlsX11 : public QObject {
 
 private:
     XvfbDesk xvfb_;
-    std::unique_ptr<x11::Desk> desk_;
-    QtClock clock_;
-    Settings settings_;
-    Platform platform_;
+    X11DeskRig rig_;
     std::unique_ptr<HotKeyRegistry> registry_;
     std::unique_ptr<Controls> controls_;
     QMap<A, int> fired_;
@@ -45,7 +40,7 @@ private:
         return code;
     }
     void pressKeys(const QList<quint32> &keysyms) {
-        xcb_connection_t *c = desk_->connection().xcb();
+        xcb_connection_t *c = rig_.desk->connection().xcb();
         QList<xcb_keycode_t> codes;
         for (quint32 sym : keysyms)
             codes.append(keycode(c, sym));
@@ -53,18 +48,14 @@ private:
             xcb_test_fake_input(c, XCB_KEY_PRESS, k, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         for (auto it = codes.rbegin(); it != codes.rend(); ++it)
             xcb_test_fake_input(c, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        desk_->connection().flush();
+        rig_.desk->connection().flush();
     }
 
 private slots:
     void initTestCase() {
         QString why;
         if (!xvfb_.start(&why)) QSKIP(qPrintable(why));
-        desk_ = std::make_unique<x11::Desk>(xvfb_.display());
-        QVERIFY(desk_->isValid());
-        desk_->fill(platform_);
-        platform_.clock = &clock_;
-        platform_.settings = &settings_;
+        QVERIFY(rig_.connect(xvfb_.display()));
 
         // Another client holds Control+Option+Z (undo's default) first.
         other_ = xcb_connect(xvfb_.display().constData(), nullptr);
@@ -75,8 +66,8 @@ private slots:
         QVERIFY(!xcb_request_check(other_, xcb_grab_key_checked(other_, 1, root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1,
                                                                 z, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
 
-        registry_ = std::make_unique<HotKeyRegistry>(desk_->hotKeys());
-        controls_ = std::make_unique<Controls>(platform_, *registry_);
+        registry_ = std::make_unique<HotKeyRegistry>(rig_.desk->hotKeys());
+        controls_ = std::make_unique<Controls>(rig_.platform, *registry_);
         for (A a : allShortcutActions())
             controls_->actions[a] = [this, a] { ++fired_[a]; };
         controls_->apply();
@@ -86,7 +77,7 @@ private slots:
         controls_.reset();
         registry_.reset();
         if (other_) xcb_disconnect(other_);
-        desk_.reset();
+        rig_.desk.reset();
         xvfb_.stop();
     }
 

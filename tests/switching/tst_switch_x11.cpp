@@ -1,12 +1,8 @@
 // Switching between two Scenes of real X clients: Xvfb, openbox and xterms
 // started from desktop entries of the test's own, in a scratch data folder.
 
-#include "X11EngineRig.h"
+#include "X11SwitchRig.h"
 #include "XvfbDesk.h"
-#include "model/DisplayModel.h"
-#include "model/SceneLibrary.h"
-#include "switching/SceneSwitcher.h"
-#include "tiling/AutoTiler.h"
 
 #include <QCoro/QCoroTask>
 #include <QtTest>
@@ -36,24 +32,16 @@ class TestSwitchX11 : public QObject {
 private:
     QTemporaryDir data_;
     XvfbDesk xvfb_;
-    X11EngineRig rig_;
-    std::unique_ptr<AutoTiler> tiler_;
-    std::unique_ptr<SceneLibrary> library_;
-    std::unique_ptr<SceneSwitcher> switcher_;
+    X11SwitchRig rig_;
 
     DeskScene scene(const QString &name, const QList<App> &apps) {
-        DeskScene s;
-        s.id = QUuid::createUuid();
-        s.name = name;
-        const QList<tw::Display> displays = WindowEngine::displays(rig_.platform);
+        QStringList ids;
         QList<WindowSlot> places;
         for (const App &a : apps) {
-            s.apps << a.id;
-            places << WindowSlot{a.id, 0, displays.first().uuid, a.unit, std::nullopt, std::nullopt};
+            ids << a.id;
+            places << WindowSlot{a.id, 0, rig_.mainDisplay(), a.unit, std::nullopt, std::nullopt};
         }
-        s.layouts.insert(displaySetKey(displays), places);
-        library_->add(s);
-        return s;
+        return rig_.addScene(name, ids, places);
     }
     QRectF target(const App &a) {
         const QRectF v = WindowEngine::displays(rig_.platform).first().visible;
@@ -85,17 +73,10 @@ private slots:
         QString why;
         if (!xvfb_.start(&why)) QSKIP(qPrintable(why));
         QVERIFY(rig_.start(xvfb_.display()));
-        tiler_ = std::make_unique<AutoTiler>(rig_.platform, rig_.log.get());
-        tiler_->start(rig_.engine.get());
-        library_ = std::make_unique<SceneLibrary>(rig_.folder.path());
-        switcher_ = std::make_unique<SceneSwitcher>(rig_.platform, rig_.engine.get(), tiler_.get(), rig_.log.get(),
-                                                    library_.get());
     }
 
     void cleanupTestCase() {
         // The xterms started by the switch go with the X server.
-        switcher_.reset();
-        tiler_.reset();
         rig_.stop();
         // Waits begun by the last X events end on the clock, which is still here.
         QTest::qWait(300);
@@ -106,9 +87,9 @@ private slots:
         const DeskScene a = scene("A", sceneA);
         const DeskScene b = scene("B", sceneB);
 
-        run(switcher_->requestSwitch(a));
-        QCOMPARE(switcher_->current(), a.id);
-        QCOMPARE(switcher_->problemText(), QString());
+        run(rig_.switcher->requestSwitch(a));
+        QCOMPARE(rig_.switcher->current(), a.id);
+        QCOMPARE(rig_.switcher->problemText(), QString());
         QMap<QString, QRectF> framesA;
         for (const App &app : sceneA) {
             const auto w = windowOf(app.id);
@@ -117,10 +98,10 @@ private slots:
             framesA.insert(app.id, w->frame);
         }
 
-        run(switcher_->requestSwitch(b));
-        QCOMPARE(switcher_->current(), b.id);
-        QCOMPARE(switcher_->problemText(), QString());
-        QCOMPARE(switcher_->arrangementProblem(), std::nullopt);
+        run(rig_.switcher->requestSwitch(b));
+        QCOMPARE(rig_.switcher->current(), b.id);
+        QCOMPARE(rig_.switcher->problemText(), QString());
+        QCOMPARE(rig_.switcher->arrangementProblem(), std::nullopt);
         for (const App &app : sceneB) {
             const auto w = windowOf(app.id);
             QVERIFY2(w, qPrintable(app.id));
@@ -130,14 +111,20 @@ private slots:
         for (const App &app : sceneA)
             QTRY_VERIFY_WITH_TIMEOUT(windowOf(app.id)->minimized, waitMs);
 
-        run(switcher_->undo(library_->scenes()));
-        QCOMPARE(switcher_->current(), a.id);
-        QCOMPARE(switcher_->problemText(), QString());
+        run(rig_.switcher->undo(rig_.library->scenes()));
+        QCOMPARE(rig_.switcher->current(), a.id);
+        QCOMPARE(rig_.switcher->problemText(), QString());
         for (const App &app : sceneA) {
             QTRY_VERIFY_WITH_TIMEOUT(!windowOf(app.id)->minimized, waitMs);
-            // Where a window restored from minimised comes back is openbox's
-            // choice: now and then it is not where it was.
-            QVERIFY(windowOf(app.id)->frame.size() == framesA.value(app.id).size());
+            rig_.engine->refresh();
+            const QRectF frame = windowOf(app.id)->frame;
+            QVERIFY2(WindowEngine::framesMatch(frame, framesA.value(app.id)),
+                     qPrintable(QStringLiteral("%1 came back at %2,%3 %4x%5")
+                                    .arg(app.id)
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(frame.width())
+                                    .arg(frame.height())));
         }
     }
 };

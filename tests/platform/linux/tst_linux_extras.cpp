@@ -2,6 +2,8 @@
 // executables, a private session bus with a player of its own, a sound
 // server with null sinks, and an Xvfb desk whose background is read back.
 #include "XvfbDesk.h"
+#include "extras/DeskExtras.h"
+#include "platform/QtClock.h"
 #include "platform/linux/BrowserSessions.h"
 #include "platform/linux/DeskColorScheme.h"
 #include "platform/linux/DeskWallpaper.h"
@@ -12,8 +14,10 @@
 
 #include <QCoroTask>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -81,6 +85,25 @@ public slots:
     void ActivatePlaylist(const QDBusObjectPath &id) { activated << id.path(); }
 };
 
+// The settings portal's Read, answering the appearance's colour scheme.
+class TestPortal : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public:
+    uint scheme = 0;
+    bool wrappedTwice = true; // older portals wrap the value once more
+
+public slots:
+    QDBusVariant Read(const QString &ns, const QString &key) {
+        if (ns != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme")) {
+            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("no such key"));
+            return {};
+        }
+        const QVariant value = QVariant::fromValue(scheme);
+        return wrappedTwice ? QDBusVariant(QVariant::fromValue(QDBusVariant(value))) : QDBusVariant(value);
+    }
+};
+
 namespace {
 
 // Runs the task on the event loop to its end (20 s at most).
@@ -115,6 +138,66 @@ void stop(QProcess &p) {
     }
 }
 
+// A private session bus of the test's own; connections made through it are
+// closed before the daemon stops.
+struct PrivateBus {
+    QProcess daemon;
+    QString address;
+    QStringList names;
+
+    bool start(const QString &socket, QString *why) {
+        if (!started(daemon, QStringLiteral("dbus-daemon"),
+                     {"--session", "--nofork", "--nopidfile", "--print-address=1", "--address=unix:path=" + socket},
+                     why))
+            return false;
+        for (int i = 0; i < 500 && !daemon.canReadLine(); ++i)
+            daemon.waitForReadyRead(10);
+        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        if (address.isEmpty()) *why = QStringLiteral("dbus-daemon gave no address");
+        return !address.isEmpty();
+    }
+    QDBusConnection connect(const QString &name) {
+        names << name;
+        return QDBusConnection::connectToBus(address, name);
+    }
+    ~PrivateBus() {
+        for (const QString &name : std::as_const(names))
+            QDBusConnection::disconnectFromBus(name);
+        stop(daemon);
+    }
+};
+
+// The environment of a desk without a desktop of its own: XDG folders under
+// `root`, no session bus, and a BROWSER that refuses, so xdg-open only ever
+// starts what the test's own mimeapps.list names.
+QProcessEnvironment bareDesk(const QString &root, const QString &refuse) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name :
+         {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    env.insert("XDG_CONFIG_HOME", root + "/config");
+    env.insert("XDG_DATA_HOME", root + "/data");
+    env.insert("XDG_DATA_DIRS", "/usr/share");
+    env.insert("DISPLAY", ":tidewell-none");
+    env.insert("BROWSER", refuse);
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    return env;
+}
+
+bool gsettingsHas(const QString &schema, const QString &key) {
+    QProcess p;
+    p.start(QStringLiteral("gsettings"), {"writable", schema, key});
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
+           p.readAllStandardOutput().trimmed() == "true";
+}
+
+QString gsettingsGet(const QString &schema, const QString &key) {
+    QProcess p;
+    p.start(QStringLiteral("gsettings"), {"get", schema, key});
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
 } // namespace
 
 class TestLinuxExtras : public QObject {
@@ -132,6 +215,10 @@ private slots:
     void firefoxSessionTabs();
     void applicationsStartedFromTheirEntries();
     void colorSchemeThroughTheGnomeKey();
+    void colorSchemeThroughTheSettingsPortal_data();
+    void colorSchemeThroughTheSettingsPortal();
+    void wallpaperThroughTheGnomeKey();
+    void filesAndLinksThroughXdgOpenAndTheFileManager();
 
 private:
     QString standIn(const QString &name, const QByteArray &body) {
@@ -208,43 +295,32 @@ void TestLinuxExtras::runnerKillsAChildAtItsLimit() {
 }
 
 void TestLinuxExtras::playlistReachesAPlayerOnAPrivateBus() {
-    QProcess daemon;
+    PrivateBus bus;
     QString why;
-    if (!started(daemon, QStringLiteral("dbus-daemon"),
-                 {"--session", "--nofork", "--nopidfile", "--print-address=1",
-                  "--address=unix:path=" + scratch_.filePath("bus")},
-                 &why))
-        QSKIP(qPrintable(why));
-    QTRY_VERIFY_WITH_TIMEOUT(daemon.canReadLine(), 5000);
-    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
-    {
-        QDBusConnection playerBus = QDBusConnection::connectToBus(address, QStringLiteral("player"));
-        QDBusConnection ourBus = QDBusConnection::connectToBus(address, QStringLiteral("ours"));
-        QVERIFY(playerBus.isConnected() && ourBus.isConnected());
-        TestPlayer player;
-        QVERIFY(playerBus.registerObject(QStringLiteral("/org/mpris/MediaPlayer2"), &player,
-                                         QDBusConnection::ExportAllSlots));
-        QVERIFY(playerBus.registerService(QStringLiteral("org.mpris.MediaPlayer2.testplayer")));
+    if (!bus.start(scratch_.filePath("bus"), &why)) QSKIP(qPrintable(why));
+    QDBusConnection playerBus = bus.connect(QStringLiteral("player"));
+    QDBusConnection ourBus = bus.connect(QStringLiteral("ours"));
+    QVERIFY(playerBus.isConnected() && ourBus.isConnected());
+    TestPlayer player;
+    QVERIFY(
+        playerBus.registerObject(QStringLiteral("/org/mpris/MediaPlayer2"), &player, QDBusConnection::ExportAllSlots));
+    QVERIFY(playerBus.registerService(QStringLiteral("org.mpris.MediaPlayer2.testplayer")));
 
-        TestFileManager files;
-        QVERIFY(playerBus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &files,
-                                         QDBusConnection::ExportAllSlots));
-        QVERIFY(playerBus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
-        ProcessRunner runner;
-        XdgOpener opener(runner, nullptr, {scratch_.path()}, ourBus);
-        QVERIFY(runTask(opener.reveal(QStringLiteral("/tmp/a b/run.sh"))));
-        QCOMPARE(files.shown, QStringList{"file:///tmp/a%20b/run.sh"});
+    TestFileManager files;
+    QVERIFY(playerBus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &files,
+                                     QDBusConnection::ExportAllSlots));
+    QVERIFY(playerBus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+    ProcessRunner runner;
+    XdgOpener opener(runner, nullptr, {scratch_.path()}, ourBus);
+    QVERIFY(runTask(opener.reveal(QStringLiteral("/tmp/a b/run.sh"))));
+    QCOMPARE(files.shown, QStringList{"file:///tmp/a%20b/run.sh"});
 
-        MprisPlayers players(ourBus);
-        QVERIFY(runTask(players.playPlaylist(QStringLiteral("Deep \"Focus\""))));
-        QCOMPARE(player.activated, QStringList{"/pl/1"});
-        QVERIFY(!runTask(players.playPlaylist(QStringLiteral("deep \"focus\""))));
-        QVERIFY(!runTask(players.playPlaylist(QStringLiteral("Nowhere"))));
-        QCOMPARE(player.activated.size(), 1);
-    }
-    QDBusConnection::disconnectFromBus(QStringLiteral("player"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("ours"));
-    stop(daemon);
+    MprisPlayers players(ourBus);
+    QVERIFY(runTask(players.playPlaylist(QStringLiteral("Deep \"Focus\""))));
+    QCOMPARE(player.activated, QStringList{"/pl/1"});
+    QVERIFY(!runTask(players.playPlaylist(QStringLiteral("deep \"focus\""))));
+    QVERIFY(!runTask(players.playPlaylist(QStringLiteral("Nowhere"))));
+    QCOMPARE(player.activated.size(), 1);
 }
 
 void TestLinuxExtras::soundServerDefaultsReadAndChanged() {
@@ -424,6 +500,129 @@ void TestLinuxExtras::colorSchemeThroughTheGnomeKey() {
     QVERIFY(runTask(scheme.setDark(false)));
     QCOMPARE(DeskColorScheme::gnomeScheme(), std::optional<QString>("default"));
     QVERIFY(!runTask(scheme.isDark()));
+}
+
+void TestLinuxExtras::colorSchemeThroughTheSettingsPortal_data() {
+    QTest::addColumn<bool>("portal");
+    QTest::addColumn<uint>("scheme");
+    QTest::addColumn<bool>("wrappedTwice");
+    QTest::addColumn<QString>("gnomeKey");
+    QTest::addColumn<bool>("dark");
+    // The portal's answer wins over GNOME's key.
+    QTest::newRow("prefers dark") << true << 1u << true << "default" << true;
+    QTest::newRow("prefers dark, wrapped once") << true << 1u << false << "default" << true;
+    QTest::newRow("prefers light") << true << 2u << true << "prefer-dark" << false;
+    QTest::newRow("no preference") << true << 0u << true << "prefer-dark" << false;
+    QTest::newRow("no portal: GNOME's key") << false << 0u << true << "prefer-dark" << true;
+}
+
+void TestLinuxExtras::colorSchemeThroughTheSettingsPortal() {
+    QFETCH(bool, portal);
+    QFETCH(uint, scheme);
+    QFETCH(bool, wrappedTwice);
+    QFETCH(QString, gnomeKey);
+    QFETCH(bool, dark);
+    if (DeskColorScheme::gnomeScheme() == std::nullopt) QSKIP("GNOME's interface schema is not available");
+    PrivateBus bus;
+    QString why;
+    if (!bus.start(scratch_.filePath("portal-bus"), &why)) QSKIP(qPrintable(why));
+    QDBusConnection portalBus = bus.connect(QStringLiteral("portal"));
+    QDBusConnection ourBus = bus.connect(QStringLiteral("ours"));
+    TestPortal settings;
+    settings.scheme = scheme;
+    settings.wrappedTwice = wrappedTwice;
+    if (portal) {
+        QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settings,
+                                         QDBusConnection::ExportAllSlots));
+        QVERIFY(portalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    }
+    QVERIFY(DeskColorScheme::setGnomeScheme(gnomeKey));
+    DeskColorScheme colors(ourBus);
+    QCOMPARE(runTask(colors.isDark()), dark);
+}
+
+void TestLinuxExtras::wallpaperThroughTheGnomeKey() {
+    const QString schema = QStringLiteral("org.gnome.desktop.background");
+    if (!gsettingsHas(schema, QStringLiteral("picture-uri")))
+        QSKIP("gsettings with GNOME's background schema is not available");
+    DeskWallpaper wallpaper(nullptr, {}, true);
+    QImage picture(64, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString path = scratch_.filePath(QStringLiteral("desk picture.png"));
+    QVERIFY(picture.save(path));
+    QVERIFY(!wallpaper.setPicture(QStringLiteral("D1"), {scratch_.filePath("missing.png"), {}}));
+    QVERIFY(wallpaper.setPicture(QStringLiteral("D1"), {path, {}}));
+    QCOMPARE(wallpaper.picture(QStringLiteral("D1")), (DesktopPicture{path, {}}));
+    // GNOME's own tool reads what was written, light and dark alike.
+    const QString uri = "'" + QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + "'";
+    QCOMPARE(gsettingsGet(schema, QStringLiteral("picture-uri")), uri);
+    if (gsettingsHas(schema, QStringLiteral("picture-uri-dark")))
+        QCOMPARE(gsettingsGet(schema, QStringLiteral("picture-uri-dark")), uri);
+}
+
+void TestLinuxExtras::filesAndLinksThroughXdgOpenAndTheFileManager() {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) QSKIP("xdg-open is not installed");
+    PrivateBus bus;
+    QString why;
+    if (!bus.start(scratch_.filePath("files-bus"), &why)) QSKIP(qPrintable(why));
+    QDBusConnection managerBus = bus.connect(QStringLiteral("manager"));
+    QDBusConnection ourBus = bus.connect(QStringLiteral("ours"));
+    TestFileManager files;
+    QVERIFY(managerBus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &files,
+                                      QDBusConnection::ExportAllSlots));
+    QVERIFY(managerBus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+
+    // The desk's default handlers: a recorder for text files and mail
+    // addresses; web addresses have none.
+    QTemporaryDir root;
+    const QString log = root.filePath(QStringLiteral("opened.log"));
+    const QString recorder = standIn(QStringLiteral("opened"), "printf '%s\\n' \"$*\" >> \"$OPENED\"\n");
+    const QString refuse = standIn(QStringLiteral("refuse"), "printf 'refused %s\\n' \"$*\" >> \"$OPENED\"\nexit 1\n");
+    QVERIFY(QDir().mkpath(root.filePath("data/applications")) && QDir().mkpath(root.filePath("config")));
+    QFile entry(root.filePath("data/applications/tw-opened.desktop"));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write(("[Desktop Entry]\nType=Application\nName=Opened\nExec=" + recorder + " %u\n").toUtf8());
+    entry.close();
+    QFile mimeapps(root.filePath("config/mimeapps.list"));
+    QVERIFY(mimeapps.open(QIODevice::WriteOnly));
+    mimeapps.write("[Default Applications]\nx-scheme-handler/mailto=tw-opened.desktop\ntext/plain=tw-opened.desktop\n");
+    mimeapps.close();
+    QProcessEnvironment env = bareDesk(root.path(), refuse);
+    env.insert(QStringLiteral("OPENED"), log);
+
+    ProcessRunner runner(env);
+    XdgOpener opener(runner, nullptr, {root.filePath("data/applications")}, ourBus, env);
+    QtClock clock;
+    Platform platform;
+    platform.clock = &clock;
+    ExtrasServices services;
+    services.processes = &runner;
+    services.opener = &opener;
+    DeskExtras extras(platform, services);
+
+    DeskScene scene;
+    scene.name = QStringLiteral("Files");
+    const QString notes = root.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile text(notes);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("plain words\n");
+    }
+    const QString script = standIn(QStringLiteral("run.sh"), "touch \"$OPENED.ran\"\n");
+    scene.files = QStringList{notes, script, root.filePath(QStringLiteral("gone.txt"))};
+    const QString mail = QStringLiteral("mailto:me@example.org?subject=a&body=b;c");
+    const QString web = QStringLiteral("https://example.org/?a=1&b=2");
+    scene.links = QStringList{mail, web, mail};
+    QCOMPARE(runTask(extras.openSceneExtras(scene, {})), (QStringList{web + " didn't open", "1 file is missing"}));
+
+    QFile opened(log);
+    QVERIFY(opened.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(opened.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.mid(0, 2), (QStringList{notes, mail}));
+    QVERIFY2(lines.size() > 2 && lines.at(2) == "refused " + web, qPrintable(lines.join('|')));
+    // The script was shown in the file manager, never run.
+    QCOMPARE(files.shown, QStringList{QUrl::fromLocalFile(script).toString(QUrl::FullyEncoded)});
+    QVERIFY(!QFile::exists(log + ".ran"));
 }
 
 int main(int argc, char **argv) {

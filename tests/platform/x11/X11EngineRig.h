@@ -13,31 +13,43 @@
 #include <memory>
 #include <optional>
 
-// The window engine on an X11 desk, with a real clock, settings of its own and
-// a data folder that goes with it.
-struct X11EngineRig {
+// An X11 desk's services, with a real clock, settings of its own and a data
+// folder that goes with it.
+struct X11DeskRig {
     QTemporaryDir folder;
     std::unique_ptr<tw::x11::Desk> desk;
     tw::QtClock clock;
     tw::Settings settings;
     tw::Platform platform;
-    std::unique_ptr<tw::DiagnosticsLog> log;
-    std::unique_ptr<tw::WindowEngine> engine;
 
-    X11EngineRig() = default;
-    X11EngineRig(const X11EngineRig &) = delete;
-    X11EngineRig &operator=(const X11EngineRig &) = delete;
-    ~X11EngineRig() { stop(); }
+    X11DeskRig() = default;
+    X11DeskRig(const X11DeskRig &) = delete;
+    X11DeskRig &operator=(const X11DeskRig &) = delete;
 
-    // Connects to the display and starts the engine; false when the display
+    // Connects to the display and fills the platform; false when the display
     // cannot be reached.
-    bool start(const QByteArray &display) {
+    bool connect(const QByteArray &display) {
         desk = std::make_unique<tw::x11::Desk>(display);
         if (!desk->isValid()) return false;
         desk->fill(platform);
         platform.clock = &clock;
         platform.settings = &settings;
         platform.appDataDir = folder.path();
+        return true;
+    }
+};
+
+// The window engine on an X11 desk.
+struct X11EngineRig : X11DeskRig {
+    std::unique_ptr<tw::DiagnosticsLog> log;
+    std::unique_ptr<tw::WindowEngine> engine;
+
+    ~X11EngineRig() { stop(); }
+
+    // Connects to the display and starts the engine; false when the display
+    // cannot be reached.
+    bool start(const QByteArray &display) {
+        if (!connect(display)) return false;
         log = std::make_unique<tw::DiagnosticsLog>(platform);
         engine = std::make_unique<tw::WindowEngine>(platform, log.get());
         engine->start();
