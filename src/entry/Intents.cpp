@@ -1,0 +1,69 @@
+#include "entry/Intents.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+namespace tw {
+
+namespace {
+
+QStringList pairs(const QList<DeskScene> &scenes) {
+    QStringList out;
+    for (const DeskScene &scene : scenes)
+        out << scene.id.toString(QUuid::WithoutBraces) << scene.name;
+    return out;
+}
+
+} // namespace
+
+QString Intents::notReady() { return QCoreApplication::translate("Intents", "Tidewell isn't ready yet."); }
+
+bool Intents::publish(QDBusConnection bus, QString *problem) {
+    const auto fail = [&](const QString &why) {
+        if (problem) *problem = why;
+        return false;
+    };
+    if (!bus.isConnected()) return fail(QStringLiteral("no session bus"));
+    if (!bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots))
+        return fail(QStringLiteral("the object path is taken"));
+    if (!bus.registerService(serviceName)) return fail(bus.lastError().message());
+    return true;
+}
+
+QStringList Intents::Scenes() { return pairs(sceneSuggestionHook()); }
+
+QStringList Intents::LookupScenes(const QStringList &ids) {
+    QSet<QUuid> wanted;
+    for (const QString &id : ids)
+        wanted.insert(QUuid::fromString(id));
+    QList<DeskScene> found;
+    QSet<QUuid> seen;
+    for (const DeskScene &scene : sceneLookupHook())
+        if (wanted.contains(scene.id) && !seen.contains(scene.id)) {
+            seen.insert(scene.id);
+            found << scene;
+        }
+    return pairs(found);
+}
+
+void Intents::SwitchToScene(const QString &id) { answer(switchHook(QUuid::fromString(id))); }
+
+void Intents::SleepScene(const QString &id) {
+    if (!calledFromDBus()) {
+        sleepHook(QUuid::fromString(id), [](const Answer &) {});
+        return;
+    }
+    setDelayedReply(true);
+    const QDBusMessage request = message();
+    QDBusConnection bus = connection();
+    sleepHook(QUuid::fromString(id), [request, bus](const Answer &problem) mutable {
+        bus.send(problem ? request.createErrorReply(problemError, *problem) : request.createReply());
+    });
+}
+
+void Intents::answer(const Answer &problem) {
+    if (problem && calledFromDBus()) sendErrorReply(problemError, *problem);
+}
+
+} // namespace tw

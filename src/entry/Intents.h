@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/DeskScene.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+namespace tw {
+
+// What other programs may ask of Tidewell on the session bus: switch to a
+// Scene and put one to sleep. The hooks are the application's; until start-up
+// sets them every request is answered "Tidewell isn't ready yet.".
+class Intents : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.tidewell.Intents")
+public:
+    static inline const QString serviceName = QStringLiteral("org.tidewell.Tidewell");
+    static inline const QString objectPath = QStringLiteral("/org/tidewell/Intents");
+    static inline const QString problemError = QStringLiteral("org.tidewell.Intents.Problem");
+
+    using Answer = std::optional<QString>;
+    std::function<QList<DeskScene>()> sceneLookupHook = [] { return QList<DeskScene>{}; };
+    std::function<QList<DeskScene>()> sceneSuggestionHook = [] { return QList<DeskScene>{}; };
+    std::function<Answer(const QUuid &)> switchHook = [](const QUuid &) { return notReady(); };
+    // Answers through `done`, maybe later.
+    std::function<void(const QUuid &, std::function<void(Answer)> done)> sleepHook =
+        [](const QUuid &, const std::function<void(Answer)> &done) { done(notReady()); };
+
+    static QString notReady();
+
+    using QObject::QObject;
+    // Offers the interface under serviceName on `bus`; false with a reason.
+    bool publish(QDBusConnection bus, QString *problem = nullptr);
+
+public slots:
+    // [id, name] pairs, the suggested Scenes in their order.
+    Q_SCRIPTABLE QStringList Scenes();
+    // [id, name] pairs of the Scenes with these ids, in the library's order.
+    Q_SCRIPTABLE QStringList LookupScenes(const QStringList &ids);
+    Q_SCRIPTABLE void SwitchToScene(const QString &id);
+    Q_SCRIPTABLE void SleepScene(const QString &id);
+
+private:
+    void answer(const Answer &problem);
+};
+
+} // namespace tw

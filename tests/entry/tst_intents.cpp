@@ -1,0 +1,111 @@
+#include "entry/Intents.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tw;
+
+namespace {
+
+DeskScene scene(const QString &name, bool archived = false) {
+    DeskScene s;
+    s.id = QUuid::createUuid();
+    s.name = name;
+    if (archived) s.archived = true;
+    return s;
+}
+
+} // namespace
+
+// The intents on a private session bus, called as another program would.
+class TestIntents : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir scratch_;
+    QProcess daemon_;
+    QString address_;
+
+    QDBusMessage call(const QString &method, const QVariantList &args) {
+        QDBusConnection caller = QDBusConnection::connectToBus(address_, QStringLiteral("caller"));
+        QDBusMessage m =
+            QDBusMessage::createMethodCall(Intents::serviceName, Intents::objectPath, "org.tidewell.Intents", method);
+        m.setArguments(args);
+        return caller.call(m, QDBus::BlockWithGui, 5000);
+    }
+
+private slots:
+    void initTestCase() {
+        daemon_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile", "--print-address=1",
+                                                      "--address=unix:path=" + scratch_.filePath("bus")});
+        if (!daemon_.waitForStarted(5000)) QSKIP("dbus-daemon cannot start here (package dbus-daemon)");
+        QTRY_VERIFY_WITH_TIMEOUT(daemon_.canReadLine(), 5000);
+        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+    }
+    void cleanupTestCase() {
+        QDBusConnection::disconnectFromBus(QStringLiteral("caller"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("ours"));
+        daemon_.terminate();
+        daemon_.waitForFinished(5000);
+    }
+
+    void answersOverTheBus() {
+        Intents intents;
+        QDBusConnection ours = QDBusConnection::connectToBus(address_, QStringLiteral("ours"));
+        QString why;
+        QVERIFY2(intents.publish(ours, &why), qPrintable(why));
+
+        // Before start-up: nothing offered, every request not ready.
+        const QUuid someId = QUuid::createUuid();
+        const QDBusMessage offered = call("Scenes", {});
+        QVERIFY2(offered.type() == QDBusMessage::ReplyMessage, qPrintable(offered.errorMessage()));
+        QCOMPARE(offered.arguments().value(0).toStringList(), QStringList());
+        QDBusMessage answer = call("SwitchToScene", {someId.toString()});
+        QCOMPARE(answer.type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(answer.errorMessage(), QStringLiteral("Tidewell isn't ready yet."));
+        QCOMPARE(call("SleepScene", {someId.toString()}).errorMessage(), QStringLiteral("Tidewell isn't ready yet."));
+
+        // After start-up.
+        const QList<DeskScene> library{scene("Work"), scene("Old", true)};
+        QList<QUuid> switched;
+        intents.sceneLookupHook = [&] { return library; };
+        intents.sceneSuggestionHook = [&] { return QList<DeskScene>{library.first()}; };
+        intents.switchHook = [&](const QUuid &id) -> Intents::Answer {
+            if (id != library.first().id) return QStringLiteral("That Scene was deleted.");
+            switched << id;
+            return std::nullopt;
+        };
+        std::function<void(Intents::Answer)> pendingSleep;
+        intents.sleepHook = [&](const QUuid &, std::function<void(Intents::Answer)> done) {
+            pendingSleep = std::move(done);
+        };
+
+        const QString workId = library.first().id.toString(QUuid::WithoutBraces);
+        QCOMPARE(call("Scenes", {}).arguments().value(0).toStringList(), (QStringList{workId, "Work"}));
+        const QString oldId = library.last().id.toString(QUuid::WithoutBraces);
+        QCOMPARE(
+            call("LookupScenes", {QStringList{oldId, oldId, someId.toString()}}).arguments().value(0).toStringList(),
+            (QStringList{oldId, "Old"}));
+        QCOMPARE(call("SwitchToScene", {workId}).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(switched, QList<QUuid>{library.first().id});
+        QCOMPARE(call("SwitchToScene", {someId.toString()}).errorMessage(), QStringLiteral("That Scene was deleted."));
+
+        // A sleep answers when the applications have had their say.
+        QDBusConnection caller = QDBusConnection::connectToBus(address_, QStringLiteral("caller"));
+        QDBusMessage m = QDBusMessage::createMethodCall(Intents::serviceName, Intents::objectPath,
+                                                        "org.tidewell.Intents", "SleepScene");
+        m.setArguments({workId});
+        QDBusPendingCall sleeping = caller.asyncCall(m, 5000);
+        QTRY_VERIFY(pendingSleep);
+        QVERIFY(!sleeping.isFinished());
+        pendingSleep(QStringLiteral("Editor didn't quit."));
+        QTRY_VERIFY(sleeping.isFinished());
+        QCOMPARE(sleeping.error().message(), QStringLiteral("Editor didn't quit."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIntents)
+#include "tst_intents.moc"

@@ -1,0 +1,108 @@
+#include "entry/SceneImport.h"
+#include "model/SceneLibrary.h"
+#include "model/SceneStore.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace tw;
+
+namespace {
+
+DeskScene named(const QString &name) {
+    DeskScene s;
+    s.id = QUuid::createUuid();
+    s.name = name;
+    s.apps = {QStringLiteral("org.example.Editor")};
+    return s;
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
+} // namespace
+
+class TestSceneImport : public QObject {
+    Q_OBJECT
+private slots:
+    void outcomes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("informative");
+        QTest::newRow("added") << SceneFile::data(named("Writing")) << "Writing is now one of your Scenes."
+                               << QString();
+        QTest::newRow("name taken") << SceneFile::data(named("Work")) << "Work 2 is now one of your Scenes."
+                                    << QString();
+        QJsonObject newerFile = QJsonDocument::fromJson(SceneFile::data(named("Later"))).object();
+        newerFile[QStringLiteral("version")] = 7;
+        const QByteArray newer = QJsonDocument(newerFile).toJson();
+        QTest::newRow("newer") << newer << "That Scene is from a newer Tidewell."
+                               << "Update Tidewell to import it.";
+        QTest::newRow("text") << QByteArray("hello") << "That file isn't a Tidewell Scene." << QString();
+        QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n", 8) << "That file isn't a Tidewell Scene."
+                                 << QString();
+        QTest::newRow("too large") << QByteArray(maxSceneFileBytes + 1, ' ') << "That file isn't a Tidewell Scene."
+                                   << "It is far larger than any Scene file.";
+    }
+    void outcomes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QFETCH(QString, informative);
+        QTemporaryDir dir;
+        SceneLibrary library(dir.path());
+        QVERIFY(library.add(named("Work")));
+        const qsizetype before = library.scenes().size();
+        const ImportAlert alert = importSceneFile(library, writeFile(dir.filePath("in.tidewell"), bytes));
+        QCOMPARE(alert.message, message);
+        QCOMPARE(alert.informative, informative);
+        QCOMPARE(library.scenes().size(), before + (alert.added ? 1 : 0));
+        if (alert.added) QCOMPARE(SceneLibrary(dir.path()).scenes().size(), before + 1);
+    }
+
+    // A pipe is refused at once instead of waited on; so are folders.
+    void onlyRegularFiles() {
+        QTemporaryDir dir;
+        SceneLibrary library(dir.path());
+        const QString fifo = dir.filePath("pipe.tidewell");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString expected = QStringLiteral("Only a Scene file can be imported, not a folder or a device.");
+        QCOMPARE(importSceneFile(library, fifo).informative, expected);
+        QCOMPARE(importSceneFile(library, dir.path()).informative, expected);
+        QCOMPARE(importSceneFile(library, dir.filePath("missing")).message, "That file isn't a Tidewell Scene.");
+        QVERIFY(library.scenes().isEmpty());
+    }
+
+    void readOnlyLibraryChangesNothing() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("scenes.json"), R"({"scenes": [], "version": 2})");
+        SceneLibrary library(dir.path());
+        QVERIFY(library.readOnly());
+        const ImportAlert alert =
+            importSceneFile(library, writeFile(dir.filePath("in.tidewell"), SceneFile::data(named("Writing"))));
+        QCOMPARE(alert, (ImportAlert{"This Scene can't be added right now.",
+                                     "Tidewell couldn't read your Scenes, so it isn't changing them.", false}));
+        QVERIFY(library.scenes().isEmpty());
+    }
+
+    void failedSaveNamesTheProblem() {
+        QTemporaryDir dir;
+        SceneLibrary library(dir.path());
+        library.store().beforeCommit = [](const QString &) { return false; };
+        const ImportAlert alert =
+            importSceneFile(library, writeFile(dir.filePath("in.tidewell"), SceneFile::data(named("Writing"))));
+        QCOMPARE(alert.message, "This Scene couldn't be saved.");
+        QVERIFY2(alert.informative.startsWith("Scenes couldn't be saved: "), qPrintable(alert.informative));
+        QVERIFY(library.scenes().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSceneImport)
+#include "tst_sceneimport.moc"
