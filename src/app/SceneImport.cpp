@@ -1,0 +1,64 @@
+#include "SceneImport.h"
+
+#include "model/SceneLibrary.h"
+#include "model/SceneStore.h"
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+
+namespace tw {
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
+} // namespace
+
+DeskScene withoutUnattendedTriggers(DeskScene scene, bool *dropped) {
+    const bool any = scene.switchAt.has_value() || scene.scheduleMode.has_value() ||
+                     scene.shortcutOnSwitch.has_value() || scene.shortcutOnLeave.has_value();
+    scene.switchAt.reset();
+    scene.scheduleMode.reset();
+    scene.shortcutOnSwitch.reset();
+    scene.shortcutOnLeave.reset();
+    if (dropped) *dropped = any;
+    return scene;
+}
+
+ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes) {
+    if (library.readOnly())
+        return {tr("This Scene can't be added right now."),
+                tr("Tidewell couldn't read your Scenes, so it isn't changing them."), std::nullopt};
+    QStringList names;
+    for (const DeskScene &s : library.scenes())
+        names << s.name;
+    DeskScene scene;
+    try {
+        scene = SceneFile::read(bytes, names);
+    } catch (const NewerVersionError &) {
+        return {tr("That Scene is from a newer Tidewell."), tr("Update Tidewell to import it."), std::nullopt};
+    } catch (const std::exception &) {
+        return {tr("That file isn't a Tidewell Scene."), {}, std::nullopt};
+    }
+    bool dropped = false;
+    scene = withoutUnattendedTriggers(std::move(scene), &dropped);
+    if (!library.add(scene)) {
+        const QString problem = library.problemText();
+        return {tr("This Scene couldn't be saved."),
+                problem.isEmpty() ? tr("Check that Tidewell can write its Scenes, then try again.") : problem,
+                std::nullopt};
+    }
+    ImportOutcome out{scene.name + tr(" is now one of your Scenes."), {}, scene};
+    if (dropped)
+        out.informative = tr("Its switch times and the Shortcuts it ran on switching and leaving were left out; "
+                             "set them again in the Scene editor if you want them.");
+    return out;
+}
+
+ImportOutcome importSceneFile(SceneLibrary &library, const QString &path) {
+    if (library.readOnly()) return importSceneBytes(library, {});
+    QString problem;
+    const std::optional<QByteArray> bytes = readRegularFile(path, &problem);
+    if (!bytes) return {tr("That file isn't a Tidewell Scene."), {}, std::nullopt};
+    return importSceneBytes(library, *bytes);
+}
+
+} // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/DeskScene.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace tw {
+
+class SceneLibrary;
+
+// What an import tells the user: the alert's message and informative text.
+struct ImportOutcome {
+    QString message;
+    QString informative;
+    std::optional<DeskScene> added;
+};
+
+// A Scene from another machine keeps its applications, windows, extras and
+// playlist, but nothing that would run by itself before the user has looked
+// at it: its switch times, its schedule mode and the Shortcuts it runs on
+// switching and leaving. Says whether anything was dropped.
+DeskScene withoutUnattendedTriggers(DeskScene scene, bool *dropped = nullptr);
+
+// Reads a Scene export file and adds its Scene to the library.
+ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes);
+ImportOutcome importSceneFile(SceneLibrary &library, const QString &path);
+
+} // namespace tw
