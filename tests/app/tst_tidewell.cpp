@@ -276,13 +276,16 @@ private slots:
         QProcessEnvironment env = environmentFor(home, xvfb.display());
         env.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("share")) + ":/usr/share");
         QProcess p;
+        QString said;
+        connect(&p, &QProcess::readyReadStandardError, this,
+                [&] { said += QString::fromLocal8Bit(p.readAllStandardError()); });
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
         QVERIFY(p.waitForStarted(5000));
         x11::Connection &c = rig.desk->connection();
         // The keys are grabbed once start-up has run; until then a press is lost.
         auto explain = [&] {
-            QString text = QString::fromLocal8Bit(p.readAllStandardError()).right(3000);
+            QString text = said.right(3000);
             for (const AXWindow &w : rig.engine->windows())
                 text += QStringLiteral("\n%1 %2,%3 %4x%5 min %6")
                             .arg(w.bundleID.value_or("?"))
@@ -315,7 +318,7 @@ private slots:
         qputenv("XDG_DATA_DIRS", dataDirs);
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
-        const QString said = QString::fromLocal8Bit(p.readAllStandardError());
+        said += QString::fromLocal8Bit(p.readAllStandardError());
         QVERIFY2(said.contains(QStringLiteral("Switched to A")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("Switched to B")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("Releasing the desk")), qPrintable(said));
