@@ -138,7 +138,7 @@ void TidewellApp::startUp(bool trusted) {
     ++trustedStartUps_;
 
     if (hooks.firstSetup && !platform_.settings->boolValue(arrangedKey).value_or(false)) controls().setPaused(true);
-    applyAppearance(*platform_.settings, storedAppearance(*platform_.settings), &overlays().design);
+    overlays().design.setAppearance(appearanceOverride(storedAppearance(*platform_.settings)));
 
     // The window machinery starts once; a later trusted run only rewires.
     const bool first = !started_;

@@ -103,6 +103,12 @@ struct Shell {
                              .windows = {sim::WindowSpec{.title = bundleID, .frame = {300, 300, 500, 400}}},
                              .windowDelay = 1s});
     }
+    // "org.ex.Slow" holds a switch to it for two seconds; "org.ex.Term" runs.
+    void startWithASlowApp() {
+        slowApp(QStringLiteral("org.ex.Slow"));
+        app_(QStringLiteral("org.ex.Term"));
+        start();
+    }
     DeskScene scene(const QString &name, const QStringList &apps,
                     DeskScene::LayoutKind layout = DeskScene::LayoutKind::savedPositions) {
         DeskScene s;
@@ -311,9 +317,7 @@ private slots:
     void requestsDuringASwitch() {
         QFETCH(int, more);
         Shell s;
-        s.slowApp(QStringLiteral("org.ex.Slow"));
-        s.app_(QStringLiteral("org.ex.Term"));
-        s.start();
+        s.startWithASlowApp();
         const DeskScene a = s.scene(QStringLiteral("A"), {QStringLiteral("org.ex.Slow")});
         const DeskScene b = s.scene(QStringLiteral("B"), {QStringLiteral("org.ex.Term")});
         const DeskScene c = s.scene(QStringLiteral("C"), {QStringLiteral("org.ex.Term")});
@@ -339,9 +343,7 @@ private slots:
     // when its task runs and leaves the first one's veil and animation alone.
     void aRequestThatParksLeavesTheRunningFeedbackAlone() {
         Shell s;
-        s.slowApp(QStringLiteral("org.ex.Slow"));
-        s.app_(QStringLiteral("org.ex.Term"));
-        s.start();
+        s.startWithASlowApp();
         const DeskScene a = s.scene(QStringLiteral("A"), {QStringLiteral("org.ex.Slow")});
         const DeskScene b = s.scene(QStringLiteral("B"), {QStringLiteral("org.ex.Term")});
         s.app->switchTo(a, false);
@@ -364,9 +366,7 @@ private slots:
     void undoAgainstSwitch() {
         QFETCH(bool, undoLast);
         Shell s;
-        s.slowApp(QStringLiteral("org.ex.Slow"));
-        s.app_(QStringLiteral("org.ex.Term"));
-        s.start();
+        s.startWithASlowApp();
         const DeskScene a = s.scene(QStringLiteral("A"), {QStringLiteral("org.ex.Term")});
         const DeskScene b = s.scene(QStringLiteral("B"), {QStringLiteral("org.ex.Slow")});
         const DeskScene c = s.scene(QStringLiteral("C"), {QStringLiteral("org.ex.Term")});
@@ -403,9 +403,7 @@ private slots:
     // closure and runs after, with no animation and no veil of its own.
     void quietSwitchParksWithoutClosures() {
         Shell s;
-        s.slowApp(QStringLiteral("org.ex.Slow"));
-        s.app_(QStringLiteral("org.ex.Term"));
-        s.start();
+        s.startWithASlowApp();
         const DeskScene a = s.scene(QStringLiteral("A"), {QStringLiteral("org.ex.Slow")});
         DeskScene q = s.scene(QStringLiteral("Q"), {QStringLiteral("org.ex.Term")});
         q.switchOnDisplay = QStringLiteral("22222222-2222-2222-2222-222222222222");
@@ -424,19 +422,32 @@ private slots:
         QCOMPARE(s.events.count("begin"), 1);
     }
 
-    void restoreRefusesQuietly() {
+    // Re-arranging the current Scene shows "Scene restored" and no arrival
+    // notice; it refuses quietly for another Scene and while paused.
+    void restoreTheCurrentScene() {
         Shell s;
         s.app_(QStringLiteral("org.ex.Term"));
         s.start();
-        const DeskScene a = s.scene(QStringLiteral("A"), {QStringLiteral("org.ex.Term")});
+        s.app->coordinator().companions.showSceneRestored = [&](const DeskScene &, const QString &text, auto) {
+            s.events << "restored " + text;
+        };
+        DeskScene a = s.scene(QStringLiteral("A"), {QStringLiteral("org.ex.Term")});
+        const QList<tw::Display> displays = WindowEngine::displays(s.platform);
+        a.layouts.insert(displaySetKey(displays), {WindowSlot{QStringLiteral("org.ex.Term"), 0, mainUuid,
+                                                              QRectF(0, 0, 0.5, 1), std::nullopt, std::nullopt}});
+        s.app->library().update(a);
         const DeskScene b = s.scene(QStringLiteral("B"), {QStringLiteral("org.ex.Term")});
         s.app->switchTo(a, false);
         s.settle(30s);
+        s.events.clear();
+        s.app->restoreScene(a);
+        s.settle(30s);
+        QCOMPARE(s.events, QStringList({"restored A · Windows in place: 1"}));
         s.app->restoreScene(b); // not current
         s.app->controls().setPaused(true);
         s.app->restoreScene(a); // paused
         s.settle(30s);
-        QCOMPARE(s.switched(), QStringList({"A"}));
+        QCOMPARE(s.switched(), QStringList({"A", "A"}));
     }
 
     void sceneRestoredText() {
