@@ -1,95 +1,176 @@
 #pragma once
 
-#include "engine/Accessibility.h"
-#include "engine/DiagnosticsLog.h"
-#include "engine/HotKeyRegistry.h"
-#include "engine/WindowEngine.h"
-#include "extras/DeskExtras.h"
+#include "app/SwitchCoordinator.h"
+#include "engine/AXWindow.h"
+#include "engine/Shortcut.h"
 #include "input/Controls.h"
-#include "memory/DisplayMemory.h"
-#include "model/SceneLibrary.h"
-#include "overlays/Overlays.h"
+#include "input/ShortcutModel.h"
+#include "model/DeskScene.h"
 #include "platform/Platform.h"
-#include "platform/QtClock.h"
-#include "platform/Settings.h"
-#include "platform/XdgLoginItems.h"
-#include "platform/linux/LinuxExtras.h"
-#include "platform/x11/X11Desk.h"
-#include "strip/StripTiler.h"
-#include "switching/SceneSwitcher.h"
-#include "switching/StripTilerStrip.h"
-#include "tiling/AutoTiler.h"
 
 #include <QObject>
+#include <QUuid>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace tw {
 
-// The application object: the desk, the platform bundle and one of each
-// controller built so far, made once and kept for the life of the process.
+class Accessibility;
+class AutoTiler;
+class DiagnosticsLog;
+class DisplayMemory;
+class HotKeyRegistry;
+class SceneLibrary;
+class SceneExtras;
+class SceneSwitcher;
+class StripTiler;
+class StripTilerStrip;
+class WindowEngine;
+struct Overlays;
+
+// The application object: one of every long-lived controller, each made on
+// first use and kept for the life of the process, and the routines that wire
+// them to one another. It runs on any desk: the X11 host gives it the real
+// one, tests the simulated one. Main thread only.
 class TidewellApp : public QObject {
     Q_OBJECT
 public:
-    struct Options {
-        QByteArray display;           // empty: $DISPLAY
-        std::optional<bool> autoTile; // turn auto-tiling on or off at start (stored)
-        QString windowManager;        // the desk's window manager by its own name, when known
-        bool strip = false;           // turn the scrolling strip on at start (not with autoTile)
+    // What other parts of the program show or run for the shell; each may be
+    // left empty until its host exists.
+    struct Hooks {
+        // The hold-to-pick Scene switcher: the active Scenes, the current and
+        // previous ids, the key held, and what a pick does.
+        std::function<void(const QList<DeskScene> &scenes, std::optional<QUuid> current, std::optional<QUuid> previous,
+                           Shortcut key, std::function<void(const DeskScene &)> pick)>
+            showScenePicker;
+        std::function<void(const QList<AXWindow> &windows, std::optional<AXWindow> front,
+                           std::optional<QStringList> sceneApps, Shortcut key)>
+            showWindowPicker;
+        std::function<void(const ShortcutSet &shortcuts, const QList<DeskScene> &scenes)> showCheatSheet;
+        // The arrival notice after a switch.
+        std::function<void(const DeskScene &scene)> showArrival;
+        // Runs a named Shortcut or plays a playlist; a failure is told to report.
+        std::function<void(const QString &name, std::function<void(const QString &)> report)> runShortcut;
+        std::function<void(const QString &name, std::function<void(const QString &)> report)> playPlaylist;
+        // Asks whether to switch to a Scene whose time has come; answer(true) switches.
+        std::function<void(const DeskScene &scene, std::function<void(bool)> answer)> ask;
+        // The scheduler's wait for a pause in the user's input.
+        std::function<void(const QUuid &scene)> waitForPause;
+        // A first-setup wizard exists; until it is finished or skipped
+        // ("arranged"), the shortcuts stay paused.
+        bool firstSetup = false;
     };
 
-    explicit TidewellApp(QObject *parent = nullptr);
+    // log may be null.
+    TidewellApp(const Platform &platform, DiagnosticsLog *log, QObject *parent = nullptr);
     ~TidewellApp() override;
 
-    // Connects to the X server and starts the controllers; false (with a
-    // sentence saying why) when there is no desk to manage.
-    bool start(const Options &options, QString *problem);
+    Hooks hooks;
+    // The desk's Scene extras, handed to the switcher when it is made.
+    void setExtras(SceneExtras *extras) { extras_ = extras; }
 
-    // Cancels the work in flight (a layout pass, frame checks, a coalesced
-    // refresh) and lets it finish, with nothing new starting.
-    void shutDown();
+    // --- The controllers, each made on first use ---
+    Accessibility &accessibility();
+    SceneLibrary &library();
+    WindowEngine &engine();
+    AutoTiler &tiler();
+    StripTiler &strip();
+    DisplayMemory &memory();
+    HotKeyRegistry &hotKeys();
+    Controls &controls();
+    SceneSwitcher &switcher();
+    Overlays &overlays();
+    SwitchCoordinator &coordinator();
+    bool hasSwitcher() const { return switcher_ != nullptr; }
 
-    const Platform &platform() const { return platform_; }
-    WindowEngine *engine() const { return engine_.get(); }
-    AutoTiler *tiler() const { return tiler_.get(); }
-    StripTiler *strip() const { return strip_.get(); }
-    Controls *controls() const { return controls_.get(); }
-    DisplayMemory *memory() const { return memory_.get(); }
-    SceneSwitcher *switcher() const { return switcher_.get(); }
-    Overlays *overlays() const { return overlays_.get(); }
-    DeskExtras *extras() const { return extras_.get(); }
+    // --- Start-up and the end ---
+    // Runs at the start and again at every change of trust; only a trusted
+    // run starts the window machinery, wires the controllers and registers
+    // the hot keys. Observers are installed once; later runs replace closures.
+    void startUp(bool trusted);
+    int trustedStartUps() const { return trustedStartUps_; }
+    // After wake, a session back and an unlocked screen.
+    void handleWake();
+    // What the will-terminate observer runs: the strip's windows back on
+    // their displays, stashed windows home, a screen mode ended, the sound
+    // devices a Scene replaced back.
+    void prepareToQuit();
+    // The process is about to end: runs the will-terminate observers.
+    void willTerminate();
+    // Ends work in flight (a layout pass, frame checks, a switch) and lets it
+    // finish, with nothing new starting. Runs willTerminate first, and
+    // beforeWait (the desk stops its events) once nothing new can start.
+    void shutDown(const std::function<void()> &beforeWait = {});
+    // Leaves the current Scene when it is no longer among these (deleted or archived).
+    void sceneIdsChanged(const QList<QUuid> &ids);
+
+    // --- Switch requests ---
+    void switchTo(const DeskScene &scene, bool reportFailureOnMainScreen);
+    void restoreScene(const DeskScene &scene);
+    // The Scene of the library whose id is current (archived included).
+    std::optional<DeskScene> currentDeskScene();
+
+    // --- The shortcut action table and its helpers ---
+    Controls::Actions actionTable();
+    void showScenePicker();
+    void undoFromShortcut();
+    void toggleNoPeek();
+    void togglePauseFromShortcut();
+    void showCheatSheet();
+    void stripFocusFirst();
+    void showWindowPicker();
+    void switchToSceneNumber(int n);
+
+    // --- Controller callbacks ---
+    void sceneUpdated(const DeskScene &old, const DeskScene &now);
+    void autoTileTurnedOn(std::optional<QUuid> &stripOffScene);
+    void autoTileTurnedOff(std::optional<QUuid> &stripOffScene);
+    void appActivated(const QString &bundleID);
+    void leavingScene(const QUuid &id);
+    void switchedScene(const DeskScene &scene, std::optional<QUuid> previousID, bool handled);
+    QList<QPair<QUuid, qint64>> scheduleTimes();
+    void scheduledSceneDue(const QUuid &sceneID, bool afterPause);
+    void displaysConnected(const QStringList &addedUUIDs);
+
+    // The Scene an application brought forward leads to: none for the file
+    // manager, for an application of the current Scene, or when no other
+    // active Scene lists it; else the first such Scene.
+    static std::optional<DeskScene> sceneForApp(const QString &bundleID, std::optional<QUuid> current,
+                                                const QList<DeskScene> &scenes);
+    // Desktop ids and class names of file managers, beside the macOS one.
+    static const QStringList &fileManagers();
 
 private:
-    void startWhenTrusted();
-    void startShortcuts();
-    void installStripActions();
-    // Into the diagnostics log, which echoes every line to standard error.
     void report(const QString &line);
-    QString displaysText() const;
+    void observeSystemNotifications();
+    void observeAppActivation(std::function<void(const QString &)> handler);
+    void followActiveScenes();
 
-    QtClock clock_;
-    std::unique_ptr<Settings> settings_;
-    std::unique_ptr<x11::Desk> desk_;
-    std::unique_ptr<XdgLoginItems> loginItems_;
     Platform platform_;
-    std::unique_ptr<DiagnosticsLog> log_;
+    DiagnosticsLog *log_;
     std::unique_ptr<Accessibility> accessibility_;
     std::unique_ptr<SceneLibrary> library_;
     std::unique_ptr<WindowEngine> engine_;
     std::unique_ptr<AutoTiler> tiler_;
     std::unique_ptr<StripTiler> strip_;
-    bool stripOn_ = false;
+    std::unique_ptr<DisplayMemory> memory_;
     std::unique_ptr<HotKeyRegistry> hotKeys_;
     std::unique_ptr<Controls> controls_;
-    std::unique_ptr<DisplayMemory> memory_;
     std::unique_ptr<StripTilerStrip> sceneStrip_;
-    std::unique_ptr<linux_desk::LinuxExtras> linuxExtras_;
-    std::unique_ptr<DeskExtras> extras_;
     std::unique_ptr<SceneSwitcher> switcher_;
     std::unique_ptr<Overlays> overlays_;
-    std::optional<bool> autoTile_;
-    QByteArray display_;
+    std::unique_ptr<SwitchCoordinator> coordinator_;
+    SceneExtras *extras_ = nullptr;
+
+    int trustedStartUps_ = 0;
+    bool started_ = false; // the engine and the controllers on it run
+    bool systemObserved_ = false;
+    bool activationObserved_ = false;
+    std::function<void(const QString &)> activationHandler_;
+    QList<std::function<void()>> terminateObservers_;
+    std::optional<QList<QUuid>> activeIds_;
     bool shutDown_ = false;
 };
 

@@ -1,92 +1,64 @@
 #include "entry/SceneImport.h"
 
-#include "model/Json.h"
 #include "model/SceneLibrary.h"
 #include "model/SceneStore.h"
+#include "platform/Files.h"
 
 #include <QCoreApplication>
-#include <QFile>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tw {
 
 namespace {
-
-enum class Read { ok, notRegular, tooLarge, failed };
-
-// Opened without blocking and checked on the open descriptor, so a file
-// swapped for a pipe between a check and the read is still refused.
-Read readRegularFile(const QString &path, QByteArray *bytes) {
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return Read::failed;
-    struct stat info {};
-    Read result = Read::ok;
-    if (::fstat(fd, &info) != 0)
-        result = Read::failed;
-    else if (!S_ISREG(info.st_mode))
-        result = Read::notRegular;
-    else if (info.st_size > maxSceneFileBytes)
-        result = Read::tooLarge;
-    while (result == Read::ok) {
-        char chunk[16384];
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0)
-            result = Read::failed;
-        else if (n == 0)
-            break;
-        else if (bytes->size() + n > maxSceneFileBytes)
-            result = Read::tooLarge;
-        else
-            bytes->append(chunk, n);
-    }
-    ::close(fd);
-    return result;
-}
-
-QString tr(const char *text) { return QCoreApplication::translate("SceneImport", text); }
-
+QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
 } // namespace
 
-ImportAlert importSceneFile(SceneLibrary &library, const QString &path) {
+DeskScene withoutUnattendedTriggers(DeskScene scene, bool *dropped) {
+    const bool any = scene.switchAt.has_value() || scene.scheduleMode.has_value() ||
+                     scene.shortcutOnSwitch.has_value() || scene.shortcutOnLeave.has_value();
+    scene.switchAt.reset();
+    scene.scheduleMode.reset();
+    scene.shortcutOnSwitch.reset();
+    scene.shortcutOnLeave.reset();
+    if (dropped) *dropped = any;
+    return scene;
+}
+
+ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes) {
     if (library.readOnly())
         return {tr("This Scene can't be added right now."),
-                tr("Tidewell couldn't read your Scenes, so it isn't changing them.")};
-
-    const ImportAlert notAScene{tr("That file isn't a Tidewell Scene."), {}};
-    QByteArray bytes;
-    switch (readRegularFile(path, &bytes)) {
-    case Read::ok:
-        break;
-    case Read::notRegular:
-        return {notAScene.message, tr("Only a Scene file can be imported, not a folder or a device.")};
-    case Read::tooLarge:
-        return {notAScene.message, tr("It is far larger than any Scene file.")};
-    case Read::failed:
-        return notAScene;
-    }
-
+                tr("Tidewell couldn't read your Scenes, so it isn't changing them."), std::nullopt};
     QStringList names;
-    for (const DeskScene &scene : library.scenes())
-        names << scene.name;
+    for (const DeskScene &s : library.scenes())
+        names << s.name;
     DeskScene scene;
     try {
         scene = SceneFile::read(bytes, names);
     } catch (const NewerVersionError &) {
-        return {tr("That Scene is from a newer Tidewell."), tr("Update Tidewell to import it.")};
+        return {tr("That Scene is from a newer Tidewell."), tr("Update Tidewell to import it."), std::nullopt};
     } catch (const std::exception &) {
-        return notAScene;
+        return {tr("That file isn't a Tidewell Scene."), {}, std::nullopt};
     }
-
-    if (!library.add(scene))
+    bool dropped = false;
+    scene = withoutUnattendedTriggers(std::move(scene), &dropped);
+    if (!library.add(scene)) {
+        const QString problem = library.problemText();
         return {tr("This Scene couldn't be saved."),
-                library.problem().value_or(tr("Check that Tidewell can write its Scenes, then try again."))};
-    return {scene.name + tr(" is now one of your Scenes."), {}, true};
+                problem.isEmpty() ? tr("Check that Tidewell can write its Scenes, then try again.") : problem,
+                std::nullopt};
+    }
+    ImportOutcome out{scene.name + tr(" is now one of your Scenes."), {}, scene};
+    if (dropped)
+        out.informative = tr("Its switch times and the Shortcuts it ran on switching and leaving were left out; "
+                             "set them again in the Scene editor if you want them.");
+    return out;
+}
+
+ImportOutcome importSceneFile(SceneLibrary &library, const QString &path) {
+    if (library.readOnly()) return importSceneBytes(library, {});
+    QString problem;
+    const std::optional<QByteArray> bytes = readRegularFile(path, &problem, maxSceneFileBytes);
+    if (!bytes) return {tr("That file isn't a Tidewell Scene."), problem, std::nullopt};
+    return importSceneBytes(library, *bytes);
 }
 
 } // namespace tw

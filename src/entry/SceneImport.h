@@ -1,25 +1,36 @@
 #pragma once
 
+#include "model/DeskScene.h"
+
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace tw {
 
 class SceneLibrary;
 
-// What an opened Scene file's import tells the user.
-struct ImportAlert {
+// What an import tells the user: the alert's message and informative text.
+struct ImportOutcome {
     QString message;
     QString informative;
-    bool added = false;
-    bool operator==(const ImportAlert &) const = default;
+    std::optional<DeskScene> added;
 };
 
+// A Scene from another machine keeps its applications, windows, extras and
+// playlist, but nothing that would run by itself before the user has looked
+// at it: its switch times, its schedule mode and the Shortcuts it runs on
+// switching and leaving. Says whether anything was dropped.
+DeskScene withoutUnattendedTriggers(DeskScene scene, bool *dropped = nullptr);
+
 // Scene files larger than this are not Scene files.
-inline constexpr qint64 maxSceneFileBytes = 4 * 1024 * 1024;
+inline constexpr qint64 maxSceneFileBytes = qint64(4) << 20;
 
 // Reads an opened ".tidewell" file and adds its Scene to the library. Only a
-// regular file up to maxSceneFileBytes is read; a pipe or device is never
+// regular file up to maxSceneFileBytes is read; a pipe or a device is never
 // waited on.
-ImportAlert importSceneFile(SceneLibrary &library, const QString &path);
+ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes);
+ImportOutcome importSceneFile(SceneLibrary &library, const QString &path);
 
 } // namespace tw

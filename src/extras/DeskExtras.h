@@ -44,6 +44,7 @@ public:
     QCoro::Task<QStringList> applySceneSoundAndLook(std::optional<DeskScene> scene) override;
     // Puts back the remembered devices, output then input (at quit).
     void restorePrevious(bool output, bool input);
+    void restoreSoundDevices() override { restorePrevious(true, true); }
 
     QCoro::Task<QStringList> openDevProject(DevProject project);
     QCoro::Task<TabReading> readTabs(QStringList bundleIDs);

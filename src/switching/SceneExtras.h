@@ -40,6 +40,9 @@ public:
     // The Scene's sound devices and appearance; no Scene brings back what was
     // in force before the first Scene changed them.
     virtual QCoro::Task<QStringList> applySceneSoundAndLook(std::optional<DeskScene> scene) = 0;
+    // At quit: the sound devices a Scene replaced go back, output then input,
+    // at once; the appearance stays.
+    virtual void restoreSoundDevices() {}
 };
 
 // A desk without extras: nothing opens, nothing changes, nothing fails.

@@ -1,8 +1,16 @@
 // The tidewell executable as a user meets it: its command line, its words
 // when there is no desk to manage, and a restart with auto-tiling stored on.
 
+#include "X11EngineRig.h"
 #include "XvfbDesk.h"
+#include "engine/Shortcut.h"
+#include "input/ShortcutModel.h"
+#include "model/DisplayModel.h"
+#include "model/SceneLibrary.h"
 #include "platform/x11/X11Desk.h"
+
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,6 +54,24 @@ Outcome runToEnd(const QStringList &arguments, const QProcessEnvironment &env) {
     o.err = QString::fromLocal8Bit(p.readAllStandardError());
     return o;
 }
+
+// Presses the keys together through XTest and lets them go.
+void pressKeys(tw::x11::Connection &c, const QList<quint32> &keysyms) {
+    xcb_key_symbols_t *syms = xcb_key_symbols_alloc(c.xcb());
+    QList<xcb_keycode_t> codes;
+    for (quint32 sym : keysyms) {
+        xcb_keycode_t *k = xcb_key_symbols_get_keycode(syms, sym);
+        codes.append(k ? k[0] : 0);
+        free(k);
+    }
+    xcb_key_symbols_free(syms);
+    for (xcb_keycode_t k : codes)
+        xcb_test_fake_input(c.xcb(), XCB_KEY_PRESS, k, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+        xcb_test_fake_input(c.xcb(), XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    c.flush();
+}
+constexpr quint32 controlL = 0xffe3, altL = 0xffe9;
 } // namespace
 
 class TestTidewell : public QObject {
@@ -180,6 +206,124 @@ private slots:
         QVERIFY(text.endsWith('\n'));
         QCOMPARE(text.count("Started Tidewell"), 2);
         QCOMPARE(text.count("Quitting"), 2);
+    }
+
+    // Two Scenes of xterms from desktop entries in a scratch data folder: a
+    // Scene's key switches to it with its window at its slot, the undo key
+    // brings the earlier desk back, and SIGTERM ends it cleanly.
+    void sceneKeysSwitchAndUndo() {
+        // The keys sent below are the defaults.
+        const ShortcutSet defaults;
+        QCOMPARE(defaults.shortcut(ShortcutAction::scene1), Shortcut({18, carbon::controlKey | carbon::optionKey}));
+        QCOMPARE(defaults.shortcut(ShortcutAction::scene2), Shortcut({19, carbon::controlKey | carbon::optionKey}));
+        QCOMPARE(defaults.shortcut(ShortcutAction::undo), Shortcut({6, carbon::controlKey | carbon::optionKey}));
+
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        QTemporaryDir home;
+        struct App {
+            QString id;
+            QRectF unit;
+        };
+        const App a{QStringLiteral("tw-shell-a"), {0, 0, 0.5, 1}};
+        const App b{QStringLiteral("tw-shell-b"), {0.5, 0, 0.5, 1}};
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("share/applications"))));
+        for (const App &app : {a, b}) {
+            QFile entry(home.filePath("share/applications/" + app.id + ".desktop"));
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+            const QString cls = "TwShell" + app.id.right(1).toUpper();
+            entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nStartupWMClass=%2\n"
+                                       "Exec=xterm -class %2 -T %1 -geometry 40x10+300+300 -e sleep 600\n")
+                            .arg(app.id, cls)
+                            .toUtf8());
+        }
+        // This process names the windows by the same entries.
+        const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", (home.filePath(QStringLiteral("share")) + ":/usr/share").toLocal8Bit());
+        X11EngineRig rig;
+        QVERIFY(rig.start(xvfb.display()));
+        const QList<tw::Display> displays = WindowEngine::displays(rig.platform);
+        QVERIFY(!displays.isEmpty());
+        const QRectF visible = displays.first().visible;
+        auto target = [&](const App &app) {
+            return QRectF(visible.x() + app.unit.x() * visible.width(), visible.y() + app.unit.y() * visible.height(),
+                          app.unit.width() * visible.width(), app.unit.height() * visible.height());
+        };
+        {
+            QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("data/Tidewell"))));
+            SceneLibrary library(home.filePath(QStringLiteral("data/Tidewell")));
+            for (const auto &[name, app] : {std::pair{QStringLiteral("A"), a}, std::pair{QStringLiteral("B"), b}}) {
+                DeskScene s;
+                s.id = QUuid::createUuid();
+                s.name = name;
+                s.apps = {app.id};
+                s.layouts.insert(displaySetKey(displays),
+                                 {WindowSlot{app.id, 0, displays.first().uuid, app.unit, std::nullopt, std::nullopt}});
+                QVERIFY(library.add(s));
+            }
+        }
+        auto windowOf = [&rig](const QString &id) -> std::optional<AXWindow> {
+            for (const AXWindow &w : rig.engine->windows())
+                if (w.bundleID == id) return w;
+            return std::nullopt;
+        };
+        auto placed = [&](const App &app) {
+            const auto w = windowOf(app.id);
+            return w && !w->minimized && WindowEngine::framesMatch(w->frame, target(app));
+        };
+
+        QProcessEnvironment env = environmentFor(home, xvfb.display());
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("share")) + ":/usr/share");
+        QProcess p;
+        QString said;
+        connect(&p, &QProcess::readyReadStandardError, this,
+                [&] { said += QString::fromLocal8Bit(p.readAllStandardError()); });
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
+        QVERIFY(p.waitForStarted(5000));
+        x11::Connection &c = rig.desk->connection();
+        // The keys are grabbed once start-up has run; until then a press is lost.
+        auto explain = [&] {
+            QString text = said.right(3000);
+            for (const AXWindow &w : rig.engine->windows())
+                text += QStringLiteral("\n%1 %2,%3 %4x%5 min %6")
+                            .arg(w.bundleID.value_or("?"))
+                            .arg(w.frame.x())
+                            .arg(w.frame.y())
+                            .arg(w.frame.width())
+                            .arg(w.frame.height())
+                            .arg(w.minimized);
+            return text;
+        };
+        QElapsedTimer sinceKey;
+        const bool first = QTest::qWaitFor(
+            [&] {
+                if (!windowOf(a.id) && (!sinceKey.isValid() || sinceKey.elapsed() > 2000)) {
+                    pressKeys(c, {controlL, altL, '1'});
+                    sinceKey.start();
+                }
+                return placed(a);
+            },
+            waitMs);
+        QVERIFY2(first, qPrintable(explain()));
+        pressKeys(c, {controlL, altL, '2'});
+        QTRY_VERIFY_WITH_TIMEOUT(placed(b), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(windowOf(a.id)->minimized, waitMs);
+        pressKeys(c, {controlL, altL, 'z'});
+        QTRY_VERIFY_WITH_TIMEOUT(windowOf(a.id) && !windowOf(a.id)->minimized, waitMs);
+
+        p.terminate();
+        QVERIFY(p.waitForFinished(waitMs));
+        qputenv("XDG_DATA_DIRS", dataDirs);
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        said += QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("Switched to A")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Switched to B")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Releasing the desk")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Quitting")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("ERROR")), qPrintable(said));
     }
 };
 

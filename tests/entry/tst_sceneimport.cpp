@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n", 8) << "That file isn't a Tidewell Scene."
                                  << QString();
         QTest::newRow("too large") << QByteArray(maxSceneFileBytes + 1, ' ') << "That file isn't a Tidewell Scene."
-                                   << "It is far larger than any Scene file.";
+                                   << "“in.tidewell” couldn't be read: it is larger than 4 MB.";
     }
     void outcomes() {
         QFETCH(QByteArray, bytes);
@@ -60,10 +60,11 @@ private slots:
         SceneLibrary library(dir.path());
         QVERIFY(library.add(named("Work")));
         const qsizetype before = library.scenes().size();
-        const ImportAlert alert = importSceneFile(library, writeFile(dir.filePath("in.tidewell"), bytes));
+        const ImportOutcome alert = importSceneFile(library, writeFile(dir.filePath("in.tidewell"), bytes));
         QCOMPARE(alert.message, message);
         QCOMPARE(alert.informative, informative);
         QCOMPARE(library.scenes().size(), before + (alert.added ? 1 : 0));
+        if (alert.added) QCOMPARE(alert.added->name, library.scenes().last().name);
         if (alert.added) QCOMPARE(SceneLibrary(dir.path()).scenes().size(), before + 1);
     }
 
@@ -73,9 +74,8 @@ private slots:
         SceneLibrary library(dir.path());
         const QString fifo = dir.filePath("pipe.tidewell");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        const QString expected = QStringLiteral("Only a Scene file can be imported, not a folder or a device.");
-        QCOMPARE(importSceneFile(library, fifo).informative, expected);
-        QCOMPARE(importSceneFile(library, dir.path()).informative, expected);
+        QVERIFY(importSceneFile(library, fifo).informative.endsWith("couldn't be read: it isn't a regular file."));
+        QVERIFY(importSceneFile(library, dir.path()).informative.endsWith("couldn't be read: it isn't a regular file."));
         QCOMPARE(importSceneFile(library, dir.filePath("missing")).message, "That file isn't a Tidewell Scene.");
         QVERIFY(library.scenes().isEmpty());
     }
@@ -85,10 +85,10 @@ private slots:
         writeFile(dir.filePath("scenes.json"), R"({"scenes": [], "version": 2})");
         SceneLibrary library(dir.path());
         QVERIFY(library.readOnly());
-        const ImportAlert alert =
+        const ImportOutcome alert =
             importSceneFile(library, writeFile(dir.filePath("in.tidewell"), SceneFile::data(named("Writing"))));
-        QCOMPARE(alert, (ImportAlert{"This Scene can't be added right now.",
-                                     "Tidewell couldn't read your Scenes, so it isn't changing them.", false}));
+        QCOMPARE(alert.message, "This Scene can't be added right now.");
+        QCOMPARE(alert.informative, "Tidewell couldn't read your Scenes, so it isn't changing them.");
         QVERIFY(library.scenes().isEmpty());
     }
 
@@ -96,7 +96,7 @@ private slots:
         QTemporaryDir dir;
         SceneLibrary library(dir.path());
         library.store().beforeCommit = [](const QString &) { return false; };
-        const ImportAlert alert =
+        const ImportOutcome alert =
             importSceneFile(library, writeFile(dir.filePath("in.tidewell"), SceneFile::data(named("Writing"))));
         QCOMPARE(alert.message, "This Scene couldn't be saved.");
         QVERIFY2(alert.informative.startsWith("Scenes couldn't be saved: "), qPrintable(alert.informative));

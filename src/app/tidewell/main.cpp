@@ -1,5 +1,5 @@
 #include "app/Startup.h"
-#include "app/TidewellApp.h"
+#include "app/X11Host.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -72,7 +72,7 @@ int main(int argc, char **argv) {
         std::signal(SIGINT, onSignal);
     }
 
-    tw::TidewellApp tidewell;
+    tw::X11Host tidewell;
     QString problem;
     if (!tidewell.start({*display, args.autoTile, desk.windowManager, args.strip}, &problem)) return fail(problem);
 

@@ -108,7 +108,16 @@ DesignContext *DesignContext::create(QQmlEngine *engine, QJSEngine *) {
 
 bool DesignContext::reduceMotion() const { return platform_.feedback && platform_.feedback->reduceMotion(); }
 
-bool DesignContext::dark() const { return platform_.feedback && platform_.feedback->appearance() == Appearance::dark; }
+bool DesignContext::dark() const {
+    if (appearance_) return *appearance_ == Appearance::dark;
+    return platform_.feedback && platform_.feedback->appearance() == Appearance::dark;
+}
+
+void DesignContext::setAppearance(std::optional<Appearance> appearance) {
+    if (appearance_ == appearance) return;
+    appearance_ = appearance;
+    emit preferencesChanged();
+}
 
 bool DesignContext::increaseContrast() const { return platform_.feedback && platform_.feedback->increaseContrast(); }
 

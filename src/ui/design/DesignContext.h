@@ -68,6 +68,9 @@ public:
     bool increaseContrast() const;
     bool reduceTransparency() const { return reduceTransparency_; }
     void setReduceTransparency(bool on);
+    // The application's own choice of look; none follows the desk.
+    std::optional<Appearance> appearance() const { return appearance_; }
+    void setAppearance(std::optional<Appearance> appearance);
     QColor primary() const;
     QColor secondary() const;
     QColor tertiary() const;
@@ -141,6 +144,7 @@ signals:
 private:
     Platform platform_;
     bool reduceTransparency_ = false;
+    std::optional<Appearance> appearance_;
     AppIconCache appIcons_;
     DesktopThumbnailCache desktop_;
 };

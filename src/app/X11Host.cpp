@@ -1,0 +1,119 @@
+#include "X11Host.h"
+
+#include "engine/Accessibility.h"
+#include "model/SceneLibrary.h"
+#include "strip/StripTiler.h"
+#include "tiling/AutoTiler.h"
+#include "tiling/SystemHints.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace tw {
+
+X11Host::X11Host(QObject *parent) : QObject(parent) {}
+
+X11Host::~X11Host() {
+    shutDown();
+    // The application's controllers before the desk whose services they hold.
+    app_.reset();
+    extras_.reset();
+    linuxExtras_.reset();
+    log_.reset();
+}
+
+bool X11Host::start(const Options &options, QString *problem) {
+    desk_ = std::make_unique<x11::Desk>(options.display);
+    if (!desk_->isValid()) {
+        if (problem)
+            *problem = options.display.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY")
+                           ? tr("No X display: set DISPLAY or pass --display.")
+                           : tr("Cannot connect to the X display.");
+        return false;
+    }
+    options_ = options;
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(appData);
+    QDir().mkpath(config);
+    settings_ = std::make_unique<Settings>(QDir(config).filePath(QStringLiteral("settings.json")));
+    loginItems_ =
+        std::make_unique<XdgLoginItems>(XdgLoginItems::defaultFolder(), QCoreApplication::applicationFilePath());
+
+    desk_->fill(platform_);
+    platform_.clock = &clock_;
+    platform_.settings = settings_.get();
+    platform_.loginItems = loginItems_.get();
+    platform_.appDataDir = appData;
+
+    log_ = std::make_unique<DiagnosticsLog>(platform_);
+    // Until a panel shows them, problems reach the user on standard error.
+    log_->onLine = [](const QString &line) { std::fprintf(stderr, "tidewell: %s\n", qPrintable(line)); };
+    report(QStringLiteral("Started Tidewell %1 on display %2 (%3): %4")
+               .arg(QCoreApplication::applicationVersion(), QString::fromLocal8Bit(desk_->connection().displayName()),
+                    options.windowManager.isEmpty() ? QStringLiteral("window manager without a name")
+                                                    : options.windowManager,
+                    displaysText()));
+    if (!settings_->loadProblem().isEmpty()) report(settings_->loadProblem());
+    if (platform_.displays)
+        connect(platform_.displays, &Displays::reconfigured, this,
+                [this] { report(QStringLiteral("Displays changed: ") + displaysText()); });
+
+    const bool edgeTiling = desktopEdgeTiling(readDesktopTilingConfig(
+        options.windowManager, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+    storeDesktopEdgeTiling(*settings_, edgeTiling);
+    if (edgeTiling) report(QStringLiteral("The desktop tiles windows dragged to screen edges; snapping leaves them"));
+
+    app_ = std::make_unique<TidewellApp>(platform_, log_.get());
+    linuxExtras_ = std::make_unique<linux_desk::LinuxExtras>(platform_.workspace, platform_.displays, options.display);
+    extras_ = std::make_unique<DeskExtras>(platform_, linuxExtras_->services());
+    app_->setExtras(extras_.get());
+    SceneLibrary &library = app_->library();
+    if (!library.problemText().isEmpty()) report(library.problemText());
+    connect(&library, &SceneLibrary::problemChanged, this, [this, &library] {
+        if (!library.problemText().isEmpty()) report(library.problemText());
+    });
+    // Start-up runs now and again whenever trust changes; on X11 trust is
+    // always there, so this is once.
+    connect(&app_->accessibility(), &Accessibility::isTrustedChanged, this, &X11Host::trustChanged);
+    trustChanged();
+    return true;
+}
+
+void X11Host::trustChanged() {
+    const bool trusted = app_->accessibility().isTrusted();
+    app_->startUp(trusted);
+    if (!trusted || optionsApplied_) return;
+    optionsApplied_ = true;
+    if (options_.autoTile) app_->tiler().setIsOn(*options_.autoTile);
+    if (options_.strip && !options_.autoTile.value_or(false)) app_->strip().setOn(true);
+}
+
+void X11Host::shutDown() {
+    if (!desk_ || !desk_->isValid() || shutDown_ || !app_) return;
+    shutDown_ = true;
+    report(QStringLiteral("Quitting"));
+    app_->shutDown([this] { desk_->connection().stopEvents(); });
+}
+
+void X11Host::report(const QString &line) {
+    if (log_) log_->logDiagnostic(line);
+}
+
+QString X11Host::displaysText() const {
+    const QList<Screen> screens = platform_.displays ? platform_.displays->screens() : QList<Screen>{};
+    QStringList parts;
+    for (const Screen &s : screens)
+        parts << QStringLiteral("%1x%2 at %3,%4")
+                     .arg(s.frame.width())
+                     .arg(s.frame.height())
+                     .arg(s.frame.x())
+                     .arg(s.frame.y());
+    return QString::number(screens.size()) + QStringLiteral(" display(s)") +
+           (parts.isEmpty() ? QString() : QStringLiteral(" (") + parts.join(QStringLiteral("; ")) + QLatin1Char(')'));
+}
+
+} // namespace tw

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/TidewellApp.h"
+#include "engine/DiagnosticsLog.h"
+#include "platform/Platform.h"
+#include "platform/QtClock.h"
+#include "platform/Settings.h"
+#include "platform/XdgLoginItems.h"
+#include "extras/DeskExtras.h"
+#include "platform/linux/LinuxExtras.h"
+#include "platform/x11/X11Desk.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace tw {
+
+// The program on an X11 desk: the desk's services, the clock, the settings
+// file, the diagnostics log (echoed to standard error) and the application
+// object, started whenever trust is there (at once on X11).
+class X11Host : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QByteArray display;           // empty: $DISPLAY
+        std::optional<bool> autoTile; // turn auto-tiling on or off at start (stored)
+        QString windowManager;        // the desk's window manager by its own name, when known
+        bool strip = false;           // turn the scrolling strip on at start (not with autoTile)
+    };
+
+    explicit X11Host(QObject *parent = nullptr);
+    ~X11Host() override;
+
+    // Connects to the X server and starts the application; false (with a
+    // sentence saying why) when there is no desk to manage.
+    bool start(const Options &options, QString *problem);
+    // Releases the desk and lets the work in flight end.
+    void shutDown();
+
+    TidewellApp *app() const { return app_.get(); }
+
+private:
+    void trustChanged();
+    void report(const QString &line);
+    QString displaysText() const;
+
+    QtClock clock_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<x11::Desk> desk_;
+    std::unique_ptr<XdgLoginItems> loginItems_;
+    Platform platform_;
+    std::unique_ptr<DiagnosticsLog> log_;
+    std::unique_ptr<linux_desk::LinuxExtras> linuxExtras_;
+    std::unique_ptr<DeskExtras> extras_;
+    std::unique_ptr<TidewellApp> app_;
+    Options options_;
+    bool optionsApplied_ = false;
+    bool shutDown_ = false;
+};
+
+} // namespace tw
