@@ -1,5 +1,6 @@
 #include "TidewellApp.h"
 
+#include "schedule/ScheduledSwitches.h"
 #include "tiling/DragController.h"
 #include "tiling/SystemHints.h"
 
@@ -155,6 +156,7 @@ void TidewellApp::startWhenTrusted() {
     overlays_ = std::make_unique<Overlays>(platform_, log_.get());
     overlays_->start(engine_.get(), tiler_.get());
     startShortcuts();
+    startSystemFollowers();
 }
 
 void TidewellApp::startShortcuts() {
@@ -203,6 +205,26 @@ void TidewellApp::installStripActions() {
     };
     for (const auto &[action, run] : table)
         controls_->actions[action] = run;
+}
+
+// Wake and unlock renew the engine's observers and the global keys; the
+// scheduler asks for switches at the Scenes' times.
+void TidewellApp::startSystemFollowers() {
+    sessionSignals_ =
+        std::make_unique<linux_desk::SessionSignals>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+    connect(sessionSignals_.get(), &linux_desk::SessionSignals::arrived, platform_.workspace, &Workspace::notified);
+    sessionSignals_->start();
+    systemNotifications_ = std::make_unique<SystemNotifications>(platform_.workspace, log_.get());
+    systemNotifications_->observe([this] {
+        engine_->renewObservers();
+        controls_->apply();
+    });
+    scheduler_ = std::make_unique<Scheduler>(clock_, platform_.input);
+    startSchedule(*scheduler_, clock_, *library_,
+                  {[this] { return controls_->paused(); },
+                   [this] { return switcher_->current(); },
+                   [this](const DeskScene &scene) { switcher_->requestSwitch(scene); },
+                   {}});
 }
 
 } // namespace tw

@@ -12,7 +12,10 @@
 #include "platform/QtClock.h"
 #include "platform/Settings.h"
 #include "platform/XdgLoginItems.h"
+#include "platform/linux/SessionSignals.h"
 #include "platform/x11/X11Desk.h"
+#include "schedule/Scheduler.h"
+#include "schedule/SystemNotifications.h"
 #include "strip/StripTiler.h"
 #include "switching/SceneSwitcher.h"
 #include "switching/StripTilerStrip.h"
@@ -64,6 +67,7 @@ private:
     // Into the diagnostics log, which echoes every line to standard error.
     void report(const QString &line);
     QString displaysText() const;
+    void startSystemFollowers();
 
     QtClock clock_;
     std::unique_ptr<Settings> settings_;
@@ -85,6 +89,9 @@ private:
     std::unique_ptr<Overlays> overlays_;
     std::optional<bool> autoTile_;
     bool shutDown_ = false;
+    std::unique_ptr<linux_desk::SessionSignals> sessionSignals_;
+    std::unique_ptr<SystemNotifications> systemNotifications_;
+    std::unique_ptr<Scheduler> scheduler_;
 };
 
 } // namespace tw
