@@ -1,5 +1,9 @@
 #include "TidewellApp.h"
 
+#include "schedule/ScheduledSwitches.h"
+#include "schedule/Scheduler.h"
+#include "schedule/SystemNotifications.h"
+
 #include "engine/Accessibility.h"
 #include "engine/ActivityLog.h"
 #include "engine/DiagnosticsLog.h"
@@ -48,6 +52,8 @@ TidewellApp::TidewellApp(const Platform &platform, DiagnosticsLog *log, QObject 
 TidewellApp::~TidewellApp() {
     shutDown();
     // Controllers before those they hold.
+    scheduler_.reset();
+    systemNotifications_.reset();
     coordinator_.reset();
     switcher_.reset();
     sceneStrip_.reset();
@@ -121,6 +127,11 @@ Overlays &TidewellApp::overlays() {
     return *overlays_;
 }
 
+Scheduler &TidewellApp::scheduler() {
+    if (!scheduler_) scheduler_ = std::make_unique<Scheduler>(*platform_.clock, platform_.input);
+    return *scheduler_;
+}
+
 SwitchCoordinator &TidewellApp::coordinator() {
     if (!coordinator_) {
         coordinator_ = std::make_unique<SwitchCoordinator>(switcher(), *platform_.clock);
@@ -183,6 +194,8 @@ void TidewellApp::startUp(bool trusted) {
     controls().actions = actionTable();
     controls().apply();
     switcher().adoptRememberedScene(library().activeScenes());
+    scheduler().start([this] { return switchTimes(library().activeScenes()); },
+                      [this](QUuid id, bool afterPause) { scheduledSceneDue(id, afterPause); });
 
     // One observer for the life of the process; a later run only replaces what it runs.
     const std::function<void()> quit = [this] { prepareToQuit(); };
@@ -195,11 +208,8 @@ void TidewellApp::startUp(bool trusted) {
 void TidewellApp::observeSystemNotifications() {
     if (systemObserved_ || !platform_.workspace) return;
     systemObserved_ = true;
-    connect(platform_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid) {
-        if (event == WorkspaceEvent::didWake || event == WorkspaceEvent::sessionDidBecomeActive ||
-            event == WorkspaceEvent::screensDidUnlock)
-            handleWake();
-    });
+    systemNotifications_ = std::make_unique<SystemNotifications>(platform_.workspace, log_);
+    systemNotifications_->observe([this] { handleWake(); });
 }
 
 void TidewellApp::observeAppActivation(std::function<void(const QString &)> handler) {
@@ -530,6 +540,7 @@ void TidewellApp::scheduledSceneDue(const QUuid &sceneID, bool afterPause) {
     switch (scene->scheduleMode.value_or(DeskScene::ScheduleMode::switchNow)) {
     case DeskScene::ScheduleMode::waitForPause:
         if (hooks.waitForPause) hooks.waitForPause(sceneID);
+        else scheduler().waiting = Scheduler::Waiting{sceneID, platform_.clock->wallNow()};
         return;
     case DeskScene::ScheduleMode::ask:
         if (!hooks.ask) return;

@@ -24,6 +24,8 @@ class DisplayMemory;
 class HotKeyRegistry;
 class SceneLibrary;
 class SceneExtras;
+class Scheduler;
+class SystemNotifications;
 class SceneSwitcher;
 class StripTiler;
 class StripTilerStrip;
@@ -83,6 +85,7 @@ public:
     SceneSwitcher &switcher();
     Overlays &overlays();
     SwitchCoordinator &coordinator();
+    Scheduler &scheduler();
     bool hasSwitcher() const { return switcher_ != nullptr; }
 
     // --- Start-up and the end ---
@@ -163,6 +166,8 @@ private:
     std::unique_ptr<Overlays> overlays_;
     std::unique_ptr<SwitchCoordinator> coordinator_;
     SceneExtras *extras_ = nullptr;
+    std::unique_ptr<SystemNotifications> systemNotifications_;
+    std::unique_ptr<Scheduler> scheduler_;
 
     int trustedStartUps_ = 0;
     bool started_ = false; // the engine and the controllers on it run

@@ -20,6 +20,7 @@ X11Host::~X11Host() {
     shutDown();
     // The application's controllers before the desk whose services they hold.
     app_.reset();
+    sessionSignals_.reset();
     extras_.reset();
     linuxExtras_.reset();
     log_.reset();
@@ -71,6 +72,10 @@ bool X11Host::start(const Options &options, QString *problem) {
     linuxExtras_ = std::make_unique<linux_desk::LinuxExtras>(platform_.workspace, platform_.displays, options.display);
     extras_ = std::make_unique<DeskExtras>(platform_, linuxExtras_->services());
     app_->setExtras(extras_.get());
+    sessionSignals_ =
+        std::make_unique<linux_desk::SessionSignals>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+    connect(sessionSignals_.get(), &linux_desk::SessionSignals::arrived, platform_.workspace, &Workspace::notified);
+    sessionSignals_->start();
     SceneLibrary &library = app_->library();
     if (!library.problemText().isEmpty()) report(library.problemText());
     connect(&library, &SceneLibrary::problemChanged, this, [this, &library] {

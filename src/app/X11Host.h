@@ -8,6 +8,7 @@
 #include "platform/XdgLoginItems.h"
 #include "extras/DeskExtras.h"
 #include "platform/linux/LinuxExtras.h"
+#include "platform/linux/SessionSignals.h"
 #include "platform/x11/X11Desk.h"
 
 #include <QObject>
@@ -54,6 +55,8 @@ private:
     std::unique_ptr<DiagnosticsLog> log_;
     std::unique_ptr<linux_desk::LinuxExtras> linuxExtras_;
     std::unique_ptr<DeskExtras> extras_;
+    // Sleep, wake and unlock from the login manager and the screensaver.
+    std::unique_ptr<linux_desk::SessionSignals> sessionSignals_;
     std::unique_ptr<TidewellApp> app_;
     Options options_;
     bool optionsApplied_ = false;

@@ -738,7 +738,7 @@ bool SimWorkspace::unhide(Pid pid) {
 bool SimWorkspace::terminate(Pid pid) {
     desk_.records_.terminations << Records::Request{pid, desk_.clock_.monotonicNow()};
     const App *a = desk_.liveApp(pid);
-    if (!a) return false;
+    if (!a || a->quitFails) return false;
     if (a->refusesQuit) return true;
     if (a->quitDelay > Millis(0))
         desk_.clock_.after(a->quitDelay, [d = &desk_, pid] { d->finishQuit(pid); });

@@ -79,6 +79,7 @@ struct AppSpec {
     FrontmostBehaviour frontmost = FrontmostBehaviour::comesForward;
     bool observerFails = false; // createObserver answers nullptr
     bool refusesQuit = false;   // terminate() is accepted but the application keeps running
+    bool quitFails = false;     // terminate() answers false; the application stays
     Millis quitDelay{0};        // time from an accepted terminate() to the application being gone
     // Hung: every call to any of its elements waits out the messaging timeout
     // (the element's, else the system-wide one, else 6 s) and fails with cannotComplete.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Scheduler.h"
+
+#include "model/DeskScene.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tw {
+
+class Clock;
+class SceneLibrary;
+
+// What the application does with a Scene the scheduler says is due.
+enum class DueAction { none, switchNow, waitForPause, ask };
+
+// One entry per switch time of each Scene given, in their order.
+QList<SwitchTime> switchTimes(const QList<DeskScene> &activeScenes);
+
+// scene: the Scene of that id among all Scenes (none when it was deleted);
+// paused: the user paused Tidewell.
+DueAction dueAction(const std::optional<DeskScene> &scene, bool pause, bool paused,
+                    const std::optional<QUuid> &current);
+
+// The question asked when a Scene with "ask" is due.
+struct SwitchQuestion {
+    QString title;   // "Switch to <name>?"
+    QString text;    // "It's time for this Scene."
+    QString accept;  // "Switch"
+    QString decline; // "Not Now"
+};
+SwitchQuestion switchQuestion(const QString &name);
+
+// The application's side of the scheduler.
+struct ScheduleHooks {
+    std::function<bool()> paused;                    // empty: never paused
+    std::function<std::optional<QUuid>()> current;   // empty: no current Scene
+    std::function<void(const DeskScene &)> switchTo; // a switch request
+    std::function<void(const DeskScene &)> ask;      // shows switchQuestion; empty: nothing is asked
+};
+
+// Starts the scheduler with the library's switch times and a fire that
+// switches, sets the Scene waiting for a pause, or asks.
+void startSchedule(Scheduler &scheduler, Clock &clock, SceneLibrary &library, ScheduleHooks hooks);
+
+} // namespace tw
