@@ -85,6 +85,7 @@ void Sorn::present(const DeskScene &scene, bool keepPace) {
                                  {QStringLiteral("icon"), scene.icon},
                                  {QStringLiteral("colour"), scene.colour},
                                  {QStringLiteral("tiles"), list},
+                                 {QStringLiteral("screen"), screen.frame.size()},
                                  {QStringLiteral("titled"), isTitled},
                                  {QStringLiteral("quick"), quick_},
                                  {QStringLiteral("flightSpring"), flight.qtSpring()},

@@ -28,7 +28,7 @@ Item {
         objectName: "background"
         anchors.fill: parent
         radius: 24
-        color: Design.withAlpha(Design.noticeBackground, 0.94)
+        color: Design.withAlpha(Design.noticeBackground, 0.97)
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, Design.dark ? 0.14 : 0.5)
     }

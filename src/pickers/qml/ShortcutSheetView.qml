@@ -16,7 +16,7 @@ Item {
         objectName: "background"
         anchors.fill: parent
         radius: 22
-        color: Design.withAlpha(Design.noticeBackground, 0.96)
+        color: Design.withAlpha(Design.noticeBackground, 0.97)
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, Design.dark ? 0.14 : 0.5)
     }
@@ -69,7 +69,7 @@ Item {
                             Text {
                                 Layout.fillWidth: true
                                 text: sheetRow.modelData.title
-                                font.pixelSize: 12.5
+                                font.pixelSize: 13
                                 color: Design.primary
                                 wrapMode: Text.Wrap
                             }

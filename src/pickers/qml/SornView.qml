@@ -21,7 +21,10 @@ Item {
     property real flightDamping: 0.3
     property real cardSpring: 20
     property real cardDamping: 0.3
-    // The entry pose until shown; the gallery sets a moment in between.
+    // The screen's size, known before the view is laid out: the tiles wait
+    // around its centre.
+    property size screen: Qt.size(width, height)
+    // False draws the entry pose, true the rest pose.
     property bool open: false
 
     readonly property bool full: !quick
@@ -70,7 +73,7 @@ Item {
             readonly property real delay: Math.min(index, 4) * 35
             // The entry pose waits in a short fan around the screen's centre.
             readonly property point entry: root.full
-                ? Qt.point(root.width / 2 + 10 * index - 5 * root.tiles.length, root.height / 2)
+                ? Qt.point(root.screen.width / 2 + 10 * index - 5 * root.tiles.length, root.screen.height / 2)
                 : Qt.point(place.x + place.width / 2, place.y + place.height / 2)
             property real cx: root.open ? place.x + place.width / 2 : entry.x
             property real cy: root.open ? place.y + place.height / 2 : entry.y

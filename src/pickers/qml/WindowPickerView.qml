@@ -23,7 +23,7 @@ Item {
         objectName: "background"
         anchors.fill: parent
         radius: 18
-        color: Design.withAlpha(Design.noticeBackground, 0.94)
+        color: Design.withAlpha(Design.noticeBackground, 0.97)
         border.width: 1
         border.color: Design.withAlpha(Design.primary, 0.1)
     }
@@ -79,7 +79,7 @@ Item {
                         anchors.right: parent.right
                         anchors.margins: 4
                         text: qsTr("Active")
-                        font.pixelSize: 9.5
+                        font.pixelSize: 10
                         font.weight: Font.DemiBold
                         color: Design.dark ? "#4ADE80" : "#15803D"
                         leftPadding: 5
