@@ -50,6 +50,12 @@ int pickerColumns(std::optional<double> visibleWidth) {
     return std::max(1, int(width / 180));
 }
 
+QRectF centredOnPrimary(const QList<Screen> &screens, const QSizeF &size) {
+    const QRectF within = screens.isEmpty() ? QRectF(0, 0, 1440, 900) : screens.first().visibleFrame;
+    return QRectF(within.center().x() - size.width() / 2, within.center().y() - size.height() / 2, size.width(),
+                  size.height());
+}
+
 quint32 modifierFlagsFromCarbon(qint64 carbon, bool withShift) {
     quint32 flags = 0;
     if (carbon & carbon::controlKey) flags |= modifier::control;

@@ -5,6 +5,7 @@
 #include "engine/Shortcut.h"
 #include "input/ShortcutModel.h"
 #include "model/DeskScene.h"
+#include "platform/Displays.h"
 
 #include <QList>
 #include <QObject>
@@ -47,6 +48,10 @@ QString sceneSummary(const DeskScene &scene);
 // Cards per row of the Scene picker for the main screen's visible width
 // (none: no screen).
 int pickerColumns(std::optional<double> visibleWidth);
+
+// A panel of this size centred on the primary screen's visible frame (a
+// 1440 x 900 screen when there is none).
+QRectF centredOnPrimary(const QList<Screen> &screens, const QSizeF &size);
 
 // Carbon modifier bits as event modifier flags. With `withShift` false the
 // shift bit is left out.

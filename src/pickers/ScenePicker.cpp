@@ -94,9 +94,7 @@ void ScenePicker::makePanel() {
         const int rows = (int(scenes_.size()) + columns - 1) / columns;
         size = QSizeF(28 + across * 170 + (across - 1) * 10, 28 + rows * 156 + (rows - 1) * 10);
     }
-    const QRectF within = area.value_or(QRectF(0, 0, 1440, 900));
-    panel_->setFrame(QRectF(within.center().x() - size.width() / 2, within.center().y() - size.height() / 2,
-                            size.width(), size.height()));
+    panel_->setFrame(centredOnPrimary(screens, size));
     panel_->orderFront();
 }
 

@@ -33,10 +33,7 @@ void ShortcutSheet::show(const ShortcutSet &shortcuts, const QList<DeskScene> &s
     panel_->setContent(view, {{QStringLiteral("sections"), sections}});
     QSizeF size = panel_->contentSize();
     if (size.isEmpty()) size = QSizeF(44 + sections.size() * 276, 400);
-    const QList<Screen> screens = p_.displays ? p_.displays->screens() : QList<Screen>{};
-    const QRectF within = screens.isEmpty() ? QRectF(0, 0, 1440, 900) : screens.first().visibleFrame;
-    panel_->setFrame(QRectF(within.center().x() - size.width() / 2, within.center().y() - size.height() / 2,
-                            size.width(), size.height()));
+    panel_->setFrame(centredOnPrimary(p_.displays ? p_.displays->screens() : QList<Screen>{}, size));
     panel_->orderFront();
     registry_.registerHotKey(cancelID, Shortcut{53, 0}, [self = QPointer<ShortcutSheet>(this)] {
         if (self) self->close();

@@ -8,6 +8,8 @@
 
 namespace tw {
 
+static_assert(WindowPicker::backID >= firstTemporaryHotKeyId && WindowPicker::cancelID <= lastTemporaryHotKeyId);
+
 const QUrl WindowPicker::view(QStringLiteral("qrc:/tidewell/pickers/WindowPickerView.qml"));
 
 WindowPicker::WindowPicker(const Platform &platform, HotKeyRegistry &registry, DiagnosticsLog *log, QObject *parent)
@@ -94,10 +96,7 @@ void WindowPicker::makePanel() {
     QSizeF size = panel_->contentSize();
     const QSizeF mapSize = properties.value(QStringLiteral("mapSize")).toSizeF();
     if (size.isEmpty()) size = QSizeF(420, 20 + mapSize.height() + 8 + 38 * windows_.size());
-    const QList<Screen> screens = p_.displays ? p_.displays->screens() : QList<Screen>{};
-    const QRectF within = screens.isEmpty() ? QRectF(0, 0, 1440, 900) : screens.first().visibleFrame;
-    panel_->setFrame(QRectF(within.center().x() - size.width() / 2, within.center().y() - size.height() / 2,
-                            size.width(), size.height()));
+    panel_->setFrame(centredOnPrimary(p_.displays ? p_.displays->screens() : QList<Screen>{}, size));
     panel_->orderFront();
 }
 
