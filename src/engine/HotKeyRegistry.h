@@ -12,8 +12,15 @@ namespace tw {
 
 class HotKeys;
 
+// Ids of the temporary keys, each held only while its panel shows: 90-91 the
+// Scene picker's back and cancel keys, 92 the cheat sheet's Escape, 93 the
+// switch veil's, 94-95 the window picker's back key and Escape. Every panel
+// has ids of its own, so closing one never frees another's key.
+constexpr quint32 firstTemporaryHotKeyId = 90;
+constexpr quint32 lastTemporaryHotKeyId = 95;
+
 // The one place that registers global hot keys. Ids 1-45 are the shortcut
-// actions, 90-94 the temporary keys of the pickers and sheets. Registering an
+// actions, 90-95 the temporary keys of the pickers and sheets. Registering an
 // id always replaces what was under it before.
 class HotKeyRegistry : public QObject {
     Q_OBJECT

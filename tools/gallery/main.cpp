@@ -5,6 +5,7 @@
 #include "ui/design/DesignContext.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -66,9 +67,11 @@ int main(int argc, char **argv) {
     QTemporaryDir pictures;
 
     const QStringList sheets{"buttons", "rows", "badges", "notices", "choosers", "maps", "windows", "glow", "symbols"};
+    // The pickers and the switch presentation (PickerSheets.qml).
+    const QStringList pickerSheets{"scenepicker", "windowpicker", "cheatsheet", "sorn", "floating"};
     int written = 0;
     for (const QString &appearance : {QStringLiteral("light"), QStringLiteral("dark")}) {
-        for (const QString &sheet : sheets) {
+        for (const QString &sheet : sheets + pickerSheets) {
             sim::SimDesk desk;
             addSampleApps(desk);
             desk.setAppearance(appearance == "dark" ? Appearance::dark : Appearance::light);
@@ -88,11 +91,15 @@ int main(int argc, char **argv) {
 
             QQmlEngine engine;
             DesignContext::install(engine, &context);
-            QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/gallery/Sheets.qml")));
-            QObject *object = component.createWithInitialProperties({{"sheet", sheet}});
+            QQmlComponent component(&engine,
+                                    QUrl(pickerSheets.contains(sheet) ? QStringLiteral("qrc:/gallery/PickerSheets.qml")
+                                                                      : QStringLiteral("qrc:/gallery/Sheets.qml")));
+            QObject *object = component.isError() ? nullptr : component.createWithInitialProperties({{"sheet", sheet}});
             if (!object) {
-                for (const QQmlError &e : component.errors())
+                for (const QQmlError &e : component.errors()) {
                     problems.append(e.toString());
+                    std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
+                }
                 break;
             }
             auto *item = qobject_cast<QQuickItem *>(object);
@@ -107,6 +114,11 @@ int main(int argc, char **argv) {
             window.resize(int(item->width()), int(item->height()));
             for (int i = 0; i < 5; ++i)
                 QCoreApplication::processEvents();
+            // A sheet caught in the middle of its animation.
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < object->property("waitMillis").toInt())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             const QImage image = window.grabWindow();
             const QString file = QStringLiteral("%1/%2-%3.png").arg(folder, sheet, appearance);
             if (image.isNull() || !image.save(file))

@@ -1,0 +1,70 @@
+#include "pickers/HoldToPick.h"
+
+#include "engine/DiagnosticsLog.h"
+#include "engine/HotKeyRegistry.h"
+#include "pickers/PickerRules.h"
+
+#include <QPointer>
+
+namespace tw {
+
+namespace {
+constexpr qint64 escapeKeyCode = 53;
+}
+
+HoldToPick::HoldToPick(const Platform &platform, HotKeyRegistry &registry, quint32 backId, quint32 cancelId,
+                       QString owner, DiagnosticsLog *log, QObject *parent)
+    : QObject(parent), p_(platform), registry_(registry), backId_(backId), cancelId_(cancelId),
+      owner_(std::move(owner)), log_(log) {}
+
+HoldToPick::~HoldToPick() { disarm(); }
+
+bool HoldToPick::arm(const Shortcut &key, quint32 held, std::function<void(int)> step, std::function<void()> cancel,
+                     std::function<void()> released) {
+    disarm();
+    if (held == 0 || !p_.input) return false;
+    held_ = held;
+    monitor_ =
+        connect(p_.input, &Input::globalEvent, this, [this, released = std::move(released)](const MouseEvent &event) {
+            if (!armed_ || event.kind != MouseEventKind::flagsChanged) return;
+            if (event.modifiers & held_) return;
+            released();
+        });
+    if (!(p_.input->modifierFlags() & held)) {
+        disarm();
+        return false;
+    }
+    armed_ = true;
+
+    QPointer<HoldToPick> self(this);
+    hasBackKey_ = false;
+    QString problem;
+    if (const std::optional<Shortcut> back = backKey(key)) {
+        hasBackKey_ = registry_.registerHotKey(backId_, back, [self, step] {
+            if (self && self->armed_) step(-1);
+        });
+        if (!hasBackKey_) problem = QStringLiteral("The %1's back key is held by another program.").arg(owner_);
+    } else {
+        problem = QStringLiteral("The %1 has no back key: its shortcut already holds Shift.").arg(owner_);
+    }
+    // Said once per cause, not at every opening.
+    if (problem != lastProblem_ && log_ && !problem.isEmpty()) log_->logDiagnostic(problem);
+    lastProblem_ = problem;
+
+    registry_.registerHotKey(cancelId_, Shortcut{escapeKeyCode, key.modifiers}, [self, cancel] {
+        if (self && self->armed_) cancel();
+    });
+    return true;
+}
+
+void HoldToPick::disarm() {
+    if (monitor_) disconnect(monitor_);
+    monitor_ = {};
+    if (!armed_) return;
+    armed_ = false;
+    hasBackKey_ = false;
+    registry_.registerHotKey(backId_, std::nullopt, {});
+    registry_.registerHotKey(cancelId_, std::nullopt, {});
+}
+
+} // namespace tw

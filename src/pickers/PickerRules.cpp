@@ -1,0 +1,161 @@
+#include "pickers/PickerRules.h"
+
+#include "platform/HotKeys.h"
+#include "platform/Input.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
+
+namespace tw {
+
+int wrappedIndex(int a, int b, int n) {
+    if (n <= 0) return 0;
+    const qint64 sum = qint64(a) + qint64(b);
+    return int(((sum % n) + n) % n);
+}
+
+std::optional<int> nextCyclingIndex(int n, std::optional<int> current, std::optional<int> other) {
+    if (n <= 0) return std::nullopt;
+    if (other && *other >= 0 && *other < n && (!current || *current != *other)) return other;
+    if (current) return wrappedIndex(*current, 1, n);
+    return 0;
+}
+
+QString sceneSummary(const DeskScene &scene) {
+    QString kind;
+    switch (scene.layout) {
+    case DeskScene::LayoutKind::savedPositions:
+        kind = QCoreApplication::translate("Tidewell", "Saved positions");
+        break;
+    case DeskScene::LayoutKind::autoTile:
+        kind = QCoreApplication::translate("Tidewell", "Auto-tile");
+        break;
+    case DeskScene::LayoutKind::strip:
+        kind = QCoreApplication::translate("Tidewell", "Scrolling strip");
+        break;
+    }
+    const qsizetype count = scene.apps.size();
+    const QString apps = count == 1 ? QCoreApplication::translate("Tidewell", "%1 app").arg(count)
+                                    : QCoreApplication::translate("Tidewell", "%1 apps").arg(count);
+    QString text = kind + QStringLiteral(" · ") + apps;
+    if (scene.asleep.value_or(false)) text += QStringLiteral(" · ") + QCoreApplication::translate("Tidewell", "asleep");
+    return text;
+}
+
+int pickerColumns(std::optional<double> visibleWidth) {
+    const double width = visibleWidth.value_or(1372 + 68) - 68;
+    return std::max(1, int(width / 180));
+}
+
+QRectF centredOnPrimary(const QList<Screen> &screens, const QSizeF &size) {
+    const QRectF within = screens.isEmpty() ? QRectF(0, 0, 1440, 900) : screens.first().visibleFrame;
+    return QRectF(within.center().x() - size.width() / 2, within.center().y() - size.height() / 2, size.width(),
+                  size.height());
+}
+
+quint32 modifierFlagsFromCarbon(qint64 carbon, bool withShift) {
+    quint32 flags = 0;
+    if (carbon & carbon::controlKey) flags |= modifier::control;
+    if (carbon & carbon::optionKey) flags |= modifier::option;
+    if (carbon & carbon::cmdKey) flags |= modifier::command;
+    if (withShift && (carbon & carbon::shiftKey)) flags |= modifier::shift;
+    return flags;
+}
+
+std::optional<Shortcut> backKey(const Shortcut &forward) {
+    if (forward.modifiers & carbon::shiftKey) return std::nullopt;
+    return Shortcut{forward.keyCode, forward.modifiers | carbon::shiftKey};
+}
+
+QList<AXWindow> pickerWindows(const QList<AXWindow> &windows, const std::optional<AXWindow> &focused,
+                              const std::optional<QStringList> &apps, const QList<WindowNumber> &onScreenOrder) {
+    QHash<WindowNumber, qsizetype> rank;
+    for (qsizetype i = 0; i < onScreenOrder.size(); ++i)
+        if (!rank.contains(onScreenOrder[i])) rank.insert(onScreenOrder[i], i);
+    const auto rankOf = [&rank](const AXWindow &w) {
+        return rank.value(w.windowID, std::numeric_limits<qsizetype>::max());
+    };
+
+    QList<AXWindow> current;
+    QList<AXWindow> others;
+    const QString focusedKey = focused ? focused->id() : QString();
+    for (const AXWindow &w : windows)
+        (focused && w.id() == focusedKey ? current : others).append(w);
+    std::stable_sort(others.begin(), others.end(),
+                     [&](const AXWindow &a, const AXWindow &b) { return rankOf(a) < rankOf(b); });
+
+    QList<AXWindow> list;
+    for (const QList<AXWindow> *part : {&current, &others})
+        for (const AXWindow &w : *part) {
+            if (w.minimized || w.appHidden) continue;
+            if (apps && (!w.bundleID || !apps->contains(*w.bundleID))) continue;
+            list.append(w);
+        }
+    return list;
+}
+
+QString pickerRowText(const std::optional<QString> &appName, const QString &title) {
+    const QString name = appName.value_or(QString());
+    if (!title.isEmpty()) return name + QStringLiteral(" – ") + title;
+    if (!name.isEmpty()) return name;
+    return QCoreApplication::translate("Tidewell", "Window");
+}
+
+PickerMap pickerMap(const QList<AXWindow> &windows, int selected, const QList<Display> &displays) {
+    PickerMap map;
+    std::optional<AXWindow> reference;
+    if (selected >= 0 && selected < windows.size())
+        reference = windows[selected];
+    else if (!windows.isEmpty())
+        reference = windows.first();
+
+    std::optional<QRectF> display;
+    if (reference)
+        for (const Display &d : displays)
+            if (d.visible.intersects(reference->frame)) {
+                display = d.visible;
+                break;
+            }
+    if (!display && !displays.isEmpty()) display = displays.first().visible;
+    map.display = display.value_or(QRectF(0, 0, 1440, 900));
+    map.scale = map.display.width() > 0 ? 400 / map.display.width() : 1;
+    map.size = QSizeF(400, map.display.height() * map.scale);
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        const QRectF r = windows[i].frame.intersected(map.display);
+        if (r.isEmpty()) continue;
+        map.tiles.append({int(i),
+                          QRectF((r.x() - map.display.x()) * map.scale, (r.y() - map.display.y()) * map.scale,
+                                 r.width() * map.scale, r.height() * map.scale),
+                          windows[i].bundleID.value_or(QString())});
+    }
+    return map;
+}
+
+QList<SheetSection> sheetSections(const ShortcutSet &set, const QList<DeskScene> &scenes) {
+    QList<SheetSection> sections;
+    for (ShortcutGroup group :
+         {ShortcutGroup::scenes, ShortcutGroup::windows, ShortcutGroup::strip, ShortcutGroup::general}) {
+        SheetSection section{groupTitle(group), {}};
+        for (ShortcutAction action : allShortcutActions()) {
+            if (shortcutGroup(action) != group) continue;
+            const std::optional<Shortcut> key = set.shortcut(action);
+            if (!key) continue;
+            QString title;
+            if (const std::optional<int> n = sceneNumber(action)) {
+                if (*n >= scenes.size()) continue;
+                title = scenes[*n].name;
+            } else {
+                title = shortcutTitle(action).remove(QStringLiteral("Strip: "));
+                if (!title.isEmpty()) title[0] = title[0].toUpper();
+            }
+            section.rows.append({title, label(*key)});
+        }
+        if (!section.rows.isEmpty()) sections.append(section);
+    }
+    return sections;
+}
+
+} // namespace tw

@@ -1,0 +1,49 @@
+#include "pickers/ShortcutSheet.h"
+
+#include "engine/HotKeyRegistry.h"
+#include "pickers/PickerRules.h"
+
+#include <QPointer>
+#include <QVariantList>
+
+namespace tw {
+
+const QUrl ShortcutSheet::view(QStringLiteral("qrc:/tidewell/pickers/ShortcutSheetView.qml"));
+
+ShortcutSheet::ShortcutSheet(const Platform &platform, HotKeyRegistry &registry, QObject *parent)
+    : QObject(parent), p_(platform), registry_(registry) {}
+
+ShortcutSheet::~ShortcutSheet() { close(); }
+
+void ShortcutSheet::show(const ShortcutSet &shortcuts, const QList<DeskScene> &scenes) {
+    if (panel_) {
+        close();
+        return;
+    }
+    if (!p_.panels) return;
+    QVariantList sections;
+    for (const SheetSection &section : sheetSections(shortcuts, scenes)) {
+        QVariantList rows;
+        for (const SheetRow &row : section.rows)
+            rows << QVariantMap{{QStringLiteral("title"), row.title}, {QStringLiteral("key"), row.key}};
+        sections << QVariantMap{{QStringLiteral("title"), section.title}, {QStringLiteral("rows"), rows}};
+    }
+    panel_ = p_.panels->createPanel(PanelOptions{.clickThrough = false, .allDesktops = true, .activates = false});
+    panel_->setLevel(panellevel::popUpMenu);
+    panel_->setContent(view, {{QStringLiteral("sections"), sections}});
+    QSizeF size = panel_->contentSize();
+    if (size.isEmpty()) size = QSizeF(44 + sections.size() * 276, 400);
+    panel_->setFrame(centredOnPrimary(p_.displays ? p_.displays->screens() : QList<Screen>{}, size));
+    panel_->orderFront();
+    registry_.registerHotKey(cancelID, Shortcut{53, 0}, [self = QPointer<ShortcutSheet>(this)] {
+        if (self) self->close();
+    });
+}
+
+void ShortcutSheet::close() {
+    registry_.registerHotKey(cancelID, std::nullopt, {});
+    if (panel_) panel_->orderOut();
+    panel_.reset();
+}
+
+} // namespace tw

@@ -1,0 +1,63 @@
+#include "pickers/SwitchFeedback.h"
+
+#include "engine/HotKeyRegistry.h"
+
+#include <QPointer>
+
+namespace tw {
+
+const QUrl SwitchFeedback::view(QStringLiteral("qrc:/tidewell/pickers/VeilView.qml"));
+
+SwitchFeedback::SwitchFeedback(const Platform &platform, HotKeyRegistry &registry, QObject *parent)
+    : QObject(parent), p_(platform), registry_(registry) {
+    isOn_ = p_.settings && p_.settings->boolValue(settingKey).value_or(false);
+}
+
+SwitchFeedback::~SwitchFeedback() { end(); }
+
+void SwitchFeedback::setOn(bool on) {
+    const bool changed = on != isOn_;
+    isOn_ = on;
+    if (p_.settings) p_.settings->set(settingKey, on);
+    if (changed) emit isOnChanged();
+}
+
+void SwitchFeedback::begin() {
+    if (!isOn_ || !panels_.empty() || !p_.panels) return;
+    const QList<Screen> screens = p_.displays ? p_.displays->screens() : QList<Screen>{};
+    for (const Screen &screen : screens) {
+        auto panel =
+            p_.panels->createPanel(PanelOptions{.clickThrough = true, .allDesktops = true, .activates = false});
+        panel->setLevel(panellevel::floating);
+        panel->setFrame(screen.frame);
+        panel->setContent(view, {});
+        // A compositor that blurs frosts the desk; others show the tint alone.
+        panel->setBlurBehind(true);
+        panel->orderFront();
+        panels_.push_back(std::move(panel));
+    }
+    QPointer<SwitchFeedback> self(this);
+    registry_.registerHotKey(escapeID, Shortcut{53, 0}, [self] {
+        if (self) self->end();
+    });
+    // The cap outlives its own veil: it takes down whatever veil is up then.
+    p_.clock->after(cap, [self] {
+        if (self) self->end();
+    });
+}
+
+void SwitchFeedback::end() {
+    registry_.registerHotKey(escapeID, std::nullopt, {});
+    for (const auto &panel : panels_)
+        panel->orderOut();
+    panels_.clear();
+}
+
+void SwitchFeedback::finish() {
+    if (!isOn_) return;
+    const bool wasUp = !panels_.empty();
+    end();
+    if (wasUp && p_.feedback) p_.feedback->playSound(readySound);
+}
+
+} // namespace tw

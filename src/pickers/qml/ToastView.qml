@@ -1,0 +1,42 @@
+import QtQuick
+import Tidewell.Design
+
+// A floating toast: the notice at its fixed width, padded by 8 points; it
+// fades in when asked and out when leaving.
+Item {
+    id: root
+
+    property string title
+    property string detail
+    property string symbol
+    property int tone: FeedbackNotice.Tone.Neutral
+    property var scene: null
+    property bool accent: false
+    property real noticeWidth: 315
+    property bool fadeIn: false
+    property bool leaving: false
+    property bool arrived: !fadeIn
+
+    implicitWidth: noticeWidth + 16
+    implicitHeight: notice.implicitHeight + 16
+    opacity: arrived && !leaving ? 1 : 0
+    Behavior on opacity {
+        enabled: !Design.reduceMotion
+        NumberAnimation { duration: root.leaving ? 140 : 180; easing.type: Easing.OutCubic }
+    }
+    Component.onCompleted: arrived = true
+
+    FeedbackNotice {
+        id: notice
+        x: 8
+        y: 8
+        width: root.noticeWidth
+        title: root.title
+        detail: root.detail
+        symbol: root.symbol
+        tone: root.tone
+        scene: root.scene
+        accent: root.accent
+        material: true
+    }
+}

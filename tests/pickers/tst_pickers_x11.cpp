@@ -1,0 +1,132 @@
+// The Scene picker on a real desk (Xvfb with openbox): the held modifier is
+// read from the X server, so holding Alt keeps the picker open through presses
+// of its key and letting go of Alt picks; a quick tap picks at once.
+
+#include "XvfbDesk.h"
+#include "engine/HotKeyRegistry.h"
+#include "pickers/ScenePicker.h"
+#include "platform/QtClock.h"
+#include "platform/Settings.h"
+#include "platform/x11/X11Desk.h"
+#include "ui/design/DesignContext.h"
+
+#include <QQmlEngine>
+#include <QtTest>
+
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
+
+using namespace tw;
+
+namespace {
+constexpr int waitMs = 20000;
+// Option+` (openbox holds Alt+Tab and Alt+Shift+Tab itself).
+constexpr quint32 altL = 0xffe9, shiftL = 0xffe1, tab = '`';
+const Shortcut optionTab{50, carbon::optionKey};
+
+DeskScene scene(const QString &name) {
+    DeskScene s;
+    s.id = QUuid::createUuid();
+    s.name = name;
+    s.icon = QStringLiteral("briefcase");
+    s.colour = QStringLiteral("#10B981");
+    return s;
+}
+} // namespace
+
+class TestPickersX11 : public QObject {
+    Q_OBJECT
+
+private:
+    XvfbDesk xvfb_;
+    std::unique_ptr<x11::Desk> desk_;
+    QtClock clock_;
+    Settings settings_;
+    Platform platform_;
+    std::unique_ptr<DesignContext> design_;
+    std::unique_ptr<HotKeyRegistry> registry_;
+    std::unique_ptr<ScenePicker> picker_;
+    QList<DeskScene> scenes_{scene("A"), scene("B"), scene("C")};
+    QStringList picked_;
+
+    void key(quint32 keysym, bool down) {
+        xcb_connection_t *c = desk_->connection().xcb();
+        xcb_key_symbols_t *syms = xcb_key_symbols_alloc(c);
+        xcb_keycode_t *k = xcb_key_symbols_get_keycode(syms, keysym);
+        const xcb_keycode_t code = k ? k[0] : 0;
+        free(k);
+        xcb_key_symbols_free(syms);
+        xcb_test_fake_input(c, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        desk_->connection().flush();
+    }
+    void tap(quint32 keysym) {
+        key(keysym, true);
+        key(keysym, false);
+    }
+
+private slots:
+    void initTestCase() {
+        QString why;
+        if (!xvfb_.start(&why)) QSKIP(qPrintable(why));
+        desk_ = std::make_unique<x11::Desk>(xvfb_.display());
+        QVERIFY(desk_->isValid());
+        desk_->fill(platform_);
+        platform_.clock = &clock_;
+        platform_.settings = &settings_;
+        design_ = std::make_unique<DesignContext>(platform_);
+        platform_.panels->setViewSetup(
+            [context = design_.get()](QQmlEngine &engine) { DesignContext::install(engine, context); });
+        registry_ = std::make_unique<HotKeyRegistry>(desk_->hotKeys());
+        picker_ = std::make_unique<ScenePicker>(platform_, *registry_);
+        // What the application's switcher action does.
+        QVERIFY(registry_->registerHotKey(1, optionTab, [this] {
+            picker_->show(scenes_, scenes_[1].id, scenes_[0].id, optionTab,
+                          [this](const DeskScene &s) { picked_ << s.name; });
+        }));
+    }
+
+    void cleanupTestCase() {
+        picker_.reset();
+        registry_.reset();
+        if (platform_.panels) platform_.panels->setViewSetup({});
+        design_.reset();
+        desk_.reset();
+        xvfb_.stop();
+    }
+
+    void holdStepAndRelease() {
+        key(altL, true);
+        tap(tab);
+        QTRY_VERIFY_WITH_TIMEOUT(picker_->isOpen(), waitMs);
+        QCOMPARE(picker_->state().selected(), 0);
+        QVERIFY(picker_->panel()->isShown());
+        QVERIFY(picker_->hasBackKey());
+        tap(tab);
+        QTRY_COMPARE_WITH_TIMEOUT(picker_->state().selected(), 1, waitMs);
+        key(shiftL, true);
+        tap(tab);
+        key(shiftL, false);
+        QTRY_COMPARE_WITH_TIMEOUT(picker_->state().selected(), 0, waitMs);
+        QVERIFY(picker_->isOpen());
+        QVERIFY(picked_.isEmpty());
+        key(altL, false);
+        QTRY_COMPARE_WITH_TIMEOUT(picked_, QStringList{"A"}, waitMs);
+        QVERIFY(!picker_->isOpen());
+        QVERIFY(!registry_->isRegistered(ScenePicker::backID));
+    }
+
+    // Alt goes up before the key is handled: the previous Scene at once.
+    void quickTap() {
+        picked_.clear();
+        key(altL, true);
+        tap(tab);
+        key(altL, false);
+        QTRY_COMPARE_WITH_TIMEOUT(picked_, QStringList{"A"}, waitMs);
+        QTest::qWait(200);
+        QVERIFY(!picker_->isOpen());
+        QCOMPARE(picked_, QStringList{"A"});
+    }
+};
+
+QTEST_MAIN(TestPickersX11)
+#include "tst_pickers_x11.moc"

@@ -1,0 +1,181 @@
+// Every picker and presentation view drawn through Qt's own panels, as the
+// controllers fill them: each loads without a QML warning, takes its size
+// from its content and shows what it is given.
+
+#include "PickerFixture.h"
+#include "pickers/FloatingNotices.h"
+#include "pickers/ScenePicker.h"
+#include "pickers/ShortcutSheet.h"
+#include "pickers/Sorn.h"
+#include "pickers/SwitchFeedback.h"
+#include "pickers/WindowPicker.h"
+#include "platform/QtPanels.h"
+#include "ui/design/DesignContext.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+QStringList warnings;
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    // The offscreen platform cannot raise a window; that is the test desk's, not the view's.
+    if (message.contains(QLatin1String("does not support raise"))) return;
+    if (type == QtWarningMsg || type == QtCriticalMsg) warnings << message;
+}
+
+QQuickItem *root(Panel *panel) {
+    auto *qt = qobject_cast<QtPanel *>(panel);
+    return qt && qt->view() ? qt->view()->rootObject() : nullptr;
+}
+
+// Through the visual tree: a Repeater's items are not its QObject children.
+QQuickItem *findItem(QQuickItem *item, const QString &name) {
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name)) return found;
+    return nullptr;
+}
+template <typename T> T *find(QQuickItem *item, const QString &name) { return qobject_cast<T *>(findItem(item, name)); }
+
+// The desk with Qt's panels in place of the recording ones.
+struct ViewFixture : PickerFixture {
+    QtPanels qtPanels;
+    DesignContext design{desk.platform()};
+
+    ViewFixture() {
+        desk.setReduceMotion(true); // final states at once
+        qtPanels.setViewSetup([this](QQmlEngine &engine) { DesignContext::install(engine, &design); });
+        desk.addApp({.bundleID = QStringLiteral("com.example.editor"), .name = QStringLiteral("Editor")});
+    }
+    Platform platform() {
+        Platform p = desk.platform();
+        p.panels = &qtPanels;
+        return p;
+    }
+};
+
+} // namespace
+
+class TestPickerViews : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        warnings.clear();
+        qInstallMessageHandler(collect);
+    }
+    void cleanup() {
+        qInstallMessageHandler(nullptr);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    // The ring sits behind the selected card and follows the selection.
+    void scenePicker() {
+        ViewFixture f;
+        ScenePicker picker(f.platform(), f.registry);
+        f.desk.setModifierFlags(modifier::option);
+        QList<DeskScene> scenes{scene("A"), scene("B"), scene("C")};
+        picker.show(scenes, scenes[1].id, std::nullopt, optionTab, [](const DeskScene &) {});
+        QQuickItem *view = root(picker.panel());
+        QVERIFY(view);
+        QCOMPARE(picker.panel()->frame().size(), QSizeF(view->implicitWidth(), view->implicitHeight()));
+        QCOMPARE(view->implicitWidth(), 28 + 3 * 170 + 2 * 10.0);
+        auto *ring = find<QQuickItem>(view, "ring");
+        auto *cardC = find<QQuickItem>(view, "card:C");
+        QVERIFY(ring);
+        QVERIFY(cardC);
+        QCOMPARE(picker.state().selected(), 2);
+        QCOMPARE(ring->x(), 14 + cardC->x());
+        picker.advance(1);
+        QCOMPARE(ring->x(), 14.0);
+        QVERIFY(find<QQuickItem>(find<QQuickItem>(view, "card:B"), "currentDot")->isVisible());
+        picker.close();
+    }
+
+    // The map under the selected window, "Active" on the first window's tile only.
+    void windowPicker() {
+        ViewFixture f;
+        WindowEngine engine(f.desk.platform(), &f.log);
+        WindowPicker picker(f.platform(), f.registry);
+        const Pid pid = *f.desk.pidOf(QStringLiteral("com.example.editor"));
+        f.desk.addWindow(pid, {.title = QStringLiteral("one"), .frame = QRectF(0, 40, 900, 600)});
+        f.desk.addWindow(pid, {.title = QStringLiteral("two"), .frame = QRectF(600, 300, 900, 600)});
+        engine.start();
+        f.desk.clock().advance(1s);
+        f.desk.setModifierFlags(modifier::control);
+        picker.show(engine.windows(), engine.focusedWindow(), std::nullopt, Shortcut{13, carbon::controlKey});
+        QQuickItem *view = root(picker.panel());
+        QVERIFY(view);
+        QVERIFY(find<QQuickItem>(find<QQuickItem>(view, "tile:0"), "activeBadge")->isVisible());
+        QVERIFY(!find<QQuickItem>(find<QQuickItem>(view, "tile:1"), "activeBadge")->isVisible());
+        auto *highlight = find<QQuickItem>(view, "highlight");
+        const double second = highlight->y();
+        QVERIFY(second > 0);
+        picker.step(1);
+        QCOMPARE(highlight->y(), 0.0);
+        picker.close();
+        f.desk.clock().advance(10s);
+    }
+
+    void sheet() {
+        ViewFixture f;
+        ShortcutSheet sheet(f.platform(), f.registry);
+        sheet.show(ShortcutSet{}, {scene("Write")});
+        QQuickItem *view = root(sheet.panel());
+        QVERIFY(view);
+        QVERIFY(find<QQuickItem>(view, "section:Scenes"));
+        QVERIFY(find<QQuickItem>(view, "section:Tidewell"));
+        QVERIFY(!find<QQuickItem>(view, "section:Windows"));
+        QVERIFY(sheet.panel()->frame().width() > 3 * 250);
+        sheet.close();
+    }
+
+    // The full form has its backdrop and title; the quick one neither.
+    void switchPicture() {
+        ViewFixture f;
+        f.desk.setReduceMotion(false);
+        Sorn sorn(f.platform());
+        DeskScene s = scene("Write");
+        s.layouts.insert(QStringLiteral("MAIN"), {});
+        sorn.present(s, false);
+        QCOMPARE(sorn.panels().size(), 1u);
+        QQuickItem *view = root(sorn.panels()[0].get());
+        QVERIFY(view);
+        QVERIFY(find<QQuickItem>(view, "titleCard")->isVisible());
+        QVERIFY(find<QQuickItem>(view, "backdrop")->isVisible());
+        sorn.close();
+        f.desk.clock().advance(1s);
+        QVERIFY(sorn.panels().empty());
+    }
+
+    void veilAndCards() {
+        ViewFixture f;
+        SwitchFeedback veil(f.platform(), f.registry);
+        veil.setOn(true);
+        veil.begin();
+        QVERIFY(root(veil.panels().front().get()));
+        veil.finish();
+
+        FloatingNotices notices(f.platform());
+        DeskScene s = scene("Write");
+        s.note = QStringLiteral("Finish the chapter.");
+        notices.showArrival(s);
+        QVERIFY(root(notices.panel()));
+        notices.showSceneRestored(s, QStringLiteral("Write: 2 windows in place"), std::nullopt);
+        QQuickItem *toast = root(notices.panel());
+        QVERIFY(toast);
+        QCOMPARE(notices.panel()->frame().width(), 315.0 + 16);
+        QCOMPARE(toast->implicitWidth(), 315.0 + 16);
+        f.desk.clock().advance(5s);
+    }
+};
+
+QTEST_MAIN(TestPickerViews)
+#include "tst_pickerviews.moc"
