@@ -52,7 +52,11 @@ Arguments parseArguments(const QStringList &arguments) {
         QCoreApplication::translate("tidewell", "Turn auto-tiling off; it stays off (stored) until turned on."));
     const QCommandLineOption strip(QStringLiteral("strip"),
                                    QCoreApplication::translate("tidewell", "Turn the scrolling strip on at start."));
-    parser.addOptions({help, version, display, autoTile, noAutoTile, strip});
+    const QCommandLineOption after(
+        QStringLiteral("after"),
+        QCoreApplication::translate("tidewell", "Wait for the copy with this process id to end (a relaunch)."),
+        QStringLiteral("pid"));
+    parser.addOptions({help, version, display, autoTile, noAutoTile, strip, after});
 
     Arguments out;
     if (!parser.parse(arguments)) {
@@ -86,6 +90,16 @@ Arguments parseArguments(const QStringList &arguments) {
     }
     if (parser.isSet(autoTile) || parser.isSet(noAutoTile)) out.autoTile = parser.isSet(autoTile);
     out.strip = parser.isSet(strip);
+    if (parser.isSet(after)) {
+        bool ok = false;
+        const qint64 pid = parser.value(after).toLongLong(&ok);
+        if (!ok || pid <= 0) {
+            out.action = Arguments::Action::refuse;
+            out.text = QCoreApplication::translate("tidewell", "--after needs a process id.");
+            return out;
+        }
+        out.after = pid;
+    }
     return out;
 }
 

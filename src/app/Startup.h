@@ -19,6 +19,7 @@ struct Arguments {
     bool displaySet = false;
     std::optional<bool> autoTile; // --auto-tile (true) or --no-auto-tile (false); stored like the setting
     bool strip = false;           // --strip: the scrolling strip on at start
+    std::optional<qint64> after;  // --after PID: a relaunch waits for that copy to end first
 };
 
 Arguments parseArguments(const QStringList &arguments);

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 #include "app/X11Host.h"
+#include "settings/LanguageChoice.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -44,6 +45,8 @@ int main(int argc, char **argv) {
     case tw::Arguments::Action::run:
         break;
     }
+    // A relaunch (another language) starts once the copy that asked for it is gone.
+    if (args.after) tw::waitForProcessEnd(*args.after, std::chrono::seconds(10));
     const auto display = tw::chosenDisplay(args);
     if (!display) return fail(QStringLiteral("No X display: set DISPLAY or pass --display."));
     const tw::DeskCheck desk = tw::checkDesk(*display);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+
+namespace tw {
+
+class Settings;
+
+// The languages offered besides the desk's own, as code and own name.
+struct AppLanguage {
+    QString code;
+    QString name;
+};
+QList<AppLanguage> appLanguages();
+
+// The code to preselect: a language chosen in the menu ("languageChosen" set),
+// else "" (the desk's language).
+QString currentLanguage(const Settings &settings);
+// Its own name, or the localised "Same as Mac" for "" and unknown codes.
+QString languageName(const QString &code);
+// Stores the choice ("AppleLanguages" and "languageChosen"), or removes both for "".
+void chooseLanguage(Settings &settings, const QString &code);
+// The reopen question's title.
+QString reopenQuestion(const QString &code);
+
+// The argument that makes a new copy of the program wait for this one to end.
+inline const QString relaunchAfterOption = QStringLiteral("--after");
+// Our own executable with an argument list (never a shell line) that waits
+// for `pid` to end before it starts.
+QStringList relaunchArguments(qint64 pid);
+// Waits until the process is gone, at most `limit`; true when it ended.
+bool waitForProcessEnd(qint64 pid, std::chrono::milliseconds limit);
+
+// Starts the new copy and, only once it started, asks this one to quit. A
+// start that fails keeps this copy running and answers the note to show.
+struct Relauncher {
+    QString program;
+    qint64 pid = 0;
+    std::function<bool(const QString &program, const QStringList &arguments)> start;
+    std::function<void()> quit;
+    // Empty on success.
+    QString relaunch() const;
+};
+
+} // namespace tw

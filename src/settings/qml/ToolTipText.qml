@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tidewell.Design
+
+// A small help text shown under its host while `shown`.
+T.ToolTip {
+    id: tip
+    property bool shown: false
+    visible: shown
+    delay: 500
+    padding: 6
+    y: parent ? parent.height + 4 : 0
+    contentItem: Text {
+        text: tip.text
+        font.pixelSize: 11
+        color: Design.primary
+    }
+    background: Rectangle {
+        radius: 6
+        color: Design.noticeBackground
+        border.color: Design.noticeBorder
+        border.width: 1
+    }
+}
