@@ -1,5 +1,7 @@
 #include "TidewellApp.h"
 
+#include "app/MenuBar.h"
+
 #include "tiling/DragController.h"
 #include "tiling/SystemHints.h"
 
@@ -16,7 +18,8 @@ TidewellApp::TidewellApp(QObject *parent) : QObject(parent) {}
 
 TidewellApp::~TidewellApp() {
     shutDown();
-    // Controllers before the desk whose services they hold.
+    // Controllers before the desk whose services they hold; the panel first.
+    menuBar_.reset();
     switcher_.reset();
     overlays_.reset();
     controls_.reset();
@@ -155,6 +158,7 @@ void TidewellApp::startWhenTrusted() {
     overlays_ = std::make_unique<Overlays>(platform_, log_.get());
     overlays_->start(engine_.get(), tiler_.get());
     startShortcuts();
+    menuBar_ = makeMenuBar(*this);
 }
 
 void TidewellApp::startShortcuts() {

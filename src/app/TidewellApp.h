@@ -25,6 +25,8 @@
 
 namespace tw {
 
+struct MenuBar;
+
 // The application object: the desk, the platform bundle and one of each
 // controller built so far, made once and kept for the life of the process.
 class TidewellApp : public QObject {
@@ -56,6 +58,9 @@ public:
     DisplayMemory *memory() const { return memory_.get(); }
     SceneSwitcher *switcher() const { return switcher_.get(); }
     Overlays *overlays() const { return overlays_.get(); }
+    Accessibility *accessibility() const { return accessibility_.get(); }
+    SceneLibrary *library() const { return library_.get(); }
+    DiagnosticsLog *log() const { return log_.get(); }
 
 private:
     void startWhenTrusted();
@@ -85,6 +90,8 @@ private:
     std::unique_ptr<Overlays> overlays_;
     std::optional<bool> autoTile_;
     bool shutDown_ = false;
+    // The tray icon and the panel (MenuBar.h).
+    std::unique_ptr<MenuBar> menuBar_;
 };
 
 } // namespace tw

@@ -98,10 +98,11 @@ void MenuBarExtra::open() {
         }
         view_->setParentItem(window_->contentItem());
         connect(view_, &QQuickItem::heightChanged, this, &MenuBarExtra::fitWindow);
-        connect(window_.get(), &QQuickWindow::activeChanged, this, [this] {
-            if (window_->isActive())
+        // Closes once the focus, which it had, goes to any other window.
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+            if (focus == window_.get())
                 wasActive_ = true;
-            else if (wasActive_ && window_->isVisible())
+            else if (wasActive_ && isOpen())
                 close();
         });
     }
