@@ -4,6 +4,7 @@
 #include "ui/design/DesignContext.h"
 #include "ui/design/SornMark.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -22,6 +23,14 @@ MenuBarExtra::MenuBarExtra(const Platform &platform, PanelModel &model, Tray &tr
     model_.dismiss = [this] { close(); };
     connect(&model_, &PanelModel::changed, this, &MenuBarExtra::refreshIcon);
     connect(&tray_, &Tray::activated, this, &MenuBarExtra::toggle);
+    // Another application taking the focus closes the panel, also where the
+    // desk's focus change never reaches Qt.
+    if (platform_.workspace)
+        connect(platform_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid pid) {
+            if (event == WorkspaceEvent::didActivateApplication && pid != QCoreApplication::applicationPid() &&
+                isOpen())
+                close();
+        });
 }
 
 MenuBarExtra::~MenuBarExtra() {

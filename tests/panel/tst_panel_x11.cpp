@@ -119,7 +119,7 @@ private slots:
         // No StatusNotifierItem watcher: the XEmbed tray.
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start(QStringLiteral(TIDEWELL_EXECUTABLE),
                   {QStringLiteral("--display"), QString::fromLatin1(xvfb_.display())});
         QVERIFY(app.waitForStarted(5000));
@@ -150,8 +150,6 @@ private slots:
                  "the panel did not take the focus");
         // A click on the xterm takes the focus: the panel closes.
         QVERIFY(click(QPoint(120, 540)));
-        QTest::qWait(3000);
-        { QByteArray name; xvfb_.run("xdotool", {"getactivewindow", "getwindowname"}, &name); qInfo() << "active after" << name << app.readAll(); }
         QVERIFY2(QTest::qWaitFor([&] { return !panel().has_value(); }, waitMs), "the panel stayed open");
         // The icon opens it again.
         QVERIFY(click(iconRect.center()));
