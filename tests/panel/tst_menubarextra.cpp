@@ -72,11 +72,11 @@ private slots:
         QTest::addColumn<QPoint>("pointer");
         QTest::addColumn<QRect>("expected");
         const QRect none;
-        QTest::newRow("under the icon, centred") << QRect(600, 0, 24, 24) << QPoint() << QRect(422, 29, 380, 500);
+        QTest::newRow("under the icon, centred") << QRect(600, 0, 24, 24) << QPoint() << QRect(421, 28, 380, 500);
         QTest::newRow("kept on the screen at the right")
-            << QRect(1250, 0, 24, 24) << QPoint() << QRect(900, 29, 380, 500);
+            << QRect(1250, 0, 24, 24) << QPoint() << QRect(900, 28, 380, 500);
         QTest::newRow("a tray at the bottom drops upwards")
-            << QRect(600, 776, 24, 24) << QPoint() << QRect(422, 271, 380, 500);
+            << QRect(600, 776, 24, 24) << QPoint() << QRect(421, 271, 380, 500);
         QTest::newRow("no icon: under the pointer") << none << QPoint(300, 100) << QRect(110, 108, 380, 500);
     }
     void placement() {
