@@ -87,6 +87,8 @@ public:
     SwitchCoordinator &coordinator();
     Scheduler &scheduler();
     bool hasSwitcher() const { return switcher_ != nullptr; }
+    const Platform &platform() const { return platform_; }
+    DiagnosticsLog *log() const { return log_; }
 
     // --- Start-up and the end ---
     // Runs at the start and again at every change of trust; only a trusted

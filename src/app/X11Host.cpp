@@ -18,7 +18,9 @@ X11Host::X11Host(QObject *parent) : QObject(parent) {}
 
 X11Host::~X11Host() {
     shutDown();
-    // The application's controllers before the desk whose services they hold.
+    // The panel first, then the application's controllers, before the desk
+    // whose services they hold.
+    menuBar_.reset();
     app_.reset();
     sessionSignals_.reset();
     extras_.reset();
@@ -91,6 +93,7 @@ bool X11Host::start(const Options &options, QString *problem) {
 void X11Host::trustChanged() {
     const bool trusted = app_->accessibility().isTrusted();
     app_->startUp(trusted);
+    if (trusted && !menuBar_) menuBar_ = makeMenuBar(*app_);
     if (!trusted || optionsApplied_) return;
     optionsApplied_ = true;
     if (options_.autoTile) app_->tiler().setIsOn(*options_.autoTile);

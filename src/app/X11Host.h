@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MenuBar.h"
 #include "app/TidewellApp.h"
 #include "engine/DiagnosticsLog.h"
 #include "platform/Platform.h"
@@ -58,6 +59,8 @@ private:
     // Sleep, wake and unlock from the login manager and the screensaver.
     std::unique_ptr<linux_desk::SessionSignals> sessionSignals_;
     std::unique_ptr<TidewellApp> app_;
+    // The tray icon and the panel, once the controllers run.
+    std::unique_ptr<MenuBar> menuBar_;
     Options options_;
     bool optionsApplied_ = false;
     bool shutDown_ = false;

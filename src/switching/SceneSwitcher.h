@@ -94,6 +94,8 @@ public:
     bool deskStrip() const { return deskStrip_; }
     void setDeskStrip(bool on);
     bool canUndo() const { return !history_.isEmpty(); }
+    // The user closed the notice of a failed arrangement.
+    void clearArrangementProblem() { setArrangementProblem(std::nullopt); }
 
     // --- What the application installs ---
     void setStrip(SceneStrip *strip) { strip_ = strip; }

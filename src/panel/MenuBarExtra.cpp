@@ -1,0 +1,144 @@
+#include "panel/MenuBarExtra.h"
+
+#include "platform/Tray.h"
+#include "ui/design/DesignContext.h"
+#include "ui/design/SornMark.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace tw {
+
+MenuBarExtra::MenuBarExtra(const Platform &platform, PanelModel &model, Tray &tray, DesignContext &design,
+                           QObject *parent)
+    : QObject(parent), platform_(platform), model_(model), tray_(tray), design_(design),
+      engine_(std::make_unique<QQmlEngine>()) {
+    DesignContext::install(*engine_, &design_);
+    model_.dismiss = [this] { close(); };
+    connect(&model_, &PanelModel::changed, this, &MenuBarExtra::refreshIcon);
+    connect(&tray_, &Tray::activated, this, &MenuBarExtra::toggle);
+    // Another application taking the focus closes the panel, also where the
+    // desk's focus change never reaches Qt.
+    if (platform_.workspace)
+        connect(platform_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid pid) {
+            if (event == WorkspaceEvent::didActivateApplication && pid != QCoreApplication::applicationPid() &&
+                isOpen())
+                close();
+        });
+}
+
+MenuBarExtra::~MenuBarExtra() {
+    model_.dismiss = [] {};
+    delete view_;
+    window_.reset();
+}
+
+void MenuBarExtra::start() {
+    refreshIcon();
+    tray_.setVisible(true);
+}
+
+void MenuBarExtra::refreshIcon() {
+    const bool flat = model_.paused();
+    if (!iconDrawn_ || flat != flat_) {
+        flat_ = flat;
+        iconDrawn_ = true;
+        tray_.setIcon(menuBarMarkImage(flat, 2));
+    }
+    const auto scene = model_.currentScene();
+    const QString label = scene ? scene->name : tr("Tidewell");
+    if (label != label_) {
+        label_ = label;
+        tray_.setLabel(label);
+    }
+}
+
+bool MenuBarExtra::isOpen() const { return window_ && window_->isVisible(); }
+
+void MenuBarExtra::toggle() {
+    if (isOpen())
+        close();
+    else
+        open();
+}
+
+QRect MenuBarExtra::placement(std::optional<QRect> icon, QPoint pointer, QSize size, QRect screen) {
+    QPoint at;
+    if (icon) {
+        at = QPoint(icon->center().x() - size.width() / 2, icon->bottom() + 5);
+        // A tray at the bottom of the screen: drop upwards.
+        if (at.y() + size.height() > screen.bottom() && icon->top() - 5 - size.height() >= screen.top())
+            at.setY(icon->top() - 5 - size.height());
+    } else {
+        at = QPoint(pointer.x() - size.width() / 2, pointer.y() + 8);
+        if (at.y() + size.height() > screen.bottom()) at.setY(pointer.y() - 8 - size.height());
+    }
+    at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+    return QRect(at, size);
+}
+
+void MenuBarExtra::fitWindow() {
+    if (!window_ || !view_) return;
+    const QSize size(qCeil(view_->width()), qCeil(view_->height()));
+    if (size.isValid() && window_->size() != size) window_->resize(size);
+}
+
+void MenuBarExtra::open() {
+    if (!window_) {
+        window_ = std::make_unique<QQuickWindow>();
+        window_->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        window_->setTitle(tr("Tidewell"));
+        window_->setColor(Qt::transparent);
+        QQmlComponent component(engine_.get(), QUrl(QStringLiteral("qrc:/tidewell/panel/MenuPanel.qml")));
+        QObject *object = component.createWithInitialProperties({{"panel", QVariant::fromValue(&model_)}});
+        view_ = qobject_cast<QQuickItem *>(object);
+        if (!view_) {
+            qWarning("%s", qPrintable(component.errorString()));
+            delete object;
+            window_.reset();
+            return;
+        }
+        view_->setParentItem(window_->contentItem());
+        connect(view_, &QQuickItem::heightChanged, this, &MenuBarExtra::fitWindow);
+        // Closes once the focus, which it had, goes to any other window.
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+            if (focus == window_.get())
+                wasActive_ = true;
+            else if (wasActive_ && isOpen())
+                close();
+        });
+    }
+    // The application the user was in, before the panel takes the focus.
+    std::optional<RunningApp> frontmost;
+    if (platform_.workspace)
+        if (const auto pid = platform_.workspace->frontmostApplication())
+            frontmost = platform_.workspace->application(*pid);
+    model_.setFrontmost(frontmost);
+    model_.refreshOnKey();
+    fitWindow();
+
+    const QPoint pointer = QCursor::pos();
+    const std::optional<QRect> icon = tray_.iconGeometry();
+    QScreen *screen = QGuiApplication::screenAt(icon ? icon->center() : pointer);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    window_->setGeometry(placement(icon, pointer, window_->size(), area));
+    wasActive_ = false;
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+}
+
+void MenuBarExtra::close() {
+    if (window_) window_->hide();
+    wasActive_ = false;
+}
+
+} // namespace tw

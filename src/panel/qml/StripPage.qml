@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Layouts
+import Tidewell.Design
+
+// The strip's switch with its preview, the swipe choice and its keys.
+ColumnLayout {
+    id: root
+
+    required property var panel
+    required property var ui
+    readonly property color accent: "#EC4899"
+
+    spacing: 10
+
+    RowLayout {
+        spacing: 12
+        Layout.fillWidth: true
+        StripPreview {
+            Layout.preferredWidth: 84
+            Layout.preferredHeight: 52
+            Layout.alignment: Qt.AlignTop
+            colour: root.accent
+            step: root.panel.v.stripSwitch ? 1 : 0
+        }
+        ColumnLayout {
+            spacing: 4
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            RowLayout {
+                spacing: 8
+                SmallSwitch {
+                    id: stripSwitch
+                    objectName: "stripSwitch"
+                    shownValue: root.panel.v.stripSwitch
+                    Accessible.name: qsTr("Scrolling strip")
+                    onFlipped: value => root.panel.setStrip(value)
+                }
+                Text {
+                    text: qsTr("Scrolling strip")
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                    color: root.ui.ink
+                    TapHandler { onTapped: root.panel.setStrip(!root.panel.v.stripSwitch) }
+                }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Windows line up as columns that run off the screen. Undo puts them back.")
+                font: Design.captionFont
+                color: root.ui.inkSecondary
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    ColumnLayout {
+        spacing: 5
+        Layout.fillWidth: true
+        Text {
+            text: qsTr("Swipe on the trackpad")
+            font: Design.captionFont
+            color: root.ui.ink
+        }
+        Rectangle {
+            objectName: "swipePicker"
+            Layout.fillWidth: true
+            implicitHeight: 26
+            radius: 8
+            color: Design.withAlpha(root.ui.ink, 0.06)
+            ToolTipArea { text: qsTr("The desktop may move between workspaces with one of these; pick the other.") }
+            Row {
+                anchors.fill: parent
+                anchors.margins: 2
+                Repeater {
+                    model: [{ value: 0, text: qsTr("Off") }, { value: 3, text: qsTr("Three fingers") },
+                        { value: 4, text: qsTr("Four fingers") }]
+                    PressDown {
+                        id: choice
+                        required property var modelData
+                        readonly property bool chosen: root.panel.v.swipeFingers === modelData.value
+                        objectName: "swipe:" + modelData.value
+                        width: parent.width / 3
+                        height: parent.height
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: modelData.text
+                        Accessible.checked: chosen
+                        onClicked: root.panel.setSwipeFingers(modelData.value)
+                        background: Rectangle {
+                            radius: 6
+                            color: choice.chosen ? (Design.dark ? Design.withAlpha(Design.primary, 0.16) : "white") : "transparent"
+                            border.width: choice.chosen && !Design.dark ? 1 : 0
+                            border.color: "#DAD4CA"
+                        }
+                        contentItem: Text {
+                            text: choice.modelData.text
+                            font: Design.captionFont
+                            color: choice.chosen ? root.ui.ink : root.ui.inkSecondary
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        spacing: 6
+        Layout.fillWidth: true
+        Text {
+            text: qsTr("Keys")
+            font: Design.captionFont
+            color: root.ui.inkSecondary
+        }
+        GridLayout {
+            objectName: "stripKeys"
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: 10
+            rowSpacing: 6
+            Repeater {
+                model: root.panel.v.stripKeys
+                PanelCard {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    implicitHeight: keyRow.implicitHeight + 14
+                    radius: 9
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.title + ", " + modelData.key
+                    RowLayout {
+                        id: keyRow
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        anchors.rightMargin: 8
+                        spacing: 7
+                        SymbolImage {
+                            Layout.preferredWidth: 16
+                            Layout.preferredHeight: 13
+                            name: modelData.symbol
+                            colour: root.accent
+                            pointSize: 11
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: 0
+                            text: modelData.title
+                            font.pixelSize: 12
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 10
+                            color: root.ui.ink
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        Keycap { text: modelData.key }
+                    }
+                }
+            }
+        }
+        Text {
+            objectName: "stripKeysHint"
+            visible: root.panel.v.stripKeys.length === 0
+            Layout.fillWidth: true
+            text: qsTr("Set the strip's keys in Settings → Shortcuts.")
+            font: Design.captionFont
+            color: root.ui.inkSecondary
+            wrapMode: Text.Wrap
+        }
+    }
+}

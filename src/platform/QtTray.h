@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Tray.h"
+
+#include <memory>
+
+class QSystemTrayIcon;
+
+namespace tw {
+
+// The tray through Qt's system tray icon. Needs a QApplication.
+class QtTray : public Tray {
+    Q_OBJECT
+public:
+    explicit QtTray(QObject *parent = nullptr);
+    ~QtTray() override;
+
+    bool available() const override;
+    void setIcon(const QImage &image) override;
+    void setLabel(const QString &text) override;
+    void setVisible(bool visible) override;
+    std::optional<QRect> iconGeometry() const override;
+
+private:
+    std::unique_ptr<QSystemTrayIcon> icon_;
+};
+
+} // namespace tw

@@ -1,0 +1,492 @@
+// The panel's view model on the simulated desk: what is on, the page, the
+// tint, the now card, the notices, the digit keys, the pages' rows and the
+// getting-started texts.
+
+#include "PanelFixture.h"
+#include "input/ShortcutModel.h"
+#include "tiling/AppRule.h"
+#include "ui/design/Colour.h"
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+const Shortcut commandU{32, 0x100};
+
+QStringList sceneNames(const QVariantList &list) {
+    QStringList names;
+    for (const QVariant &v : list)
+        names << v.toMap().value("name").toString();
+    return names;
+}
+
+QStringList noticeKinds(const QVariantList &list) {
+    QStringList kinds;
+    for (const QVariant &v : list)
+        kinds << v.toMap().value("kind").toString();
+    return kinds;
+}
+
+} // namespace
+
+class TestPanelModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    // What is on, the page chosen when the panel opens, and the tint.
+    void whatIsOn_data() {
+        QTest::addColumn<bool>("scene");
+        QTest::addColumn<bool>("deleteScene");
+        QTest::addColumn<bool>("strip");
+        QTest::addColumn<bool>("autoTile");
+        QTest::addColumn<int>("screenMode"); // -1 none, 0 focus mode, 1 clean space
+        QTest::addColumn<bool>("dimmer");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("tint");
+        QTest::newRow("Scene and strip: the Scene") << true << false << true << false << -1 << true << "scene"
+                                                    << ""
+                                                    << "scenes"
+                                                    << "#3366CC";
+        QTest::newRow("strip and auto-tile: the strip") << false << false << true << true << -1 << false << "strip"
+                                                        << ""
+                                                        << "strip"
+                                                        << "#EC4899";
+        QTest::newRow("auto-tile") << false << false << false << true << -1 << false << "autoTile"
+                                   << ""
+                                   << "autoTile"
+                                   << "#10B981";
+        QTest::newRow("clean space and dimmer: clean space") << false << false << false << false << 1 << true << ""
+                                                             << "cleanSpace"
+                                                             << "focus"
+                                                             << "#8B5CF6";
+        QTest::newRow("focus mode") << false << false << false << false << 0 << false << ""
+                                    << "focusMode"
+                                    << "focus"
+                                    << "#8B5CF6";
+        QTest::newRow("dimmer alone: No peek") << false << false << false << false << -1 << true << ""
+                                               << "noPeek"
+                                               << "focus"
+                                               << "#8B5CF6";
+        QTest::newRow("deleted current Scene falls through to the strip")
+            << true << true << true << false << -1 << false << "strip"
+            << ""
+            << "strip"
+            << "#EC4899";
+        QTest::newRow("nothing") << false << false << false << false << -1 << false << ""
+                                 << ""
+                                 << ""
+                                 << "#D9663A";
+    }
+    void whatIsOn() {
+        QFETCH(bool, scene);
+        QFETCH(bool, deleteScene);
+        QFETCH(bool, strip);
+        QFETCH(bool, autoTile);
+        QFETCH(int, screenMode);
+        QFETCH(bool, dimmer);
+        PanelFixture f;
+        if (scene) {
+            f.app("org.ex.Term", {{50, 60, 400, 300}});
+            DeskScene s = f.scene("Work", {"org.ex.Term"}, {{"org.ex.Term", leftHalf}});
+            s.colour = "#3366CC";
+            f.library.update(s);
+            f.makeCurrent(s);
+            if (deleteScene) f.library.remove(s.id);
+        }
+        if (strip) f.stripTiler.setOn(true);
+        if (autoTile) f.tiler.setIsOn(true);
+        if (screenMode >= 0) {
+            f.focusedWindow();
+            f.modes.toggle(screenMode == 1);
+        }
+        if (dimmer) f.dimmer.setIsOn(true);
+        f.settle();
+        QTEST(f.panel->activeModeText(), "mode");
+        QTEST(f.panel->focusModeText(), "focus");
+        f.panel->setPage("focus");
+        f.panel->choosePage();
+        QTEST(f.panel->page(), "page");
+        QTEST(f.panel->tint().name().toUpper(), "tint");
+        QCOMPARE(f.panel->home(), f.panel->activeModeText().isEmpty() && f.panel->focusModeText().isEmpty());
+    }
+
+    // Title, Stop label and Stop's action by what is on; Stop goes home.
+    void nowCard_data() {
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("stopLabel");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("Scene") << "scene"
+                               << "Now"
+                               << "Work"
+                               << "Leave Work" << QStringList{"leave"};
+        QTest::newRow("strip") << "strip"
+                               << "Tidewell"
+                               << "Strip is on"
+                               << "Stop the strip" << QStringList{"stripDesk 0"};
+        QTest::newRow("auto-tile") << "autoTile"
+                                   << "Tidewell"
+                                   << "Auto-tile is on"
+                                   << "Stop auto-tile" << QStringList{"autoTile 0"};
+        QTest::newRow("focus mode") << "focusMode"
+                                    << "Tidewell"
+                                    << "Focus mode is on"
+                                    << "Stop Focus mode" << QStringList{"screenMode 0"};
+        QTest::newRow("clean space") << "cleanSpace"
+                                     << "Tidewell"
+                                     << "Clean Space is on"
+                                     << "Stop Clean Space" << QStringList{"screenMode 1"};
+        QTest::newRow("No peek: the dimmer goes off, no closure") << "noPeek"
+                                                                  << "Tidewell"
+                                                                  << "No peek is on"
+                                                                  << "Stop No peek" << QStringList{};
+        QTest::newRow("nothing") << ""
+                                 << "Tidewell"
+                                 << "Nothing on"
+                                 << "" << QStringList{};
+    }
+    void nowCard() {
+        QFETCH(QString, on);
+        PanelFixture f;
+        if (on == "scene") {
+            f.app("org.ex.Term", {{50, 60, 400, 300}});
+            f.makeCurrent(f.scene("Work", {"org.ex.Term"}, {{"org.ex.Term", leftHalf}}));
+        } else if (on == "strip") {
+            f.stripTiler.setOn(true);
+        } else if (on == "autoTile") {
+            f.tiler.setIsOn(true);
+        } else if (on == "focusMode" || on == "cleanSpace") {
+            f.focusedWindow();
+            f.modes.toggle(on == "cleanSpace");
+        } else if (on == "noPeek") {
+            f.dimmer.setIsOn(true);
+        }
+        f.settle();
+        QTEST(f.panel->caption(), "caption");
+        QTEST(f.panel->statusTitle(), "title");
+        QTEST(f.panel->stopLabel(), "stopLabel");
+        f.panel->showPage("strip");
+        f.calls.clear();
+        f.panel->stopActive();
+        QTEST(f.calls, "calls");
+        QCOMPARE(f.panel->page(), QString());
+        if (on == "noPeek") QVERIFY(!f.dimmer.isOn());
+    }
+
+    void pauseFlipsTheSwitchAndTheCaption() {
+        PanelFixture f;
+        f.app("org.ex.Term", {{50, 60, 400, 300}});
+        f.makeCurrent(f.scene("Work", {"org.ex.Term"}, {{"org.ex.Term", leftHalf}}));
+        f.panel->togglePause();
+        QVERIFY(f.controls->paused());
+        QCOMPARE(f.desk.settings()->boolValue("paused"), std::optional<bool>(true));
+        QCOMPARE(f.panel->caption(), QString("Paused"));
+        QCOMPARE(f.panel->statusTitle(), QString("Work"));
+        QVERIFY(!f.panel->pageEnabled());
+        f.panel->togglePause();
+        QVERIFY(!f.controls->paused());
+        QCOMPARE(f.panel->caption(), QString("Now"));
+    }
+
+    // Every notice at once, in order; each needs its condition.
+    void noticeOrderAndConditions() {
+        PanelFixture f({"com.knollsoft.Rectangle", "com.crowdcafe.windowmagnet"});
+        QCOMPARE(noticeKinds(f.panel->notices()), QStringList{"rivals"});
+        QCOMPARE(f.panel->notices().first().toMap().value("detail").toString(),
+                 QString("Rectangle and Magnet is also arranging windows"));
+
+        f.desk.settings()->set("arranged", false);
+        // A Scene whose window refuses to move: the arrangement fails.
+        f.app("org.ex.Term", {{50, 60, 400, 300}});
+        f.desk.window(f.windowsOf("org.ex.Term").first()).ignoresMoves = true;
+        const DeskScene s = f.scene("Work", {"org.ex.Term"}, {{"org.ex.Term", leftHalf}});
+        f.makeCurrent(s);
+        QVERIFY(f.switcher->arrangementProblem());
+        f.switcher->report("Couldn't open Mail.");
+        f.panel->setMemoryProblem(QString("2 windows couldn't go back."));
+        f.panel->setLayoutPaused(QString("Tidewell is paused."));
+        f.updater.noteUpdate(false, "2.1");
+        QCOMPARE(noticeKinds(f.panel->notices()),
+                 (QStringList{"setup", "rivals", "arrangement", "switch", "memory", "paused", "update"}));
+        const QVariantMap arrangement = f.panel->notices()[2].toMap();
+        QCOMPARE(arrangement.value("title").toString(), QString("Window arrangement failed"));
+        QCOMPARE(arrangement.value("actionTitle").toString(), QString("Retry"));
+        QVERIFY(arrangement.value("closable").toBool());
+        QCOMPARE(f.panel->notices().last().toMap().value("detail").toString(),
+                 QString("Tidewell 2.1 is ready to install."));
+
+        // Retry re-arranges the current Scene; closing clears the problem.
+        f.calls.clear();
+        f.panel->noticeAction("arrangement");
+        QCOMPARE(f.calls, QStringList{"restore Work"});
+        // While paused the row is disabled and does nothing.
+        f.controls->setPaused(true);
+        QVERIFY(!f.panel->notices()[2].toMap().value("enabled").toBool());
+        f.calls.clear();
+        f.panel->noticeAction("arrangement");
+        QVERIFY(f.calls.isEmpty());
+        f.controls->setPaused(false);
+        f.panel->noticeDismiss("arrangement");
+        QVERIFY(!f.switcher->arrangementProblem());
+        f.panel->noticeDismiss("update");
+        QVERIFY(!f.updater.availableVersion());
+        // Setup's button closes the panel first.
+        f.calls.clear();
+        f.panel->noticeAction("setup");
+        QCOMPARE(f.calls, (QStringList{"dismiss", "showWelcome"}));
+    }
+
+    // Digits 1-9 go to the first nine active Scenes; archived ones never count.
+    void digitKeys() {
+        PanelFixture f;
+        DeskScene archived = f.scene("Archived", {});
+        archived.archived = true;
+        f.library.update(archived);
+        for (int i = 1; i <= 12; ++i)
+            f.scene(QString("S%1").arg(i), {});
+        QVERIFY(f.panel->pressDigit(1));
+        QCOMPARE(f.calls, (QStringList{"dismiss", "switchTo S1"}));
+        f.calls.clear();
+        QVERIFY(f.panel->pressDigit(9));
+        QCOMPARE(f.calls.last(), QString("switchTo S9"));
+        QVERIFY(!f.panel->pressDigit(10));
+        // Paused or switching: the whole page area and the digits are off.
+        f.calls.clear();
+        f.controls->setPaused(true);
+        QVERIFY(!f.panel->pressDigit(1));
+        f.controls->setPaused(false);
+        f.app("org.ex.Term", {{50, 60, 400, 300}});
+        f.switcher->requestSwitch(f.scene("Slow", {"org.ex.Term"}, {{"org.ex.Term", leftHalf}}));
+        QVERIFY(f.switcher->switching());
+        QVERIFY(!f.panel->pageEnabled());
+        QVERIFY(!f.panel->pressDigit(1));
+        QVERIFY(f.calls.isEmpty());
+        f.settle(30s);
+        QVERIFY(f.panel->pageEnabled());
+    }
+
+    void digitWithTooFewScenes() {
+        PanelFixture f;
+        for (int i = 1; i <= 3; ++i)
+            f.scene(QString("S%1").arg(i), {});
+        QVERIFY(!f.panel->pressDigit(4));
+        QVERIFY(f.calls.isEmpty());
+    }
+
+    // The list leaves the current Scene out; labels keep their positions.
+    void scenesPageList() {
+        PanelFixture f;
+        f.app("org.ex.Term", {{50, 60, 400, 300}});
+        QList<DeskScene> scenes;
+        for (int i = 1; i <= 10; ++i)
+            scenes << f.scene(QString("S%1").arg(i), {"org.ex.Term"}, {{"org.ex.Term", leftHalf}});
+        QCOMPARE(f.panel->listedScenes().size(), 10);
+        QCOMPARE(f.panel->listCap(), 7);
+        QCOMPARE(f.panel->listedScenes()[0].toMap().value("shortcut").toString(), QString("⌃⌥1"));
+        QCOMPARE(f.panel->listedScenes()[9].toMap().value("shortcut").toString(), QString());
+        f.makeCurrent(scenes[2]);
+        QCOMPARE(f.panel->listCap(), 4);
+        QCOMPARE(f.panel->currentSceneValue().toMap().value("shortcut").toString(), QString("⌃⌥3"));
+        const QVariantList listed = f.panel->listedScenes();
+        QCOMPARE(listed.size(), 9);
+        QCOMPARE(listed[2].toMap().value("name").toString(), QString("S4"));
+        QCOMPARE(listed[2].toMap().value("shortcut").toString(), QString("⌃⌥4"));
+        QCOMPARE(listed[2].toMap().value("summary").toString(), QString("Saved positions · 1 app"));
+        f.panel->switchAndDismiss(listed[0].toMap().value("id").toString());
+        QCOMPARE(f.calls.mid(f.calls.size() - 2), (QStringList{"dismiss", "switchTo S1"}));
+        f.calls.clear();
+        f.panel->rearrange();
+        QCOMPARE(f.calls, QStringList{"restore S3"});
+    }
+
+    // The home card previews two Scenes with saved places, else two templates.
+    void previewScenes() {
+        PanelFixture f;
+        const QString firstTemplate = DeskScene::templates()[0].name;
+        QCOMPARE(sceneNames(f.panel->previewScenes()).value(0), firstTemplate);
+        for (const char *name : {"A", "B"}) {
+            DeskScene s = f.scene(name, {});
+            s.layouts.clear();
+            f.library.update(s);
+        }
+        f.app("org.ex.Term", {{50, 60, 400, 300}});
+        f.scene("C", {"org.ex.Term"}, {{"org.ex.Term", leftHalf}});
+        QCOMPARE(sceneNames(f.panel->previewScenes()).value(0), firstTemplate);
+        f.scene("D", {"org.ex.Term"}, {{"org.ex.Term", leftHalf}});
+        QCOMPARE(sceneNames(f.panel->previewScenes()), (QStringList{"C", "D"}));
+    }
+
+    // Undo: enabled once there is a step and no switch runs; its help text
+    // names the user's key.
+    void undoButton_data() {
+        QTest::addColumn<int>("key"); // 0 default, 1 custom, 2 cleared
+        QTest::addColumn<QString>("help");
+        QTest::newRow("default") << 0 << "Undo Layout (⌃⌥Z)";
+        QTest::newRow("custom") << 1 << "Undo Layout (⌘U)";
+        QTest::newRow("cleared") << 2 << "Undo Layout";
+    }
+    void undoButton() {
+        QFETCH(int, key);
+        PanelFixture f;
+        if (key == 1) f.controls->setShortcut(commandU, ShortcutAction::undo);
+        if (key == 2) f.controls->setShortcut(std::nullopt, ShortcutAction::undo);
+        QTEST(f.panel->undoHelp(), "help");
+        QVERIFY(!f.panel->undoEnabled());
+        f.panel->undo();
+        QVERIFY(f.calls.isEmpty());
+        f.app("org.ex.Term", {{50, 60, 400, 300}});
+        f.makeCurrent(f.scene("Work", {"org.ex.Term"}, {{"org.ex.Term", leftHalf}}));
+        QVERIFY(f.panel->undoEnabled());
+        f.panel->undo();
+        QCOMPARE(f.calls.last(), QString("undo"));
+    }
+
+    // The guide's texts follow the user's keys and prefix.
+    void guideTexts_data() {
+        QTest::addColumn<int>("change"); // 0 none, 1 scene1 custom, 2 scene1 cleared, 3 prefix, 4 undo cleared
+        QTest::addColumn<QString>("switchDetail");
+        QTest::addColumn<QString>("undoDetail");
+        QTest::newRow("default keys") << 0 << "Press ⌃⌥1, or open Scenes below and choose one."
+                                      << "Press ⌃⌥Z right after a switch and every window goes back.";
+        QTest::newRow("a recorded key") << 1 << "Press ⌘U, or open Scenes below and choose one."
+                                        << "Press ⌃⌥Z right after a switch and every window goes back.";
+        QTest::newRow("scene1 cleared") << 2 << "Open Scenes below and choose one."
+                                        << "Press ⌃⌥Z right after a switch and every window goes back.";
+        QTest::newRow("another prefix") << 3 << "Press ⌥⌘1, or open Scenes below and choose one."
+                                        << "Press ⌥⌘Z right after a switch and every window goes back.";
+        QTest::newRow("undo cleared") << 4 << "Press ⌃⌥1, or open Scenes below and choose one."
+                                      << "Choose Undo in this panel right after a switch and every window goes back.";
+    }
+    void guideTexts() {
+        QFETCH(int, change);
+        PanelFixture f;
+        if (change == 1) f.controls->setShortcut(commandU, ShortcutAction::scene1);
+        if (change == 2) f.controls->setShortcut(std::nullopt, ShortcutAction::scene1);
+        if (change == 3) f.controls->setPrefix(ShortcutPrefix::optionCommand);
+        if (change == 4) f.controls->setShortcut(std::nullopt, ShortcutAction::undo);
+        QTEST(f.panel->guideStepText(GuideStep::switchScene).second, "switchDetail");
+        QTEST(f.panel->guideStepText(GuideStep::undo).second, "undoDetail");
+    }
+
+    // Skip walks the steps; two active Scenes mark the first; Hide keeps progress.
+    void guideProgress() {
+        PanelFixture f;
+        resetGuide(*f.desk.settings());
+        QVERIFY(f.panel->guideOn());
+        QCOMPARE(f.panel->guide().value("step").toString(), QString("secondScene"));
+        f.scene("A", {});
+        f.panel->guideSceneCount();
+        QCOMPARE(f.panel->guide().value("step").toString(), QString("secondScene"));
+        f.scene("B", {});
+        f.panel->guideSceneCount();
+        QCOMPARE(f.panel->guide().value("step").toString(), QString("switchScene"));
+        QCOMPARE(f.panel->guide().value("doneLabel").toString(), QString("1 of 5 done"));
+        for (int i = 0; i < 4; ++i)
+            f.panel->guideSkip();
+        QVERIFY(f.panel->guide().value("allDone").toBool());
+        QCOMPARE(f.panel->guide().value("header").toString(), QString("All done"));
+        QCOMPARE(f.panel->guide().value("dots").toList(), (QVariantList{true, true, true, true, true}));
+        f.panel->guideHide();
+        QVERIFY(!f.panel->guideOn());
+        QCOMPARE(f.desk.settings()->text("guideDone").value_or(""),
+                 QString("secondScene,switchScene,remember,undo,monitor"));
+    }
+
+    // The strip and auto-tile switches leave a current Scene first; the
+    // switches read on only for the desk without a Scene.
+    void modeSwitchesLeaveTheScene() {
+        PanelFixture f;
+        f.app("org.ex.Term", {{50, 60, 400, 300}});
+        f.makeCurrent(f.scene("Work", {"org.ex.Term"}, {{"org.ex.Term", leftHalf}}));
+        f.stripTiler.setOn(true);
+        f.tiler.setIsOn(true);
+        QVERIFY(!f.panel->stripSwitch());
+        QVERIFY(!f.panel->keepTiled());
+        f.calls.clear();
+        f.panel->setStrip(true);
+        f.panel->setAutoTile(true);
+        f.panel->lineUpDesk("rows");
+        QCOMPARE(f.calls, (QStringList{"leave", "stripDesk 1", "leave", "autoTile 1", "leave", "tidy rows"}));
+        f.switcher->leave();
+        QVERIFY(f.panel->stripSwitch());
+        f.calls.clear();
+        f.panel->setStrip(false);
+        QCOMPARE(f.calls, QStringList{"stripDesk 0"});
+    }
+
+    void layoutTileSelection() {
+        PanelFixture f;
+        f.tiler.setKind(TileKind::columns);
+        QCOMPARE(f.panel->selectedKind(), QString());
+        f.tiler.setIsOn(true);
+        QCOMPARE(f.panel->selectedKind(), QString("columns"));
+        f.tiler.setKind(TileKind::mainTop);
+        QCOMPARE(f.panel->selectedKind(), QString());
+    }
+
+    // "Don't tile" names the app the user was in; it reads on only for exclude.
+    void dontTileRow() {
+        PanelFixture f;
+        QVERIFY(!f.panel->dontTile().isValid());
+        f.panel->setFrontmost(RunningApp{.pid = 1, .bundleID = QString("tidewell")});
+        QVERIFY(!f.panel->dontTile().isValid());
+        f.panel->setFrontmost(
+            RunningApp{.pid = 2, .bundleID = QString("org.ex.Mail"), .localizedName = QString("Mail")});
+        f.tiler.setRule(AppRule::Action::floatRule(), "org.ex.Mail");
+        QVariantMap row = f.panel->dontTile().toMap();
+        QCOMPARE(row.value("title").toString(), QString("Don't tile Mail"));
+        QVERIFY(!row.value("on").toBool());
+        f.panel->setDontTile(true);
+        QCOMPARE(f.tiler.rules().value("org.ex.Mail").kind, AppRule::Action::Kind::exclude);
+        QVERIFY(f.panel->dontTile().toMap().value("on").toBool());
+        f.panel->setDontTile(false);
+        QVERIFY(!f.tiler.rules().contains("org.ex.Mail"));
+        f.panel->setFrontmost(RunningApp{.pid = 3, .bundleID = QString("org.ex.Nameless")});
+        QCOMPARE(f.panel->dontTile().toMap().value("title").toString(), QString("Don't tile org.ex.Nameless"));
+    }
+
+    void stripKeysFollowTheShortcuts() {
+        PanelFixture f;
+        QCOMPARE(f.panel->stripKeys().size(), 6);
+        for (ShortcutAction a : {ShortcutAction::stripLeft, ShortcutAction::stripRight, ShortcutAction::stripStack,
+                                 ShortcutAction::stripFull})
+            f.controls->setShortcut(std::nullopt, a);
+        QStringList titles;
+        for (const QVariant &v : f.panel->stripKeys())
+            titles << v.toMap().value("title").toString();
+        QCOMPARE(titles, (QStringList{"Width", "Centre"}));
+        f.panel->setSwipeFingers(4);
+        QCOMPARE(f.desk.settings()->intValue("stripSwipeFingers"), std::optional<qint64>(4));
+        QCOMPARE(f.panel->swipeFingers(), 4);
+    }
+
+    // Focus page: a row that is on stays open when clicked; one that is off
+    // closes the panel first. No peek flips the dimmer.
+    void focusRows() {
+        PanelFixture f;
+        f.focusedWindow();
+        f.modes.toggle(false);
+        QVariantList rows = f.panel->focusRows();
+        QVERIFY(rows[0].toMap().value("on").toBool());
+        QCOMPARE(rows[0].toMap().value("explanation").toString(), QString("On. Click to put the window back."));
+        QVERIFY(!rows[1].toMap().value("on").toBool());
+        f.calls.clear();
+        f.panel->pressFocusRow(0);
+        QCOMPARE(f.calls, QStringList{"screenMode 0"});
+        f.calls.clear();
+        f.panel->pressFocusRow(1);
+        QCOMPARE(f.calls, (QStringList{"dismiss", "screenMode 1"}));
+        f.panel->pressFocusRow(2);
+        QVERIFY(f.dimmer.isOn());
+        QVERIFY(f.panel->focusRows()[2].toMap().value("on").toBool());
+        f.controls->setShortcut(commandU, ShortcutAction::focus);
+        QCOMPARE(f.panel->focusRows()[0].toMap().value("key").toString(), QString("⌘U"));
+    }
+};
+
+QTEST_MAIN(TestPanelModel)
+#include "tst_panelmodel.moc"

@@ -1,0 +1,220 @@
+// Loads the menu-bar panel on every page and in its other states, light and
+// dark, without a QML warning, checks what shows where it matters, and
+// writes <build>/gallery/panel-*.png.
+
+#include "PanelFixture.h"
+#include "ui/design/DesignContext.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) warnings << message;
+    previousHandler(type, context, message);
+}
+
+QString pictureFile(const QString &folder) {
+    QImage image(960, 600, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, 600);
+    sky.setColorAt(0, QColor(0x1F, 0x3B, 0x73));
+    sky.setColorAt(0.6, QColor(0xE8, 0x8D, 0x67));
+    sky.setColorAt(1, QColor(0xF6, 0xD1, 0x86));
+    p.fillRect(image.rect(), sky);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2E, 0x4A, 0x3A));
+    p.drawEllipse(QPointF(280, 780), 600, 280);
+    p.end();
+    const QString path = folder + QStringLiteral("/picture.png");
+    image.save(path);
+    return path;
+}
+
+// A few Scenes with their windows on the one display.
+QList<DeskScene> addScenes(PanelFixture &f, int count) {
+    struct Sample {
+        const char *name, *icon, *colour;
+    };
+    const Sample samples[] = {{"Writing", "pencil", "#3B82F6"},           {"Research", "book", "#10B981"},
+                              {"Design review", "paintbrush", "#EC4899"}, {"Calls", "video", "#F59E0B"},
+                              {"Inbox zero", "tray", "#6366F1"},          {"Home", "house", "#EF4444"}};
+    QList<DeskScene> scenes;
+    for (int i = 0; i < count; ++i) {
+        DeskScene s = f.scene(samples[i].name, {"org.ex.Editor", "org.ex.Browser"},
+                              {{"org.ex.Editor", QRectF(0, 0, 0.55, 1)}, {"org.ex.Browser", QRectF(0.55, 0, 0.45, 1)}});
+        s.icon = samples[i].icon;
+        s.colour = samples[i].colour;
+        f.library.update(s);
+        scenes << s;
+    }
+    return scenes;
+}
+
+} // namespace
+
+class TestPanelViews : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir pictures_;
+    QString pictureFile_;
+
+    struct Rendered {
+        QImage image;
+        QQuickItem *root = nullptr;
+    };
+
+    // Sets the desk up for the state, shows the panel and renders it.
+    void render(const QString &state, bool dark, const std::function<void(QQuickItem *)> &check) {
+        PanelFixture f;
+        f.desk.setAppearance(dark ? Appearance::dark : Appearance::light);
+        f.desk.setReduceMotion(true);
+        f.app("org.ex.Editor", {{0, 25, 790, 875}});
+        f.app("org.ex.Browser", {{790, 25, 650, 875}});
+        f.desk.settings()->set("arranged", true);
+        if (state == "untrusted") {
+            f.desk.setTrusted(false);
+            f.accessibility.check();
+        } else if (state == "home") {
+            addScenes(f, 3);
+            resetGuide(*f.desk.settings());
+        } else if (state == "notices") {
+            f.desk.settings()->set("arranged", false);
+            addScenes(f, 2);
+            f.switcher->report("Couldn’t open Mail: it isn’t installed.");
+            f.panel->setMemoryProblem(QString("2 windows couldn’t go back to the external display."));
+            f.updater.noteUpdate(false, "2.1");
+        } else if (state == "scenes") {
+            QList<DeskScene> scenes = addScenes(f, 6);
+            scenes[0].note = QString("Draft chapter 4 before lunch");
+            f.library.update(scenes[0]);
+            f.makeCurrent(scenes[0]);
+        } else if (state == "empty") {
+            f.panel->setPage("scenes");
+        } else if (state == "strip") {
+            f.stripTiler.setOn(true);
+            f.stripTiler.setSwipeFingers(3);
+        } else if (state == "autotile") {
+            f.tiler.setKind(TileKind::columns);
+            f.tiler.setIsOn(true);
+            f.panel->setFrontmost(
+                RunningApp{.pid = 9, .bundleID = QString("org.ex.Mail"), .localizedName = QString("Mail")});
+        } else if (state == "focus") {
+            f.focusedWindow();
+            f.modes.toggle(false);
+        } else if (state == "paused") {
+            const QList<DeskScene> scenes = addScenes(f, 3);
+            f.makeCurrent(scenes[1]);
+            f.controls->setPaused(true);
+        }
+        f.settle();
+
+        DesignContext design(f.desk.platform());
+        design.desktop().homePath = QStringLiteral("/nonexistent-home");
+        design.desktop().desktopPicture = [this]() -> std::optional<QUrl> { return QUrl::fromLocalFile(pictureFile_); };
+        design.desktop().load();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+
+        QQmlEngine engine;
+        DesignContext::install(engine, &design);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/tidewell/panel/MenuPanel.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> object(
+            component.createWithInitialProperties({{"panel", QVariant::fromValue(f.panel.get())}}));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *root = qobject_cast<QQuickItem *>(object.get());
+        QQuickWindow window;
+        window.setColor(dark ? QColor(0x1E, 0x1E, 0x20) : QColor(0xF7, 0xF5, 0xF1));
+        root->setParentItem(window.contentItem());
+        f.panel->refreshOnKey();
+        if (state == "empty") f.panel->setPage("scenes");
+        window.resize(int(root->width()), int(root->height()));
+        window.show();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        window.resize(int(root->width()), int(root->height()));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        check(root);
+        const QImage image = window.grabWindow();
+        QVERIFY(!image.isNull());
+        QDir().mkpath(GALLERY_DIR);
+        QVERIFY(image.save(QStringLiteral(GALLERY_DIR "/panel-%1-%2.png").arg(state, dark ? "dark" : "light")));
+        root->setParentItem(nullptr);
+    }
+
+    // Walks the item tree (a Repeater's rows are not QObject children).
+    static QQuickItem *find(QQuickItem *root, const QString &name, bool visibleOnly = false) {
+        if (root->objectName() == name && (!visibleOnly || root->isVisible())) return root;
+        for (QQuickItem *child : root->childItems())
+            if (QQuickItem *found = find(child, name, visibleOnly)) return found;
+        return nullptr;
+    }
+    // Items a Loader or Repeater let go of linger until deleted: any one shown.
+    static bool shown(QQuickItem *root, const QString &name) { return find(root, name, true); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(pictures_.isValid());
+        pictureFile_ = pictureFile(pictures_.path());
+        previousHandler = qInstallMessageHandler(collect);
+    }
+    void init() { warnings.clear(); }
+    void cleanup() { QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n'))); }
+
+    void states_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("dark");
+        for (const char *state :
+             {"untrusted", "home", "notices", "scenes", "empty", "strip", "autotile", "focus", "paused"}) {
+            QTest::newRow(qPrintable(QString("%1 light").arg(state))) << QString(state) << false;
+            QTest::newRow(qPrintable(QString("%1 dark").arg(state))) << QString(state) << true;
+        }
+    }
+    void states() {
+        QFETCH(QString, state);
+        QFETCH(bool, dark);
+        render(state, dark, [&](QQuickItem *root) {
+            // Untrusted: the Accessibility card alone.
+            QCOMPARE(shown(root, "accessibilityCard"), state == "untrusted");
+            QCOMPARE(shown(root, "footer"), state != "untrusted");
+            if (state == "untrusted") return;
+            // Stop only while something is on; New Scene on the home grid and the Scenes page.
+            const bool nothingOn = state == "home" || state == "notices" || state == "empty";
+            QCOMPARE(shown(root, "stop"), !nothingOn);
+            QCOMPARE(shown(root, "newScene"), state == "home" || state == "notices" || state == "scenes" ||
+                                                  state == "empty" || state == "paused");
+            QCOMPARE(shown(root, "homeGrid"), nothingOn && state != "empty");
+            QCOMPARE(find(root, "pageArea")->isEnabled(), state != "paused");
+            if (state == "home") QVERIFY(shown(root, "guideDots"));
+            if (state == "notices") {
+                for (const char *kind : {"notice:setup", "notice:switch", "notice:memory", "notice:update"})
+                    QVERIFY2(shown(root, kind), kind);
+            }
+            if (state == "scenes") {
+                QVERIFY(shown(root, "activeSceneCard"));
+                QCOMPARE(find(root, "sceneList")->height(), 4 * 41.0);
+            }
+            if (state == "empty") QVERIFY(shown(root, "noScenes"));
+            if (state == "autotile") QVERIFY(shown(root, "dontTile"));
+        });
+    }
+};
+
+QTEST_MAIN(TestPanelViews)
+#include "tst_panelviews.moc"
