@@ -52,7 +52,9 @@ Arguments parseArguments(const QStringList &arguments) {
         QCoreApplication::translate("tidewell", "Turn auto-tiling off; it stays off (stored) until turned on."));
     const QCommandLineOption strip(QStringLiteral("strip"),
                                    QCoreApplication::translate("tidewell", "Turn the scrolling strip on at start."));
-    parser.addOptions({help, version, display, autoTile, noAutoTile, strip});
+    const QCommandLineOption newScene(QStringLiteral("new-scene"),
+                                      QCoreApplication::translate("tidewell", "Open the New Scene window at start."));
+    parser.addOptions({help, version, display, autoTile, noAutoTile, strip, newScene});
 
     Arguments out;
     if (!parser.parse(arguments)) {
@@ -86,6 +88,7 @@ Arguments parseArguments(const QStringList &arguments) {
     }
     if (parser.isSet(autoTile) || parser.isSet(noAutoTile)) out.autoTile = parser.isSet(autoTile);
     out.strip = parser.isSet(strip);
+    out.newScene = parser.isSet(newScene);
     return out;
 }
 

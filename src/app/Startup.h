@@ -19,6 +19,7 @@ struct Arguments {
     bool displaySet = false;
     std::optional<bool> autoTile; // --auto-tile (true) or --no-auto-tile (false); stored like the setting
     bool strip = false;           // --strip: the scrolling strip on at start
+    bool newScene = false;        // --new-scene: the New Scene window opens at start
 };
 
 Arguments parseArguments(const QStringList &arguments);

@@ -17,6 +17,9 @@ TidewellApp::TidewellApp(QObject *parent) : QObject(parent) {}
 TidewellApp::~TidewellApp() {
     shutDown();
     // Controllers before the desk whose services they hold.
+    newScene_.reset();
+    creatorDesk_.reset();
+    design_.reset();
     switcher_.reset();
     overlays_.reset();
     controls_.reset();
@@ -203,6 +206,22 @@ void TidewellApp::installStripActions() {
     };
     for (const auto &[action, run] : table)
         controls_->actions[action] = run;
+}
+
+void TidewellApp::openNewScene() {
+    if (!engine_) return;
+    if (!newScene_) {
+        design_ = std::make_unique<DesignContext>(platform_);
+        design_->displays = [this] { return WindowEngine::displays(platform_); };
+        creatorDesk_ = std::make_unique<PlatformCreatorDesk>(platform_, engine_.get());
+        newScene_ =
+            std::make_unique<NewSceneWindow>(library_.get(), creatorDesk_.get(), settings_.get(), design_.get());
+        newScene_->switchTo = [this](const DeskScene &scene) {
+            if (switcher_) switcher_->requestSwitch(scene);
+        };
+    }
+    newScene_->openingNewScene();
+    newScene_->open();
 }
 
 } // namespace tw

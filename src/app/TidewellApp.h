@@ -1,5 +1,7 @@
 #pragma once
 
+#include "creator/NewSceneWindow.h"
+#include "creator/PlatformCreatorDesk.h"
 #include "engine/Accessibility.h"
 #include "engine/DiagnosticsLog.h"
 #include "engine/HotKeyRegistry.h"
@@ -17,6 +19,7 @@
 #include "switching/SceneSwitcher.h"
 #include "switching/StripTilerStrip.h"
 #include "tiling/AutoTiler.h"
+#include "ui/design/DesignContext.h"
 
 #include <QObject>
 
@@ -57,6 +60,10 @@ public:
     SceneSwitcher *switcher() const { return switcher_.get(); }
     Overlays *overlays() const { return overlays_.get(); }
 
+    // Opens the New Scene window with a fresh form (once trusted).
+    void openNewScene();
+    NewSceneWindow *newSceneWindow() const { return newScene_.get(); }
+
 private:
     void startWhenTrusted();
     void startShortcuts();
@@ -83,6 +90,9 @@ private:
     std::unique_ptr<StripTilerStrip> sceneStrip_;
     std::unique_ptr<SceneSwitcher> switcher_;
     std::unique_ptr<Overlays> overlays_;
+    std::unique_ptr<DesignContext> design_;
+    std::unique_ptr<PlatformCreatorDesk> creatorDesk_;
+    std::unique_ptr<NewSceneWindow> newScene_;
     std::optional<bool> autoTile_;
     bool shutDown_ = false;
 };

@@ -75,6 +75,7 @@ int main(int argc, char **argv) {
     tw::TidewellApp tidewell;
     QString problem;
     if (!tidewell.start({*display, args.autoTile, desk.windowManager, args.strip}, &problem)) return fail(problem);
+    if (args.newScene) tidewell.openNewScene();
 
     const int rc = app.exec();
     tidewell.shutDown();
