@@ -84,6 +84,23 @@ void addAppChoices(QList<AppChoice> &choices, QStringList &picked, const QList<A
     }
 }
 
+QVariantList tilesForView(const QList<AppChoice> &choices, const QStringList &picked) {
+    QVariantList list;
+    for (const AppChoice &c : choices) {
+        const auto position = launchPosition(picked, c.bundleID);
+        list.append(QVariantMap{{"bundleID", c.bundleID}, {"name", c.name}, {"order", position ? int(*position) : -1}});
+    }
+    return list;
+}
+
+QVariantList appsForView(QList<AppChoice> apps) {
+    sortAppChoices(apps);
+    QVariantList list;
+    for (const AppChoice &c : apps)
+        list.append(QVariantMap{{"bundleID", c.bundleID}, {"name", c.name}});
+    return list;
+}
+
 QStringList templateAppCandidates(const QString &bundleID) {
     // The starter templates name macOS applications; these are the desktop
     // entries of the programs that do the same job on a Linux desk.

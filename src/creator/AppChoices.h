@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -33,6 +34,11 @@ void toggleApp(QStringList &picked, const QString &bundleID);
 // New choices go to the end of the list (a listed one is left as it is);
 // each is ticked at the end unless it is ticked already.
 void addAppChoices(QList<AppChoice> &choices, QStringList &picked, const QList<AppChoice> &added);
+
+// For the views: [{bundleID, name, order}] with the launch position (-1 when
+// not ticked), and [{bundleID, name}] sorted by name.
+QVariantList tilesForView(const QList<AppChoice> &choices, const QStringList &picked);
+QVariantList appsForView(QList<AppChoice> apps);
 
 // The ids to look for when a starter template names an application: the id
 // itself, then the Linux desktop entries that stand for it, most likely first.

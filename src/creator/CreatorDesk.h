@@ -45,4 +45,12 @@ public:
     virtual void announce(const QString &text) = 0;
 };
 
+// The installed applications of these ids, in order; missing ones left out.
+inline QList<AppChoice> installedChoices(CreatorDesk &desk, const QStringList &bundleIDs) {
+    QList<AppChoice> found;
+    for (const QString &id : bundleIDs)
+        if (auto choice = desk.installedApp(id)) found.append(*choice);
+    return found;
+}
+
 } // namespace tw

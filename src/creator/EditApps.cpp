@@ -22,14 +22,7 @@ EditAppsSheet::EditAppsSheet(DeskScene scene, SceneLibrary *library, CreatorDesk
 
 QString EditAppsSheet::title() const { return tr("Apps in %1").arg(scene_.name); }
 
-QVariantList EditAppsSheet::choicesForView() const {
-    QVariantList list;
-    for (const AppChoice &c : choices_) {
-        const auto position = launchPosition(picked_, c.bundleID);
-        list.append(QVariantMap{{"bundleID", c.bundleID}, {"name", c.name}, {"order", position ? int(*position) : -1}});
-    }
-    return list;
-}
+QVariantList EditAppsSheet::choicesForView() const { return tilesForView(choices_, picked_); }
 
 void EditAppsSheet::show() {
     choices_.clear();
@@ -55,19 +48,10 @@ void EditAppsSheet::toggleApp(const QString &bundleID) {
     emit changed();
 }
 
-QVariantList EditAppsSheet::menuApps() const {
-    QList<AppChoice> apps = host_->menuApps();
-    sortAppChoices(apps);
-    QVariantList list;
-    for (const AppChoice &c : apps)
-        list.append(QVariantMap{{"bundleID", c.bundleID}, {"name", c.name}});
-    return list;
-}
+QVariantList EditAppsSheet::menuApps() const { return appsForView(host_->menuApps()); }
 
 void EditAppsSheet::addApps(const QStringList &bundleIDs) {
-    QList<AppChoice> added;
-    for (const QString &id : bundleIDs)
-        if (auto choice = host_->installedApp(id)) added.append(*choice);
+    const QList<AppChoice> added = installedChoices(*host_, bundleIDs);
     if (!added.isEmpty()) addAppChoices(added);
 }
 

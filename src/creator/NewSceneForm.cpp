@@ -26,6 +26,14 @@ QString trimmedName(const QString &name) {
 
 QString formText(const char *text) { return QCoreApplication::translate("tw::NewSceneForm", text); }
 
+// The tabs of the ticked browsers.
+QMap<QString, QStringList> tabsOf(const QMap<QString, QStringList> &tabs, const QStringList &picked) {
+    QMap<QString, QStringList> kept;
+    for (auto it = tabs.cbegin(); it != tabs.cend(); ++it)
+        if (picked.contains(it.key())) kept.insert(it.key(), it.value());
+    return kept;
+}
+
 const DeskScene *matchingTemplate(const std::optional<QString> &name) {
     if (!name) return nullptr;
     for (const DeskScene &t : DeskScene::templates())
@@ -140,14 +148,7 @@ void NewSceneForm::setDetails(bool on) {
 
 bool NewSceneForm::advanced() const { return settings_ && settings_->boolValue("showAdvanced").value_or(false); }
 
-QVariantList NewSceneForm::choicesForView() const {
-    QVariantList list;
-    for (const AppChoice &c : choices_) {
-        const auto position = launchPosition(picked_, c.bundleID);
-        list.append(QVariantMap{{"bundleID", c.bundleID}, {"name", c.name}, {"order", position ? int(*position) : -1}});
-    }
-    return list;
-}
+QVariantList NewSceneForm::choicesForView() const { return tilesForView(choices_, picked_); }
 
 QStringList NewSceneForm::previewIcons() const {
     QStringList ids;
@@ -350,19 +351,10 @@ void NewSceneForm::addAppChoices(const QList<AppChoice> &added) {
     appsEdited();
 }
 
-QVariantList NewSceneForm::menuApps() const {
-    QList<AppChoice> apps = host_->menuApps();
-    sortAppChoices(apps);
-    QVariantList list;
-    for (const AppChoice &c : apps)
-        list.append(QVariantMap{{"bundleID", c.bundleID}, {"name", c.name}});
-    return list;
-}
+QVariantList NewSceneForm::menuApps() const { return appsForView(host_->menuApps()); }
 
 void NewSceneForm::addApps(const QStringList &bundleIDs) {
-    QList<AppChoice> added;
-    for (const QString &id : bundleIDs)
-        if (auto choice = host_->installedApp(id)) added.append(*choice);
+    const QList<AppChoice> added = installedChoices(*host_, bundleIDs);
     if (!added.isEmpty()) addAppChoices(added);
 }
 
@@ -409,23 +401,14 @@ QString NewSceneForm::hint() const {
 
 std::optional<DeskScene> NewSceneForm::makeNewScene() {
     if (!library_) return std::nullopt;
-    DeskScene scene;
-    scene.id = QUuid::createUuid();
-    scene.name = trimmedName(name_);
-    scene.icon = icon_;
-    scene.colour = colour_;
-    scene.apps = picked_;
-    scene.layout = layout_;
+    DeskScene scene = draftScene();
     scene.switchOnDisplay = switchOnDisplay_;
     if (const DeskScene *templ = matchingTemplate(template_)) {
         scene.shortcutOnSwitch = templ->shortcutOnSwitch;
         scene.hideDesktopIcons = templ->hideDesktopIcons;
         scene.shortcutOnLeave = templ->shortcutOnLeave;
     }
-    if (captured_) scene.layouts.insert(captured_->key, pickedSlots());
-    QMap<QString, QStringList> tabs;
-    for (auto it = capturedTabs_.cbegin(); it != capturedTabs_.cend(); ++it)
-        if (picked_.contains(it.key())) tabs.insert(it.key(), it.value());
+    const auto tabs = tabsOf(capturedTabs_, picked_);
     if (!tabs.isEmpty()) scene.tabs = tabs;
 
     if (!library_->add(scene)) return std::nullopt;
@@ -434,9 +417,7 @@ std::optional<DeskScene> NewSceneForm::makeNewScene() {
         // The tabs arrive after the save: they go into the Scene as the
         // library holds it then, if it still does. Holds no form.
         reading_->waiters.append([library = library_, id = scene.id, picked = picked_](const TabsRead &read) {
-            QMap<QString, QStringList> kept;
-            for (auto it = read.tabs.cbegin(); it != read.tabs.cend(); ++it)
-                if (picked.contains(it.key())) kept.insert(it.key(), it.value());
+            const auto kept = tabsOf(read.tabs, picked);
             if (kept.isEmpty() || !library) return;
             for (const DeskScene &s : library->scenes()) {
                 if (s.id != id) continue;

@@ -28,7 +28,10 @@ NewSceneWindow::~NewSceneWindow() {
 
 void NewSceneWindow::build() {
     // The old form may be inside one of its own calls: it goes on the next turn.
-    if (view_) view_->deleteLater();
+    if (view_) {
+        view_->setVisible(false);
+        view_->deleteLater();
+    }
     if (form_) form_->deleteLater();
     errors_.clear();
 

@@ -65,7 +65,8 @@ int main(int argc, char **argv) {
     qInstallMessageHandler(handler);
     QTemporaryDir pictures;
 
-    const QStringList sheets{"buttons", "rows", "badges", "notices", "choosers", "maps", "windows", "glow", "symbols"};
+    const QStringList sheets{"buttons", "rows",    "badges", "notices", "choosers",
+                             "maps",    "windows", "glow",   "symbols", "creator"};
     int written = 0;
     for (const QString &appearance : {QStringLiteral("light"), QStringLiteral("dark")}) {
         for (const QString &sheet : sheets) {
