@@ -49,9 +49,16 @@ private slots:
         QByteArray window;
         QVERIFY(QTest::qWaitFor([&] { return !(window = newSceneWindow()).isEmpty(); }, waitMs));
         QVERIFY(xvfb_.run("xdotool", {"windowactivate", "--sync", window}));
-        QTest::qWait(500); // the view is drawn once the window maps
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QByteArray active;
+                return xvfb_.run("xdotool", {"getactivewindow"}, &active) && active.trimmed() == window;
+            },
+            waitMs));
+        // Keys reach the view once it is drawn; a loaded machine draws late.
+        QTest::qWait(1500);
         QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
-        QTest::qWait(500);
+        QTest::qWait(1500);
         QVERIFY(xvfb_.run("xdotool", {"type", "--delay", "30", "Desk"}));
         QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
 
