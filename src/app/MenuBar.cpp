@@ -39,7 +39,7 @@ std::unique_ptr<MenuBar> makeMenuBar(TidewellApp &app) {
         clock->after(250ms, [overlays, clean] { overlays->modes.toggle(clean); });
     };
     c.showWelcome = notYet(QStringLiteral("the setup window"));
-    c.openNewScene = notYet(QStringLiteral("the New Scene window"));
+    c.openNewScene = [&app] { app.openNewScene(); };
     c.openSettings = notYet(QStringLiteral("the settings window"));
     c.quit = [] { QCoreApplication::quit(); };
 

@@ -56,7 +56,9 @@ Arguments parseArguments(const QStringList &arguments) {
         QStringLiteral("after"),
         QCoreApplication::translate("tidewell", "Wait for the copy with this process id to end (a relaunch)."),
         QStringLiteral("pid"));
-    parser.addOptions({help, version, display, autoTile, noAutoTile, strip, after});
+    const QCommandLineOption newScene(QStringLiteral("new-scene"),
+                                      QCoreApplication::translate("tidewell", "Open the New Scene window at start."));
+    parser.addOptions({help, version, display, autoTile, noAutoTile, strip, after, newScene});
 
     Arguments out;
     if (!parser.parse(arguments)) {
@@ -100,6 +102,7 @@ Arguments parseArguments(const QStringList &arguments) {
         }
         out.after = pid;
     }
+    out.newScene = parser.isSet(newScene);
     return out;
 }
 

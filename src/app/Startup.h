@@ -20,6 +20,7 @@ struct Arguments {
     std::optional<bool> autoTile; // --auto-tile (true) or --no-auto-tile (false); stored like the setting
     bool strip = false;           // --strip: the scrolling strip on at start
     std::optional<qint64> after;  // --after PID: a relaunch waits for that copy to end first
+    bool newScene = false;        // --new-scene: the New Scene window opens at start
 };
 
 Arguments parseArguments(const QStringList &arguments);

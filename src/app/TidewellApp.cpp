@@ -1,5 +1,8 @@
 #include "TidewellApp.h"
 
+#include "creator/NewSceneWindow.h"
+#include "creator/PlatformCreatorDesk.h"
+#include "extras/DeskExtras.h"
 #include "schedule/ScheduledSwitches.h"
 #include "schedule/Scheduler.h"
 #include "schedule/SystemNotifications.h"
@@ -52,6 +55,8 @@ TidewellApp::TidewellApp(const Platform &platform, DiagnosticsLog *log, QObject 
 TidewellApp::~TidewellApp() {
     shutDown();
     // Controllers before those they hold.
+    newScene_.reset();
+    creatorDesk_.reset();
     scheduler_.reset();
     systemNotifications_.reset();
     coordinator_.reset();
@@ -562,6 +567,22 @@ void TidewellApp::displaysConnected(const QStringList &addedUUIDs) {
             platform_.clock->post([this, s] { coordinator().runQuietSwitch(s); });
             return;
         }
+}
+
+// ------------------------------------------------------------ windows
+
+void TidewellApp::openNewScene() {
+    if (!started_) return;
+    if (!newScene_) {
+        // Tabs are read only where the desk has the real extras.
+        creatorDesk_ =
+            std::make_unique<PlatformCreatorDesk>(platform_, &engine(), dynamic_cast<DeskExtras *>(extras_));
+        newScene_ = std::make_unique<NewSceneWindow>(&library(), creatorDesk_.get(), platform_.settings,
+                                                     &overlays().design);
+        newScene_->switchTo = [this](const DeskScene &scene) { switchTo(scene, false); };
+    }
+    newScene_->openingNewScene();
+    newScene_->open();
 }
 
 } // namespace tw

@@ -23,6 +23,8 @@ class DiagnosticsLog;
 class DisplayMemory;
 class HotKeyRegistry;
 class SceneLibrary;
+class NewSceneWindow;
+class PlatformCreatorDesk;
 class SceneExtras;
 class Scheduler;
 class SystemNotifications;
@@ -88,6 +90,9 @@ public:
     Scheduler &scheduler();
     bool hasSwitcher() const { return switcher_ != nullptr; }
     const Platform &platform() const { return platform_; }
+    // Opens the New Scene window with a fresh form (once trusted).
+    void openNewScene();
+    NewSceneWindow *newSceneWindow() const { return newScene_.get(); }
     DiagnosticsLog *log() const { return log_; }
 
     // --- Start-up and the end ---
@@ -168,6 +173,8 @@ private:
     std::unique_ptr<Overlays> overlays_;
     std::unique_ptr<SwitchCoordinator> coordinator_;
     SceneExtras *extras_ = nullptr;
+    std::unique_ptr<PlatformCreatorDesk> creatorDesk_;
+    std::unique_ptr<NewSceneWindow> newScene_;
     std::unique_ptr<SystemNotifications> systemNotifications_;
     std::unique_ptr<Scheduler> scheduler_;
 

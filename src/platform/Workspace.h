@@ -25,6 +25,13 @@ struct RunningApp {
     QString bundlePath; // empty when unknown
 };
 
+// An application installed on this computer (on Linux, a desktop entry).
+struct InstalledApp {
+    QString bundleID;
+    QString name;
+    bool inMenus = true; // shown in the desktop's application menus
+};
+
 enum class WorkspaceEvent {
     didLaunchApplication,
     didTerminateApplication,
@@ -63,6 +70,8 @@ public:
     // Where the application with this bundle id lives; empty when not installed.
     virtual QString applicationPath(const QString &bundleID) = 0;
     virtual QIcon applicationIcon(const QString &bundleID) = 0;
+    // Every installed application; empty where the desk cannot list them.
+    virtual QList<InstalledApp> installedApplications() { return {}; }
     // Whether a file exists (the bundle probe of the Electron test uses it).
     virtual bool fileExists(const QString &path) = 0;
 

@@ -39,7 +39,7 @@ Item {
         y: 20
         sourceComponent: ({
             "buttons": buttons, "rows": rows, "badges": badges, "notices": notices, "choosers": choosers,
-            "maps": maps, "windows": windows, "glow": glow, "symbols": symbols
+            "maps": maps, "windows": windows, "glow": glow, "symbols": symbols, "creator": creator
         })[root.sheet]
     }
 
@@ -268,5 +268,10 @@ Item {
                 }
             }
         }
+    }
+
+    Component {
+        id: creator
+        Loader { source: "CreatorSheet.qml" }
     }
 }

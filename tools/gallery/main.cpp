@@ -66,7 +66,7 @@ int main(int argc, char **argv) {
     qInstallMessageHandler(handler);
     QTemporaryDir pictures;
 
-    const QStringList sheets{"buttons", "rows", "badges", "notices", "choosers", "maps", "windows", "glow", "symbols"};
+    const QStringList sheets{"buttons", "rows", "badges", "notices", "choosers", "maps", "windows", "glow", "symbols", "creator"};
     // The pickers and the switch presentation (PickerSheets.qml).
     const QStringList pickerSheets{"scenepicker", "windowpicker", "cheatsheet", "sorn", "floating"};
     int written = 0;

@@ -80,6 +80,7 @@ int main(int argc, char **argv) {
     tw::X11Host tidewell;
     QString problem;
     if (!tidewell.start({*display, args.autoTile, desk.windowManager, args.strip}, &problem)) return fail(problem);
+    if (args.newScene) tidewell.app()->openNewScene();
 
     const int rc = app.exec();
     tidewell.shutDown();

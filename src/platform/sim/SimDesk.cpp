@@ -810,6 +810,19 @@ QString SimWorkspace::applicationPath(const QString &bundleID) {
     return {};
 }
 
+QList<InstalledApp> SimWorkspace::installedApplications() {
+    QList<InstalledApp> apps;
+    QSet<QString> seen;
+    auto add = [&](const AppSpec &a) {
+        if (a.bundleID.isEmpty() || seen.contains(a.bundleID)) return;
+        seen.insert(a.bundleID);
+        apps.append({a.bundleID, a.name.isEmpty() ? a.bundleID : a.name, true});
+    };
+    for (const Installable &i : desk_.catalogue_)
+        add(i.app);
+    return apps;
+}
+
 QIcon SimWorkspace::applicationIcon(const QString &) { return QIcon(); }
 
 } // namespace tw::sim

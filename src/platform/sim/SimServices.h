@@ -60,6 +60,7 @@ public:
     bool openUrl(const QUrl &url) override;
     QString applicationPath(const QString &bundleID) override;
     QIcon applicationIcon(const QString &bundleID) override;
+    QList<InstalledApp> installedApplications() override;
     bool fileExists(const QString &path) override { return desk_.files_.contains(path); }
 
 private:

@@ -73,6 +73,8 @@ std::optional<DesktopEntry> parseDesktopEntry(const QString &text, const QString
             e.workingDir = value;
         else if (key == u"Hidden")
             hidden = value == u"true";
+        else if (key == u"NoDisplay")
+            e.noDisplay = value == u"true";
     }
     if (type != u"Application" || hidden || e.exec.isEmpty()) return std::nullopt;
     return e;
@@ -201,6 +203,11 @@ std::optional<DesktopEntry> DesktopEntries::byId(const QString &id) {
     const qsizetype i = byId_.value(id, -1);
     if (i < 0) return std::nullopt;
     return entries_[i];
+}
+
+const QList<DesktopEntry> &DesktopEntries::all() {
+    ensureLoaded();
+    return entries_;
 }
 
 std::optional<DesktopEntry> DesktopEntries::forWindowClass(const QString &instance, const QString &cls) {

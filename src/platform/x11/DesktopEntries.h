@@ -18,6 +18,7 @@ struct DesktopEntry {
     QString icon;
     QString startupWMClass;
     QString workingDir;
+    bool noDisplay = false; // kept out of the desktop's menus
 };
 
 // Reads one desktop entry file's text. Nothing when it is not an
@@ -42,6 +43,8 @@ public:
     // The entry for a window's WM_CLASS (instance, class): StartupWMClass
     // first, then the id (or its last part), then the entry's name.
     std::optional<DesktopEntry> forWindowClass(const QString &instance, const QString &cls);
+    // Every entry, in folder order.
+    const QList<DesktopEntry> &all();
 
 private:
     void ensureLoaded();

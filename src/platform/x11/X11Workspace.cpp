@@ -252,6 +252,13 @@ QIcon Workspace::applicationIcon(const QString &bundleID) {
     return QIcon::fromTheme(entry->icon);
 }
 
+QList<InstalledApp> Workspace::installedApplications() {
+    QList<InstalledApp> apps;
+    for (const DesktopEntry &e : entries_.all())
+        apps.append({e.id, e.name.isEmpty() ? e.id : e.name, !e.noDisplay});
+    return apps;
+}
+
 bool Workspace::fileExists(const QString &path) { return QFileInfo::exists(path); }
 
 } // namespace tw::x11

@@ -29,6 +29,7 @@ public:
     bool openUrl(const QUrl &url) override;
     QString applicationPath(const QString &bundleID) override;
     QIcon applicationIcon(const QString &bundleID) override;
+    QList<InstalledApp> installedApplications() override;
     bool fileExists(const QString &path) override;
 
 private:

@@ -83,6 +83,8 @@ private slots:
         write(second.filePath("link.desktop"), "[Desktop Entry]\nType=Link\nName=Link\nURL=http://x\n");
         write(second.filePath("spaced.desktop"),
               "[Desktop Entry]\nType=Application\nName=Spaced\\sName\nExec=run\\s--flag\n");
+        write(second.filePath("helper.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Helper\nExec=helper\nNoDisplay=true\n");
 
         DesktopEntries entries({first.path(), second.path()});
         QCOMPARE(entries.byId("org.example.Editor")->name, QStringLiteral("Editor"));
@@ -91,6 +93,10 @@ private slots:
         QVERIFY(!entries.byId("gone"));
         QVERIFY(!entries.byId("link"));
         QCOMPARE(entries.byId("spaced")->name, QStringLiteral("Spaced Name"));
+        // Kept out of menus, still an application.
+        QVERIFY(entries.byId("helper")->noDisplay);
+        QVERIFY(!entries.byId("spaced")->noDisplay);
+        QCOMPARE(entries.all().size(), 4);
 
         auto idFor = [&](const QString &instance, const QString &cls) {
             return entries.forWindowClass(instance, cls).value_or(DesktopEntry{}).id;

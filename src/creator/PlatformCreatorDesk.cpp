@@ -1,0 +1,80 @@
+#include "creator/PlatformCreatorDesk.h"
+
+#include "engine/WindowEngine.h"
+#include "extras/DeskExtras.h"
+#include "platform/Feedback.h"
+#include "platform/Workspace.h"
+
+#include <QCoro/QCoroTask>
+
+namespace tw {
+
+namespace {
+
+QCoro::Task<> readInTurn(DeskExtras *extras, QStringList ids, std::function<void(TabsRead)> done) {
+    const TabReading reading = co_await extras->readTabs(ids);
+    done(TabsRead{reading.tabs, reading.failed});
+}
+
+} // namespace
+
+PlatformCreatorDesk::PlatformCreatorDesk(Platform platform, WindowEngine *engine, DeskExtras *extras)
+    : platform_(std::move(platform)), engine_(engine), extras_(extras) {}
+
+QList<CapturedWindow> PlatformCreatorDesk::capturableWindows() {
+    QList<CapturedWindow> windows;
+    if (!engine_) return windows;
+    engine_->refresh();
+    for (const AXWindow &w : engine_->windows())
+        if (w.resizable && !w.minimized && !w.appHidden && w.bundleID && !w.bundleID->isEmpty())
+            windows.append(CapturedWindow::from(w));
+    return windows;
+}
+
+QList<Display> PlatformCreatorDesk::displays() { return WindowEngine::displays(platform_); }
+
+void PlatformCreatorDesk::readTabs(const QStringList &bundleIDs, std::function<void(TabsRead)> done) {
+    if (!extras_) {
+        platform_.clock->post([done = std::move(done)] { done({}); });
+        return;
+    }
+    readInTurn(extras_, bundleIDs, std::move(done));
+}
+
+QList<AppChoice> PlatformCreatorDesk::runningApps() {
+    QList<AppChoice> choices;
+    for (const RunningApp &app : platform_.workspace->runningApplications()) {
+        if (app.terminated || app.activationPolicy != ActivationPolicy::regular) continue;
+        if (!app.bundleID || app.bundleID->isEmpty() || *app.bundleID == ownBundleID) continue;
+        if (WindowEngine::hasOnlyFixedSizeWindows(platform_, app.pid)) continue;
+        if (auto choice = installedApp(*app.bundleID))
+            choices.append(*choice);
+        else if (app.localizedName)
+            // A program known by its windows only (no desktop entry).
+            choices.append({*app.bundleID, appChoiceName(*app.localizedName)});
+    }
+    return choices;
+}
+
+std::optional<AppChoice> PlatformCreatorDesk::installedApp(const QString &bundleID) {
+    if (bundleID.isEmpty() || platform_.workspace->applicationPath(bundleID).isEmpty()) return std::nullopt;
+    for (const InstalledApp &app : platform_.workspace->installedApplications())
+        if (app.bundleID == bundleID) return AppChoice{bundleID, appChoiceName(app.name)};
+    for (const RunningApp &app : platform_.workspace->runningApplications())
+        if (app.bundleID == bundleID && app.localizedName)
+            return AppChoice{bundleID, appChoiceName(*app.localizedName)};
+    return AppChoice{bundleID, bundleID};
+}
+
+QList<AppChoice> PlatformCreatorDesk::menuApps() {
+    QList<AppChoice> apps;
+    for (const InstalledApp &app : platform_.workspace->installedApplications())
+        if (app.inMenus && app.bundleID != ownBundleID) apps.append({app.bundleID, appChoiceName(app.name)});
+    return apps;
+}
+
+void PlatformCreatorDesk::hapticTick() { platform_.feedback->hapticTick(); }
+
+void PlatformCreatorDesk::announce(const QString &text) { platform_.feedback->announce(text); }
+
+} // namespace tw

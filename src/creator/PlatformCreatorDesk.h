@@ -1,0 +1,38 @@
+#pragma once
+
+#include "creator/CreatorDesk.h"
+#include "platform/Platform.h"
+
+#include <QPointer>
+
+namespace tw {
+
+class DeskExtras;
+class WindowEngine;
+
+// The creator's desk over the platform: the engine's windows, the
+// workspace's applications, the extras' tab reading. Where another capture
+// is preferred, the application installs it in `windows`.
+class PlatformCreatorDesk : public CreatorDesk {
+public:
+    PlatformCreatorDesk(Platform platform, WindowEngine *engine, DeskExtras *extras = nullptr);
+
+    // This program's own id; it is never offered.
+    QString ownBundleID = QStringLiteral("tidewell");
+
+    QList<CapturedWindow> capturableWindows() override;
+    QList<Display> displays() override;
+    void readTabs(const QStringList &bundleIDs, std::function<void(TabsRead)> done) override;
+    QList<AppChoice> runningApps() override;
+    std::optional<AppChoice> installedApp(const QString &bundleID) override;
+    QList<AppChoice> menuApps() override;
+    void hapticTick() override;
+    void announce(const QString &text) override;
+
+private:
+    Platform platform_;
+    QPointer<WindowEngine> engine_;
+    DeskExtras *extras_;
+};
+
+} // namespace tw

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tidewell.Design
+
+// The installed applications (those of the desktop's menus), to tick and
+// add; it stands in for an open panel on the Applications folder.
+T.Popup {
+    id: root
+
+    // [{bundleID, name}], sorted by name.
+    property var apps: []
+    property var chosen: ({})
+    signal picked(var bundleIDs)
+
+    modal: true
+    focus: true
+    width: 300
+    height: Math.min(420, list.contentHeight + footer.height + 24)
+    padding: 10
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    onAboutToShow: chosen = ({})
+
+    background: Rectangle {
+        radius: 12
+        color: Design.noticeBackground
+        border.color: Design.noticeBorder
+    }
+
+    contentItem: Item {
+        ListView {
+            id: list
+            objectName: "appList"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: footer.top
+            anchors.bottomMargin: 8
+            clip: true
+            model: root.apps
+            delegate: T.AbstractButton {
+                id: row
+                required property var modelData
+                readonly property bool on: !!root.chosen[modelData.bundleID]
+                objectName: "pick:" + modelData.bundleID
+                width: list.width
+                height: 30
+                hoverEnabled: true
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: modelData.name
+                Accessible.checked: on
+                onClicked: {
+                    const next = Object.assign({}, root.chosen);
+                    next[modelData.bundleID] = !on;
+                    root.chosen = next;
+                }
+                background: Rectangle {
+                    radius: 6
+                    color: row.on ? Design.withAlpha(Design.primary, 0.08)
+                                  : Design.withAlpha(Design.primary, row.hovered ? 0.05 : 0)
+                }
+                contentItem: Row {
+                    leftPadding: 6
+                    spacing: 8
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        sourceSize: Qt.size(40, 40)
+                        source: Design.appIconSource(row.modelData.bundleID)
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: list.width - 70
+                        text: row.modelData.name
+                        font.pixelSize: 13
+                        color: Design.primary
+                        elide: Text.ElideRight
+                    }
+                    SymbolImage {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: row.on
+                        name: "checkmark"
+                        colour: Design.primary
+                        pointSize: 12
+                    }
+                }
+            }
+        }
+        Row {
+            id: footer
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: 8
+            SoftButton {
+                objectName: "pickCancel"
+                text: qsTr("Cancel")
+                onClicked: root.close()
+            }
+            SoftButton {
+                objectName: "pickAdd"
+                text: qsTr("Add")
+                onClicked: {
+                    const ids = root.apps.map(a => a.bundleID).filter(id => !!root.chosen[id]);
+                    root.close();
+                    if (ids.length > 0)
+                        root.picked(ids);
+                }
+            }
+        }
+    }
+}

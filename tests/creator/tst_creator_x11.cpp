@@ -1,0 +1,93 @@
+// `tidewell --new-scene` on a private desk with three xterms: Return captures
+// the desk, a typed name and Return save it, and the Scenes file then holds
+// the Scene with the three windows' places.
+
+#include "XvfbDesk.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+constexpr int waitMs = 20000;
+} // namespace
+
+class TestCreatorX11 : public QObject {
+    Q_OBJECT
+
+private:
+    XvfbDesk xvfb_;
+    QTemporaryDir home_;
+
+    QByteArray newSceneWindow() {
+        QByteArray out;
+        if (!xvfb_.run("xdotool", {"search", "--name", "^New Scene$"}, &out)) return {};
+        return out.split('\n').value(0).trimmed();
+    }
+
+private slots:
+    void captureAndSave() {
+        QString why;
+        if (!xvfb_.start(&why)) QSKIP(qPrintable(why));
+        xvfb_.xterm("one", "60x20+10+10");
+        xvfb_.xterm("two", "60x20+500+10");
+        xvfb_.xterm("three", "60x20+10+400");
+
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+        env.insert("XDG_DATA_HOME", home_.filePath("data"));
+        env.remove("QT_QPA_PLATFORM");
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(TIDEWELL_EXECUTABLE, {"--display", QString::fromLatin1(xvfb_.display()), "--new-scene"});
+        QVERIFY(app.waitForStarted(5000));
+
+        QByteArray window;
+        QVERIFY(QTest::qWaitFor([&] { return !(window = newSceneWindow()).isEmpty(); }, waitMs));
+        QVERIFY(xvfb_.run("xdotool", {"windowactivate", "--sync", window}));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QByteArray active;
+                return xvfb_.run("xdotool", {"getactivewindow"}, &active) && active.trimmed() == window;
+            },
+            waitMs));
+        // Keys reach the view once it is drawn; a loaded machine draws late.
+        QTest::qWait(1500);
+        QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
+        QTest::qWait(1500);
+        QVERIFY(xvfb_.run("xdotool", {"type", "--delay", "30", "Desk"}));
+        QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
+
+        const QString file = home_.filePath("data/Tidewell/scenes.json");
+        QJsonObject scene;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QFile f(file);
+                if (!f.open(QIODevice::ReadOnly)) return false;
+                const QJsonArray scenes = QJsonDocument::fromJson(f.readAll()).object().value("scenes").toArray();
+                if (scenes.isEmpty()) return false;
+                scene = scenes.first().toObject();
+                return true;
+            },
+            waitMs));
+        QCOMPARE(scene.value("name").toString(), "Desk");
+        const QJsonObject layouts = scene.value("layouts").toObject();
+        QCOMPARE(layouts.size(), 1);
+        const QJsonArray places = layouts.begin().value().toArray();
+        QCOMPARE(places.size(), 3);
+        QCOMPARE(scene.value("apps").toArray().size(), 1); // three windows of one program
+
+        app.terminate();
+        QVERIFY(app.waitForFinished(waitMs));
+        QCOMPARE(app.exitCode(), 0);
+    }
+
+    void cleanupTestCase() { xvfb_.stop(); }
+};
+
+QTEST_MAIN(TestCreatorX11)
+#include "tst_creator_x11.moc"

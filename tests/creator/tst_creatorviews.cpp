@@ -1,0 +1,203 @@
+// The creator's views offscreen: what they show and what keys do, with no
+// QML warning; writes <build>/gallery/creator-*.png, light and dark.
+
+#include "../ui/design/DesignHarness.h"
+#include "FakeCreatorDesk.h"
+#include "creator/EditApps.h"
+#include "creator/NewSceneForm.h"
+#include "model/SceneLibrary.h"
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tw;
+
+namespace {
+
+struct ViewRig {
+    DesignHarness h;
+    QTemporaryDir dir;
+    FakeCreatorDesk desk;
+    Settings settings;
+    SceneLibrary library{dir.path()};
+    std::unique_ptr<NewSceneForm> form;
+    QQuickItem *view = nullptr;
+    int dismissed = 0;
+
+    explicit ViewRig(bool dark = false, bool windows = true) {
+        h.desk.setAppearance(dark ? Appearance::dark : Appearance::light);
+        h.desk.setReduceMotion(true);
+        h.context.displays = [this] { return desk.screens; };
+        desk.screens = {tw::Display{"MAIN", QRectF(0, 25, 1440, 875), false}};
+        addApp("com.example.browser", "Browser", QRectF(0, 25, 720, 875), 1);
+        addApp("com.example.editor", "Editor", QRectF(720, 25, 720, 520), 2);
+        addApp("com.example.terminal", "Terminal", QRectF(720, 545, 720, 355), 3);
+        addApp("com.example.notes", "Notes");
+        addApp("com.example.mail", "Mail");
+        if (!windows) desk.windows.clear();
+        h.settle();
+        form = std::make_unique<NewSceneForm>(&library, &desk, &settings);
+        form->dismiss = [this] { ++dismissed; };
+        h.window.resize(820, 672);
+        h.window.setColor(h.context.windowBackground());
+    }
+    ~ViewRig() {
+        // The view goes before the form it binds to.
+        delete view;
+        h.settle();
+    }
+    void addApp(const QString &id, const QString &name, QRectF frame = {}, quint32 number = 0) {
+        desk.addApp(id, name, frame, number);
+        h.desk.addInstallable({.app = {.bundleID = id, .name = name}});
+    }
+    bool load() {
+        h.engine.rootContext()->setContextProperty("testForm", form.get());
+        view = h.show(QStringLiteral("Loader { Component.onCompleted: "
+                                     "setSource(\"qrc:/tidewell/creator/NewSceneView.qml\", { form: testForm }) }"));
+        return view != nullptr;
+    }
+    QQuickItem *find(const QString &name) { return DesignHarness::child(view, name); }
+    void settle() {
+        for (int i = 0; i < 3; ++i)
+            h.settle();
+    }
+    void save(const QString &file) {
+        settle();
+        QDir().mkpath(GALLERY_DIR);
+        const QImage image = h.window.grabWindow();
+        QVERIFY(!image.isNull());
+        QVERIFY(image.save(QStringLiteral(GALLERY_DIR "/") + file));
+    }
+};
+
+} // namespace
+
+class TestCreatorViews : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Return captures the desk, a typed name and Return save it.
+    void keyboardPath() {
+        ViewRig rig;
+        QVERIFY(rig.load());
+        rig.settle();
+        QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+        QVERIFY(rig.find("deskMap")->isVisible());
+        QVERIFY(rig.find("captureMyDesk")->isVisible());
+        QCOMPARE(rig.find("deskSummary")->property("text").toString(),
+                 "3 windows from 3 apps, exactly where they are now.");
+
+        QTest::keyClick(&rig.h.window, Qt::Key_Return);
+        rig.settle();
+        QVERIFY(rig.form->details());
+        QVERIFY(rig.find("detailsPage")->isVisible());
+        QVERIFY(!rig.find("startPage")->isVisible());
+        QCOMPARE(rig.find("capturedCount")->property("text").toString(), "3 window positions captured");
+        QVERIFY(rig.find("nameField")->hasActiveFocus());
+        QCOMPARE(rig.find("hint")->property("text").toString(), "Name it to continue");
+        QVERIFY(!rig.find("createScene")->isEnabled());
+
+        for (const char c : QByteArray("Focus"))
+            QTest::keyClick(&rig.h.window, c);
+        rig.settle();
+        QCOMPARE(rig.form->name(), "Focus");
+        QVERIFY(rig.find("createScene")->isEnabled());
+        QTest::keyClick(&rig.h.window, Qt::Key_Return);
+        rig.settle();
+        QVERIFY(rig.form->saved());
+        QCOMPARE(rig.library.scenes().size(), 1);
+        QCOMPARE(rig.library.scenes().first().layouts.value("MAIN").size(), 3);
+        QVERIFY(rig.find("notice")->isVisible());
+        QCOMPARE(rig.find("notice")->property("detail").toString(), "Focus · Window positions saved: 3");
+        QVERIFY(rig.find("done")->isVisible());
+        QVERIFY(!rig.find("formScroll")->isEnabled());
+        QTest::keyClick(&rig.h.window, Qt::Key_Return);
+        QCOMPARE(rig.dismissed, 1);
+        QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+    }
+
+    void emptyDeskAndTiles() {
+        ViewRig rig(false, false);
+        QVERIFY(rig.load());
+        rig.settle();
+        QVERIFY(!rig.find("deskMap")->isVisible());
+        QVERIFY(!rig.find("captureMyDesk")->isVisible());
+        // Return does nothing without a capture button; Escape cancels.
+        QTest::keyClick(&rig.h.window, Qt::Key_Return);
+        QVERIFY(!rig.form->details());
+        QTest::keyClick(&rig.h.window, Qt::Key_Escape);
+        QCOMPARE(rig.dismissed, 1);
+
+        rig.form->pickTemplate(-1);
+        rig.settle();
+        QVERIFY(rig.find("placeholder")->isVisible());
+        rig.form->toggleApp("com.example.mail");
+        rig.form->toggleApp("com.example.browser");
+        rig.settle();
+        QVERIFY(!rig.find("placeholder")->isVisible());
+        auto *tile = rig.find("tile:com.example.browser");
+        QVERIFY(tile);
+        QCOMPARE(tile->property("order").toInt(), 1);
+        QTest::mouseClick(&rig.h.window, Qt::LeftButton, {}, tile->mapToScene(QPointF(20, 20)).toPoint());
+        rig.settle();
+        QCOMPARE(rig.form->picked(), QStringList{"com.example.mail"});
+        QCOMPARE(rig.find("hint")->property("text").toString(), "Name it to continue");
+        QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+    }
+
+    void gallery_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void gallery() {
+        QFETCH(bool, dark);
+        const QString look = dark ? "dark" : "light";
+        {
+            ViewRig rig(dark);
+            QVERIFY(rig.load());
+            rig.save("creator-start-" + look + ".png");
+            rig.form->captureDesk();
+            rig.desk.finish(0, {{}, {"Firefox"}});
+            rig.form->toggleApp("com.example.mail");
+            rig.form->setDetails(true);
+            rig.form->setName("Deep work");
+            rig.form->setColour("#8B5CF6");
+            rig.desk.screens.append(tw::Display{"EXT", QRectF(1440, 0, 2560, 1415), false});
+            rig.save("creator-details-" + look + ".png");
+            rig.form->saveNewScene(false);
+            rig.save("creator-saved-" + look + ".png");
+            QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+        }
+        {
+            ViewRig rig(dark);
+            DeskScene scene;
+            scene.id = QUuid::createUuid();
+            scene.name = "Writing";
+            scene.colour = "#F59E0B";
+            scene.apps = {"com.example.editor", "com.example.notes", "com.example.browser"};
+            QVERIFY(rig.library.add(scene));
+            EditAppsSheet sheet(scene, &rig.library, &rig.desk);
+            rig.h.engine.rootContext()->setContextProperty("testSheet", &sheet);
+            QQuickItem *item = rig.h.show(QStringLiteral("Loader { Component.onCompleted: "
+                                                         "setSource(\"qrc:/tidewell/creator/EditAppsSheet.qml\", "
+                                                         "{ sheet: testSheet }) }"));
+            QVERIFY(item);
+            rig.settle();
+            auto *loaded = item->property("item").value<QQuickItem *>();
+            QVERIFY(loaded);
+            rig.h.window.resize(int(loaded->width()), int(loaded->height()));
+            rig.view = item;
+            QCOMPARE(rig.find("tile:com.example.notes")->property("order").toInt(), 1);
+            rig.save("creator-apps-" + look + ".png");
+            QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+            delete item;
+            rig.view = nullptr;
+        }
+    }
+};
+
+QTEST_MAIN(TestCreatorViews)
+#include "tst_creatorviews.moc"
