@@ -8,6 +8,9 @@
 //  WmctrlScript/N: a shell script of one `wmctrl -e` per window.
 //  Xdotool/N:      one xdotool process moving and sizing every window.
 //  Idle/N:         the desk left alone for 10 s with the engine watching.
+//  PacingSleep/N:  N sleeps of one pacing step through the same clock, one
+//    after another: how late the machine wakes a sleeper (its load, not our
+//    work), to set beside the pass's overhead.
 //
 // Counters: wall_ms (the pass), floor_ms (the pacing floor), overhead_pct and
 // overhead_ms_per_window (wall above the floor), round_trips_per_window (X
@@ -317,6 +320,26 @@ void BM_Idle(benchmark::State &state) {
     state.counters["round_trips_per_s"] = trips / wall;
 }
 
+void BM_PacingSleep(benchmark::State &state) {
+    const int n = int(state.range(0));
+    QtClock clock;
+    double late = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < n; ++i) {
+            QEventLoop loop;
+            clock.after(Millis(qint64(pacePerWindowMs)), [&loop] { loop.quit(); });
+            loop.exec();
+        }
+        const double ms = double(t.nsecsElapsed()) * 1e-6;
+        state.SetIterationTime(ms * 1e-3);
+        late += ms - pacePerWindowMs * n;
+    }
+    state.counters["windows"] = n;
+    state.counters["late_ms_per_sleep"] = late / double(state.iterations()) / n;
+}
+
 QList<int> counts() {
     QList<int> out;
     for (const QByteArray &c : qgetenv("BENCH_X11_COUNTS").split(','))
@@ -331,6 +354,11 @@ int main(int argc, char **argv) {
     // Every benchmark of one count runs before the next count's desk is made.
     for (int n : counts()) {
         benchmark::RegisterBenchmark("TilerPass", BM_TilerPass)
+            ->Arg(n)
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PacingSleep", BM_PacingSleep)
             ->Arg(n)
             ->UseManualTime()
             ->Iterations(3)

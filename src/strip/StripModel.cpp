@@ -116,6 +116,21 @@ double stripScrollTarget(const QList<double> &widths, int n, double viewWidth, d
     return std::min(most, from);
 }
 
+SpringStep stripSpringStep(double offset, double velocity, double target, StripSpeed speed, double dt) {
+    constexpr double longestStep = 1.0 / 30;
+    constexpr double restSpeed = 5;
+    constexpr double restDistance = 0.5;
+    const double omega = 2 * M_PI / (speed == StripSpeed::fast ? 0.15 : 0.3);
+    dt = std::min(longestStep, dt);
+    const double x = offset - target;
+    const double c = velocity + omega * x;
+    const double decay = std::exp(-omega * dt);
+    const double x1 = (x + c * dt) * decay;
+    const double v1 = (velocity - c * omega * dt) * decay;
+    if (std::abs(v1) < restSpeed && std::abs(x1) < restDistance) return {target, 0};
+    return {target + x1, v1};
+}
+
 QList<QRectF> stackFrames(const QStringList &keys, const std::optional<QList<double>> &heights, const QRectF &column) {
     const qsizetype n = std::max<qsizetype>(1, keys.size());
     QList<double> fractions;

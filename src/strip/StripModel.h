@@ -112,6 +112,17 @@ double stripTotalWidth(const QList<double> &widths, double gap);
 // always within 0 ... max(0, T - W).
 double stripScrollTarget(const QList<double> &widths, int n, double viewWidth, double from, StripCentre centre);
 
+struct SpringStep {
+    double offset = 0;
+    double velocity = 0;
+    bool operator==(const SpringStep &) const = default;
+};
+// One frame of the critically damped spring carrying `offset` to `target`
+// (a period of 0.3 s, 0.15 s when fast), the time step capped at 1/30 s so a
+// late frame does not jump. Below 5 points a second and half a point from the
+// target it lands exactly there with no velocity.
+SpringStep stripSpringStep(double offset, double velocity, double target, StripSpeed speed, double dt);
+
 // One frame per key, top to bottom, 8 points apart inside the column rectangle.
 QList<QRectF> stackFrames(const QStringList &keys, const std::optional<QList<double>> &heights, const QRectF &column);
 // Left, top, width and height each within 1 point.

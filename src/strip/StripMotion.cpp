@@ -10,8 +10,6 @@ namespace {
 
 constexpr double sliver = 8;
 constexpr double longestStep = 1.0 / 30;
-constexpr double restSpeed = 5;
-constexpr double restDistance = 0.5;
 constexpr Millis landingDelays[] = {Millis(200), Millis(400), Millis(800)};
 
 // The smallest rectangle with whole-number edges that holds r.
@@ -159,21 +157,10 @@ void StripTiler::tick() {
             continue;
         }
         if (it->offset == it->target) continue;
-        const double omega = 2 * M_PI / (speed_ == StripSpeed::fast ? 0.15 : 0.3);
-        const double x = it->offset - it->target;
-        const double v = it->velocity;
-        const double c = v + omega * x;
-        const double decay = std::exp(-omega * dt);
-        const double x1 = (x + c * dt) * decay;
-        const double v1 = (v - c * omega * dt) * decay;
-        if (std::abs(v1) < restSpeed && std::abs(x1) < restDistance) {
-            it->offset = it->target;
-            it->velocity = 0;
-        } else {
-            it->offset = it->target + x1;
-            it->velocity = v1;
-            busy = true;
-        }
+        const SpringStep step = stripSpringStep(it->offset, it->velocity, it->target, speed_, dt);
+        it->offset = step.offset;
+        it->velocity = step.velocity;
+        if (step.offset != it->target || step.velocity != 0) busy = true;
         place(key, display);
     }
     if (toRaise) {

@@ -15,6 +15,10 @@ namespace tw::test {
 
 using namespace std::chrono_literals;
 
+inline const QString editor = QStringLiteral("com.example.editor");
+inline const QString mail = QStringLiteral("com.example.mail");
+inline const QString terminal = QStringLiteral("com.example.terminal");
+
 inline const QString mainUuid = QStringLiteral("11111111-1111-1111-1111-111111111111");
 inline const QString sideUuid = QStringLiteral("22222222-2222-2222-2222-222222222222");
 
@@ -52,6 +56,10 @@ struct StripFixture {
         strip->attach(&engine, &tiler);
         return *strip;
     }
+    StripTiler &turnOn() {
+        make().setOn(true);
+        return *strip;
+    }
 
     // Launched while the engine runs, so it follows the application's windows at once.
     Pid app(const QString &bundleID) {
@@ -73,6 +81,14 @@ struct StripFixture {
     void mouseUp() {
         desk.sendMouseEvent({.kind = MouseEventKind::leftUp, .location = {10, 10}});
         settle(10ms);
+    }
+
+    // Diagnostics lines ending with `text`.
+    int logLines(const QString &text) {
+        int n = 0;
+        for (const QString &line : log.lines())
+            if (line.endsWith(text)) ++n;
+        return n;
     }
 
     QList<QStringList> columnsOf(const QString &display) {

@@ -1,6 +1,7 @@
 // The strip on a real desk: Xvfb with openbox and four xterms laid out as
-// columns, the ones that do not fit parked at the edge, and a focus action
-// that scrolls the strip to the xterm it focuses.
+// columns, the ones that do not fit parked at the edge, a focus action that
+// scrolls the strip to the xterm it focuses, and swipes: the gesture grab
+// taken and given back, and the server's swipe events moving the strip.
 
 #include "X11EngineRig.h"
 #include "XvfbDesk.h"
@@ -9,10 +10,40 @@
 
 #include <QtTest>
 
+#include <xcb/xinput.h>
+
 using namespace tw;
 
 namespace {
 constexpr int waitMs = 20000;
+
+// Whether another client may take the root's swipe grab now.
+bool swipeGrabFree(const QByteArray &display) {
+    x11::Connection other(display);
+    x11::Input input(other);
+    if (!input.makeGestureTap([](const GestureEvent &) { return false; })) return false;
+    input.removeGestureTap();
+    return true;
+}
+
+// A swipe event as the server sends it: `fingers` for the beginning, an
+// unaccelerated delta in libinput units (about 1/1000 inch) for the updates.
+xcb_input_gesture_swipe_update_event_t swipeEvent(x11::Connection &c, quint16 type, quint32 fingers = 3, double dx = 0,
+                                                  double dy = 0) {
+    xcb_input_gesture_swipe_update_event_t e{};
+    e.response_type = XCB_GE_GENERIC;
+    e.extension = c.xinputOpcode();
+    e.event_type = type;
+    e.detail = fingers;
+    e.root = e.event = c.root();
+    e.delta_unaccel_x = e.delta_x = xcb_input_fp1616_t(dx * 65536);
+    e.delta_unaccel_y = e.delta_y = xcb_input_fp1616_t(dy * 65536);
+    return e;
+}
+
+void deliver(x11::Connection &c, const xcb_input_gesture_swipe_update_event_t &e) {
+    emit c.event(reinterpret_cast<const xcb_generic_event_t *>(&e));
+}
 
 bool inside(const QRectF &frame, const QRectF &area) {
     return frame.left() >= area.left() - 2 && frame.right() <= area.right() + 2 && frame.top() >= area.top() - 2 &&
@@ -123,6 +154,48 @@ private slots:
         QVERIFY(w);
         const QRectF frame = current(w->title)->frame;
         QVERIFY2(inside(frame, area), qPrintable(rectText(frame) + " in " + rectText(area)));
+    }
+
+    // XTest has no touchpad, so the swipe's events are handed to the desk as
+    // the server would send them; the grab itself is the server's.
+    void swipes() {
+        XvfbDesk *xvfb = XvfbDesk::running();
+        x11::Connection &conn = rig_.desk->connection();
+        if (!rig_.desk->input().hasGestures()) QSKIP("the X server has no XInput 2.4 gestures");
+        QVERIFY(swipeGrabFree(xvfb->display()));
+        strip_->setSwipeFingers(3);
+        QVERIFY(!swipeGrabFree(xvfb->display())); // the strip holds the root's swipe grab
+
+        const tw::Display display = WindowEngine::displays(rig_.platform).first();
+        rig_.desk->input().warpPointer(display.visible.center());
+        const double start = strip_->strips().value(display.uuid).offset;
+        QVERIFY(start > 0); // the last column is in view
+        // Vertical: the strip ignores it.
+        deliver(conn, swipeEvent(conn, XCB_INPUT_GESTURE_SWIPE_BEGIN));
+        for (int i = 0; i < 3; ++i)
+            deliver(conn, swipeEvent(conn, XCB_INPUT_GESTURE_SWIPE_UPDATE, 3, 0, 200));
+        deliver(conn, swipeEvent(conn, XCB_INPUT_GESTURE_SWIPE_END));
+        QCOMPARE(strip_->strips().value(display.uuid).offset, start);
+
+        // Three fingers to the right: the strip follows, glides and settles on a column.
+        deliver(conn, swipeEvent(conn, XCB_INPUT_GESTURE_SWIPE_BEGIN));
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0) QTest::qWait(8);
+            deliver(conn, swipeEvent(conn, XCB_INPUT_GESTURE_SWIPE_UPDATE, 3, 300, 20));
+        }
+        const double moved = strip_->strips().value(display.uuid).offset;
+        QVERIFY2(moved < start, qPrintable(QStringLiteral("%1 from %2").arg(moved).arg(start)));
+        deliver(conn, swipeEvent(conn, XCB_INPUT_GESTURE_SWIPE_END));
+        waitStill();
+        const Strip s = strip_->strips().value(display.uuid);
+        QCOMPARE(s.offset, s.target);
+        QVERIFY(s.focus < int(s.columns.size()) - 1);
+        // Its column's top window was raised and has the focus.
+        const QString top = s.columns[s.focus].windows.first();
+        QTRY_COMPARE_WITH_TIMEOUT(rig_.engine->focusedWindow().value_or(AXWindow{}).id(), top, waitMs);
+
+        strip_->setSwipeFingers(0);
+        QVERIFY(swipeGrabFree(xvfb->display())); // given back
     }
 };
 

@@ -66,6 +66,70 @@ private slots:
         QCOMPARE(strip::area(d), QRectF(0, 33, 1512, 884));
     }
 
+    // Where the strip scrolls to bring column n into view on a 1512-point area.
+    void scrollTarget_data() {
+        QTest::addColumn<Doubles>("widths");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<StripCentre>("centre");
+        QTest::addColumn<double>("expected");
+        const Doubles halves2{744, 744}, halves3{744, 744, 744};
+        const Doubles thirds5{493, 493, 493, 493, 493};
+        const auto overflow = StripCentre::onOverflow, always = StripCentre::always;
+        QTest::newRow("right edge exactly at the view's end") << halves2 << 1 << 0.0 << overflow << 0.0;
+        QTest::newRow("right of the view: only as far as needed") << halves3 << 2 << 0.0 << overflow << 752.0;
+        QTest::newRow("left of the view: back to its left gap") << halves3 << 0 << 752.0 << overflow << 0.0;
+        QTest::newRow("in view: stays") << halves3 << 1 << 300.0 << overflow << 300.0;
+        QTest::newRow("in view past the end: held at the end") << halves3 << 2 << 900.0 << overflow << 752.0;
+        QTest::newRow("centred near the start: 0") << Doubles{493} << 0 << 0.0 << always << 0.0;
+        QTest::newRow("centred past the end: the end") << thirds5 << 4 << 0.0 << always << 1001.0;
+        QTest::newRow("centred in the middle") << thirds5 << 2 << 0.0 << always << 500.5;
+        QTest::newRow("no such column: unchanged") << halves3 << 3 << 123.0 << overflow << 123.0;
+        QTest::newRow("no columns: unchanged") << Doubles{} << 0 << 40.0 << always << 40.0;
+    }
+    void scrollTarget() {
+        QFETCH(Doubles, widths);
+        QFETCH(int, n);
+        QFETCH(double, from);
+        QFETCH(StripCentre, centre);
+        QFETCH(double, expected);
+        QCOMPARE(stripScrollTarget(widths, n, 1512, from, centre), expected);
+    }
+
+    // Single spring frames, worked out by hand from the critically damped
+    // spring; dt 0 leaves x and v as they are, so it shows the rest rule.
+    void springStep_data() {
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<double>("velocity");
+        QTest::addColumn<StripSpeed>("speed");
+        QTest::addColumn<double>("dt");
+        QTest::addColumn<double>("expectedOffset");
+        QTest::addColumn<double>("expectedVelocity");
+        const auto smooth = StripSpeed::smooth, fast = StripSpeed::fast;
+        // target 752 throughout
+        QTest::newRow("100 points out, one 120 Hz frame")
+            << 852.0 << 0.0 << smooth << 1.0 / 120 << 850.6430539 << -306.9992362;
+        QTest::newRow("fast: twice the frequency") << 852.0 << 0.0 << fast << 1.0 / 120 << 847.1559121 << -1031.3322535;
+        QTest::newRow("late frame: only 1/30 s") << 852.0 << 0.0 << smooth << 0.2 << 836.4844195 << -727.4467824;
+        QTest::newRow("from the start towards 752") << 0.0 << 0.0 << smooth << 1.0 / 60 << 36.4275414 << 3877.8092730;
+        QTest::newRow("moving towards the target")
+            << 762.0 << -200.0 << smooth << 1.0 / 120 << 760.4645567 << -169.3534964;
+        QTest::newRow("slow and near: lands exactly") << 752.49 << 4.9 << smooth << 0.0 << 752.0 << 0.0;
+        QTest::newRow("half a point out: moves on") << 752.5 << 4.9 << smooth << 0.0 << 752.5 << 4.9;
+        QTest::newRow("5 points a second: moves on") << 752.49 << -5.0 << smooth << 0.0 << 752.49 << -5.0;
+    }
+    void springStep() {
+        QFETCH(double, offset);
+        QFETCH(double, velocity);
+        QFETCH(StripSpeed, speed);
+        QFETCH(double, dt);
+        QFETCH(double, expectedOffset);
+        QFETCH(double, expectedVelocity);
+        const SpringStep step = stripSpringStep(offset, velocity, 752, speed, dt);
+        QVERIFY2(std::abs(step.offset - expectedOffset) < 1e-6, qPrintable(QString::number(step.offset, 'f', 7)));
+        QVERIFY2(std::abs(step.velocity - expectedVelocity) < 1e-6, qPrintable(QString::number(step.velocity, 'f', 7)));
+    }
+
     void stackFrames_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<std::optional<Doubles>>("heights");

@@ -4,19 +4,12 @@
 
 #include "StripFixture.h"
 
+#include <functional>
+
 using namespace tw;
 using namespace tw::test;
 
 namespace {
-const QString editor = QStringLiteral("com.example.editor");
-const QString mail = QStringLiteral("com.example.mail");
-
-int linesWith(DiagnosticsLog &log, const QString &text) {
-    int n = 0;
-    for (const QString &line : log.lines())
-        if (line.endsWith(text)) ++n;
-    return n;
-}
 
 const QRectF mainArea = strip::area(tw::Display{mainUuid, mainScreen().visibleFrame, false});
 
@@ -71,6 +64,23 @@ struct MotionFixture : StripFixture {
     Strip mainStrip() { return strip->strips().value(mainUuid); }
     // Runs the animation to its end.
     int run() { return desk.framesUntilStill(1.0 / 60); }
+    // Windows of these names, the focus on `focus` (when named), the strip
+    // made, set up by `configure` and turned on, its motion run out.
+    StripTiler &start(const QStringList &names, const QString &focus = {},
+                      const std::function<void(StripTiler &)> &configure = {}) {
+        for (const QString &name : names)
+            add(name);
+        settle();
+        if (!focus.isEmpty()) {
+            desk.focusWindow(byName.value(focus));
+            settle();
+        }
+        StripTiler &s = make();
+        if (configure) configure(s);
+        s.setOn(true);
+        run();
+        return s;
+    }
 };
 
 class TestStripMotion : public QObject {
@@ -84,7 +94,7 @@ private slots:
         f.add("Z");
         f.desk.focusWindow(y);
         f.settle();
-        f.make().setOn(true);
+        f.turnOn();
         QCOMPARE(f.names(), (QStringList{"X", "Y", "Z"}));
         QCOMPARE(f.focusedName(), QStringLiteral("Y"));
         f.add("A");
@@ -119,13 +129,13 @@ private slots:
         f.add("B");
         f.settle();
         f.desk.window(a).minSize = QSizeF(784, 0);
-        f.make().setOn(true);
+        f.turnOn();
         f.run();
         const QString line = QStringLiteral("A strip window kept width 784 instead of 744");
         f.desk.clock().advance(1300ms);
-        QCOMPARE(linesWith(f.log, line), 0);
+        QCOMPARE(f.logLines(line), 0);
         f.desk.clock().advance(200ms);
-        QCOMPARE(linesWith(f.log, line), 1);
+        QCOMPARE(f.logLines(line), 1);
         const Strip s = f.mainStrip();
         const int column = f.names().indexOf("A");
         QCOMPARE(s.columns[column].refused, std::optional(StripColumn::Refused{744, 784}));
@@ -144,7 +154,7 @@ private slots:
         const AXElement host = f.add("Host");
         f.add("Other", {200, 200, 700, 500});
         f.settle();
-        f.make().setOn(true);
+        f.turnOn();
         f.run();
         sim::WindowSpec tab{.title = "Tab", .frame = f.desk.frameOf(host), .otherSpace = true};
         const AXElement t = f.desk.addWindow(f.pid, tab);
@@ -181,14 +191,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(int, beeps);
         MotionFixture f;
-        const AXElement first = f.add("A");
-        f.add("B");
-        f.settle();
-        f.desk.focusWindow(first);
-        f.settle();
-        StripTiler &s = f.make();
-        s.setOn(true);
-        f.run();
+        StripTiler &s = f.start({"A", "B"}, "A");
         QCOMPARE(f.focusedName(), QStringLiteral("A"));
         f.desk.clearRecords();
         if (action == "focusLeft") s.focusBy(-1);
@@ -212,15 +215,7 @@ private slots:
 
     void actionsChangeTheStrip() {
         MotionFixture f;
-        const AXElement a = f.add("A");
-        f.add("B");
-        f.add("C");
-        f.settle();
-        f.desk.focusWindow(a);
-        f.settle();
-        StripTiler &s = f.make();
-        s.setOn(true);
-        f.run();
+        StripTiler &s = f.start({"A", "B", "C"}, "A");
         s.moveColumn(+1);
         QCOMPARE(f.names(), (QStringList{"B", "A", "C"}));
         QCOMPARE(f.focusedName(), QStringLiteral("A"));
@@ -245,16 +240,8 @@ private slots:
     // Two quick focus moves go two columns; a focus change within 0.3 s of the strip's raise is not followed.
     void ownRaisesAreNotFollowed() {
         MotionFixture f;
-        const AXElement a = f.add("A");
-        f.add("B");
-        f.add("C");
-        const AXElement d = f.add("D");
-        f.settle();
-        f.desk.focusWindow(a);
-        f.settle();
-        StripTiler &s = f.make();
-        s.setOn(true);
-        f.run();
+        StripTiler &s = f.start({"A", "B", "C", "D"}, "A");
+        const AXElement a = f.byName.value("A"), d = f.byName.value("D");
         s.focusBy(+1);
         f.desk.clock().advance(50ms);
         s.focusBy(+1);
@@ -272,16 +259,7 @@ private slots:
     // Three Control+Option wheel steps move one column; a step without the keys starts again.
     void wheel() {
         MotionFixture f;
-        const AXElement a = f.add("A");
-        f.add("B");
-        f.add("C");
-        f.settle();
-        f.desk.focusWindow(a);
-        f.settle();
-        StripTiler &s = f.make();
-        s.setWheel(true);
-        s.setOn(true);
-        f.run();
+        f.start({"A", "B", "C"}, "A", [](StripTiler &s) { s.setWheel(true); });
         const auto scroll = [&](double dy, quint32 mods) {
             f.desk.sendMouseEvent(
                 {.kind = MouseEventKind::scroll, .location = {500, 500}, .modifiers = mods, .scrollDelta = {0, dy}});
@@ -307,15 +285,7 @@ private slots:
     // the nearest column and raises its top window; a vertical swipe passes.
     void swipes() {
         MotionFixture f;
-        for (const char *name : {"A", "B", "C", "D"})
-            f.add(name);
-        f.settle();
-        f.desk.focusWindow(f.byName.value("A"));
-        f.settle();
-        StripTiler &s = f.make();
-        s.setSwipeFingers(3);
-        s.setOn(true);
-        f.run();
+        f.start({"A", "B", "C", "D"}, "A", [](StripTiler &s) { s.setSwipeFingers(3); });
         QCOMPARE(f.mainStrip().offset, 0.0);
         f.desk.setPointer({700, 400});
         f.desk.clearRecords();
@@ -368,12 +338,7 @@ private slots:
 
     void offOrSuspendedDoesNothing() {
         MotionFixture f;
-        f.add("A");
-        f.add("B");
-        f.settle();
-        StripTiler &s = f.make();
-        s.setOn(true);
-        f.run();
+        StripTiler &s = f.start({"A", "B"});
         s.setSuspended(true);
         const Strip before = f.mainStrip();
         f.desk.clearRecords();

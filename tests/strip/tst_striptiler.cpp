@@ -7,19 +7,6 @@ using namespace tw::test;
 
 using Doubles = QList<double>;
 
-namespace {
-const QString editor = QStringLiteral("com.example.editor");
-const QString mail = QStringLiteral("com.example.mail");
-const QString terminal = QStringLiteral("com.example.terminal");
-
-int linesWith(DiagnosticsLog &log, const QString &text) {
-    int n = 0;
-    for (const QString &line : log.lines())
-        if (line.endsWith(text)) ++n;
-    return n;
-}
-} // namespace
-
 class TestStripTiler : public QObject {
     Q_OBJECT
 private slots:
@@ -167,8 +154,7 @@ private slots:
         f.open(e, "a");
         f.open(e, "b");
         f.settle();
-        StripTiler &strip = f.make();
-        strip.setOn(true);
+        StripTiler &strip = f.turnOn();
         const QUuid sceneA = QUuid::createUuid();
         const QUuid sceneB = QUuid::createUuid();
         const StripTiler::Strips stripsOfA = strip.strips();
@@ -210,7 +196,7 @@ private slots:
         const AXElement inbox = f.open(m, "Inbox", {300, 120, 700, 600});
         f.desk.focusWindow(notes);
         f.settle();
-        f.make().setOn(true);
+        f.turnOn();
         const Strip before = f.strip->strips().value(mainUuid);
         QCOMPARE(before.columns.size(), 4);
         QCOMPARE(before.columns[before.focus].windows, QStringList{f.key(notes)});
@@ -274,8 +260,7 @@ private slots:
         const AXElement s1 = f.open(e, "s1", {1600, 100, 600, 500});
         const AXElement s2 = f.open(e, "s2", {1700, 150, 600, 500});
         f.settle();
-        StripTiler &strip = f.make();
-        strip.setOn(true);
+        StripTiler &strip = f.turnOn();
         const Strip side = strip.strips().value(sideUuid);
         QCOMPARE(f.columnsOf(mainUuid), QList<QStringList>{{f.key(a)}});
         QCOMPARE(side.columns.size(), 2);
@@ -311,8 +296,7 @@ private slots:
         for (const char *name : {"a", "b", "c", "d"})
             windows << f.open(e, name);
         f.settle();
-        StripTiler &strip = f.make();
-        strip.setOn(true);
+        StripTiler &strip = f.turnOn();
         f.settle();
         const QRectF visible = mainScreen().visibleFrame;
         QList<QRectF> before;
@@ -345,11 +329,10 @@ private slots:
         const Pid e = f.app(editor);
         f.open(e, "a");
         f.settle();
-        StripTiler &strip = f.make();
-        strip.setOn(true);
+        StripTiler &strip = f.turnOn();
         strip.missionControlChanged(true);
         strip.missionControlChanged(true);
-        QCOMPARE(linesWith(f.log, "Mission Control opened; strip paused"), 1);
+        QCOMPARE(f.logLines("Mission Control opened; strip paused"), 1);
         QVERIFY(strip.missionControl());
         f.open(e, "b");
         f.settle();
@@ -358,7 +341,7 @@ private slots:
         f.desk.activateApp(f.app(mail));
         f.settle();
         QVERIFY(!strip.missionControl());
-        QCOMPARE(linesWith(f.log, "Mission Control closed; strip resumed"), 1);
+        QCOMPARE(f.logLines("Mission Control closed; strip resumed"), 1);
         QCOMPARE(f.columnsOf(mainUuid).size(), 2);
     }
 
@@ -367,8 +350,7 @@ private slots:
         const Pid e = f.app(editor);
         f.open(e, "a");
         f.settle();
-        StripTiler &strip = f.make();
-        strip.setOn(true);
+        f.turnOn();
         f.desk.sendMouseEvent({.kind = MouseEventKind::leftDown, .location = {10, 10}});
         f.open(e, "b");
         f.settle();
@@ -400,7 +382,7 @@ private slots:
         f.desk.setGestureTapAvailable(false);
         strip.setSwipeFingers(3);
         QVERIFY(!strip.hasSwipeTap());
-        QCOMPARE(linesWith(f.log, "Strip swipe: the event tap couldn't be made"), 1);
+        QCOMPARE(f.logLines("Strip swipe: the event tap couldn't be made"), 1);
         f.desk.setGestureTapAvailable(true);
         strip.setSwipeFingers(3);
         QVERIFY(strip.hasSwipeTap());

@@ -212,6 +212,7 @@ void Connection::handle(const xcb_generic_event_t *e) {
         it->parent = ev->parent;
         it->offsetInParent = QPoint(ev->x, ev->y);
         it->parentMapped = true;
+        it->parentOnRoot = false;
         it->positionStale = anyStale_ = true;
         if (ev->parent != root_) {
             const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -250,15 +251,18 @@ void Connection::configured(const xcb_configure_notify_event_t *ev) {
     if (auto it = info_.find(ev->window); it != info_.end()) {
         it->clientSize = QSize(ev->width, ev->height);
         if (synthetic) {
-            // The window manager tells where the client is in root coordinates.
-            it->clientPos = QPoint(ev->x, ev->y);
+            // The window manager tells where the client's border is in root
+            // coordinates, with the border the client asked for (openbox keeps
+            // it there though the window has none).
+            it->clientPos = QPoint(ev->x + ev->border_width, ev->y + ev->border_width);
             it->positionStale = false;
         } else if (it->parent == root_ || it->parent == XCB_NONE) {
             it->clientPos = QPoint(ev->x + ev->border_width, ev->y + ev->border_width);
             it->positionStale = false;
-        } else if (QPoint(ev->x, ev->y) != it->offsetInParent) {
+        } else if (QPoint(ev->x, ev->y) != it->offsetInParent || ev->border_width != it->border) {
             it->offsetInParent = QPoint(ev->x, ev->y);
-            it->positionStale = anyStale_ = true;
+            it->border = ev->border_width;
+            positionInFrame(*it);
         }
         placeFrame(ev->window, *it);
         return;
@@ -267,10 +271,26 @@ void Connection::configured(const xcb_configure_notify_event_t *ev) {
     auto c = clientOfParent_.constFind(ev->window);
     if (c == clientOfParent_.constEnd()) return;
     auto it = info_.find(*c);
-    if (it == info_.end() || it->parentPos == QPoint(ev->x, ev->y)) return;
+    if (it == info_.end() || (it->parentPos == QPoint(ev->x, ev->y) && it->parentBorder == ev->border_width)) return;
     it->parentPos = QPoint(ev->x, ev->y);
-    it->positionStale = anyStale_ = true;
-    emit clientMoved(it.key(), it->pid);
+    it->parentBorder = ev->border_width;
+    positionInFrame(*it);
+    if (it->positionStale)
+        emit clientMoved(it.key(), it->pid);
+    else
+        placeFrame(it.key(), *it);
+}
+
+// A client inside a frame on the root is where the frame's inside corner and
+// its offset put it; deeper nesting is asked of the server when next read.
+void Connection::positionInFrame(ClientInfo &info) {
+    if (!info.parentOnRoot) {
+        info.positionStale = anyStale_ = true;
+        return;
+    }
+    const QPoint inside = info.parentPos + QPoint(info.parentBorder, info.parentBorder);
+    info.clientPos = inside + info.offsetInParent + QPoint(info.border, info.border);
+    info.positionStale = false;
 }
 
 // The outer frame from the client's geometry and its extents, telling what moved.
@@ -412,7 +432,6 @@ void Connection::fill(const std::vector<xcb_window_t> &added) {
     const xcb_res_query_client_ids_cookie_t pidCookie = askPids(added);
 
     std::vector<xcb_window_t> live;
-    std::vector<xcb_get_window_attributes_cookie_t> parentAsked;
     for (size_t i = 0; i < added.size(); ++i) {
         const Asked &a = asked[i];
         Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, a.geometry, nullptr));
@@ -429,6 +448,7 @@ void Connection::fill(const std::vector<xcb_window_t> &added) {
         info.clientSize = QSize(g->width, g->height);
         info.parent = tree->parent;
         info.offsetInParent = QPoint(g->x, g->y);
+        info.border = g->border_width;
         info.mapped = attr->map_state != XCB_MAP_STATE_UNMAPPED;
         derive(info, ewmh_);
         info.frame = outerFrameOf(info.clientPos, info.clientSize, info.extents);
@@ -446,7 +466,13 @@ void Connection::fill(const std::vector<xcb_window_t> &added) {
     scheduleDrain();
 
     // The frames the window manager made: their moves move the clients.
+    struct FrameAsked {
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_get_geometry_cookie_t geometry;
+        xcb_query_tree_cookie_t tree;
+    };
     std::vector<xcb_window_t> framed;
+    std::vector<FrameAsked> frameAsked;
     for (xcb_window_t w : live) {
         const xcb_window_t parent = client(w)->parent;
         if (parent == root_ || parent == XCB_NONE) continue;
@@ -454,13 +480,27 @@ void Connection::fill(const std::vector<xcb_window_t> &added) {
         xcb_change_window_attributes(c_, parent, XCB_CW_EVENT_MASK, &mask);
         clientOfParent_.insert(parent, w);
         framed.push_back(w);
-        parentAsked.push_back(xcb_get_window_attributes(c_, parent));
+        frameAsked.push_back(
+            {xcb_get_window_attributes(c_, parent), xcb_get_geometry(c_, parent), xcb_query_tree(c_, parent)});
     }
     if (framed.empty()) return;
     for (size_t i = 0; i < framed.size(); ++i) {
-        Reply<xcb_get_window_attributes_reply_t> attr(xcb_get_window_attributes_reply(c_, parentAsked[i], nullptr));
-        if (auto it = info_.find(framed[i]); it != info_.end())
-            it->parentMapped = attr && attr->map_state != XCB_MAP_STATE_UNMAPPED;
+        Reply<xcb_get_window_attributes_reply_t> attr(
+            xcb_get_window_attributes_reply(c_, frameAsked[i].attributes, nullptr));
+        Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, frameAsked[i].geometry, nullptr));
+        Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, frameAsked[i].tree, nullptr));
+        auto it = info_.find(framed[i]);
+        if (it == info_.end()) continue;
+        it->parentMapped = attr && attr->map_state != XCB_MAP_STATE_UNMAPPED;
+        if (!g || !tree) continue;
+        // Read after the events were selected: any later move comes as an event.
+        it->parentPos = QPoint(g->x, g->y);
+        it->parentBorder = g->border_width;
+        it->parentOnRoot = tree->parent == root_;
+        if (it->parentOnRoot) {
+            positionInFrame(*it);
+            it->frame = outerFrameOf(it->clientPos, it->clientSize, it->extents);
+        }
     }
     scheduleDrain();
 }

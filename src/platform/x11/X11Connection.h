@@ -61,8 +61,12 @@ private:
     QSize clientSize;
     bool positionStale = false; // the frame moved; where to is asked when next read
     xcb_window_t parent = XCB_NONE;
-    QPoint offsetInParent;
+    QPoint offsetInParent; // outer corner inside the parent
+    int border = 0;
     QPoint parentPos;
+    int parentBorder = 0;
+    // The parent is a child of the root, so its moves tell where the client is.
+    bool parentOnRoot = false;
     bool mapped = false, parentMapped = true;
     bool mapSeen = false; // its first map was looked at
 };
@@ -200,6 +204,7 @@ private:
     void reread(xcb_window_t w, int prop);
     void configured(const xcb_configure_notify_event_t *ev);
     void placeFrame(xcb_window_t w, ClientInfo &info);
+    void positionInFrame(ClientInfo &info);
     void resolveStalePositions();
     void takeFocusless(xcb_window_t w);
     static void derive(ClientInfo &info, const xcb_ewmh_connection_t &ewmh);

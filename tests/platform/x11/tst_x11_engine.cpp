@@ -8,6 +8,9 @@
 #include <QCoro/QCoroTask>
 #include <QtTest>
 
+#include <cstdlib>
+#include <memory>
+
 using namespace tw;
 
 namespace {
@@ -98,6 +101,40 @@ private slots:
         before = conn.roundTrips();
         (void)rig_.engine->frame(w);
         QVERIFY(conn.roundTrips() - before <= 1);
+    }
+
+    // A check right after a move asks nothing: openbox's frames are children
+    // of the root, so their ConfigureNotify tells where the client went. The
+    // cached frame is the one the server gives.
+    void frameAfterAMoveFromEvents() {
+        x11::Connection &conn = rig_.desk->connection();
+        const AXWindow w = *rig_.titled(QStringLiteral("tw-engine-0"));
+        const auto serverFrame = [&] {
+            xcb_connection_t *c = conn.xcb();
+            const auto window = xcb_window_t(w.windowID);
+            const auto tc = xcb_translate_coordinates(c, window, conn.root(), 0, 0);
+            const auto gc = xcb_get_geometry(c, window);
+            std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> t(
+                xcb_translate_coordinates_reply(c, tc, nullptr), &std::free);
+            std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(xcb_get_geometry_reply(c, gc, nullptr),
+                                                                              &std::free);
+            conn.scheduleDrain(); // events that came with the replies
+            if (!t || !g) return QRectF();
+            const QMargins m = conn.frameExtents(window);
+            return QRectF(t->dst_x - m.left(), t->dst_y - m.top(), g->width + m.left() + m.right(),
+                          g->height + m.top() + m.bottom());
+        };
+        for (const QRectF &target :
+             {QRectF(300, 200, 480, 300), QRectF(340, 260, 480, 300), QRectF(20, 40, 600, 350)}) {
+            rig_.engine->setFrameNow(w, target);
+            QTRY_VERIFY_WITH_TIMEOUT(WindowEngine::framesMatch(serverFrame(), target), waitMs);
+            QTest::qWait(100); // the events of the move, sent before the last reply, are read
+            const quint64 before = conn.roundTrips();
+            const std::optional<QRectF> cached = rig_.engine->frame(w);
+            QCOMPARE(conn.roundTrips() - before, 0u);
+            QVERIFY(cached);
+            QCOMPARE(*cached, serverFrame());
+        }
     }
 
     // xterm sizes in character cells, and says so in WM_NORMAL_HINTS.
