@@ -574,6 +574,8 @@ void TidewellApp::displaysConnected(const QStringList &addedUUIDs) {
 void TidewellApp::openNewScene() {
     if (!started_) return;
     if (!newScene_) {
+        if (!overlays().design.displays)
+            overlays().design.displays = [this] { return WindowEngine::displays(platform_); };
         // Tabs are read only where the desk has the real extras.
         creatorDesk_ =
             std::make_unique<PlatformCreatorDesk>(platform_, &engine(), dynamic_cast<DeskExtras *>(extras_));
