@@ -1,7 +1,12 @@
 #include "app/MenuBar.h"
 
 #include "app/TidewellApp.h"
+#include "engine/DiagnosticsLog.h"
 #include "engine/Updater.h"
+#include "memory/DisplayMemory.h"
+#include "overlays/Overlays.h"
+#include "switching/SceneSwitcher.h"
+#include "tiling/AutoTiler.h"
 
 #include <QCoreApplication>
 
