@@ -544,8 +544,10 @@ void TidewellApp::scheduledSceneDue(const QUuid &sceneID, bool afterPause) {
     }
     switch (scene->scheduleMode.value_or(DeskScene::ScheduleMode::switchNow)) {
     case DeskScene::ScheduleMode::waitForPause:
-        if (hooks.waitForPause) hooks.waitForPause(sceneID);
-        else scheduler().waiting = Scheduler::Waiting{sceneID, platform_.clock->wallNow()};
+        if (hooks.waitForPause)
+            hooks.waitForPause(sceneID);
+        else
+            scheduler().waiting = Scheduler::Waiting{sceneID, platform_.clock->wallNow()};
         return;
     case DeskScene::ScheduleMode::ask:
         if (!hooks.ask) return;
@@ -577,10 +579,9 @@ void TidewellApp::openNewScene() {
         if (!overlays().design.displays)
             overlays().design.displays = [this] { return WindowEngine::displays(platform_); };
         // Tabs are read only where the desk has the real extras.
-        creatorDesk_ =
-            std::make_unique<PlatformCreatorDesk>(platform_, &engine(), dynamic_cast<DeskExtras *>(extras_));
-        newScene_ = std::make_unique<NewSceneWindow>(&library(), creatorDesk_.get(), platform_.settings,
-                                                     &overlays().design);
+        creatorDesk_ = std::make_unique<PlatformCreatorDesk>(platform_, &engine(), dynamic_cast<DeskExtras *>(extras_));
+        newScene_ =
+            std::make_unique<NewSceneWindow>(&library(), creatorDesk_.get(), platform_.settings, &overlays().design);
         newScene_->switchTo = [this](const DeskScene &scene) { switchTo(scene, false); };
     }
     newScene_->openingNewScene();

@@ -74,6 +74,14 @@ bool X11Host::start(const Options &options, QString *problem) {
     linuxExtras_ = std::make_unique<linux_desk::LinuxExtras>(platform_.workspace, platform_.displays, options.display);
     extras_ = std::make_unique<DeskExtras>(platform_, linuxExtras_->services());
     app_->setExtras(extras_.get());
+    // A Scene's Shortcuts and playlist, after its switch.
+    DeskExtras *extras = extras_.get();
+    app_->hooks.runShortcut = [extras](const QString &name, std::function<void(const QString &)> report) {
+        extras->runShortcut(name, std::move(report));
+    };
+    app_->hooks.playPlaylist = [extras](const QString &name, std::function<void(const QString &)> report) {
+        extras->playPlaylist(name, std::move(report));
+    };
     sessionSignals_ =
         std::make_unique<linux_desk::SessionSignals>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
     connect(sessionSignals_.get(), &linux_desk::SessionSignals::arrived, platform_.workspace, &Workspace::notified);
