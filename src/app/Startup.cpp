@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <xcb/xcb.h>
 
@@ -66,11 +68,16 @@ Arguments parseArguments(const QStringList &arguments) {
         out.text = parser.errorText();
         return out;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        out.action = Arguments::Action::refuse;
-        out.text = QCoreApplication::translate("tidewell", "Unknown argument '%1'.")
-                       .arg(parser.positionalArguments().constFirst());
-        return out;
+    // Links and Scene files go to the running copy; anything else is a mistake.
+    for (const QString &item : parser.positionalArguments()) {
+        const QUrl url(item);
+        const bool link = url.isValid() && url.scheme().size() > 1;
+        if (!link && !QFileInfo::exists(item) && !item.endsWith(QLatin1String(".tidewell"))) {
+            out.action = Arguments::Action::refuse;
+            out.text = QCoreApplication::translate("tidewell", "Unknown argument '%1'.").arg(item);
+            return out;
+        }
+        out.items << item;
     }
     if (parser.isSet(help)) {
         out.action = Arguments::Action::help;

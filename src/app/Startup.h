@@ -21,6 +21,7 @@ struct Arguments {
     bool strip = false;           // --strip: the scrolling strip on at start
     std::optional<qint64> after;  // --after PID: a relaunch waits for that copy to end first
     bool newScene = false;        // --new-scene: the New Scene window opens at start
+    QStringList items;            // links and Scene files, for the running copy
 };
 
 Arguments parseArguments(const QStringList &arguments);

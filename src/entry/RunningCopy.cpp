@@ -72,8 +72,15 @@ RunningCopy::~RunningCopy() {
     if (lock_) lock_->unlock();
 }
 
-QString RunningCopy::defaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/tidewell");
+QString RunningCopy::folderFor(const QByteArray &display) {
+    QString name = QString::fromLocal8Bit(display.isEmpty() ? qgetenv("DISPLAY") : display);
+    // A display name is a single safe file name: no separators, nothing hidden.
+    for (QChar &c : name)
+        if (!c.isLetterOrNumber() && c != QLatin1Char(':') && c != QLatin1Char('.') && c != QLatin1Char('-'))
+            c = QLatin1Char('_');
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) name.prepend(QLatin1Char('_'));
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/tidewell/") +
+           name.left(64);
 }
 
 QString RunningCopy::socketPath() const { return folder_ + QStringLiteral("/tidewell.socket"); }

@@ -22,8 +22,9 @@ public:
     explicit RunningCopy(QString folder, QObject *parent = nullptr);
     ~RunningCopy() override;
 
-    // "tidewell" in the user's runtime folder.
-    static QString defaultFolder();
+    // "tidewell/<display>" in the user's runtime folder: one copy manages one
+    // X display.
+    static QString folderFor(const QByteArray &display);
 
     // Becomes the running copy, or hands `items` to it. A copy that can do
     // neither keeps trying for `patience`, so it takes over from a copy that

@@ -313,6 +313,15 @@ private slots:
         pressKeys(c, {controlL, altL, 'z'});
         QTRY_VERIFY_WITH_TIMEOUT(windowOf(a.id) && !windowOf(a.id)->minimized, waitMs);
 
+        // A second copy hands its link to the running one and ends.
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(TIDEWELL_EXECUTABLE), {QStringLiteral("tidewell://switch/2")});
+        QVERIFY(second.waitForFinished(waitMs));
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(placed(b), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(windowOf(a.id)->minimized, waitMs);
+
         p.terminate();
         QVERIFY(p.waitForFinished(waitMs));
         qputenv("XDG_DATA_DIRS", dataDirs);

@@ -1,8 +1,10 @@
+#include "app/EntryPoints.h"
 #include "app/Startup.h"
 #include "app/X11Host.h"
 #include "settings/LanguageChoice.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -77,9 +79,22 @@ int main(int argc, char **argv) {
         std::signal(SIGINT, onSignal);
     }
 
+    // One copy manages a display: a later one hands its links and files over and ends.
+    tw::RunningCopy copy(tw::RunningCopy::folderFor(*display));
+    switch (copy.elect(tw::URLActions::absoluteItems(args.items, QDir::currentPath()))) {
+    case tw::RunningCopy::Outcome::forwarded:
+        return 0;
+    case tw::RunningCopy::Outcome::failed:
+        return fail(copy.problem());
+    case tw::RunningCopy::Outcome::serving:
+        break;
+    }
+
     tw::X11Host tidewell;
     QString problem;
     if (!tidewell.start({*display, args.autoTile, desk.windowManager, args.strip}, &problem)) return fail(problem);
+    tw::EntryPoints entry(*tidewell.app(), copy);
+    entry.start(args.items);
     if (args.newScene) tidewell.app()->openNewScene();
 
     const int rc = app.exec();

@@ -1,0 +1,79 @@
+#include "app/EntryPoints.h"
+
+#include "app/TidewellApp.h"
+#include "engine/DiagnosticsLog.h"
+#include "entry/PerformAction.h"
+#include "entry/SceneImport.h"
+#include "model/SceneLibrary.h"
+#include "platform/Feedback.h"
+#include "switching/SceneSwitcher.h"
+#include "tiling/AutoTiler.h"
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QMessageBox>
+
+namespace tw {
+
+EntryPoints::EntryPoints(TidewellApp &app, RunningCopy &copy, QObject *parent) : QObject(parent), app_(app) {
+    mailbox_.beep = [this] {
+        if (app_.platform().feedback) app_.platform().feedback->beep();
+    };
+    // A later copy made its paths absolute before it handed them over.
+    connect(&copy, &RunningCopy::received, this,
+            [this](const QStringList &items) { mailbox_.receive(items, QDir::rootPath()); });
+}
+
+void EntryPoints::start(const QStringList &items) {
+    mailbox_.receive(items, QDir::currentPath());
+    mailbox_.setOpenFile([this](const QString &path) { importFile(path); });
+    for (const QString &path : mailbox_.takePendingFiles())
+        importFile(path);
+
+    TidewellApp *app = &app_;
+    const auto entry = [app](ShortcutAction action) -> std::function<void()> {
+        return [app, action] {
+            const auto it = app->controls().actions.find(action);
+            if (it != app->controls().actions.end() && it->second) it->second();
+        };
+    };
+    const ActionTargets targets{
+        .paused = [app] { return app->controls().paused(); },
+        .setPaused = [app](bool paused) { app->controls().setPaused(paused); },
+        .scenes = [app] { return app->library().scenes(); },
+        .previous = [app] { return app->switcher().previous(); },
+        .switchTo = [app](const DeskScene &scene) { app->switchTo(scene, false); },
+        .undo = entry(ShortcutAction::undo),
+        .nextDisplay = entry(ShortcutAction::nextDisplay),
+        .previousDisplay = entry(ShortcutAction::previousDisplay),
+        .autoTileIsOn = [app] { return app->tiler().isOn(); },
+        .setDeskAutoTile = [app](bool on) { app->switcher().toggleDeskAutoTile(on); },
+        // The settings window cannot be opened from here yet.
+        .openSettings = [] { return false; },
+        .beep = mailbox_.beep,
+    };
+    mailbox_.setHandle([targets](const TidewellAction &action) { performAction(action, targets); });
+
+    intents_.sceneLookupHook = [app] { return app->library().scenes(); };
+    intents_.sceneSuggestionHook = [app] { return app->library().activeScenes(); };
+    intents_.switchHook = [app](const QUuid &id) -> Intents::Answer {
+        const IntentTarget target = intentTarget(app->library().scenes(), id, app->controls().paused());
+        if (target.scene) app->switchTo(*target.scene, false);
+        return target.refusal;
+    };
+    QString problem;
+    if (!intents_.publish(QDBusConnection::sessionBus(), &problem) && app_.log())
+        app_.log()->logDiagnostic(QStringLiteral("Other programs can't reach Tidewell on the bus: ") + problem);
+}
+
+void EntryPoints::importFile(const QString &path) {
+    const ImportOutcome outcome = importSceneFile(app_.library(), path);
+    QMessageBox alert;
+    alert.setText(outcome.message);
+    alert.setInformativeText(outcome.informative);
+    alert.setWindowFlag(Qt::WindowStaysOnTopHint);
+    alert.activateWindow();
+    alert.exec();
+}
+
+} // namespace tw
