@@ -56,21 +56,6 @@ Outcome runToEnd(const QStringList &arguments, const QProcessEnvironment &env) {
 }
 
 // Presses the keys together through XTest and lets them go.
-void pressKeys(tw::x11::Connection &c, const QList<quint32> &keysyms) {
-    xcb_key_symbols_t *syms = xcb_key_symbols_alloc(c.xcb());
-    QList<xcb_keycode_t> codes;
-    for (quint32 sym : keysyms) {
-        xcb_keycode_t *k = xcb_key_symbols_get_keycode(syms, sym);
-        codes.append(k ? k[0] : 0);
-        free(k);
-    }
-    xcb_key_symbols_free(syms);
-    for (xcb_keycode_t k : codes)
-        xcb_test_fake_input(c.xcb(), XCB_KEY_PRESS, k, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    for (auto it = codes.rbegin(); it != codes.rend(); ++it)
-        xcb_test_fake_input(c.xcb(), XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    c.flush();
-}
 constexpr quint32 controlL = 0xffe3, altL = 0xffe9;
 } // namespace
 
@@ -300,17 +285,17 @@ private slots:
         const bool first = QTest::qWaitFor(
             [&] {
                 if (!windowOf(a.id) && (!sinceKey.isValid() || sinceKey.elapsed() > 2000)) {
-                    pressKeys(c, {controlL, altL, '1'});
+                    pressKeys(c.xcb(), {controlL, altL, '1'});
                     sinceKey.start();
                 }
                 return placed(a);
             },
             waitMs);
         QVERIFY2(first, qPrintable(explain()));
-        pressKeys(c, {controlL, altL, '2'});
+        pressKeys(c.xcb(), {controlL, altL, '2'});
         QTRY_VERIFY_WITH_TIMEOUT(placed(b), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(windowOf(a.id)->minimized, waitMs);
-        pressKeys(c, {controlL, altL, 'z'});
+        pressKeys(c.xcb(), {controlL, altL, 'z'});
         QTRY_VERIFY_WITH_TIMEOUT(windowOf(a.id) && !windowOf(a.id)->minimized, waitMs);
 
         // A second copy hands its link to the running one and ends.

@@ -6,6 +6,7 @@
 #include "overlays/Dimmer.h"
 #include "overlays/HoverBar.h"
 #include "overlays/ScreenModes.h"
+#include "platform/sim/SamplePicture.h"
 #include "platform/sim/SimDesk.h"
 #include "ui/design/DesignContext.h"
 
@@ -59,23 +60,6 @@ Item {
     }
 }
 )";
-
-QString pictureFile(const QString &folder) {
-    QImage image(480, 300, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient sky(0, 0, 0, 300);
-    sky.setColorAt(0, QColor(0x1F, 0x3B, 0x73));
-    sky.setColorAt(1, QColor(0xF6, 0xD1, 0x86));
-    p.fillRect(image.rect(), sky);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2E, 0x4A, 0x3A));
-    p.drawEllipse(QPointF(140, 390), 300, 150);
-    p.end();
-    const QString path = folder + QStringLiteral("/picture.png");
-    image.save(path);
-    return path;
-}
 
 } // namespace
 
@@ -202,7 +186,7 @@ private slots:
                                        QRectF(0, 0, 960, 600), QStringLiteral("backdrop"));
         QCOMPARE(backdrop.pixelColor(200, 200), backdrop.pixelColor(900, 550)); // opaque: nothing shows through
 
-        const QString picture = pictureFile(folder_.path());
+        const QString picture = sim::writeSamplePicture(folder_.path(), QSize(480, 300));
         const QImage cover = render(DesktopCover::view, {{"picture", QUrl::fromLocalFile(picture)}}, QSize(960, 600),
                                     {}, QRectF(0, 0, 960, 600), QStringLiteral("cover"));
         const QImage source(picture);

@@ -3,6 +3,7 @@
 // writes <build>/gallery/panel-*.png.
 
 #include "PanelFixture.h"
+#include "platform/sim/SamplePicture.h"
 #include "ui/design/DesignContext.h"
 
 #include <QDir>
@@ -25,24 +26,6 @@ QtMessageHandler previousHandler = nullptr;
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &message) {
     if (type != QtDebugMsg && type != QtInfoMsg) warnings << message;
     previousHandler(type, context, message);
-}
-
-QString pictureFile(const QString &folder) {
-    QImage image(960, 600, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient sky(0, 0, 0, 600);
-    sky.setColorAt(0, QColor(0x1F, 0x3B, 0x73));
-    sky.setColorAt(0.6, QColor(0xE8, 0x8D, 0x67));
-    sky.setColorAt(1, QColor(0xF6, 0xD1, 0x86));
-    p.fillRect(image.rect(), sky);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2E, 0x4A, 0x3A));
-    p.drawEllipse(QPointF(280, 780), 600, 280);
-    p.end();
-    const QString path = folder + QStringLiteral("/picture.png");
-    image.save(path);
-    return path;
 }
 
 // A few Scenes with their windows on the one display.
@@ -171,7 +154,7 @@ class TestPanelViews : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(pictures_.isValid());
-        pictureFile_ = pictureFile(pictures_.path());
+        pictureFile_ = sim::writeSamplePicture(pictures_.path(), QSize(960, 600));
         previousHandler = qInstallMessageHandler(collect);
     }
     void init() { warnings.clear(); }

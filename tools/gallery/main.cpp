@@ -1,6 +1,7 @@
 // Renders each sheet of Sheets.qml in light and dark appearance to
 // <folder>/<sheet>-<appearance>.png. Fails on any QML warning.
 
+#include "platform/sim/SamplePicture.h"
 #include "platform/sim/SimDesk.h"
 #include "ui/design/DesignContext.h"
 
@@ -30,25 +31,6 @@ void handler(QtMsgType type, const QMessageLogContext &, const QString &message)
     std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-// A made-up desktop picture: a dusk gradient with a hill.
-QString writeDesktopPicture(const QString &folder) {
-    QImage image(1440, 900, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient sky(0, 0, 0, 900);
-    sky.setColorAt(0, QColor(0x1F, 0x3B, 0x73));
-    sky.setColorAt(0.6, QColor(0xE8, 0x8D, 0x67));
-    sky.setColorAt(1, QColor(0xF6, 0xD1, 0x86));
-    p.fillRect(image.rect(), sky);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2E, 0x4A, 0x3A));
-    p.drawEllipse(QPointF(400, 1150), 900, 420);
-    p.end();
-    const QString path = folder + QStringLiteral("/desktop.png");
-    image.save(path);
-    return path;
-}
-
 void addSampleApps(sim::SimDesk &desk) {
     for (const char *id : {"com.example.editor", "com.example.notes", "com.example.browser", "com.example.mail",
                            "com.example.terminal", "com.example.music"}) {
@@ -66,7 +48,8 @@ int main(int argc, char **argv) {
     qInstallMessageHandler(handler);
     QTemporaryDir pictures;
 
-    const QStringList sheets{"buttons", "rows", "badges", "notices", "choosers", "maps", "windows", "glow", "symbols", "creator"};
+    const QStringList sheets{"buttons", "rows",    "badges", "notices", "choosers",
+                             "maps",    "windows", "glow",   "symbols", "creator"};
     // The pickers and the switch presentation (PickerSheets.qml).
     const QStringList pickerSheets{"scenepicker", "windowpicker", "cheatsheet", "sorn", "floating"};
     int written = 0;
@@ -80,7 +63,7 @@ int main(int argc, char **argv) {
             desk.clock().runUntilIdle();
             DesignContext context(desk.platform());
             context.displays = [] { return QList<tw::Display>{tw::Display{"MAIN", QRectF(0, 25, 1920, 1055), false}}; };
-            const QString picture = writeDesktopPicture(pictures.path());
+            const QString picture = sim::writeSamplePicture(pictures.path());
             context.desktop().homePath = QStringLiteral("/nonexistent-home");
             context.desktop().desktopPicture = [picture]() -> std::optional<QUrl> {
                 return QUrl::fromLocalFile(picture);

@@ -6,6 +6,8 @@
 #include <QThread>
 
 #include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
 
 #include <algorithm>
 #include <csignal>
@@ -188,4 +190,20 @@ int XvfbDesk::runTest(int argc, char **argv, const std::function<int(int, char *
     running_ = nullptr;
     desk.stop();
     return rc;
+}
+
+void pressKeys(xcb_connection_t *c, const QList<quint32> &keysyms) {
+    xcb_key_symbols_t *syms = xcb_key_symbols_alloc(c);
+    QList<xcb_keycode_t> codes;
+    for (quint32 sym : keysyms) {
+        xcb_keycode_t *k = xcb_key_symbols_get_keycode(syms, sym);
+        codes.append(k ? k[0] : 0);
+        free(k);
+    }
+    xcb_key_symbols_free(syms);
+    for (xcb_keycode_t k : codes)
+        xcb_test_fake_input(c, XCB_KEY_PRESS, k, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    for (auto it = codes.rbegin(); it != codes.rend(); ++it)
+        xcb_test_fake_input(c, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(c);
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <functional>
+
+struct xcb_connection_t;
 #include <memory>
 
 // A private X server with openbox, and the clients a test starts on it. The
@@ -58,3 +60,7 @@ private:
             return QTest::qExec(&test, c, v);                                                                          \
         });                                                                                                            \
     }
+
+// Presses the keys (keysyms) in order through XTest, releases them in reverse
+// and flushes.
+void pressKeys(xcb_connection_t *c, const QList<quint32> &keysyms);
