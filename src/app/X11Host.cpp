@@ -2,12 +2,15 @@
 
 #include "engine/Accessibility.h"
 #include "model/SceneLibrary.h"
+#include "schedule/ScheduledSwitches.h"
 #include "strip/StripTiler.h"
 #include "tiling/AutoTiler.h"
 #include "tiling/SystemHints.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -78,6 +81,19 @@ bool X11Host::start(const Options &options, QString *problem) {
     DeskExtras *extras = extras_.get();
     app_->hooks.runShortcut = [extras](const QString &name, std::function<void(const QString &)> report) {
         extras->runShortcut(name, std::move(report));
+    };
+    // A Scene set to "ask" at its switch time.
+    app_->hooks.ask = [](const DeskScene &scene, std::function<void(bool)> answer) {
+        const SwitchQuestion q = switchQuestion(scene.name);
+        QMessageBox box;
+        box.setText(q.title);
+        box.setInformativeText(q.text);
+        QPushButton *yes = box.addButton(q.accept, QMessageBox::AcceptRole);
+        box.addButton(q.decline, QMessageBox::RejectRole);
+        box.setDefaultButton(yes);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+        answer(box.clickedButton() == yes);
     };
     app_->hooks.playPlaylist = [extras](const QString &name, std::function<void(const QString &)> report) {
         extras->playPlaylist(name, std::move(report));
