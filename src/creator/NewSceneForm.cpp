@@ -51,26 +51,6 @@ struct NewSceneForm::Reading {
     QList<std::function<void(const TabsRead &)>> waiters;
 };
 
-QString sceneSummary(const DeskScene &scene) {
-    QString kind;
-    switch (scene.layout) {
-    case DeskScene::LayoutKind::savedPositions:
-        kind = QStringLiteral("Saved positions");
-        break;
-    case DeskScene::LayoutKind::autoTile:
-        kind = QStringLiteral("Auto-tile");
-        break;
-    case DeskScene::LayoutKind::strip:
-        kind = QStringLiteral("Scrolling strip");
-        break;
-    }
-    const qsizetype n = scene.apps.size();
-    QString text = kind + QStringLiteral(" · ") + QString::number(n) + QStringLiteral(" app");
-    if (n != 1) text += u's';
-    if (scene.asleep.value_or(false)) text += QStringLiteral(" · asleep");
-    return text;
-}
-
 QString deskSummaryText(qsizetype windows, qsizetype apps) {
     return QString::number(windows) + (windows == 1 ? QStringLiteral(" window") : QStringLiteral(" windows")) +
            QStringLiteral(" from ") + QString::number(apps) +

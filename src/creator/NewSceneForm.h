@@ -19,8 +19,6 @@ namespace tw {
 class SceneLibrary;
 class Settings;
 
-// "Saved positions · 2 apps" (" · asleep" when it sleeps). Not translated.
-QString sceneSummary(const DeskScene &scene);
 // "3 windows from 2 apps, exactly where they are now." Not translated.
 QString deskSummaryText(qsizetype windows, qsizetype apps);
 // "Main display, 1920 × 1055" for a display and the roles of all displays.

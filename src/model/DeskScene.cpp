@@ -2,6 +2,7 @@
 
 #include "model/Json.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include <limits>
@@ -312,6 +313,27 @@ const QList<DeskScene> &DeskScene::templates() {
         return l;
     }();
     return list;
+}
+
+QString sceneSummary(const DeskScene &scene) {
+    QString kind;
+    switch (scene.layout) {
+    case DeskScene::LayoutKind::savedPositions:
+        kind = QCoreApplication::translate("Tidewell", "Saved positions");
+        break;
+    case DeskScene::LayoutKind::autoTile:
+        kind = QCoreApplication::translate("Tidewell", "Auto-tile");
+        break;
+    case DeskScene::LayoutKind::strip:
+        kind = QCoreApplication::translate("Tidewell", "Scrolling strip");
+        break;
+    }
+    const qsizetype count = scene.apps.size();
+    const QString apps = count == 1 ? QCoreApplication::translate("Tidewell", "%1 app").arg(count)
+                                    : QCoreApplication::translate("Tidewell", "%1 apps").arg(count);
+    QString text = kind + QStringLiteral(" · ") + apps;
+    if (scene.asleep.value_or(false)) text += QStringLiteral(" · ") + QCoreApplication::translate("Tidewell", "asleep");
+    return text;
 }
 
 } // namespace tw

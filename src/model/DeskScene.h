@@ -89,6 +89,9 @@ struct DeskScene {
     static const QList<DeskScene> &templates();
 };
 
+// One line about a Scene: its layout kind, its number of apps, and whether it sleeps.
+QString sceneSummary(const DeskScene &scene);
+
 QString rawValue(DeskScene::LayoutKind kind);
 std::optional<DeskScene::LayoutKind> layoutKindFromText(const QString &text);
 const QList<DeskScene::LayoutKind> &allLayoutKinds();

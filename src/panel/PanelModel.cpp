@@ -574,25 +574,6 @@ std::optional<QString> PanelModel::sceneShortcut(const DeskScene &scene) const {
     return std::nullopt;
 }
 
-QString PanelModel::sceneSummary(const DeskScene &scene) {
-    QString kind;
-    switch (scene.layout) {
-    case DeskScene::LayoutKind::savedPositions:
-        kind = tr("Saved positions");
-        break;
-    case DeskScene::LayoutKind::autoTile:
-        kind = tr("Auto-tile");
-        break;
-    case DeskScene::LayoutKind::strip:
-        kind = tr("Scrolling strip");
-        break;
-    }
-    const qsizetype n = scene.apps.size();
-    QString text = kind + QStringLiteral(" · ") + QString::number(n) + (n == 1 ? tr(" app") : tr(" apps"));
-    if (scene.asleep.value_or(false)) text += tr(" · asleep");
-    return text;
-}
-
 QVariantMap PanelModel::sceneValue(const DeskScene &scene) const {
     return {{"id", scene.id.toString(QUuid::WithoutBraces)},
             {"name", scene.name},

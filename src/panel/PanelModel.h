@@ -206,7 +206,6 @@ public:
     Q_INVOKABLE void quit();
 
     static QString pageText(std::optional<Page> page);
-    static QString sceneSummary(const DeskScene &scene);
     static QString tileKindTitle(TileKind kind);
 
 signals:

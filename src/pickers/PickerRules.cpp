@@ -24,27 +24,6 @@ std::optional<int> nextCyclingIndex(int n, std::optional<int> current, std::opti
     return 0;
 }
 
-QString sceneSummary(const DeskScene &scene) {
-    QString kind;
-    switch (scene.layout) {
-    case DeskScene::LayoutKind::savedPositions:
-        kind = QCoreApplication::translate("Tidewell", "Saved positions");
-        break;
-    case DeskScene::LayoutKind::autoTile:
-        kind = QCoreApplication::translate("Tidewell", "Auto-tile");
-        break;
-    case DeskScene::LayoutKind::strip:
-        kind = QCoreApplication::translate("Tidewell", "Scrolling strip");
-        break;
-    }
-    const qsizetype count = scene.apps.size();
-    const QString apps = count == 1 ? QCoreApplication::translate("Tidewell", "%1 app").arg(count)
-                                    : QCoreApplication::translate("Tidewell", "%1 apps").arg(count);
-    QString text = kind + QStringLiteral(" · ") + apps;
-    if (scene.asleep.value_or(false)) text += QStringLiteral(" · ") + QCoreApplication::translate("Tidewell", "asleep");
-    return text;
-}
-
 int pickerColumns(std::optional<double> visibleWidth) {
     const double width = visibleWidth.value_or(1372 + 68) - 68;
     return std::max(1, int(width / 180));

@@ -43,8 +43,6 @@ int wrappedIndex(int a, int b, int n);
 // current one, else the one after the current, else the first; none for no items.
 std::optional<int> nextCyclingIndex(int n, std::optional<int> current, std::optional<int> other);
 
-// "Auto-tile · 3 apps · asleep".
-QString sceneSummary(const DeskScene &scene);
 // Cards per row of the Scene picker for the main screen's visible width
 // (none: no screen).
 int pickerColumns(std::optional<double> visibleWidth);

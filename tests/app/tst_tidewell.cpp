@@ -310,7 +310,8 @@ private slots:
         p.terminate();
         QVERIFY(p.waitForFinished(waitMs));
         qputenv("XDG_DATA_DIRS", dataDirs);
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        said += QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit, qPrintable(said.right(6000)));
         QCOMPARE(p.exitCode(), 0);
         said += QString::fromLocal8Bit(p.readAllStandardError());
         QVERIFY2(said.contains(QStringLiteral("Switched to A")), qPrintable(said));
