@@ -1,6 +1,7 @@
 // The ready sound through the desktop's event sounds, against a private
 // PulseAudio server that the test starts and stops.
 
+#include "SoundServer.h"
 #include "platform/linux/EventSounds.h"
 #include "platform/sim/SimDesk.h"
 
@@ -37,23 +38,12 @@ private slots:
     // With a sound server the cue plays; an unknown one and a gone server
     // are silent, each said once in the log.
     void playsOnAPrivateServer() {
-        if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
-            QSKIP("pulseaudio is not installed");
         QTemporaryDir home;
         const QString socket = home.filePath(QStringLiteral("native"));
         QProcess server;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_RUNTIME_DIR", home.path());
-        env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-        server.setProcessEnvironment(env);
-        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server.start(QStringLiteral("pulseaudio"),
-                     {"--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes", "-n",
-                      "--system=no", "--log-target=stderr", "--log-level=error",
-                      "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
-                      "--load=module-null-sink sink_name=speakers"});
-        if (!server.waitForStarted(5000)) QSKIP("pulseaudio did not start");
+        QString whyNot;
+        if (!startSoundServer(server, home, {"module-null-sink sink_name=speakers"}, &whyNot))
+            QSKIP(qPrintable(whyNot));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket) || server.state() == QProcess::NotRunning, 10000);
         if (server.state() == QProcess::NotRunning) QSKIP("the sound server stopped at once (see its messages above)");
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());

@@ -1,6 +1,7 @@
 // The extras services against real programs the test starts itself: stand-in
 // executables, a private session bus with a player of its own, a sound
 // server with null sinks, and an Xvfb desk whose background is read back.
+#include "SoundServer.h"
 #include "XvfbDesk.h"
 #include "extras/DeskExtras.h"
 #include "platform/QtClock.h"
@@ -327,21 +328,12 @@ void TestLinuxExtras::soundServerDefaultsReadAndChanged() {
     QTemporaryDir home;
     const QString socket = home.filePath(QStringLiteral("native"));
     QProcess server;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_RUNTIME_DIR", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    server.setProcessEnvironment(env);
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QString why;
-    if (!started(server, QStringLiteral("pulseaudio"),
-                 {"--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes", "-n",
-                  "--system=no", "--log-target=stderr", "--log-level=error",
-                  "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
-                  "--load=module-null-sink sink_name=desk_a sink_properties=device.description=DeskA",
-                  "--load=module-null-sink sink_name=desk_b sink_properties=device.description=DeskB",
-                  "--load=module-null-source source_name=mic_a"},
-                 &why))
+    if (!startSoundServer(server, home,
+                          {"module-null-sink sink_name=desk_a sink_properties=device.description=DeskA",
+                           "module-null-sink sink_name=desk_b sink_properties=device.description=DeskB",
+                           "module-null-source source_name=mic_a"},
+                          &why))
         QSKIP(qPrintable(why));
     PulseSoundDevices sound(("unix:" + socket).toUtf8());
     QTRY_VERIFY_WITH_TIMEOUT(!sound.devices(false).isEmpty() || server.state() == QProcess::NotRunning, 10000);
