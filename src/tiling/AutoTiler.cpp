@@ -740,8 +740,8 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
             }
             if (centred) {
                 // Up to one step short is the window's own rounding, not a refusal.
-                co_await setFrame(engine, w, *centred);
-                if (!*alive || passCut(engine)) co_return;
+                // Its size is kept, so a move centres it without a second paced setting.
+                engine->move(w, centred->topLeft());
                 continue;
             }
             if (!ok && w.bundleID) learnFrom(w, target, learned);
