@@ -7,8 +7,10 @@ if(TIDEWELL_WERROR)
 endif()
 target_include_directories(tw_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 if(TIDEWELL_SANITIZE)
+  # Line tables are all a sanitizer report needs; full debug info made every
+  # test executable several times larger and slower to link.
   target_compile_options(tw_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined
-                                              -fno-omit-frame-pointer)
+                                              -fno-omit-frame-pointer -g1)
   target_link_options(tw_options INTERFACE -fsanitize=address,undefined)
 endif()
 
