@@ -533,23 +533,19 @@ QList<QPair<QUuid, qint64>> TidewellApp::scheduleTimes() {
 }
 
 void TidewellApp::scheduledSceneDue(const QUuid &sceneID, bool afterPause) {
-    if (controls().paused() || switcher().current() == sceneID) return;
     // Among the active Scenes only: one archived since its time was set (or
     // while it waited for a pause) no longer switches.
     const std::optional<DeskScene> scene = sceneWithID(library().activeScenes(), sceneID);
-    if (!scene) return;
-    if (afterPause) {
-        switchTo(*scene, false);
+    switch (dueAction(scene, afterPause, controls().paused(), switcher().current())) {
+    case DueAction::none:
         return;
-    }
-    switch (scene->scheduleMode.value_or(DeskScene::ScheduleMode::switchNow)) {
-    case DeskScene::ScheduleMode::waitForPause:
+    case DueAction::waitForPause:
         if (hooks.waitForPause)
             hooks.waitForPause(sceneID);
         else
             scheduler().waiting = Scheduler::Waiting{sceneID, platform_.clock->wallNow()};
         return;
-    case DeskScene::ScheduleMode::ask:
+    case DueAction::ask:
         if (!hooks.ask) return;
         hooks.ask(*scene, [this, sceneID](bool yes) {
             if (!yes) return;
@@ -557,10 +553,10 @@ void TidewellApp::scheduledSceneDue(const QUuid &sceneID, bool afterPause) {
             if (const auto fresh = sceneWithID(library().activeScenes(), sceneID)) switchTo(*fresh, false);
         });
         return;
-    case DeskScene::ScheduleMode::switchNow:
-        break;
+    case DueAction::switchNow:
+        switchTo(*scene, false);
+        return;
     }
-    switchTo(*scene, false);
 }
 
 void TidewellApp::displaysConnected(const QStringList &addedUUIDs) {

@@ -1,8 +1,5 @@
 #include "ScheduledSwitches.h"
 
-#include "model/SceneLibrary.h"
-#include "platform/Clock.h"
-
 namespace tw {
 
 QList<SwitchTime> switchTimes(const QList<DeskScene> &activeScenes) {
@@ -32,31 +29,6 @@ SwitchQuestion switchQuestion(const QString &name) {
     return {QCoreApplication::translate("Tidewell", "Switch to %1?").arg(name),
             QCoreApplication::translate("Tidewell", "It's time for this Scene."),
             QCoreApplication::translate("Tidewell", "Switch"), QCoreApplication::translate("Tidewell", "Not Now")};
-}
-
-void startSchedule(Scheduler &scheduler, Clock &clock, SceneLibrary &library, ScheduleHooks hooks) {
-    auto times = [&library] { return switchTimes(library.activeScenes()); };
-    auto fire = [&scheduler, &clock, &library, hooks = std::move(hooks)](QUuid id, bool pause) {
-        std::optional<DeskScene> scene;
-        for (const DeskScene &s : library.scenes())
-            if (s.id == id) scene = s;
-        const bool paused = hooks.paused && hooks.paused();
-        const std::optional<QUuid> current = hooks.current ? hooks.current() : std::nullopt;
-        switch (dueAction(scene, pause, paused, current)) {
-        case DueAction::none:
-            break;
-        case DueAction::switchNow:
-            if (hooks.switchTo) hooks.switchTo(*scene);
-            break;
-        case DueAction::waitForPause:
-            scheduler.waiting = Scheduler::Waiting{id, clock.wallNow()};
-            break;
-        case DueAction::ask:
-            if (hooks.ask) hooks.ask(*scene);
-            break;
-        }
-    };
-    scheduler.start(std::move(times), std::move(fire));
 }
 
 } // namespace tw

@@ -8,13 +8,9 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace tw {
-
-class Clock;
-class SceneLibrary;
 
 // What the application does with a Scene the scheduler says is due.
 enum class DueAction { none, switchNow, waitForPause, ask };
@@ -35,17 +31,5 @@ struct SwitchQuestion {
     QString decline; // "Not Now"
 };
 SwitchQuestion switchQuestion(const QString &name);
-
-// The application's side of the scheduler.
-struct ScheduleHooks {
-    std::function<bool()> paused;                    // empty: never paused
-    std::function<std::optional<QUuid>()> current;   // empty: no current Scene
-    std::function<void(const DeskScene &)> switchTo; // a switch request
-    std::function<void(const DeskScene &)> ask;      // shows switchQuestion; empty: nothing is asked
-};
-
-// Starts the scheduler with the library's switch times and a fire that
-// switches, sets the Scene waiting for a pause, or asks.
-void startSchedule(Scheduler &scheduler, Clock &clock, SceneLibrary &library, ScheduleHooks hooks);
 
 } // namespace tw

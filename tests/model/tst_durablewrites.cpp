@@ -2,6 +2,7 @@
 // reports failure with the reason, and the earlier file stays as it was. A
 // child process with a small file-size limit stands in for the full disk.
 #include "ChildProcess.h"
+#include "SceneFiles.h"
 #include "engine/DiagnosticsLog.h"
 #include "model/SceneLibrary.h"
 #include "model/SceneStore.h"
@@ -15,34 +16,15 @@
 #include <QtTest>
 
 using namespace tw;
+using test::readFile;
+using test::snapshot;
+using test::writeFile;
 
 namespace {
 constexpr rlim_t limit = 1024;
 const QString longText(4000, QLatin1Char('x')); // written whole, far past the limit
 
-DeskScene scene(const QString &name) {
-    DeskScene s;
-    s.id = QUuid::createUuid();
-    s.name = name;
-    s.icon = QStringLiteral("book");
-    s.colour = QStringLiteral("#10B981");
-    return s;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QMap<QString, QByteArray> snapshot(const QString &folder) {
-    QMap<QString, QByteArray> files;
-    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-        QFile f(info.filePath());
-        files.insert(info.fileName(), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
-    }
-    return files;
-}
+DeskScene scene(const QString &name) { return test::namedScene(name); }
 
 enum class Writer { scenes, backup, damagedCopy, exportFile, settings, diagnostics, autostart };
 

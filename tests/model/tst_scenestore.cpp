@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "SceneFiles.h"
 #include "model/DeskScene.h"
 #include "model/Json.h"
 #include "model/SceneLibrary.h"
@@ -13,41 +14,18 @@
 #include <sys/stat.h>
 
 using namespace tw;
+using test::readFile;
+using test::snapshot;
+using test::writeFile;
 
 namespace {
-DeskScene scene(const QString &name) {
-    DeskScene s;
-    s.id = QUuid::createUuid();
-    s.name = name;
-    s.icon = QStringLiteral("book");
-    s.colour = QStringLiteral("#10B981");
-    return s;
-}
+DeskScene scene(const QString &name) { return test::namedScene(name); }
 
 QByteArray file(const QStringList &names) {
     QList<DeskScene> list;
     for (const QString &n : names)
         list.append(scene(n));
     return SceneStore::encode(list);
-}
-
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-// Every file in the folder by name.
-QMap<QString, QByteArray> snapshot(const QString &folder) {
-    QMap<QString, QByteArray> files;
-    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::Files))
-        if (!info.isSymLink()) files.insert(info.fileName(), readFile(info.filePath())); // no endless device
-    return files;
 }
 
 const QByteArray damaged = "{\"scenes\": [{\"name\": \"half a sce";

@@ -238,20 +238,26 @@ void TestScheduler::scheduleSwitchesWaitsAndAsks() {
 
     QStringList calls;
     Scheduler scheduler(desk.clock(), desk.input(), QTimeZone::utc());
-    startSchedule(scheduler, desk.clock(), library,
-                  {{},
-                   {},
-                   [&](const DeskScene &s) { calls << "switch " + s.name; },
-                   [&](const DeskScene &s) { calls << switchQuestion(s.name).title; }});
+    scheduler.start([&] { return switchTimes(library.activeScenes()); },
+                    [&](QUuid id, bool pause) {
+                        const auto it = std::find_if(library.scenes().begin(), library.scenes().end(),
+                                                     [&](const DeskScene &d) { return d.id == id; });
+                        QVERIFY(it != library.scenes().end());
+                        const DeskScene s = *it;
+                        calls << s.name + (pause ? " after a pause" : "");
+                        // What the application does with a Scene that waits for a pause.
+                        if (!pause && s.scheduleMode == DeskScene::ScheduleMode::waitForPause)
+                            scheduler.waiting = Scheduler::Waiting{id, desk.clock().wallNow()};
+                    });
     desk.setIdle(0s);
     for (int i = 0; i < 4; ++i) { // to 09:02, input all along
         desk.clock().advance(Scheduler::interval);
         desk.setIdle(0s);
     }
-    QCOMPARE(calls, QStringList{"Switch to Scene 2?"});
+    QCOMPARE(calls, (QStringList{"Scene 1", "Scene 2"}));
     QVERIFY(scheduler.waiting && scheduler.waiting->scene == sceneId(1));
     desk.clock().advance(2 * Scheduler::interval); // 09:03, a pause of 60 s
-    QCOMPARE(calls, (QStringList{"Switch to Scene 2?", "switch Scene 1", "switch Scene 3"}));
+    QCOMPARE(calls, (QStringList{"Scene 1", "Scene 2", "Scene 1 after a pause", "Scene 3"}));
 }
 
 QTEST_GUILESS_MAIN(TestScheduler)
