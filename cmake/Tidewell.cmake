@@ -30,7 +30,10 @@ function(tw_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tw_options Qt6::Test ${ARG_DEPS})
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+  # No GL on the X tests: the software renderer needs none, and Mesa's driver,
+  # unloaded at exit, leaves leaks LeakSanitizer cannot name or suppress.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+                                          "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_XCB_GL_INTEGRATION=none")
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
