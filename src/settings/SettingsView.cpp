@@ -69,6 +69,7 @@ SettingsView::SettingsView(SettingsServices services, QObject *parent)
     features_ = new FeaturesPage(*this, this);
     activity_ = new ActivityPage(*this, this);
     about_ = new AboutPage(*this, this);
+    scenes_ = new ScenesPage(*this, this);
     connect(services_.platform.settings, &Settings::changed, this, &SettingsView::settingChanged);
 }
 
@@ -79,6 +80,7 @@ QObject *SettingsView::setupObject() const { return setup_; }
 QObject *SettingsView::featuresObject() const { return features_; }
 QObject *SettingsView::activityObject() const { return activity_; }
 QObject *SettingsView::aboutObject() const { return about_; }
+QObject *SettingsView::scenesObject() const { return scenes_; }
 
 QStringList SettingsView::pages() const {
     QStringList keys;
@@ -181,6 +183,7 @@ void SettingsView::settingChanged(const QString &key) {
         if (!now && page_ == SettingsPage::advanced) setPage(SettingsPage::general);
         emit advancedChanged();
         emit pagesChanged();
+        emit scenes_->advancedChanged();
     } else if (key == monitorMemoryKey || key == showSornKey) {
         emit storedChanged();
     } else if (key == appearanceKey) {

@@ -2,11 +2,13 @@
 
 #include "FeatureCatalogue.h"
 #include "LanguageChoice.h"
+#include "ScenesPage.h"
 #include "SettingsPages.h"
 #include "SetupChecks.h"
 
 #include "platform/Platform.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -19,10 +21,15 @@
 namespace tw {
 
 class Controls;
+class CreatorDesk;
+class DeskExtras;
 class DiagnosticsLog;
 class Opener;
+class SceneLibrary;
+class SoundDevices;
 class StripTiler;
 class Updater;
+class WindowEngine;
 
 // What the settings window is handed by the application. Every pointer may be
 // null (a desk without that controller); the rows that need it then hide or
@@ -48,6 +55,21 @@ struct SettingsServices {
     std::optional<QString> shortVersion;
     std::optional<QString> buildVersion;
     QString supportAddress = QStringLiteral("support@tidewell.example");
+
+    // The Scenes page: the library it edits, the desk a capture reads, the
+    // tabs reading, the sound devices, the apps sheet's desk.
+    SceneLibrary *library = nullptr;
+    WindowEngine *engine = nullptr;
+    DeskExtras *extras = nullptr;
+    SoundDevices *sound = nullptr;
+    CreatorDesk *creatorDesk = nullptr;
+    // Opens the New Scene window.
+    std::function<void()> openNewScene;
+    // File dialogs; default: the desktop's own (chooseWithDialog).
+    FileChooser chooseFiles;
+    // The link of the message selected in the mail application; unset where
+    // the desk has no way to ask (the row then stays hidden).
+    std::function<QCoro::Task<std::optional<QString>>()> selectedMailLink;
 };
 
 // "Version 1.4 (27)", "?" for a missing part.
@@ -81,6 +103,7 @@ class SettingsView : public QObject {
     Q_PROPERTY(QObject *features READ featuresObject CONSTANT)
     Q_PROPERTY(QObject *activity READ activityObject CONSTANT)
     Q_PROPERTY(QObject *about READ aboutObject CONSTANT)
+    Q_PROPERTY(QObject *scenes READ scenesObject CONSTANT)
 public:
     static constexpr Millis badgeInterval{3000};
 
@@ -112,6 +135,8 @@ public:
     FeaturesPage *features() const { return features_; }
     ActivityPage *activity() const { return activity_; }
     AboutPage *about() const { return about_; }
+    ScenesPage *scenes() const { return scenes_; }
+    QObject *scenesObject() const;
     QObject *generalObject() const;
     QObject *setupObject() const;
     QObject *featuresObject() const;
@@ -158,6 +183,7 @@ private:
     FeaturesPage *features_ = nullptr;
     ActivityPage *activity_ = nullptr;
     AboutPage *about_ = nullptr;
+    ScenesPage *scenes_ = nullptr;
 };
 
 // The General page's actions and the values it shows that are not plain switches.

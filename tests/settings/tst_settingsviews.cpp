@@ -152,7 +152,7 @@ private slots:
         QVERIFY(root);
         QQuickItem *shown = rig.page();
         QVERIFY(shown);
-        if (page == QLatin1String("scenes") || page == QLatin1String("shortcuts") || page == QLatin1String("advanced"))
+        if (page == QLatin1String("shortcuts") || page == QLatin1String("advanced"))
             QCOMPARE(shown->objectName(), QStringLiteral("placeholderPage"));
         if (page == QLatin1String("setup"))
             QCOMPARE(findNamed(findNamed(root, QStringLiteral("row-setup")), QStringLiteral("badge"))->isVisible(),

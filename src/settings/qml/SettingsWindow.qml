@@ -11,6 +11,7 @@ Rectangle {
     readonly property var pageViews: ({
         "features": "FeaturesPage.qml",
         "general": "GeneralPage.qml",
+        "scenes": "ScenesPage.qml",
         "setup": "SetupPage.qml",
         "activity": "ActivityPage.qml",
         "about": "AboutPage.qml"

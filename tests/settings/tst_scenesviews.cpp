@@ -1,0 +1,282 @@
+// The Scenes page and the Scene editor offscreen: they load without a QML
+// warning in both appearances, are written to <build>/gallery/scenes-*.png
+// (the whole page and each card), and their controls write the Scene.
+
+#include "SettingsFixture.h"
+
+#include "engine/HotKeyRegistry.h"
+#include "input/Controls.h"
+#include "model/SceneLibrary.h"
+#include "settings/SceneEditor.h"
+#include "ui/design/DesignContext.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+using namespace tw;
+
+namespace {
+
+QStringList warnings;
+QtMessageHandler previousHandler = nullptr;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) warnings.append(message);
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+template <typename T = QQuickItem> T *findNamed(QObject *root, const QString &name) {
+    QList<QObject *> pending{root};
+    while (!pending.isEmpty()) {
+        QObject *next = pending.takeFirst();
+        if (next != root && next->objectName() == name)
+            if (T *typed = qobject_cast<T *>(next)) return typed;
+        pending += next->children();
+        if (auto *item = qobject_cast<QQuickItem *>(next))
+            for (QQuickItem *child : item->childItems())
+                if (!pending.contains(child)) pending.append(child);
+    }
+    return nullptr;
+}
+
+// A Scene with something on every card.
+DeskScene fullScene() {
+    DeskScene s;
+    s.id = QUuid::createUuid();
+    s.name = QStringLiteral("Deep Work");
+    s.icon = QStringLiteral("briefcase");
+    s.colour = QStringLiteral("#3B82F6");
+    s.apps = {QStringLiteral("org.example.term"), QStringLiteral("firefox")};
+    s.layout = DeskScene::LayoutKind::autoTile;
+    s.layouts.insert(QStringLiteral("any"), {WindowSlot{QStringLiteral("org.example.term"), 0, QStringLiteral("d"),
+                                                        QRectF(0, 0, 0.5, 1), std::nullopt, std::nullopt},
+                                             WindowSlot{QStringLiteral("firefox"), 0, QStringLiteral("d"),
+                                                        QRectF(0.5, 0, 0.5, 1), std::nullopt, std::nullopt}});
+    s.onlySceneApps = true;
+    s.switchOnDisplay = QStringLiteral("gone-display");
+    s.files = QStringList{QStringLiteral("/home/u/Documents/Plan.pdf")};
+    s.links = QStringList{QStringLiteral("https://tidewell.example/board"), QStringLiteral("message:%3Cm1%3E")};
+    s.tabs = QMap<QString, QStringList>{{QStringLiteral("firefox"), {QStringLiteral("https://a.example")}}};
+    s.wallpaper = QStringLiteral("/home/u/Pictures/sea.jpg");
+    s.note = QStringLiteral("Finish the draft");
+    s.switchAt = QList<qint64>{540, 1050};
+    s.scheduleMode = DeskScene::ScheduleMode::waitForPause;
+    s.playlist = QStringLiteral("Focus");
+    s.outputDevice = QStringLiteral("usb-dock");
+    s.appearance = DeskScene::Appearance::dark;
+    s.dimBehind = true;
+    s.project = DevProject{QStringLiteral("/home/u/code/shop"),
+                           QStringLiteral("com.microsoft.VSCode"),
+                           std::nullopt,
+                           3000,
+                           true,
+                           QStringLiteral("local")};
+    return s;
+}
+
+DeskScene plainScene(const QString &name, const QString &colour, bool archived = false) {
+    DeskScene s;
+    s.id = QUuid::createUuid();
+    s.name = name;
+    s.icon = QStringLiteral("house");
+    s.colour = colour;
+    s.apps = {QStringLiteral("org.example.mail")};
+    if (archived) s.archived = true;
+    return s;
+}
+
+struct ScenesRig {
+    explicit ScenesRig(Appearance appearance) : registry(*f.desk.platform().hotKeys) {
+        f.desk.setAppearance(appearance);
+        f.desk.setReduceMotion(true);
+        f.desk.clock().runUntilIdle();
+        controls = std::make_unique<Controls>(f.desk.platform(), registry);
+        library = std::make_unique<SceneLibrary>(f.desk.platform().appDataDir);
+        library->add(fullScene());
+        library->add(plainScene(QStringLiteral("Calls"), QStringLiteral("#10B981")));
+        library->add(plainScene(QStringLiteral("Old Project"), QStringLiteral("#F59E0B"), true));
+        for (const char *app : {"org.example.term", "firefox", "org.example.mail"})
+            f.desk.addApp({.bundleID = QString::fromLatin1(app), .name = QString::fromLatin1(app).section('.', -1)});
+        f.extras.outputs = {{QStringLiteral("speakers"), QStringLiteral("Speakers")}};
+        SettingsServices s = f.services();
+        s.controls = controls.get();
+        s.library = library.get();
+        s.sound = &f.extras;
+        s.chooseFiles = [this](const FileRequest &) { return answers.isEmpty() ? QStringList() : answers.takeFirst(); };
+        view = std::make_unique<SettingsView>(s);
+        view->setAdvanced(true);
+        view->selectPage(QStringLiteral("scenes"));
+        design = std::make_unique<DesignContext>(f.desk.platform());
+        DesignContext::install(engine, design.get());
+    }
+    ~ScenesRig() {
+        object.reset();
+        window.hide();
+        window.releaseResources();
+        QCoreApplication::processEvents();
+    }
+
+    QQuickItem *show() {
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tidewell/Settings/qml/SettingsWindow.qml")));
+        object.reset(component.createWithInitialProperties({{"view", QVariant::fromValue<QObject *>(view.get())}}));
+        if (!object) {
+            for (const QQmlError &e : component.errors())
+                warnings.append(e.toString());
+            return nullptr;
+        }
+        auto *item = qobject_cast<QQuickItem *>(object.get());
+        item->setParentItem(window.contentItem());
+        window.resize(1000, 632);
+        window.show();
+        settle();
+        return item;
+    }
+    void settle() {
+        for (int i = 0; i < 6; ++i) {
+            f.desk.clock().runUntilIdle();
+            QCoreApplication::processEvents();
+        }
+    }
+    QQuickItem *page() const {
+        return findNamed(object.get(), QStringLiteral("pageLoader"))->property("item").value<QQuickItem *>();
+    }
+    void showWholePage() {
+        auto *root = qobject_cast<QQuickItem *>(object.get());
+        const qreal tall = std::max<qreal>(632, page()->property("contentHeight").toReal());
+        root->setHeight(tall);
+        window.resize(1000, int(tall));
+        settle();
+    }
+    void click(QQuickItem *item) {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        settle();
+    }
+    void type(const char *text) {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(&window, *c);
+    }
+    ScenesPage &scenes() { return *view->scenes(); }
+    SceneEditor &editor() { return *view->scenes()->editor(); }
+
+    SettingsFixture f;
+    HotKeyRegistry registry;
+    std::unique_ptr<Controls> controls;
+    std::unique_ptr<SceneLibrary> library;
+    std::unique_ptr<SettingsView> view;
+    QList<QStringList> answers;
+    QQuickWindow window;
+    std::unique_ptr<DesignContext> design;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> object;
+};
+
+} // namespace
+
+class TestScenesViews : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { previousHandler = qInstallMessageHandler(recordWarnings); }
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+    void init() { warnings.clear(); }
+
+    void pageAndCardsRender_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void pageAndCardsRender() {
+        QFETCH(bool, dark);
+        ScenesRig rig(dark ? Appearance::dark : Appearance::light);
+        QQuickItem *root = rig.show();
+        QVERIFY(root);
+        QCOMPARE(rig.page()->objectName(), QStringLiteral("scenesPage"));
+        // The first Scene is selected when the page comes on screen.
+        QCOMPARE(rig.scenes().selection(), std::optional(rig.library->scenes().first().id));
+        QCOMPARE(findNamed(findNamed(root, QStringLiteral("sceneRow-2")), QStringLiteral("rowBody"))->opacity(), 0.6);
+        QCOMPARE(findNamed(root, QStringLiteral("switchOnDisplay"))->property("selection").toString(),
+                 QStringLiteral("gone-display"));
+        rig.scenes().setNote(QStringLiteral("That file isn't a Tidewell Scene."));
+        rig.showWholePage();
+
+        const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const QImage image = rig.window.grabWindow();
+        QVERIFY(!image.isNull());
+        QDir().mkpath(QStringLiteral(GALLERY_DIR));
+        QVERIFY(image.save(QStringLiteral(GALLERY_DIR "/scenes-page-%1.png").arg(theme)));
+        const qreal ratio = image.devicePixelRatio();
+        for (const char *card :
+             {"layoutCard", "opensWithCard", "switchingCard", "systemCard", "projectCard", "keepCard"}) {
+            QQuickItem *item = findNamed(root, QString::fromLatin1(card));
+            QVERIFY2(item && item->isVisible(), card);
+            const QRectF r = item->mapRectToScene(QRectF(-8, -8, item->width() + 16, item->height() + 16));
+            const QImage crop = image.copy(QRectF(r.topLeft() * ratio, r.size() * ratio).toRect());
+            QVERIFY(crop.save(QStringLiteral(GALLERY_DIR "/scenes-%1-%2.png").arg(QString::fromLatin1(card), theme)));
+        }
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    void controlsWriteTheScene() {
+        ScenesRig rig(Appearance::light);
+        QQuickItem *root = rig.show();
+        QVERIFY(root);
+        rig.showWholePage();
+
+        // Another row: its editor replaces the first.
+        rig.click(findNamed(root, QStringLiteral("sceneRow-1")));
+        QCOMPARE(rig.editor().name(), QStringLiteral("Calls"));
+        rig.click(findNamed(root, QStringLiteral("addTime")));
+        QCOMPARE(rig.library->scenes().at(1).switchAt, std::optional(QList<qint64>{540}));
+        QVERIFY(findNamed(root, QStringLiteral("scheduleMode"))->isVisible());
+
+        // Return in the link field pins and empties it; a refusal shows in both places.
+        QQuickItem *field = findNamed(root, QStringLiteral("linkField"));
+        field->forceActiveFocus();
+        rig.type("ftp://x.example");
+        QTest::keyClick(&rig.window, Qt::Key_Return);
+        rig.settle();
+        QCOMPARE(field->property("text").toString(), QString());
+        QVERIFY(findNamed(root, QStringLiteral("listNote"))->isVisible());
+        QVERIFY(findNamed(root, QStringLiteral("editorNote"))->isVisible());
+
+        // Typing a name stores it trimmed as it goes.
+        QQuickItem *name = findNamed(root, QStringLiteral("nameField"));
+        name->forceActiveFocus();
+        QTest::keyClick(&rig.window, Qt::Key_A, Qt::ControlModifier);
+        rig.type("Meetings ");
+        rig.settle();
+        QCOMPARE(rig.library->scenes().at(1).name, QStringLiteral("Meetings"));
+        QCOMPARE(name->property("text").toString(), QStringLiteral("Meetings "));
+
+        // Delete asks first, then selects the first Scene left.
+        rig.click(findNamed(root, QStringLiteral("deleteScene")));
+        QObject *question = findNamed<QObject>(rig.window.contentItem(), QStringLiteral("deleteQuestion"));
+        QVERIFY(question && question->property("shown").toBool());
+        QCOMPARE(question->property("title").toString(), QStringLiteral("Delete Meetings?"));
+        QMetaObject::invokeMethod(question, "accepted");
+        rig.settle();
+        QCOMPARE(rig.library->scenes().size(), 2);
+        QCOMPARE(rig.editor().name(), QStringLiteral("Deep Work"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+
+    void withoutAdvancedOnlyTheLayoutCard() {
+        ScenesRig rig(Appearance::light);
+        rig.view->setAdvanced(false);
+        QQuickItem *root = rig.show();
+        QVERIFY(root);
+        QVERIFY(findNamed(root, QStringLiteral("layoutCard"))->isVisible());
+        for (const char *card : {"opensWithCard", "switchingCard", "systemCard", "projectCard", "keepCard"})
+            QVERIFY2(!findNamed(root, QString::fromLatin1(card))->isVisible(), card);
+        QVERIFY(findNamed(root, QStringLiteral("deleteScene"))->isVisible());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestScenesViews)
+#include "tst_scenesviews.moc"
