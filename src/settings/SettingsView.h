@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FeatureCatalogue.h"
 #include "LanguageChoice.h"
 #include "SettingsPages.h"
 #include "SetupChecks.h"
@@ -59,6 +58,7 @@ QString storedAppearance(const Settings &settings);
 
 class GeneralPage;
 class FeaturesPage;
+class TourModel;
 class ActivityPage;
 class AboutPage;
 
@@ -210,9 +210,11 @@ private:
     QString languageNote_;
 };
 
-// The Features page: the two halves of the feature list and the suggestion.
+// The Features page: the two halves of the feature table, the suggestion,
+// and the tour's model for the feature browser.
 class FeaturesPage : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QObject *tour READ tour CONSTANT)
     Q_PROPERTY(QVariantList everyday READ everyday CONSTANT)
     Q_PROPERTY(QVariantList others READ others CONSTANT)
     Q_PROPERTY(QVariantList all READ all CONSTANT)
@@ -225,9 +227,11 @@ public:
     Q_INVOKABLE QVariantMap suggestion(const QStringList &dismissed) const;
     Q_INVOKABLE QVariantMap feature(const QString &id) const;
     Q_INVOKABLE void tick();
+    TourModel *tour() const { return tour_; }
 
 private:
     SettingsView &view_;
+    TourModel *tour_;
 };
 
 // The Activity page's counts.
