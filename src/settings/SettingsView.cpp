@@ -8,7 +8,6 @@
 #include "platform/ExtrasServices.h"
 #include "strip/StripTiler.h"
 #include "tour/FeatureTable.h"
-#include "tour/TourModel.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

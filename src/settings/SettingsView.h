@@ -5,6 +5,7 @@
 #include "SetupChecks.h"
 
 #include "platform/Platform.h"
+#include "tour/TourModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -58,7 +59,6 @@ QString storedAppearance(const Settings &settings);
 
 class GeneralPage;
 class FeaturesPage;
-class TourModel;
 class ActivityPage;
 class AboutPage;
 
