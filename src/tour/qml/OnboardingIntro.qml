@@ -159,7 +159,9 @@ Item {
                 font.weight: Font.DemiBold
                 font.letterSpacing: -0.35
                 color: Design.primary
-                wrapMode: Text.Wrap
+                // One line: a wide font draws the title smaller rather than leave a word alone below.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 22
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
