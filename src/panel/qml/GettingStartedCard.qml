@@ -86,7 +86,7 @@ Item {
                     visible: !root.guide.allDone
                     Layout.fillWidth: true
                     text: root.guide.title || ""
-                    font.pixelSize: 13.5
+                    font.pointSize: Design.fontPoints(13.5)
                     font.weight: Font.DemiBold
                     color: root.ui.ink
                     wrapMode: Text.Wrap
