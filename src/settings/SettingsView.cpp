@@ -7,6 +7,7 @@
 #include "input/Controls.h"
 #include "platform/ExtrasServices.h"
 #include "strip/StripTiler.h"
+#include "tour/FeatureTable.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -146,13 +147,14 @@ void SettingsView::openFromSearch(const QString &key, const QString &featureId) 
 }
 
 void SettingsView::openFeatureSettings(const QString &featureId) {
-    const FeatureCard *feature = featureById(featureId);
-    if (!feature) return;
-    if (feature->page == SettingsPage::advanced) {
+    const Feature *feature = featureById(featureId);
+    const std::optional<SettingsPage> page = feature ? pageFromKey(feature->page) : std::nullopt;
+    if (!page) return;
+    if (*page == SettingsPage::advanced) {
         setAdvanced(true);
         if (feature->section) settings().set(advancedSectionKey, SettingValue(*feature->section));
     }
-    setPage(feature->page);
+    setPage(*page);
 }
 
 void SettingsView::showSetupGuide() {
@@ -297,31 +299,23 @@ void GeneralPage::relaunch() {
 // FeaturesPage
 
 namespace {
-QVariantList toVariants(const QList<FeatureCard> &features) {
+QVariantList toVariants(const QList<Feature> &features) {
     QVariantList out;
-    for (const FeatureCard &f : features)
+    for (const Feature &f : features)
         out.append(f.toVariant());
     return out;
 }
 } // namespace
 
-FeaturesPage::FeaturesPage(SettingsView &view, QObject *parent) : QObject(parent), view_(view) {}
+FeaturesPage::FeaturesPage(SettingsView &view, QObject *parent)
+    : QObject(parent), view_(view), tour_(new TourModel(&view.settings(), view.services().controls, this)) {}
 QVariantList FeaturesPage::everyday() const { return toVariants(everydayFeatures()); }
 QVariantList FeaturesPage::others() const { return toVariants(otherFeatures()); }
-QVariantList FeaturesPage::all() const { return toVariants(allFeatures()); }
+QVariantList FeaturesPage::all() const { return toVariants(Feature::all()); }
 
-QVariantMap FeaturesPage::suggestion(const QStringList &dismissed) const {
-    QList<FeatureCard> candidates;
-    for (const FeatureCard &f : allFeatures())
-        if (!dismissed.contains(f.id)) candidates.append(f);
-    const std::optional<FeatureCard> next = nextUntriedFeature(candidates, view_.settings());
-    return next ? next->toVariant() : QVariantMap();
-}
+QVariantMap FeaturesPage::suggestion(const QStringList &dismissed) const { return tour_->suggestion(dismissed); }
 
-QVariantMap FeaturesPage::feature(const QString &id) const {
-    const FeatureCard *f = featureById(id);
-    return f ? f->toVariant() : QVariantMap();
-}
+QVariantMap FeaturesPage::feature(const QString &id) const { return tour_->feature(id); }
 
 void FeaturesPage::tick() { haptic(view_.services()); }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "FeatureCatalogue.h"
 #include "LanguageChoice.h"
 #include "ScenesPage.h"
 #include "SettingsPages.h"
 #include "SetupChecks.h"
 
 #include "platform/Platform.h"
+#include "tour/TourModel.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -236,9 +236,11 @@ private:
     QString languageNote_;
 };
 
-// The Features page: the two halves of the feature list and the suggestion.
+// The Features page: the two halves of the feature table, the suggestion,
+// and the tour's model for the feature browser.
 class FeaturesPage : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QObject *tour READ tour CONSTANT)
     Q_PROPERTY(QVariantList everyday READ everyday CONSTANT)
     Q_PROPERTY(QVariantList others READ others CONSTANT)
     Q_PROPERTY(QVariantList all READ all CONSTANT)
@@ -251,9 +253,11 @@ public:
     Q_INVOKABLE QVariantMap suggestion(const QStringList &dismissed) const;
     Q_INVOKABLE QVariantMap feature(const QString &id) const;
     Q_INVOKABLE void tick();
+    TourModel *tour() const { return tour_; }
 
 private:
     SettingsView &view_;
+    TourModel *tour_;
 };
 
 // The Activity page's counts.

@@ -372,6 +372,38 @@ private slots:
         QTEST(f.panel->guideStepText(GuideStep::undo).second, "undoDetail");
     }
 
+    // The card reads the stored steps, ignoring empty, unknown and repeated names.
+    void guideFromStoredSteps_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QVariantList>("dots");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("nothing done") << "" << QVariantList{false, false, false, false, false} << "0 of 5 done"
+                                      << "secondScene";
+        QTest::newRow("empty and unknown pieces")
+            << "secondScene,,sideways,undo" << QVariantList{true, false, false, true, false} << "2 of 5 done"
+            << "switchScene";
+        QTest::newRow("names are exact") << "SecondScene, switchScene"
+                                         << QVariantList{false, false, false, false, false} << "0 of 5 done"
+                                         << "secondScene";
+        QTest::newRow("repeats count once")
+            << "remember,remember,secondScene" << QVariantList{true, false, true, false, false} << "2 of 5 done"
+            << "switchScene";
+        QTest::newRow("all five in any order") << "monitor,undo,remember,switchScene,secondScene"
+                                               << QVariantList{true, true, true, true, true} << "5 of 5 done"
+                                               << "";
+    }
+    void guideFromStoredSteps() {
+        QFETCH(QString, stored);
+        PanelFixture f;
+        resetGuide(*f.desk.settings());
+        f.desk.settings()->set("guideDone", stored);
+        const QVariantMap guide = f.panel->guide();
+        QTEST(guide.value("dots").toList(), "dots");
+        QTEST(guide.value("doneLabel").toString(), "label");
+        QTEST(guide.value("step").toString(), "step");
+    }
+
     // Skip walks the steps; two active Scenes mark the first; Hide keeps progress.
     void guideProgress() {
         PanelFixture f;

@@ -7,6 +7,7 @@
 #include "engine/ActivityLog.h"
 #include "engine/GuideProgress.h"
 #include "engine/Updater.h"
+#include "tour/FeatureTable.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -342,14 +343,14 @@ private slots:
         QCOMPARE(features.suggestion({}).value("id").toString(), QStringLiteral("picker"));
         QCOMPARE(features.suggestion({"picker", "undo"}).value("id").toString(), QStringLiteral("strip"));
         QStringList all;
-        for (const FeatureCard &card : allFeatures())
+        for (const Feature &card : Feature::all())
             all.append(card.id);
         QVERIFY(features.suggestion(all).isEmpty());
         // With counting off nothing is marked used, so the suggestion stays.
         f.settings().set(QStringLiteral("countActivity"), SettingValue(false));
         ActivityLog::record(f.settings(), f.desk.clock(), 0, 0, QStringLiteral("switcher"));
         QCOMPARE(features.suggestion({}).value("id").toString(), QStringLiteral("picker"));
-        QCOMPARE(everydayFeatures().size() + otherFeatures().size(), allFeatures().size());
+        QCOMPARE(everydayFeatures().size() + otherFeatures().size(), Feature::all().size());
     }
 
     void mailDraft() {

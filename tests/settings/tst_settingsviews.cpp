@@ -239,7 +239,7 @@ private slots:
         QVERIFY(findNamed(rig.page(), QStringLiteral("suggestionTitle"))->property("text").toString() != first);
         rig.click(findNamed(rig.page(), QStringLiteral("showMe")));
         QVERIFY(!rig.view->openFeature().isEmpty());
-        QVERIFY(findNamed(rig.page(), QStringLiteral("featureDetail"))->isVisible());
+        QVERIFY(findNamed(rig.page(), QStringLiteral("featurePage"))->isVisible());
 
         rig.view->selectPage(QStringLiteral("about"));
         rig.settle();

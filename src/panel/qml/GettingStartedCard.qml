@@ -54,6 +54,10 @@ Item {
                             radius: 2
                             color: modelData ? root.panel.v.tint : Design.withAlpha(root.ui.ink, 0.12)
                             Accessible.ignored: true
+                            Behavior on color {
+                                enabled: !Design.reduceMotion
+                                ColorAnimation { duration: Design.quickMillis; easing.type: Easing.OutCubic }
+                            }
                         }
                     }
                 }
@@ -82,7 +86,7 @@ Item {
                     visible: !root.guide.allDone
                     Layout.fillWidth: true
                     text: root.guide.title || ""
-                    font.pixelSize: 14
+                    font.pointSize: Design.fontPoints(13.5)
                     font.weight: Font.DemiBold
                     color: root.ui.ink
                     wrapMode: Text.Wrap
@@ -112,7 +116,11 @@ Item {
                     text: qsTr("Skip")
                     tint: root.ui.ink
                     Accessible.name: qsTr("Skip this step")
-                    onClicked: root.panel.guideSkip()
+                    onClicked: {
+                        // The tick plays under Reduce Motion too.
+                        Design.tick();
+                        root.panel.guideSkip();
+                    }
                 }
             }
         }

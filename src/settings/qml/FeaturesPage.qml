@@ -1,5 +1,6 @@
 import QtQuick
 import Tidewell.Design
+import Tidewell.Tour
 
 // Everything Tidewell can do, with one feature suggested to try next.
 SettingsPage {
@@ -11,21 +12,25 @@ SettingsPage {
     // Suggestions set aside with "Not Now"; forgotten when the page goes.
     property var dismissed: []
     readonly property var suggestion: features.suggestion(dismissed)
-    readonly property var opened: view.openFeature === "" ? null : features.feature(view.openFeature)
+    readonly property bool opened: view.openFeature !== "" && features.feature(view.openFeature).id !== undefined
 
     objectName: "featuresPage"
     title: qsTr("What Tidewell can do")
 
-    FeatureDetail {
-        objectName: "featureDetail"
-        visible: page.opened !== null && page.opened.id !== undefined
-        feature: page.opened || ({ "id": "", "title": "", "line": "", "symbol": "", "colour": "" })
-        onBack: page.view.openFeature = ""
-        onOpenSettings: id => page.view.openFeatureSettings(id)
+    // An open feature steps through every feature.
+    FeatureBrowser {
+        objectName: "openFeature"
+        visible: page.opened
+        tour: page.features.tour
+        features: page.features.all
+        openId: page.view.openFeature
+        canOpenSettings: true
+        onOpenRequested: id => page.view.openFeature = id
+        onSettingsRequested: id => page.view.openFeatureSettings(id)
     }
 
     Column {
-        visible: !(page.opened !== null && page.opened.id !== undefined)
+        visible: !page.opened
         width: parent.width
         spacing: 20
 
@@ -112,20 +117,22 @@ SettingsPage {
             font: Design.captionFont
             color: Design.secondary
         }
-        FeatureGrid {
+        FeatureBrowser {
             objectName: "everydayGrid"
+            tour: page.features.tour
             features: page.features.everyday
-            onOpen: id => page.view.openFeature = id
+            onOpenRequested: id => page.view.openFeature = id
         }
         Text {
             text: qsTr("For the right moment")
             font: Design.captionFont
             color: Design.secondary
         }
-        FeatureGrid {
+        FeatureBrowser {
             objectName: "otherGrid"
+            tour: page.features.tour
             features: page.features.others
-            onOpen: id => page.view.openFeature = id
+            onOpenRequested: id => page.view.openFeature = id
         }
         Card {
             ToggleRow {
