@@ -18,6 +18,8 @@
 #include "switching/SceneSwitcher.h"
 #include "tiling/AutoTiler.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QtTest>
 
 #include <chrono>
@@ -161,6 +163,39 @@ private slots:
         QCOMPARE(quits, 1);
         // The panel lists the submenus; it has its own Quit.
         QCOMPARE(panelMoreEntries(menu).size(), advanced && trusted ? 3 : 0);
+    }
+
+    // A chosen submenu pops up as a menu with its checks, lines and submenus;
+    // written to <build>/gallery/more-*.png to be looked at.
+    void panelEntryPopsTheMenu() {
+        Desk d;
+        d.desk.platform().settings->set(QStringLiteral("showAdvanced"), SettingValue(true));
+        d.app->tiler().setIsOn(true);
+        const QList<PanelClosures::MenuEntry> entries =
+            panelMoreEntries(moreMenu(*d.app, d.app->sleeping(), std::nullopt, [] {}));
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries[1].title, QStringLiteral("Layout: Grid"));
+        QDir().mkpath(QStringLiteral("gallery"));
+        for (int i = 1; i < entries.size(); ++i) {
+            entries[i].action();
+            QMenu *menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+            const QList<QAction *> actions = menu->actions();
+            if (i == 1) {
+                QVERIFY(actions.first()->isCheckable() && actions.first()->isChecked());
+                QCOMPARE(actions.last()->text(), QStringLiteral("Hold ⇧ while dragging for drop zones"));
+                QVERIFY(!actions.last()->isEnabled());
+                QCOMPARE(d.app->tiler().isOn(), true);
+                actions.first()->trigger();
+                QCOMPARE(d.app->tiler().isOn(), false);
+            } else {
+                QVERIFY(actions.last()->menu());
+                QCOMPARE(actions.last()->menu()->actions().size(), 4);
+            }
+            menu->grab().save(QStringLiteral("gallery/more-%1.png").arg(i));
+            menu->close();
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
     }
 
     // Only Scenes that can sleep are offered, then the line saying what it does.

@@ -32,9 +32,6 @@ QProcessEnvironment environmentFor(const QTemporaryDir &home, const QByteArray &
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.remove(QStringLiteral("QT_QPA_PLATFORM")); // it draws its overlays on the desk
-    // Xvfb has only Mesa's software GL, whose driver keeps a little memory and
-    // is unloaded before the leak check can tell it apart from ours.
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     if (display.isEmpty())
         env.remove(QStringLiteral("DISPLAY"));
     else
