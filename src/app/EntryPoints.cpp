@@ -1,5 +1,6 @@
 #include "app/EntryPoints.h"
 
+#include "app/Sleeping.h"
 #include "app/TidewellApp.h"
 #include "engine/DiagnosticsLog.h"
 #include "entry/PerformAction.h"
@@ -14,6 +15,12 @@
 #include <QMessageBox>
 
 namespace tw {
+
+namespace {
+QCoro::Task<> sleepAndAnswer(Sleeping &sleeping, DeskScene scene, std::function<void(Intents::Answer)> done) {
+    done(co_await sleeping.putSceneToSleep(std::move(scene)));
+}
+} // namespace
 
 EntryPoints::EntryPoints(TidewellApp &app, RunningCopy &copy, QObject *parent) : QObject(parent), app_(app) {
     mailbox_.beep = [this] {
@@ -48,8 +55,7 @@ void EntryPoints::start(const QStringList &items) {
         .previousDisplay = entry(ShortcutAction::previousDisplay),
         .autoTileIsOn = [app] { return app->tiler().isOn(); },
         .setDeskAutoTile = [app](bool on) { app->switcher().toggleDeskAutoTile(on); },
-        // The settings window cannot be opened from here yet.
-        .openSettings = [] { return false; },
+        .openSettings = [app] { return app->hooks.openSettings && app->hooks.openSettings(); },
         .beep = mailbox_.beep,
     };
     mailbox_.setHandle([targets](const TidewellAction &action) { performAction(action, targets); });
@@ -60,6 +66,15 @@ void EntryPoints::start(const QStringList &items) {
         const IntentTarget target = intentTarget(app->library().scenes(), id, app->controls().paused());
         if (target.scene) app->switchTo(*target.scene, false);
         return target.refusal;
+    };
+    intents_.sleepHook = [app](const QUuid &id, std::function<void(Intents::Answer)> done) {
+        // Sleeping does not wait for a pause to end.
+        const IntentTarget target = intentTarget(app->library().scenes(), id, false);
+        if (!target.scene) {
+            done(target.refusal);
+            return;
+        }
+        sleepAndAnswer(app->sleeping(), *target.scene, std::move(done));
     };
     QString problem;
     if (!intents_.publish(QDBusConnection::sessionBus(), &problem) && app_.log())

@@ -23,6 +23,7 @@ public:
     void start(const QStringList &items);
 
     URLActions &mailbox() { return mailbox_; }
+    Intents &intents() { return intents_; }
 
 private:
     void importFile(const QString &path);

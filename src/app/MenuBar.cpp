@@ -1,5 +1,6 @@
 #include "app/MenuBar.h"
 
+#include "app/Appearance.h"
 #include "app/TidewellApp.h"
 #include "engine/DiagnosticsLog.h"
 #include "engine/Updater.h"
@@ -9,6 +10,8 @@
 #include "tiling/AutoTiler.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
 
 #include <chrono>
 
@@ -16,7 +19,55 @@ namespace tw {
 
 using namespace std::chrono_literals;
 
-std::unique_ptr<MenuBar> makeMenuBar(TidewellApp &app) {
+namespace {
+
+void fill(QMenu *menu, const QList<MenuItem> &items) {
+    for (const MenuItem &item : items) {
+        switch (item.kind) {
+        case MenuItem::Kind::divider:
+            menu->addSeparator();
+            break;
+        case MenuItem::Kind::text:
+            menu->addAction(item.title)->setEnabled(false);
+            break;
+        case MenuItem::Kind::submenu: {
+            QMenu *sub = menu->addMenu(item.title);
+            sub->setEnabled(item.enabled);
+            fill(sub, item.items);
+            break;
+        }
+        case MenuItem::Kind::button: {
+            QAction *action = menu->addAction(item.title);
+            action->setEnabled(item.enabled);
+            if (item.checked) {
+                action->setCheckable(true);
+                action->setChecked(*item.checked);
+            }
+            if (item.action) QObject::connect(action, &QAction::triggered, menu, item.action);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+QList<PanelClosures::MenuEntry> panelMoreEntries(const QList<MenuItem> &menu) {
+    QList<PanelClosures::MenuEntry> entries;
+    for (const MenuItem &item : menu) {
+        if (item.kind != MenuItem::Kind::submenu) continue;
+        const QList<MenuItem> items = item.items;
+        entries << PanelClosures::MenuEntry{item.title, item.enabled, [items] {
+                                                auto *popup = new QMenu;
+                                                popup->setAttribute(Qt::WA_DeleteOnClose);
+                                                fill(popup, items);
+                                                popup->popup(QCursor::pos());
+                                            }};
+    }
+    return entries;
+}
+
+std::unique_ptr<MenuBar> makeMenuBar(TidewellApp &app, const QByteArray &xDisplay, Opener *opener) {
     auto bar = std::make_unique<MenuBar>();
     SceneSwitcher *switcher = &app.switcher();
     SceneLibrary *library = &app.library();
@@ -45,8 +96,28 @@ std::unique_ptr<MenuBar> makeMenuBar(TidewellApp &app) {
     };
     c.showWelcome = notYet(QStringLiteral("the setup window"));
     c.openNewScene = [&app] { app.openNewScene(); };
-    c.openSettings = notYet(QStringLiteral("the settings window"));
+    bar->settings = std::make_unique<SettingsHost>(app, xDisplay, opener);
+    bar->settings->showSetup = c.showWelcome;
+    DesignContext *design = &overlays->design;
+    bar->settings->applyAppearance = [settings, design](const QString &raw) {
+        const AppAppearance look = raw == QLatin1String("light")  ? AppAppearance::light
+                                   : raw == QLatin1String("dark") ? AppAppearance::dark
+                                                                  : AppAppearance::system;
+        applyAppearance(*settings, look, design);
+    };
+    SettingsHost *settingsWindow = bar->settings.get();
+    c.openSettings = [settingsWindow] { settingsWindow->open(); };
+    app.hooks.openSettings = [window = QPointer<SettingsHost>(settingsWindow)] {
+        if (window) window->open();
+        return bool(window);
+    };
     c.quit = [] { QCoreApplication::quit(); };
+    // The model is made below; the menu is built only when the panel shows it.
+    MenuBar *made = bar.get();
+    c.moreEntries = [&app, made] {
+        const std::optional<RunningApp> frontmost = made->model ? made->model->frontmost() : std::nullopt;
+        return panelMoreEntries(moreMenu(app, app.sleeping(), frontmost, [] { QCoreApplication::quit(); }));
+    };
 
     bar->model = std::make_unique<PanelModel>(PanelControllers{&app.accessibility(), library, switcher, controls,
                                                                &app.engine(), tiler, &app.strip(), &overlays->modes,

@@ -1,5 +1,6 @@
 #include "TidewellApp.h"
 
+#include "app/Sleeping.h"
 #include "creator/NewSceneWindow.h"
 #include "creator/PlatformCreatorDesk.h"
 #include "extras/DeskExtras.h"
@@ -55,6 +56,7 @@ TidewellApp::TidewellApp(const Platform &platform, DiagnosticsLog *log, QObject 
 TidewellApp::~TidewellApp() {
     shutDown();
     // Controllers before those they hold.
+    sleeping_.reset();
     newScene_.reset();
     creatorDesk_.reset();
     scheduler_.reset();
@@ -135,6 +137,15 @@ Overlays &TidewellApp::overlays() {
 Scheduler &TidewellApp::scheduler() {
     if (!scheduler_) scheduler_ = std::make_unique<Scheduler>(*platform_.clock, platform_.input);
     return *scheduler_;
+}
+
+Sleeping &TidewellApp::sleeping() {
+    if (!sleeping_) {
+        sleeping_ = std::make_unique<Sleeping>(platform_, library(), switcher(), &engine());
+        if (auto *desk = dynamic_cast<DeskExtras *>(extras_))
+            sleeping_->readTabs = [desk](QStringList ids) { return desk->readTabs(std::move(ids)); };
+    }
+    return *sleeping_;
 }
 
 SwitchCoordinator &TidewellApp::coordinator() {

@@ -29,6 +29,7 @@ class SceneExtras;
 class Scheduler;
 class SystemNotifications;
 class SceneSwitcher;
+class Sleeping;
 class StripTiler;
 class StripTilerStrip;
 class WindowEngine;
@@ -62,6 +63,8 @@ public:
         std::function<void(const DeskScene &scene, std::function<void(bool)> answer)> ask;
         // The scheduler's wait for a pause in the user's input.
         std::function<void(const QUuid &scene)> waitForPause;
+        // Opens the settings window (or brings it forward); false when there is none.
+        std::function<bool()> openSettings;
         // A first-setup wizard exists; until it is finished or skipped
         // ("arranged"), the shortcuts stay paused.
         bool firstSetup = false;
@@ -88,6 +91,8 @@ public:
     Overlays &overlays();
     SwitchCoordinator &coordinator();
     Scheduler &scheduler();
+    // Putting Scenes to sleep (the More menu and the bus); reads tabs where the desk has the real extras.
+    Sleeping &sleeping();
     bool hasSwitcher() const { return switcher_ != nullptr; }
     const Platform &platform() const { return platform_; }
     // Opens the New Scene window with a fresh form (once trusted).
@@ -177,6 +182,7 @@ private:
     std::unique_ptr<NewSceneWindow> newScene_;
     std::unique_ptr<SystemNotifications> systemNotifications_;
     std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<Sleeping> sleeping_;
 
     int trustedStartUps_ = 0;
     bool started_ = false; // the engine and the controllers on it run

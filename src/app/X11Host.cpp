@@ -6,6 +6,7 @@
 #include "strip/StripTiler.h"
 #include "tiling/AutoTiler.h"
 #include "tiling/SystemHints.h"
+#include "ui/design/Localisation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,6 +47,8 @@ bool X11Host::start(const Options &options, QString *problem) {
     QDir().mkpath(appData);
     QDir().mkpath(config);
     settings_ = std::make_unique<Settings>(QDir(config).filePath(QStringLiteral("settings.json")));
+    // Before anything with text of its own is made.
+    installTranslation(startLanguage(*settings_));
     loginItems_ =
         std::make_unique<XdgLoginItems>(XdgLoginItems::defaultFolder(), QCoreApplication::applicationFilePath());
 
@@ -117,7 +120,8 @@ bool X11Host::start(const Options &options, QString *problem) {
 void X11Host::trustChanged() {
     const bool trusted = app_->accessibility().isTrusted();
     app_->startUp(trusted);
-    if (trusted && !menuBar_) menuBar_ = makeMenuBar(*app_);
+    if (trusted && !menuBar_)
+        menuBar_ = makeMenuBar(*app_, desk_->connection().displayName(), linuxExtras_->services().opener);
     if (!trusted || optionsApplied_) return;
     optionsApplied_ = true;
     if (options_.autoTile) app_->tiler().setIsOn(*options_.autoTile);

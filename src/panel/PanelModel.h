@@ -104,6 +104,8 @@ public:
     void setLayoutPaused(std::optional<QString> text);
     // The application the user was in before the panel took the focus.
     void setFrontmost(std::optional<RunningApp> app);
+    // The application the user was in before the panel opened.
+    const std::optional<RunningApp> &frontmost() const { return frontmost_; }
 
     std::optional<DeskScene> currentScene() const;
     std::optional<Mode> activeMode() const;

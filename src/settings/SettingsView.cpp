@@ -54,7 +54,7 @@ QString timeSavedText(qint64 windows) {
     return tr("%1 min").arg(minutes);
 }
 
-QString storedAppearance(const Settings &settings) {
+QString storedAppearanceName(const Settings &settings) {
     const QString text = settings.text(appearanceKey).value_or(QString());
     return text == QLatin1String("light") || text == QLatin1String("dark") ? text : QStringLiteral("system");
 }
@@ -229,7 +229,7 @@ QString GeneralPage::rivalsText() const {
     return controls ? rivalsSentence(controls->rivals()) : QString();
 }
 
-QString GeneralPage::appearance() const { return storedAppearance(view_.settings()); }
+QString GeneralPage::appearance() const { return storedAppearanceName(view_.settings()); }
 
 bool GeneralPage::hasStrip() const { return view_.services().strip != nullptr; }
 
@@ -261,7 +261,7 @@ void GeneralPage::togglePaused() {
 void GeneralPage::pickAppearance(const QString &appearance) {
     haptic(view_.services());
     view_.settings().set(appearanceKey, SettingValue(appearance));
-    if (view_.services().applyAppearance) view_.services().applyAppearance(storedAppearance(view_.settings()));
+    if (view_.services().applyAppearance) view_.services().applyAppearance(storedAppearanceName(view_.settings()));
 }
 
 void GeneralPage::restartGettingStarted() {

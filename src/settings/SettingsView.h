@@ -77,7 +77,7 @@ QString versionString(const std::optional<QString> &shortVersion, const std::opt
 // Minutes saved at 4 s a window: "Under 1 min" below 15 windows, else "<n> min".
 QString timeSavedText(qint64 windows);
 // "system" unless "light" or "dark" is stored under "appearance".
-QString storedAppearance(const Settings &settings);
+QString storedAppearanceName(const Settings &settings);
 
 class GeneralPage;
 class FeaturesPage;

@@ -166,8 +166,10 @@ QCoro::Task<> SceneSwitcher::requestSwitch(DeskScene scene, std::function<void()
     }
     const auto alive = alive_;
     setSwitching(true);
+    switchingTo_ = scene.id;
     co_await switchTo(std::move(scene), std::move(onPlaced), std::move(reportFailure));
     if (!*alive) co_return;
+    switchingTo_.reset();
     setSwitching(false);
     co_await runQueued();
 }
@@ -214,8 +216,10 @@ QCoro::Task<> SceneSwitcher::runQueued() {
         co_return;
     }
     setSwitching(true);
+    switchingTo_ = scene->id;
     co_await switchTo(*scene, {}, std::move(request.reportFailure));
     if (!*alive) co_return;
+    switchingTo_.reset();
     setSwitching(false);
     co_await runQueued();
 }

@@ -140,6 +140,9 @@ public:
     // --- For tests and the panel ---
     bool hasParkedSwitch() const { return nextScene_.has_value(); }
     bool hasParkedUndo() const { return undoNext_.has_value(); }
+    // The Scene a running switch goes to, and the Scene of a parked switch.
+    std::optional<QUuid> switchingTo() const { return switchingTo_; }
+    std::optional<QUuid> parkedScene() const { return nextScene_ ? std::optional(nextScene_->scene.id) : std::nullopt; }
     const QSet<QString> &noWindowOnReopen() const { return noWindowOnReopen_; }
     // Late placements still running (a cancelled one ends at its next wake-up).
     int latePlacements() const { return latePlacements_; }
@@ -197,6 +200,7 @@ private:
     int latePlacements_ = 0;
     QSet<QString> noWindowOnReopen_;
     std::optional<Parked> nextScene_;
+    std::optional<QUuid> switchingTo_;
     std::optional<QList<DeskScene>> undoNext_;
 };
 

@@ -1,5 +1,6 @@
 // The tidewell executable as a user meets it: its command line, its words
-// when there is no desk to manage, and a restart with auto-tiling stored on.
+// when there is no desk to manage, a restart with auto-tiling stored on, and
+// requests from later copies (a Scene switch, the settings window).
 
 #include "X11EngineRig.h"
 #include "XvfbDesk.h"
@@ -191,6 +192,55 @@ private slots:
         QVERIFY(text.endsWith('\n'));
         QCOMPARE(text.count("Started Tidewell"), 2);
         QCOMPARE(text.count("Quitting"), 2);
+    }
+
+    // tidewell://settings opens one "Tidewell Settings" window in the running
+    // copy; asking again brings that window forward and opens no other.
+    void settingsLinkOpensOneWindow() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        x11::Desk desk(xvfb.display());
+        QVERIFY(desk.isValid());
+        x11::Connection &c = desk.connection();
+        QTemporaryDir home;
+        const QProcessEnvironment env = environmentFor(home, xvfb.display());
+        const QString title = QStringLiteral("Tidewell Settings");
+        const auto settingsWindows = [&] {
+            QList<xcb_window_t> found;
+            for (xcb_window_t w : c.clients())
+                if (c.title(w) == title) found << w;
+            return found;
+        };
+        QProcess running;
+        QString said;
+        connect(&running, &QProcess::readyReadStandardError, this,
+                [&] { said += QString::fromLocal8Bit(running.readAllStandardError()); });
+        running.setProcessEnvironment(env);
+        running.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
+        QVERIFY(running.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), waitMs);
+        const auto ask = [&] {
+            const Outcome o = runToEnd({QStringLiteral("tidewell://settings")}, env);
+            return o.code == 0;
+        };
+        QVERIFY(ask());
+        QTRY_COMPARE_WITH_TIMEOUT(settingsWindows().size(), 1, waitMs);
+        const xcb_window_t settings = settingsWindows().first();
+        QTRY_COMPARE_WITH_TIMEOUT(c.activeWindow(), settings, waitMs);
+
+        // Another window comes forward; the second request brings the settings back.
+        xvfb.xterm(QStringLiteral("other"), QStringLiteral("60x20+100+100"));
+        QTRY_VERIFY_WITH_TIMEOUT(c.activeWindow() != settings && c.activeWindow() != 0, waitMs);
+        QVERIFY(ask());
+        QTRY_COMPARE_WITH_TIMEOUT(c.activeWindow(), settings, waitMs);
+        QCOMPARE(settingsWindows(), QList<xcb_window_t>{settings});
+
+        running.terminate();
+        QVERIFY(running.waitForFinished(waitMs));
+        said += QString::fromLocal8Bit(running.readAllStandardError());
+        QVERIFY2(running.exitStatus() == QProcess::NormalExit && running.exitCode() == 0, qPrintable(said.right(3000)));
+        QVERIFY2(!said.contains(QStringLiteral("qrc:")), qPrintable(said.right(3000)));
     }
 
     // Two Scenes of xterms from desktop entries in a scratch data folder: a

@@ -1,0 +1,100 @@
+#include "app/SettingsHost.h"
+
+#include "app/TidewellApp.h"
+#include "engine/Updater.h"
+#include "overlays/Overlays.h"
+#include "platform/Settings.h"
+#include "settings/SettingsView.h"
+#include "settings/X11DeskFacts.h"
+#include "strip/StripTiler.h"
+#include "ui/design/DesignContext.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QQmlComponent>
+
+namespace tw {
+
+QLocale startLanguage(const Settings &settings) {
+    const std::optional<QStringList> chosen = settings.textList(QStringLiteral("AppleLanguages"));
+    if (chosen && !chosen->isEmpty() && !chosen->first().isEmpty()) return QLocale(chosen->first());
+    return QLocale();
+}
+
+SettingsHost::SettingsHost(TidewellApp &app, QByteArray xDisplay, Opener *opener, QObject *parent)
+    : QObject(parent), app_(app), opener_(opener) {
+    if (!xDisplay.isEmpty()) facts_ = std::make_unique<X11DeskFacts>(xDisplay, app.platform().settings);
+    DesignContext *design = &app.overlays().design;
+    DesignContext::install(engine_, design);
+    window_ = std::make_unique<QQuickWindow>();
+    window_->setTitle(tr("Tidewell Settings"));
+    const QSize size(1000, 632);
+    window_->resize(size);
+    window_->setMinimumSize(size);
+    window_->setMaximumSize(size);
+    window_->setColor(design->windowBackground());
+    connect(window_.get(), &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible) closed();
+    });
+}
+
+SettingsHost::~SettingsHost() {
+    delete item_;
+    view_.reset();
+}
+
+void SettingsHost::build() {
+    errors_.clear();
+    SettingsServices s;
+    s.platform = app_.platform();
+    s.controls = &app_.controls();
+    s.strip = &app_.strip();
+    s.log = app_.log();
+    s.opener = opener_;
+    s.updater = &Updater::shared();
+    X11DeskFacts *facts = facts_.get();
+    s.deskFacts = [facts] { return facts ? facts->gather() : DeskFacts{}; };
+    s.showSetup = [this] { showSetup(); };
+    s.applyAppearance = [this](const QString &appearance) { applyAppearance(appearance); };
+    s.relauncher = Relauncher{QCoreApplication::applicationFilePath(), QCoreApplication::applicationPid(),
+                              [](const QString &program, const QStringList &arguments) {
+                                  return QProcess::startDetached(program, arguments);
+                              },
+                              [] { QCoreApplication::quit(); }};
+    s.shortVersion = QCoreApplication::applicationVersion();
+    view_ = std::make_unique<SettingsView>(std::move(s));
+
+    QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Tidewell/Settings/qml/SettingsWindow.qml")));
+    QObject *object = component.createWithInitialProperties({{"view", QVariant::fromValue<QObject *>(view_.get())}});
+    item_ = qobject_cast<QQuickItem *>(object);
+    if (!item_) {
+        for (const QQmlError &e : component.errors())
+            errors_.append(e.toString());
+        delete object;
+        return;
+    }
+    item_->setParentItem(window_->contentItem());
+}
+
+void SettingsHost::open() {
+    if (!item_) build();
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+}
+
+void SettingsHost::close() { window_->hide(); }
+
+void SettingsHost::closed() {
+    if (view_) view_->hidden();
+    // The content goes on the next turn (a close may come from inside it); the
+    // next opening makes it afresh.
+    if (item_) {
+        item_->setVisible(false);
+        item_->deleteLater();
+        item_ = nullptr;
+    }
+    if (view_) view_.release()->deleteLater();
+}
+
+} // namespace tw

@@ -1,0 +1,136 @@
+#include "app/Sleeping.h"
+
+#include "extras/ExtrasTables.h"
+#include "model/SceneLibrary.h"
+#include "switching/SceneSleep.h"
+#include "switching/SceneSwitcher.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSet>
+
+namespace tw {
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
+} // namespace
+
+Sleeping::Sleeping(const Platform &platform, SceneLibrary &library, SceneSwitcher &switcher, WindowEngine *engine)
+    : p_(platform), library_(library), switcher_(switcher), sleeper_(std::make_unique<SceneSleeper>(platform, engine)) {
+}
+
+Sleeping::~Sleeping() { *alive_ = false; }
+
+bool Sleeping::canSleep(const DeskScene &scene) const {
+    return scene.id != switcher_.current() && !scene.asleep.value_or(false);
+}
+
+Sleeping::Answer Sleeping::busy(const DeskScene &scene) const {
+    if (scene.id == switcher_.current()) return scene.name + tr(" is the current Scene; switch away first.");
+    // Quitting its applications now would only make the switch launch them again.
+    if (scene.id == switcher_.switchingTo() || scene.id == switcher_.parkedScene())
+        return scene.name + tr(" is being switched to; put it to sleep after the switch.");
+    return std::nullopt;
+}
+
+std::optional<DeskScene> Sleeping::currentScene() const {
+    const std::optional<QUuid> current = switcher_.current();
+    if (!current) return std::nullopt;
+    for (const DeskScene &s : library_.scenes())
+        if (s.id == *current) return s;
+    return std::nullopt;
+}
+
+QString Sleeping::appName(const QString &bundleID) const {
+    if (p_.workspace)
+        for (const RunningApp &app : runningApps(*p_.workspace, {bundleID}))
+            if (app.localizedName && !app.localizedName->isEmpty()) return *app.localizedName;
+    return bundleID;
+}
+
+QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene) {
+    if (const Answer refusal = busy(scene)) co_return refusal;
+    const auto alive = alive_;
+    const std::optional<DeskScene> before = currentScene();
+    const QStringList apps = appsToSleep(scene.apps, before ? before->apps : QStringList());
+
+    TabReading reading;
+    if (readTabs) {
+        reading = co_await readTabs(apps);
+        if (!*alive) co_return std::nullopt;
+    } else if (p_.workspace) {
+        for (const QString &id : apps)
+            if (browserKind(id) && !runningApps(*p_.workspace, {id}).isEmpty() && !reading.failedIDs.contains(id)) {
+                reading.failedIDs << id;
+                reading.failed << appName(id);
+            }
+    }
+    if (const Answer refusal = busy(scene)) co_return refusal;
+
+    // Browsers that keep running: those not read, and those whose tabs could not be stored.
+    QStringList held = reading.failedIDs;
+    QStringList heldNames = reading.failed;
+    if (!reading.tabs.isEmpty()) {
+        bool saved = false;
+        for (const DeskScene &s : library_.scenes()) {
+            if (s.id != scene.id) continue;
+            DeskScene updated = s;
+            QMap<QString, QStringList> tabs = s.tabs.value_or(QMap<QString, QStringList>{});
+            for (auto it = reading.tabs.cbegin(); it != reading.tabs.cend(); ++it)
+                tabs.insert(it.key(), it.value());
+            updated.tabs = tabs;
+            saved = library_.update(updated);
+            break;
+        }
+        if (!saved)
+            for (const QString &id : reading.tabs.keys())
+                if (!held.contains(id)) {
+                    held << id;
+                    heldNames << appName(id);
+                }
+    }
+
+    // Named in the Scene's order.
+    QStringList heldInOrder;
+    for (const QString &id : scene.apps)
+        if (held.contains(id) && !heldInOrder.contains(id)) heldInOrder << id;
+    QStringList namesInOrder;
+    for (const QString &id : std::as_const(heldInOrder))
+        namesInOrder << heldNames.value(held.indexOf(id));
+
+    DeskScene quitting = scene;
+    quitting.apps.removeIf([&held](const QString &id) { return held.contains(id); });
+    // Some of its applications stay: the Scene is not asleep, and waking it would open them twice.
+    std::function<void()> done;
+    if (held.isEmpty())
+        done = [this, alive, id = scene.id] {
+            if (*alive) markAsleep(id);
+        };
+    const QStringList refused = sleeper_->sleepScene(quitting, currentScene(), std::move(done));
+
+    QStringList message;
+    if (!namesInOrder.isEmpty())
+        message << tr("%1 kept running so no tabs are lost.").arg(QLocale().createSeparatedList(namesInOrder));
+    if (!refused.isEmpty()) message << didntQuitMessage(refused);
+    if (message.isEmpty()) co_return std::nullopt;
+    co_return message.join(QLatin1Char(' '));
+}
+
+QCoro::Task<> Sleeping::sleepFromMenu(DeskScene scene) {
+    const auto alive = alive_;
+    const Answer answer = co_await putSceneToSleep(std::move(scene));
+    if (*alive) switcher_.setProblem(answer);
+}
+
+void Sleeping::markAsleep(const QUuid &id) {
+    if (id == switcher_.current()) return;
+    for (const DeskScene &s : library_.scenes())
+        if (s.id == id) {
+            DeskScene asleep = s;
+            asleep.asleep = true;
+            library_.update(asleep);
+            return;
+        }
+}
+
+} // namespace tw
