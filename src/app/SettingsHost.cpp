@@ -1,7 +1,9 @@
 #include "app/SettingsHost.h"
 
 #include "app/TidewellApp.h"
+#include "creator/PlatformCreatorDesk.h"
 #include "engine/Updater.h"
+#include "extras/DeskExtras.h"
 #include "overlays/Overlays.h"
 #include "platform/Settings.h"
 #include "settings/SettingsView.h"
@@ -62,6 +64,12 @@ void SettingsHost::build() {
                               },
                               [] { QCoreApplication::quit(); }};
     s.shortVersion = QCoreApplication::applicationVersion();
+    s.library = &app_.library();
+    s.engine = &app_.engine();
+    s.extras = dynamic_cast<DeskExtras *>(app_.extras());
+    s.sound = sound;
+    s.creatorDesk = &app_.creatorDesk();
+    s.openNewScene = [this] { app_.openNewScene(); };
     view_ = std::make_unique<SettingsView>(std::move(s));
 
     QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Tidewell/Settings/qml/SettingsWindow.qml")));

@@ -16,6 +16,7 @@ namespace tw {
 class Opener;
 class Settings;
 class SettingsView;
+class SoundDevices;
 class TidewellApp;
 class X11DeskFacts;
 
@@ -35,6 +36,8 @@ public:
 
     // Opens the setup guide window.
     std::function<void()> showSetup = [] {};
+    // The desk's sound devices for the Scene editor; none hides its sound rows.
+    SoundDevices *sound = nullptr;
     // Applies a stored appearance ("system", "light", "dark") to every window.
     std::function<void(const QString &appearance)> applyAppearance = [](const QString &) {};
 

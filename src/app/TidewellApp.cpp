@@ -580,15 +580,20 @@ void TidewellApp::displaysConnected(const QStringList &addedUUIDs) {
 
 // ------------------------------------------------------------ windows
 
+PlatformCreatorDesk &TidewellApp::creatorDesk() {
+    // Tabs are read only where the desk has the real extras.
+    if (!creatorDesk_)
+        creatorDesk_ = std::make_unique<PlatformCreatorDesk>(platform_, &engine(), dynamic_cast<DeskExtras *>(extras_));
+    return *creatorDesk_;
+}
+
 void TidewellApp::openNewScene() {
     if (!started_) return;
     if (!newScene_) {
         if (!overlays().design.displays)
             overlays().design.displays = [this] { return WindowEngine::displays(platform_); };
-        // Tabs are read only where the desk has the real extras.
-        creatorDesk_ = std::make_unique<PlatformCreatorDesk>(platform_, &engine(), dynamic_cast<DeskExtras *>(extras_));
         newScene_ =
-            std::make_unique<NewSceneWindow>(&library(), creatorDesk_.get(), platform_.settings, &overlays().design);
+            std::make_unique<NewSceneWindow>(&library(), &creatorDesk(), platform_.settings, &overlays().design);
         newScene_->switchTo = [this](const DeskScene &scene) { switchTo(scene, false); };
     }
     newScene_->openingNewScene();

@@ -97,6 +97,9 @@ public:
     const Platform &platform() const { return platform_; }
     // Opens the New Scene window with a fresh form (once trusted).
     void openNewScene();
+    // What the New Scene window and the Scene editor read of the desk.
+    PlatformCreatorDesk &creatorDesk();
+    SceneExtras *extras() const { return extras_; }
     NewSceneWindow *newSceneWindow() const { return newScene_.get(); }
     DiagnosticsLog *log() const { return log_; }
 

@@ -122,6 +122,7 @@ void X11Host::trustChanged() {
     app_->startUp(trusted);
     if (trusted && !menuBar_)
         menuBar_ = makeMenuBar(*app_, desk_->connection().displayName(), linuxExtras_->services().opener);
+    menuBar_->settings->sound = linuxExtras_->services().sound;
     if (!trusted || optionsApplied_) return;
     optionsApplied_ = true;
     if (options_.autoTile) app_->tiler().setIsOn(*options_.autoTile);
