@@ -1,5 +1,9 @@
 #include "SettingsView.h"
 
+#include "AdvancedPage.h"
+#include "SettingsSearch.h"
+#include "ShortcutsPage.h"
+
 #include "engine/ActivityLog.h"
 #include "engine/DiagnosticsLog.h"
 #include "engine/GuideProgress.h"
@@ -69,6 +73,9 @@ SettingsView::SettingsView(SettingsServices services, QObject *parent)
     features_ = new FeaturesPage(*this, this);
     activity_ = new ActivityPage(*this, this);
     about_ = new AboutPage(*this, this);
+    shortcuts_ = new ShortcutsPage(*this, this);
+    advancedPage_ = new AdvancedPage(*this, this);
+    searchResults_ = new SettingsSearch(*this, this);
     connect(services_.platform.settings, &Settings::changed, this, &SettingsView::settingChanged);
 }
 
@@ -79,6 +86,9 @@ QObject *SettingsView::setupObject() const { return setup_; }
 QObject *SettingsView::featuresObject() const { return features_; }
 QObject *SettingsView::activityObject() const { return activity_; }
 QObject *SettingsView::aboutObject() const { return about_; }
+QObject *SettingsView::shortcutsObject() const { return shortcuts_; }
+QObject *SettingsView::advancedObject() const { return advancedPage_; }
+QObject *SettingsView::searchObject() const { return searchResults_; }
 
 QStringList SettingsView::pages() const {
     QStringList keys;

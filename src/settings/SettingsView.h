@@ -18,8 +18,17 @@
 
 namespace tw {
 
+class AdvancedPage;
+class AutoTiler;
+class Borders;
 class Controls;
 class DiagnosticsLog;
+class Dimmer;
+class HoverBar;
+class MouseFocus;
+class SettingsSearch;
+class ShortcutsPage;
+class SwitchFeedback;
 class Opener;
 class StripTiler;
 class Updater;
@@ -48,6 +57,16 @@ struct SettingsServices {
     std::optional<QString> shortVersion;
     std::optional<QString> buildVersion;
     QString supportAddress = QStringLiteral("support@tidewell.example");
+    // The Advanced page's controllers.
+    AutoTiler *tiler = nullptr;
+    HoverBar *hoverBar = nullptr;
+    Dimmer *dimmer = nullptr;
+    Borders *borders = nullptr;
+    MouseFocus *mouseFocus = nullptr;
+    SwitchFeedback *switchFeedback = nullptr;
+    // An open panel for one kind of file ("JSON files (*.json)"): the chosen
+    // path, none when cancelled. Without it imports offer nothing.
+    std::function<std::optional<QString>(const QString &filter)> chooseFileToOpen;
 };
 
 // "Version 1.4 (27)", "?" for a missing part.
@@ -81,6 +100,9 @@ class SettingsView : public QObject {
     Q_PROPERTY(QObject *features READ featuresObject CONSTANT)
     Q_PROPERTY(QObject *activity READ activityObject CONSTANT)
     Q_PROPERTY(QObject *about READ aboutObject CONSTANT)
+    Q_PROPERTY(QObject *shortcuts READ shortcutsObject CONSTANT)
+    Q_PROPERTY(QObject *advancedPage READ advancedObject CONSTANT)
+    Q_PROPERTY(QObject *searchResults READ searchObject CONSTANT)
 public:
     static constexpr Millis badgeInterval{3000};
 
@@ -112,6 +134,12 @@ public:
     FeaturesPage *features() const { return features_; }
     ActivityPage *activity() const { return activity_; }
     AboutPage *about() const { return about_; }
+    ShortcutsPage *shortcuts() const { return shortcuts_; }
+    AdvancedPage *advancedPage() const { return advancedPage_; }
+    SettingsSearch *searchResults() const { return searchResults_; }
+    QObject *shortcutsObject() const;
+    QObject *advancedObject() const;
+    QObject *searchObject() const;
     QObject *generalObject() const;
     QObject *setupObject() const;
     QObject *featuresObject() const;
@@ -158,6 +186,9 @@ private:
     FeaturesPage *features_ = nullptr;
     ActivityPage *activity_ = nullptr;
     AboutPage *about_ = nullptr;
+    ShortcutsPage *shortcuts_ = nullptr;
+    AdvancedPage *advancedPage_ = nullptr;
+    SettingsSearch *searchResults_ = nullptr;
 };
 
 // The General page's actions and the values it shows that are not plain switches.
