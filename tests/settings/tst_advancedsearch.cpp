@@ -2,6 +2,7 @@
 
 #include "SettingsFixture.h"
 
+#include "overlays/Borders.h"
 #include "settings/AdvancedPage.h"
 #include "settings/FeatureCatalogue.h"
 #include "settings/SettingsSearch.h"
@@ -18,9 +19,11 @@ struct AdvancedRig {
     AdvancedRig() {
         tiler = std::make_unique<AutoTiler>(f.desk.platform());
         strip = std::make_unique<StripTiler>(f.desk.platform());
+        borders = std::make_unique<Borders>(f.desk.platform());
         SettingsServices s = f.services();
         s.tiler = tiler.get();
         s.strip = strip.get();
+        s.borders = borders.get();
         view = std::make_unique<SettingsView>(s);
     }
     AdvancedPage &page() { return *view->advancedPage(); }
@@ -28,6 +31,7 @@ struct AdvancedRig {
     SettingsFixture f;
     std::unique_ptr<AutoTiler> tiler;
     std::unique_ptr<StripTiler> strip;
+    std::unique_ptr<Borders> borders;
     std::unique_ptr<SettingsView> view;
 };
 
@@ -155,6 +159,13 @@ private slots:
         rig.page().setTileAnyway("org.gnome.Calculator", true);
         QCOMPARE(rig.page().leftAloneRows()[0].toMap().value("listed"), true);
         QVERIFY(rig.tiler->tileAnyway().contains("org.gnome.Calculator"));
+    }
+
+    void borderColourIsStoredOpaque() {
+        AdvancedRig rig;
+        rig.page().pickBorderColour(QColor(0xFF, 0x45, 0x3A, 0x40));
+        QCOMPARE(rig.borders->colour(), QStringLiteral("#FF453A"));
+        QCOMPARE(rig.f.settings().text(QStringLiteral("borderColour")), std::optional(QStringLiteral("#FF453A")));
     }
 
     void snapNoteOnlyWhileSnappingOverTheDesktopsOwn() {

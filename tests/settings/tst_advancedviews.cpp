@@ -4,6 +4,7 @@
 // the rows, fields and results answer.
 
 #include "SettingsFixture.h"
+#include "VisibleItem.h"
 
 #include "engine/HotKeyRegistry.h"
 #include "input/Controls.h"
@@ -35,20 +36,6 @@ QtMessageHandler previousHandler = nullptr;
 void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message) {
     if (type != QtDebugMsg && type != QtInfoMsg) warnings.append(message);
     if (previousHandler) previousHandler(type, context, message);
-}
-
-QQuickItem *findNamed(QObject *root, const QString &name) {
-    QList<QObject *> pending{root};
-    while (!pending.isEmpty()) {
-        QObject *next = pending.takeFirst();
-        if (next != root && next->objectName() == name)
-            if (auto *item = qobject_cast<QQuickItem *>(next); item && item->isVisible()) return item;
-        pending += next->children();
-        if (auto *item = qobject_cast<QQuickItem *>(next))
-            for (QQuickItem *child : item->childItems())
-                if (!pending.contains(child)) pending.append(child);
-    }
-    return nullptr;
 }
 
 // A settings window over a desk with every controller the three pages use.
@@ -111,9 +98,9 @@ struct Rig {
         }
     }
     QQuickItem *page() const {
-        return findNamed(object.get(), QStringLiteral("pageLoader"))->property("item").value<QQuickItem *>();
+        return visibleNamed(object.get(), QStringLiteral("pageLoader"))->property("item").value<QQuickItem *>();
     }
-    QQuickItem *named(const QString &name) const { return findNamed(object.get(), name); }
+    QQuickItem *named(const QString &name) const { return visibleNamed(object.get(), name); }
     void showWholePage() {
         auto *root = qobject_cast<QQuickItem *>(object.get());
         const qreal tall = std::max<qreal>(632, page()->property("contentHeight").toReal());
@@ -242,7 +229,7 @@ private slots:
         QVERIFY(rig.show());
         rig.click(rig.named(QStringLiteral("recorder-undo")));
         QVERIFY(rig.controls->recording());
-        QCOMPARE(findNamed(rig.named(QStringLiteral("recorder-undo")), QStringLiteral("recorderLabel"))
+        QCOMPARE(visibleNamed(rig.named(QStringLiteral("recorder-undo")), QStringLiteral("recorderLabel"))
                      ->property("text")
                      .toString(),
                  QStringLiteral("Press keys…"));
