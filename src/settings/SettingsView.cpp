@@ -1,5 +1,9 @@
 #include "SettingsView.h"
 
+#include "AdvancedPage.h"
+#include "SettingsSearch.h"
+#include "ShortcutsPage.h"
+
 #include "engine/ActivityLog.h"
 #include "engine/DiagnosticsLog.h"
 #include "engine/GuideProgress.h"
@@ -71,6 +75,9 @@ SettingsView::SettingsView(SettingsServices services, QObject *parent)
     activity_ = new ActivityPage(*this, this);
     about_ = new AboutPage(*this, this);
     scenes_ = new ScenesPage(*this, this);
+    shortcuts_ = new ShortcutsPage(*this, this);
+    advancedPage_ = new AdvancedPage(*this, this);
+    searchResults_ = new SettingsSearch(*this, this);
     connect(services_.platform.settings, &Settings::changed, this, &SettingsView::settingChanged);
 }
 
@@ -82,6 +89,9 @@ QObject *SettingsView::featuresObject() const { return features_; }
 QObject *SettingsView::activityObject() const { return activity_; }
 QObject *SettingsView::aboutObject() const { return about_; }
 QObject *SettingsView::scenesObject() const { return scenes_; }
+QObject *SettingsView::shortcutsObject() const { return shortcuts_; }
+QObject *SettingsView::advancedObject() const { return advancedPage_; }
+QObject *SettingsView::searchObject() const { return searchResults_; }
 
 QStringList SettingsView::pages() const {
     QStringList keys;

@@ -20,10 +20,19 @@
 
 namespace tw {
 
+class AdvancedPage;
+class AutoTiler;
+class Borders;
 class Controls;
 class CreatorDesk;
 class DeskExtras;
 class DiagnosticsLog;
+class Dimmer;
+class HoverBar;
+class MouseFocus;
+class SettingsSearch;
+class ShortcutsPage;
+class SwitchFeedback;
 class Opener;
 class SceneLibrary;
 class SoundDevices;
@@ -70,6 +79,16 @@ struct SettingsServices {
     // The link of the message selected in the mail application; unset where
     // the desk has no way to ask (the row then stays hidden).
     std::function<QCoro::Task<std::optional<QString>>()> selectedMailLink;
+    // The Advanced page's controllers.
+    AutoTiler *tiler = nullptr;
+    HoverBar *hoverBar = nullptr;
+    Dimmer *dimmer = nullptr;
+    Borders *borders = nullptr;
+    MouseFocus *mouseFocus = nullptr;
+    SwitchFeedback *switchFeedback = nullptr;
+    // An open panel for one kind of file ("JSON files (*.json)"): the chosen
+    // path, none when cancelled. Without it imports offer nothing.
+    std::function<std::optional<QString>(const QString &filter)> chooseFileToOpen;
 };
 
 // "Version 1.4 (27)", "?" for a missing part.
@@ -104,6 +123,9 @@ class SettingsView : public QObject {
     Q_PROPERTY(QObject *activity READ activityObject CONSTANT)
     Q_PROPERTY(QObject *about READ aboutObject CONSTANT)
     Q_PROPERTY(QObject *scenes READ scenesObject CONSTANT)
+    Q_PROPERTY(QObject *shortcuts READ shortcutsObject CONSTANT)
+    Q_PROPERTY(QObject *advancedPage READ advancedObject CONSTANT)
+    Q_PROPERTY(QObject *searchResults READ searchObject CONSTANT)
 public:
     static constexpr Millis badgeInterval{3000};
 
@@ -137,6 +159,12 @@ public:
     AboutPage *about() const { return about_; }
     ScenesPage *scenes() const { return scenes_; }
     QObject *scenesObject() const;
+    ShortcutsPage *shortcuts() const { return shortcuts_; }
+    AdvancedPage *advancedPage() const { return advancedPage_; }
+    SettingsSearch *searchResults() const { return searchResults_; }
+    QObject *shortcutsObject() const;
+    QObject *advancedObject() const;
+    QObject *searchObject() const;
     QObject *generalObject() const;
     QObject *setupObject() const;
     QObject *featuresObject() const;
@@ -184,6 +212,9 @@ private:
     ActivityPage *activity_ = nullptr;
     AboutPage *about_ = nullptr;
     ScenesPage *scenes_ = nullptr;
+    ShortcutsPage *shortcuts_ = nullptr;
+    AdvancedPage *advancedPage_ = nullptr;
+    SettingsSearch *searchResults_ = nullptr;
 };
 
 // The General page's actions and the values it shows that are not plain switches.

@@ -152,8 +152,6 @@ private slots:
         QVERIFY(root);
         QQuickItem *shown = rig.page();
         QVERIFY(shown);
-        if (page == QLatin1String("shortcuts") || page == QLatin1String("advanced"))
-            QCOMPARE(shown->objectName(), QStringLiteral("placeholderPage"));
         if (page == QLatin1String("setup"))
             QCOMPARE(findNamed(findNamed(root, QStringLiteral("row-setup")), QStringLiteral("badge"))->isVisible(),
                      true);
@@ -180,7 +178,7 @@ private slots:
         rig.settle();
         QVERIFY(findNamed(root, QStringLiteral("row-advanced")));
         rig.click(findNamed(root, QStringLiteral("row-advanced")));
-        QCOMPARE(rig.page()->objectName(), QStringLiteral("placeholderPage"));
+        QCOMPARE(rig.page()->objectName(), QStringLiteral("advancedPage"));
         rig.view->setAdvanced(false);
         rig.settle();
         QCOMPARE(rig.page()->objectName(), QStringLiteral("generalPage"));

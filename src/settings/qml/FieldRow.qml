@@ -8,6 +8,8 @@ SettingRow {
     property string prompt
     property string text
     signal edited(string text)
+    // Return pressed in the field.
+    signal submitted()
 
     T.TextField {
         objectName: "field"
@@ -22,6 +24,7 @@ SettingRow {
         placeholderTextColor: Design.secondary
         text: root.text
         onTextEdited: root.edited(text)
+        onAccepted: root.submitted()
         Accessible.name: Design.localized(root.title)
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         background: Rectangle {

@@ -7,6 +7,8 @@ Rectangle {
 
     property var options: []
     property var value
+    // Segments share the picker's whole width instead of hugging their labels.
+    property bool fill: false
     signal picked(var value)
 
     implicitWidth: segments.implicitWidth + 4
@@ -29,7 +31,8 @@ Rectangle {
                 Accessible.name: modelData.title
                 Accessible.selected: selected
                 contentItem: Rectangle {
-                    implicitWidth: label.implicitWidth + 28
+                    implicitWidth: root.fill ? (root.width - 4) / Math.max(1, root.options.length)
+                                             : label.implicitWidth + 28
                     implicitHeight: 22
                     radius: 5
                     color: segment.selected ? (Design.dark ? Qt.rgba(1, 1, 1, 0.2) : "white") : "transparent"

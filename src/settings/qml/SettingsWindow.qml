@@ -14,7 +14,9 @@ Rectangle {
         "scenes": "ScenesPage.qml",
         "setup": "SetupPage.qml",
         "activity": "ActivityPage.qml",
-        "about": "AboutPage.qml"
+        "about": "AboutPage.qml",
+        "shortcuts": "ShortcutsPage.qml",
+        "advanced": "AdvancedPage.qml"
     })
     readonly property string shownView: view.searching ? "SearchPage.qml"
                                                        : (pageViews[view.page] || "PlaceholderPage.qml")
