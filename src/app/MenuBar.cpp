@@ -9,6 +9,7 @@
 #include "switching/SceneSwitcher.h"
 #include "tiling/AutoTiler.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
@@ -22,7 +23,10 @@ using namespace std::chrono_literals;
 namespace {
 
 void fill(QMenu *menu, const QList<MenuItem> &items) {
+    // A run of a picker's choices is drawn as one exclusive group.
+    QActionGroup *group = nullptr;
     for (const MenuItem &item : items) {
+        if (!item.pick) group = nullptr;
         switch (item.kind) {
         case MenuItem::Kind::divider:
             menu->addSeparator();
@@ -42,6 +46,10 @@ void fill(QMenu *menu, const QList<MenuItem> &items) {
             if (item.checked) {
                 action->setCheckable(true);
                 action->setChecked(*item.checked);
+            }
+            if (item.pick) {
+                if (!group) group = new QActionGroup(menu);
+                group->addAction(action);
             }
             if (item.action) QObject::connect(action, &QAction::triggered, menu, item.action);
             break;

@@ -81,7 +81,7 @@ QList<MenuItem> displayItems(AutoTiler &tiler, const Display &display, DisplaySh
         };
     };
     QList<MenuItem> items;
-    items << MenuItem::choice(tr("Tile Windows Here"), s.tiling,
+    items << MenuItem::toggle(tr("Tile Windows Here"), s.tiling,
                               change([](DisplaySettings &d) { d.tiling = !d.tiling; }));
 
     QList<MenuItem> shapes{MenuItem::choice(tr("Detect (") + shapeTitle(shapeOfFrame(display.visible)) + ')', !s.shape,
@@ -134,9 +134,15 @@ MenuItem MenuItem::button(QString title, std::function<void()> action) {
     return item;
 }
 
-MenuItem MenuItem::choice(QString title, bool checked, std::function<void()> action) {
+MenuItem MenuItem::toggle(QString title, bool on, std::function<void()> action) {
     MenuItem item = button(std::move(title), std::move(action));
-    item.checked = checked;
+    item.checked = on;
+    return item;
+}
+
+MenuItem MenuItem::choice(QString title, bool checked, std::function<void()> action) {
+    MenuItem item = toggle(std::move(title), checked, std::move(action));
+    item.pick = true;
     return item;
 }
 
@@ -180,11 +186,11 @@ QString displayLabel(const Display &display, std::optional<DisplayRole> role, in
 
 QList<MenuItem> layoutMenu(AutoTiler &tiler, const std::optional<RunningApp> &frontmost, const QString &ownBundleID) {
     AutoTiler *t = &tiler;
-    QList<MenuItem> layout{MenuItem::choice(tr("Auto-tile"), tiler.isOn(), [t] { t->setIsOn(!t->isOn()); })};
+    QList<MenuItem> layout{MenuItem::toggle(tr("Auto-tile"), tiler.isOn(), [t] { t->setIsOn(!t->isOn()); })};
     for (TileKind kind : allTileKinds())
         layout << MenuItem::choice(PanelModel::tileKindTitle(kind), tiler.kind() == kind,
                                    [t, kind] { t->setKind(kind); });
-    layout << MenuItem::choice(tr("Snap to Screen Edges"), tiler.snapping(), [t] { t->setSnapping(!t->snapping()); })
+    layout << MenuItem::toggle(tr("Snap to Screen Edges"), tiler.snapping(), [t] { t->setSnapping(!t->snapping()); })
            << MenuItem::text(tr("Hold ⇧ while dragging for drop zones"));
     const QString title = tr("Layout: ") + (tiler.isOn() ? PanelModel::tileKindTitle(tiler.kind()) : tr("Off"));
     QList<MenuItem> menus{MenuItem::submenu(title, layout)};

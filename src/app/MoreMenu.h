@@ -19,17 +19,20 @@ class TidewellApp;
 
 // One entry of a menu as data, so the menus can be read and driven without
 // drawing them: a button, a line of text, a divider or a submenu. A toggle or
-// a picker's choice is a button with `checked` set.
+// a picker's choice is a button with `checked` set; a picker's choices also
+// have `pick` set (one of a run of them is checked).
 struct MenuItem {
     enum class Kind { button, text, divider, submenu };
     Kind kind = Kind::button;
     QString title;
     bool enabled = true;
     std::optional<bool> checked;
+    bool pick = false;
     QList<MenuItem> items; // a submenu's
     std::function<void()> action;
 
     static MenuItem button(QString title, std::function<void()> action);
+    static MenuItem toggle(QString title, bool on, std::function<void()> action);
     static MenuItem choice(QString title, bool checked, std::function<void()> action);
     static MenuItem text(QString title);
     static MenuItem divider();
