@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FeatureCatalogue.h"
-#include "LanguageChoice.h"
+#include "onboarding/LanguageChoice.h"
 #include "SettingsPages.h"
 #include "SetupChecks.h"
 
