@@ -1,5 +1,7 @@
 #pragma once
 
+#include "onboarding/OnboardingView.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QUuid>
@@ -11,7 +13,6 @@ namespace tw {
 
 class LanguageMenu;
 class MenuBarHint;
-class OnboardingView;
 class OnboardingWindow;
 class TidewellApp;
 class Tray;
@@ -29,6 +30,9 @@ public:
 
     // Reads the open tabs of these browsers into the Scene of this id.
     std::function<void(const QUuid &, const QStringList &)> captureTabs = [](const QUuid &, const QStringList &) {};
+    // The introduction, feature browser and layout preview the wizard shows,
+    // set before the window is first opened (the feature tour's views).
+    OnboardingView::Pages pages;
 
     // At start and at every change of trust: the window while not onboarded.
     void startUp();

@@ -41,7 +41,9 @@ OnboardingWindow::OnboardingWindow(OnboardingView *view, LanguageMenu *language,
 OnboardingWindow::~OnboardingWindow() { delete root_; }
 
 void OnboardingWindow::open() {
-    view_->resumeSetupStep();
+    // Only the first showing resumes: a window shown again keeps its step.
+    if (!shown_) view_->resumeSetupStep();
+    shown_ = true;
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         window_->setPosition(area.center() - QPoint(window_->width() / 2, window_->height() / 2));

@@ -23,8 +23,8 @@ public:
     OnboardingWindow(OnboardingView *view, LanguageMenu *language, DesignContext *design, QObject *parent = nullptr);
     ~OnboardingWindow() override;
 
-    // Shows the window centred on the primary screen, in front, with the
-    // wizard on the step a returning user left off at.
+    // Shows the window centred on the primary screen, in front; the first
+    // time with the wizard on the step a returning user left off at.
     void open();
     void close();
 
@@ -39,6 +39,7 @@ private:
     std::unique_ptr<QQuickWindow> window_;
     QPointer<QQuickItem> root_;
     QStringList errors_;
+    bool shown_ = false;
 };
 
 } // namespace tw

@@ -33,6 +33,7 @@ struct WizardRig {
     Controls controls{platform, registry};
     AutoTiler tiler{platform, &log};
     Borders borders{platform, &log};
+    std::unique_ptr<Accessibility> distrusted;
     std::unique_ptr<OnboardingView> view;
 
     QList<QUuid> switches;
@@ -47,7 +48,13 @@ struct WizardRig {
     }
     ~WizardRig() { view.reset(); }
 
-    OnboardingView &make(OnboardingView::Pages pages = {}) {
+    // The wizard on a desk that has not granted trust (yet).
+    OnboardingView &makeUntrusted() {
+        desk.setTrusted(false);
+        distrusted = std::make_unique<Accessibility>(*platform.elements, *platform.clock);
+        return make({}, distrusted.get());
+    }
+    OnboardingView &make(OnboardingView::Pages pages = {}, Accessibility *trust = nullptr) {
         OnboardingView::Actions a;
         a.switchTo = [this](const DeskScene &s) { switches.append(s.id); };
         a.undo = [this] { ++undos; };
@@ -56,7 +63,8 @@ struct WizardRig {
         a.showHint = [this] { ++hints; };
         a.captureTabs = [this](const QUuid &id, const QStringList &) { tabReads.append(id); };
         view = std::make_unique<OnboardingView>(
-            platform, OnboardingView::Controllers{&access, &library, &engine, &controls, &tiler, &borders, &log},
+            platform,
+            OnboardingView::Controllers{trust ? trust : &access, &library, &engine, &controls, &tiler, &borders, &log},
             std::move(a), std::move(pages));
         return *view;
     }

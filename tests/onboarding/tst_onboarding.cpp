@@ -36,13 +36,9 @@ private slots:
         QFETCH(bool, arranged);
         QFETCH(int, step);
         WizardRig rig;
-        rig.desk.setTrusted(trusted);
-        Accessibility access(*rig.platform.elements, *rig.platform.clock);
         rig.platform.settings->set(OnboardingView::arrangedKey, arranged);
         if (hasScene) QVERIFY(rig.library.add(rig.scene("Focus")));
-        OnboardingView::Actions none;
-        OnboardingView view(rig.platform, {&access, &rig.library, &rig.engine, &rig.controls, &rig.tiler, &rig.borders},
-                            none);
+        OnboardingView &view = trusted ? rig.make() : rig.makeUntrusted();
         view.resumeSetupStep();
         QCOMPARE(view.step(), step);
         QVERIFY(view.forward());
@@ -51,11 +47,7 @@ private slots:
     // Continue per step, and the accent: orange until the wizard has a Scene.
     void continueRule() {
         WizardRig rig;
-        rig.desk.setTrusted(false);
-        Accessibility access(*rig.platform.elements, *rig.platform.clock);
-        OnboardingView::Actions none;
-        OnboardingView view(rig.platform, {&access, &rig.library, &rig.engine, &rig.controls, &rig.tiler, &rig.borders},
-                            none);
+        OnboardingView &view = rig.makeUntrusted();
         QCOMPARE(view.step(), 0);
         QVERIFY(!view.canContinueStep());
         view.continueStep();

@@ -5,6 +5,7 @@
 #include "../ui/design/DesignHarness.h"
 #include "WizardRig.h"
 #include "onboarding/LanguageMenu.h"
+#include "onboarding/OnboardingWindow.h"
 
 #include <QDir>
 #include <QQmlContext>
@@ -136,17 +137,8 @@ private slots:
 
     void allowAccessStep() {
         ViewRig v;
-        v.rig.desk.setTrusted(false);
-        Accessibility access(*v.rig.platform.elements, *v.rig.platform.clock);
-        OnboardingView::Actions none;
-        OnboardingView view(v.rig.platform,
-                            {&access, &v.rig.library, &v.rig.engine, &v.rig.controls, &v.rig.tiler, &v.rig.borders},
-                            none);
-        v.h.engine.rootContext()->setContextProperty("testWizard", &view);
-        v.root = v.h.show(QStringLiteral("Loader { Component.onCompleted: "
-                                         "setSource(\"qrc:/tidewell/onboarding/OnboardingView.qml\", "
-                                         "{ wizard: testWizard }) }"));
-        v.settle();
+        OnboardingView &view = v.rig.makeUntrusted();
+        QVERIFY(v.load());
         QVERIFY(v.find("instructions")->isVisible());
         QVERIFY(!v.find("accessOn")->isVisible());
         QVERIFY(!v.find("back")->isVisible());
@@ -161,8 +153,28 @@ private slots:
         QVERIFY(!v.find("instructions")->isVisible());
         QVERIFY(v.find("continue")->isEnabled());
         QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
-        delete v.root;
-        v.root = nullptr;
+    }
+
+    // One window, kept: the first opening resumes, a later one keeps the step.
+    void window() {
+        ViewRig v;
+        OnboardingView &view = v.rig.make();
+        LanguageMenu menu(*v.rig.platform.settings, Relauncher{});
+        OnboardingWindow window(&view, &menu, &v.h.context);
+        QVERIFY2(window.errors().isEmpty(), qPrintable(window.errors().join('\n')));
+        QCOMPARE(window.window()->title(), "Welcome to Tidewell");
+        QCOMPARE(window.window()->size(), QSize(780, 512));
+        window.open();
+        v.settle();
+        QVERIFY(window.window()->isVisible());
+        QCOMPARE(view.step(), 1);
+        QVERIFY(v.rig.library.add(v.rig.scene("Focus")));
+        view.goToStep(2);
+        window.close();
+        QVERIFY(!window.window()->isVisible());
+        window.open();
+        QCOMPARE(view.step(), 3);
+        QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
     }
 
     void languageQuestion() {
@@ -203,19 +215,9 @@ private slots:
         const QString look = dark ? "dark" : "light";
         {
             ViewRig v(dark);
-            v.rig.desk.setTrusted(false);
-            Accessibility access(*v.rig.platform.elements, *v.rig.platform.clock);
-            OnboardingView::Actions none;
-            OnboardingView view(v.rig.platform,
-                                {&access, &v.rig.library, &v.rig.engine, &v.rig.controls, &v.rig.tiler, &v.rig.borders},
-                                none);
-            v.h.engine.rootContext()->setContextProperty("testWizard", &view);
-            v.root = v.h.show(QStringLiteral("Loader { Component.onCompleted: "
-                                             "setSource(\"qrc:/tidewell/onboarding/OnboardingView.qml\", "
-                                             "{ wizard: testWizard }) }"));
+            v.rig.makeUntrusted();
+            QVERIFY(v.load());
             v.save("onboarding-step0-" + look + ".png");
-            delete v.root;
-            v.root = nullptr;
         }
         ViewRig v(dark);
         v.rig.controls.apply();
