@@ -174,6 +174,8 @@ private slots:
         QVERIFY(!window.window()->isVisible());
         window.open();
         QCOMPARE(view.step(), 3);
+        // Offscreen windows cannot be raised; the desk's can.
+        v.h.warnings.removeAll(QStringLiteral("This plugin does not support raise()"));
         QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
     }
 
