@@ -42,8 +42,6 @@ private slots:
         QVERIFY(writeSetUpSettings(home_.filePath("config")));
         env.insert("XDG_DATA_HOME", home_.filePath("data"));
         env.remove("QT_QPA_PLATFORM");
-        // The test's own no-GL setting leaves tidewell's windows undrawn on the desk.
-        env.remove("QT_XCB_GL_INTEGRATION");
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start(TIDEWELL_EXECUTABLE, {"--display", QString::fromLatin1(xvfb_.display()), "--new-scene"});
