@@ -102,7 +102,12 @@ std::unique_ptr<MenuBar> makeMenuBar(TidewellApp &app, const QByteArray &xDispla
     c.screenMode = [clock, overlays](bool clean) {
         clock->after(250ms, [overlays, clean] { overlays->modes.toggle(clean); });
     };
-    c.showWelcome = notYet(QStringLiteral("the setup window"));
+    c.showWelcome = [&app, notBuilt = notYet(QStringLiteral("the setup window"))] {
+        if (app.hooks.openSetup)
+            app.hooks.openSetup();
+        else
+            notBuilt();
+    };
     c.openNewScene = [&app] { app.openNewScene(); };
     bar->settings = std::make_unique<SettingsHost>(app, xDisplay, opener);
     bar->settings->showSetup = c.showWelcome;

@@ -68,6 +68,8 @@ public:
         // A first-setup wizard exists; until it is finished or skipped
         // ("arranged"), the shortcuts stay paused.
         bool firstSetup = false;
+        // Opens the setup window (the panel's welcome action).
+        std::function<void()> openSetup;
     };
 
     // log may be null.

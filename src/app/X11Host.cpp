@@ -24,6 +24,7 @@ X11Host::~X11Host() {
     shutDown();
     // The panel first, then the application's controllers, before the desk
     // whose services they hold.
+    onboarding_.reset();
     menuBar_.reset();
     app_.reset();
     sessionSignals_.reset();
@@ -80,6 +81,11 @@ bool X11Host::start(const Options &options, QString *problem) {
     linuxExtras_ = std::make_unique<linux_desk::LinuxExtras>(platform_.workspace, platform_.displays, options.display);
     extras_ = std::make_unique<DeskExtras>(platform_, linuxExtras_->services());
     app_->setExtras(extras_.get());
+    // The setup wizard keeps the shortcuts paused until it is finished or skipped.
+    app_->hooks.firstSetup = true;
+    app_->hooks.openSetup = [this] {
+        if (onboarding_) onboarding_->open();
+    };
     // A Scene's Shortcuts and playlist, after its switch.
     DeskExtras *extras = extras_.get();
     app_->hooks.runShortcut = [extras](const QString &name, std::function<void(const QString &)> report) {
@@ -120,9 +126,17 @@ bool X11Host::start(const Options &options, QString *problem) {
 void X11Host::trustChanged() {
     const bool trusted = app_->accessibility().isTrusted();
     app_->startUp(trusted);
-    if (trusted && !menuBar_)
+    if (trusted && !menuBar_) {
         menuBar_ = makeMenuBar(*app_, desk_->connection().displayName(), linuxExtras_->services().opener);
-    menuBar_->settings->sound = linuxExtras_->services().sound;
+        menuBar_->settings->sound = linuxExtras_->services().sound;
+    }
+    if (trusted && !onboarding_) {
+        onboarding_ = std::make_unique<OnboardingHost>(*app_, menuBar_->tray.get());
+        onboarding_->captureTabs = [this](const QUuid &id, const QStringList &apps) {
+            extras_->captureTabs(id, apps, &app_->library());
+        };
+    }
+    if (trusted) onboarding_->startUp();
     if (!trusted || optionsApplied_) return;
     optionsApplied_ = true;
     if (options_.autoTile) app_->tiler().setIsOn(*options_.autoTile);

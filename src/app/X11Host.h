@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MenuBar.h"
+#include "app/OnboardingHost.h"
 #include "app/TidewellApp.h"
 #include "engine/DiagnosticsLog.h"
 #include "extras/DeskExtras.h"
@@ -61,6 +62,8 @@ private:
     std::unique_ptr<TidewellApp> app_;
     // The tray icon and the panel, once the controllers run.
     std::unique_ptr<MenuBar> menuBar_;
+    // The setup window, from the first trusted start.
+    std::unique_ptr<OnboardingHost> onboarding_;
     Options options_;
     bool optionsApplied_ = false;
     bool shutDown_ = false;

@@ -71,6 +71,7 @@ void Controls::apply() {
                 self->lastFired_ = action;
                 emit self->lastFiredChanged();
             }
+            if (self) emit self->fired(action);
             ActivityLog::record(*settings, *clock, 0, 0, toRaw(action));
             closure();
         };

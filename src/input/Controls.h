@@ -84,6 +84,8 @@ signals:
     void rivalsChanged();
     void prefixChanged();
     void lastFiredChanged();
+    // Every press of an action's key, also when it is the same action as the last.
+    void fired(tw::ShortcutAction action);
 
 private:
     void setShortcuts(const ShortcutSet &set);

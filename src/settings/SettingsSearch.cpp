@@ -1,6 +1,6 @@
 #include "SettingsSearch.h"
 
-#include "FeatureCatalogue.h"
+#include "tour/FeatureTable.h"
 #include "SettingsView.h"
 
 #include <QCoreApplication>
@@ -88,14 +88,22 @@ bool matchesQuery(const QString &text, const QString &query) {
                        [&](const QString &word) { return text.contains(word, Qt::CaseInsensitive); });
 }
 
+namespace {
+// Feature texts are English sources of the "Tidewell" context.
+QString featureText(const QString &source) { return QCoreApplication::translate("Tidewell", source.toUtf8().constData()); }
+} // namespace
+
 SearchResults searchResults(const QString &query, bool advanced) {
     SearchResults out;
     for (const SearchEntry &entry : searchIndex()) {
         if (!advanced && (entry.page == SettingsPage::advanced || advancedOnly(entry))) continue;
         if (matchesQuery(tr(entry.title) + QLatin1Char(' ') + tr(entry.subtitle), query)) out.entries.append(entry);
     }
-    for (const FeatureCard &feature : allFeatures())
-        if (matchesQuery(feature.title + QLatin1Char(' ') + feature.line, query)) out.features.append(feature);
+    for (const Feature &feature : Feature::all())
+        if (matchesQuery(featureText(feature.title) + QLatin1Char(' ') + featureText(feature.line) + QLatin1Char(' ') +
+                             feature.terms,
+                         query))
+            out.features.append(feature); // terms are searched, never shown
     return out;
 }
 
@@ -118,8 +126,8 @@ QVariantList SettingsSearch::settings() const {
 
 QVariantList SettingsSearch::features() const {
     QVariantList out;
-    for (const FeatureCard &f : searchResults(view_.search(), view_.advanced()).features)
-        out.append(QVariantMap{{"id", f.id}, {"title", f.title}, {"line", f.line}});
+    for (const Feature &f : searchResults(view_.search(), view_.advanced()).features)
+        out.append(QVariantMap{{"id", f.id}, {"title", featureText(f.title)}, {"line", featureText(f.line)}});
     return out;
 }
 

@@ -12,7 +12,7 @@
 namespace tw {
 
 class SettingsView;
-struct FeatureCard;
+struct Feature;
 
 // One setting the search finds: its words and the page (and Advanced
 // section) that holds it.
@@ -34,7 +34,7 @@ bool matchesQuery(const QString &text, const QString &query);
 
 struct SearchResults {
     QList<SearchEntry> entries;
-    QList<FeatureCard> features;
+    QList<Feature> features;
 };
 SearchResults searchResults(const QString &query, bool advanced);
 

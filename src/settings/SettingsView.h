@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LanguageChoice.h"
 #include "ScenesPage.h"
+#include "onboarding/LanguageChoice.h"
 #include "SettingsPages.h"
 #include "SetupChecks.h"
 

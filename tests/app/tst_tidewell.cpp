@@ -30,6 +30,7 @@ struct Outcome {
 QProcessEnvironment environmentFor(const QTemporaryDir &home, const QByteArray &display) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    writeSetUpSettings(home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.remove(QStringLiteral("QT_QPA_PLATFORM")); // it draws its overlays on the desk
     if (display.isEmpty())

@@ -39,6 +39,7 @@ private slots:
         QProcess app;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+        QVERIFY(writeSetUpSettings(home_.filePath("config")));
         env.insert("XDG_DATA_HOME", home_.filePath("data"));
         env.remove("QT_QPA_PLATFORM");
         app.setProcessEnvironment(env);

@@ -114,6 +114,7 @@ private slots:
         QProcess app;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+        QVERIFY(writeSetUpSettings(home_.filePath(QStringLiteral("config"))));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         // No StatusNotifierItem watcher: the XEmbed tray.

@@ -4,7 +4,7 @@
 
 #include "overlays/Borders.h"
 #include "settings/AdvancedPage.h"
-#include "settings/FeatureCatalogue.h"
+#include "tour/FeatureTable.h"
 #include "settings/SettingsSearch.h"
 #include "strip/StripTiler.h"
 #include "tiling/AutoTiler.h"
@@ -211,7 +211,7 @@ private slots:
     }
 
     void featuresComeFirstAndAreFoundWithoutAdvanced() {
-        const FeatureCard &first = allFeatures().first();
+        const Feature &first = Feature::all().first();
         const SearchResults results = searchResults(first.title, false);
         QVERIFY(!results.features.isEmpty());
         QCOMPARE(results.features.first().id, first.id);
@@ -257,7 +257,7 @@ private slots:
 
     void openingAFeature() {
         SettingsFixture f;
-        const FeatureCard &feature = allFeatures().last();
+        const Feature &feature = Feature::all().last();
         f.view().selectPage(QStringLiteral("general"));
         f.view().setSearch(feature.title);
         f.view().searchResults()->openFeature(feature.id);

@@ -1,7 +1,7 @@
 #include "app/EntryPoints.h"
 #include "app/Startup.h"
 #include "app/X11Host.h"
-#include "settings/LanguageChoice.h"
+#include "onboarding/LanguageChoice.h"
 
 #include <QApplication>
 #include <QDir>

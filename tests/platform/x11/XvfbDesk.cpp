@@ -1,6 +1,7 @@
 #include "XvfbDesk.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QThread>
@@ -206,4 +207,13 @@ void pressKeys(xcb_connection_t *c, const QList<quint32> &keysyms) {
     for (auto it = codes.rbegin(); it != codes.rend(); ++it)
         xcb_test_fake_input(c, XCB_KEY_RELEASE, *it, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_flush(c);
+}
+
+bool writeSetUpSettings(const QString &configHome) {
+    const QString folder = configHome + QStringLiteral("/Tidewell");
+    QFile file(folder + QStringLiteral("/settings.json"));
+    if (file.exists()) return true;
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray text = R"({"values": {"onboarded": {"bool": true}, "arranged": {"bool": true}}, "version": 1})";
+    return file.write(text) == text.size();
 }

@@ -61,6 +61,11 @@ private:
         });                                                                                                            \
     }
 
+// Gives tidewell a settings file in which setup was done before ("onboarded"
+// and "arranged"), so it starts without its setup window and with its keys.
+// A settings file already there is left as it is.
+bool writeSetUpSettings(const QString &configHome);
+
 // Presses the keys (keysyms) in order through XTest, releases them in reverse
 // and flushes.
 void pressKeys(xcb_connection_t *c, const QList<quint32> &keysyms);

@@ -69,6 +69,7 @@ private slots:
         QProcess app;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+        QVERIFY(writeSetUpSettings(home_.filePath(QStringLiteral("config"))));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
         env.remove(QStringLiteral("QT_QPA_PLATFORM")); // it draws its overlays on the desk
         app.setProcessEnvironment(env);

@@ -1,4 +1,4 @@
-#include "LanguageChoice.h"
+#include "onboarding/LanguageChoice.h"
 
 #include "platform/Settings.h"
 

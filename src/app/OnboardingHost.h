@@ -1,0 +1,54 @@
+#pragma once
+
+#include "onboarding/OnboardingView.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+
+namespace tw {
+
+class LanguageMenu;
+class MenuBarHint;
+class OnboardingWindow;
+class TidewellApp;
+class Tray;
+
+// The setup window in the program: made on first use with the application's
+// controllers and actions, opened at start while "onboarded" is not stored
+// and whenever the user asks for it; finishing stores "onboarded", closes it
+// and points at the tray icon.
+class OnboardingHost : public QObject {
+    Q_OBJECT
+public:
+    // tray may be null (no icon: the hint points where the panel drops).
+    OnboardingHost(TidewellApp &app, Tray *tray, QObject *parent = nullptr);
+    ~OnboardingHost() override;
+
+    // Reads the open tabs of these browsers into the Scene of this id.
+    std::function<void(const QUuid &, const QStringList &)> captureTabs = [](const QUuid &, const QStringList &) {};
+    // The introduction, feature browser and layout preview the wizard shows,
+    // set before the window is first opened (the feature tour's views).
+    OnboardingView::Pages pages;
+
+    // At start and at every change of trust: the window while not onboarded.
+    void startUp();
+    void open();
+    void finishOnboarding();
+
+    OnboardingView *view() const { return view_.get(); }
+    OnboardingWindow *window() const { return window_.get(); }
+    MenuBarHint &hint() { return *hint_; }
+
+private:
+    TidewellApp &app_;
+    std::unique_ptr<MenuBarHint> hint_;
+    std::unique_ptr<LanguageMenu> language_;
+    std::unique_ptr<OnboardingView> view_;
+    std::unique_ptr<OnboardingWindow> window_;
+};
+
+} // namespace tw

@@ -1,0 +1,69 @@
+#include "onboarding/MenuBarHint.h"
+
+#include "platform/Clock.h"
+#include "platform/Displays.h"
+#include "platform/Input.h"
+#include "platform/Panels.h"
+
+#include <QPointer>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace tw {
+
+MenuBarHint::MenuBarHint(const Platform &platform, QObject *parent) : QObject(parent), platform_(platform) {}
+
+MenuBarHint::~MenuBarHint() = default;
+
+HintPlacement MenuBarHint::placement(const QRectF &anchor, const QRectF &visible) {
+    double x = anchor.center().x() - width / 2;
+    x = std::max(x, visible.left() + margin);
+    // On a screen too narrow for both margins the right one wins.
+    x = std::min(x, visible.right() - width - margin);
+    double y = anchor.bottom() + gap;
+    bool below = true;
+    // A tray at the bottom of the screen: the bubble stands above the icon.
+    if (y + height > visible.bottom() && anchor.top() - gap - height >= visible.top()) {
+        y = anchor.top() - gap - height;
+        below = false;
+    }
+    return {QRectF(x, y, width, height), anchor.center().x() - x, below};
+}
+
+void MenuBarHint::show() {
+    if (panel_ || !platform_.panels || !platform_.displays) return;
+    const QList<Screen> screens = platform_.displays->screens();
+    if (screens.isEmpty()) return;
+    QRectF anchor;
+    if (const auto icon = iconGeometry())
+        anchor = QRectF(*icon);
+    else if (platform_.input)
+        anchor = QRectF(platform_.input->pointerLocation(), QSizeF(1, 1));
+    else
+        return;
+    // The screen that holds the icon, else the primary one.
+    QRectF visible = screens.first().visibleFrame;
+    for (const Screen &s : screens)
+        if (s.frame.contains(anchor.center())) visible = s.visibleFrame;
+
+    const HintPlacement at = placement(anchor, visible);
+    panel_ = platform_.panels->createPanel({.clickThrough = true, .allDesktops = true, .activates = false});
+    panel_->setLevel(panellevel::statusBar);
+    panel_->setFrame(at.frame);
+    panel_->setContent(QUrl(QStringLiteral("qrc:/tidewell/onboarding/MenuBarHint.qml")),
+                       {{QStringLiteral("tipX"), at.tipX}, {QStringLiteral("below"), at.below}});
+    panel_->orderFront();
+    const quint64 generation = ++generation_;
+    platform_.clock->after(lifetime, [self = QPointer<MenuBarHint>(this), generation] {
+        if (self && self->generation_ == generation) self->hide();
+    });
+}
+
+void MenuBarHint::hide() {
+    if (!panel_) return;
+    panel_->orderOut();
+    panel_.reset();
+}
+
+} // namespace tw

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Tidewell.Design
+
+// A title with an optional detail on the left, the control on the right.
+RowLayout {
+    id: root
+
+    property string title
+    property string detail
+    default property alias control: slot.data
+
+    spacing: 12
+
+    Column {
+        Layout.fillWidth: true
+        Layout.minimumWidth: 120
+        spacing: 1
+        Text {
+            width: parent.width
+            text: root.title
+            wrapMode: Text.Wrap
+            font.pointSize: Design.fontPoints(12.5)
+            font.weight: Font.Medium
+            color: Design.primary
+        }
+        Text {
+            width: parent.width
+            visible: root.detail !== ""
+            text: root.detail
+            wrapMode: Text.Wrap
+            font: Design.captionFont
+            color: Design.secondary
+        }
+    }
+    Item {
+        id: slot
+        Layout.leftMargin: 6
+        implicitWidth: childrenRect.width
+        implicitHeight: childrenRect.height
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import Tidewell.Design
+
+// Step 6: the keys worth remembering, launch at login, a check that the
+// keys reach the program, and where it lives from now on.
+Column {
+    id: root
+
+    property var wizard
+
+    spacing: 14
+
+    Card {
+        objectName: "keyCard"
+        width: root.width
+        spacing: 0
+        Repeater {
+            model: root.wizard.finishKeys
+            delegate: SettingRow {
+                id: keyRow
+                required property var modelData
+                objectName: "key-" + modelData.action
+                width: root.width
+                title: modelData.title
+                Keycap {
+                    text: keyRow.modelData.key
+                }
+            }
+        }
+        LaunchAtLoginToggle {
+            width: root.width
+        }
+    }
+
+    Row {
+        objectName: "keyCheck"
+        visible: root.wizard.keyCheck !== "none"
+        spacing: 6
+
+        SymbolImage {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.wizard.keyCheck === "taken" || root.wizard.keyCheck === "heard"
+            name: root.wizard.keyCheck === "taken" ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"
+            colour: root.wizard.keyCheck === "taken" ? "#E8870E" : "#30A46C"
+            pointSize: 13
+        }
+        Text {
+            objectName: "keyCheckText"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.wizard.keyCheck !== "prompt"
+            width: root.width - 24
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            color: root.wizard.keyCheck === "taken" ? "#E8870E" : "#30A46C"
+            text: root.wizard.keyCheck === "taken"
+                  ? qsTr("Another app has %1. Choose other keys on Make it yours, or in Settings → Shortcuts.")
+                        .arg(root.wizard.cheatSheetKey !== "" ? root.wizard.cheatSheetKey : "those keys")
+                  : qsTr("Your keys work. That list is every shortcut, whenever you need it.")
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.wizard.keyCheck === "prompt"
+            text: qsTr("Check your keys: press")
+            font.pixelSize: 13
+            color: Design.secondary
+        }
+        Keycap {
+            objectName: "cheatSheetKey"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.wizard.keyCheck === "prompt"
+            text: root.wizard.cheatSheetKey
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.wizard.keyCheck === "prompt"
+            text: qsTr("to see every shortcut. Nothing moves.")
+            font.pixelSize: 13
+            color: Design.secondary
+        }
+    }
+
+    Row {
+        spacing: 8
+        SymbolImage {
+            name: "sparkles"
+            colour: Design.secondary
+            pointSize: 13
+        }
+        Text {
+            width: root.width - 30
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            color: Design.secondary
+            text: qsTr("Tidewell lives in the menu bar, with no Dock icon. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.")
+        }
+    }
+}

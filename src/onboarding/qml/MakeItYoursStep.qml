@@ -1,0 +1,207 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tidewell.Design
+
+// Step 5: the first choices, each written straight into its controller.
+Column {
+    id: root
+
+    property var wizard
+
+    spacing: 11
+
+    Text {
+        width: root.width
+        text: qsTr("A few choices to start with. Change any of them later in Settings.")
+        wrapMode: Text.Wrap
+        font.pixelSize: 13
+        color: Design.secondary
+    }
+
+    ChoiceRow {
+        width: root.width
+        title: qsTr("Shortcuts start with")
+        detail: qsTr("Changes your main shortcuts all at once.")
+        Segments {
+            objectName: "prefixPicker"
+            labels: ["⌃⌥", "⌥⌘", "⌃⇧"]
+            current: root.wizard.prefixIndex
+            onPicked: index => root.wizard.prefixIndex = index
+            Accessible.name: qsTr("Shortcuts start with")
+        }
+    }
+
+    ChoiceRow {
+        width: root.width
+        title: qsTr("Highlight the active window")
+        detail: qsTr("So you always know where you're typing.")
+        Segments {
+            objectName: "borderPicker"
+            labels: [qsTr("None"), qsTr("Border"), qsTr("Glow")]
+            current: root.wizard.borderIndex
+            onPicked: index => root.wizard.borderIndex = index
+            Accessible.name: qsTr("Highlight the active window")
+        }
+    }
+
+    Rectangle {
+        width: root.width
+        height: 1
+        color: Design.withAlpha(Design.primary, 0.1 * 0.6)
+    }
+
+    Row {
+        width: root.width
+        spacing: 14
+
+        Column {
+            id: rows
+            width: root.width - 150 - 14
+            spacing: 9
+
+            Row {
+                spacing: 8
+                SmallSwitch {
+                    objectName: "tilingSwitch"
+                    anchors.verticalCenter: parent.verticalCenter
+                    shownValue: root.wizard.tiling
+                    onFlipped: value => root.wizard.tiling = value
+                    Accessible.name: tileLabel.text
+                }
+                Text {
+                    id: tileLabel
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Tile windows as they open")
+                    font.pixelSize: 12
+                    color: Design.primary
+                }
+            }
+
+            Column {
+                objectName: "tilingRows"
+                width: rows.width
+                spacing: 9
+                enabled: root.wizard.tiling
+                opacity: enabled ? 1 : 0.55
+
+                ChoiceRow {
+                    width: rows.width
+                    title: qsTr("Layout")
+                    SoftButton {
+                        id: layoutButton
+                        objectName: "layoutPicker"
+                        readonly property var kinds: [qsTr("Grid"), qsTr("Columns"), qsTr("Rows"), qsTr("Main + side")]
+                        text: root.wizard.tileKindIndex >= 0 ? kinds[root.wizard.tileKindIndex] : "—"
+                        rightPadding: 26
+                        onClicked: layoutMenu.open()
+                        Accessible.name: qsTr("Layout")
+                        SymbolImage {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "chevron.down"
+                            colour: Design.secondary
+                            pointSize: 9
+                        }
+                        T.Popup {
+                            id: layoutMenu
+                            y: layoutButton.height + 4
+                            padding: 4
+                            contentItem: Column {
+                                Repeater {
+                                    model: layoutButton.kinds
+                                    delegate: T.ItemDelegate {
+                                        id: option
+                                        required property string modelData
+                                        required property int index
+                                        implicitWidth: 140
+                                        implicitHeight: 26
+                                        hoverEnabled: true
+                                        onClicked: {
+                                            layoutMenu.close();
+                                            root.wizard.tileKindIndex = index;
+                                        }
+                                        contentItem: Text {
+                                            leftPadding: 8
+                                            verticalAlignment: Text.AlignVCenter
+                                            text: option.modelData
+                                            font.pixelSize: 13
+                                            font.weight: option.index === root.wizard.tileKindIndex ? Font.DemiBold : Font.Normal
+                                            color: option.hovered ? "white" : Design.primary
+                                        }
+                                        background: Rectangle {
+                                            radius: 5
+                                            color: option.hovered ? "#0A84FF" : "transparent"
+                                        }
+                                    }
+                                }
+                            }
+                            background: Rectangle {
+                                radius: 8
+                                color: Design.windowBackground
+                                border.color: Design.noticeBorder
+                            }
+                        }
+                    }
+                }
+
+                ChoiceRow {
+                    width: rows.width
+                    title: qsTr("Windows per screen")
+                    detail: qsTr("Past this, new windows stack.")
+                    Segments {
+                        objectName: "perScreenPicker"
+                        labels: [qsTr("All"), "1", "2", "3", "4"]
+                        current: root.wizard.perScreenIndex
+                        onPicked: index => root.wizard.perScreenIndex = index
+                        Accessible.name: qsTr("Windows per screen")
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: 150
+            height: 94
+            anchors.verticalCenter: rows.verticalCenter
+            opacity: root.wizard.tiling ? 1 : 0.55
+
+            Loader {
+                id: preview
+                anchors.fill: parent
+                active: root.wizard.layoutPreview.toString() !== ""
+                source: root.wizard.layoutPreview
+                onLoaded: {
+                    item.count = 4;
+                    item.kind = Qt.binding(() => root.wizard.tileKind);
+                    item.gap = Qt.binding(() => root.wizard.gap);
+                    item.limit = Qt.binding(() => Math.max(0, root.wizard.perScreenLimit));
+                    item.colour = Qt.binding(() => root.wizard.accent);
+                }
+            }
+
+            // The wizard's own drawing, when no preview is installed.
+            Rectangle {
+                objectName: "preview"
+                visible: !preview.active
+                anchors.fill: parent
+                radius: 8
+                color: Design.withAlpha(root.wizard.accent, 0.08)
+                border.width: 1
+                border.color: Design.withAlpha(root.wizard.accent, 0.2)
+                Repeater {
+                    model: root.wizard.previewFrames
+                    delegate: Rectangle {
+                        required property rect modelData
+                        x: 6 + modelData.x * (parent.width - 12)
+                        y: 6 + modelData.y * (parent.height - 12)
+                        width: modelData.width * (parent.width - 12)
+                        height: modelData.height * (parent.height - 12)
+                        radius: 4
+                        color: Design.withAlpha(root.wizard.accent, 0.55)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,132 @@
+// `tidewell` from a fresh settings folder on a private desk with three
+// xterms: it opens the setup window; Return through the steps captures the
+// xterms as a Scene, switches to it and finishes, and the next start opens
+// no setup window.
+
+#include "XvfbDesk.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+constexpr int waitMs = 20000;
+} // namespace
+
+class TestOnboardingX11 : public QObject {
+    Q_OBJECT
+
+private:
+    XvfbDesk xvfb_;
+    QTemporaryDir home_;
+
+    QByteArray setupWindow() {
+        QByteArray out;
+        if (!xvfb_.run("xdotool", {"search", "--onlyvisible", "--name", "^Welcome to Tidewell$"}, &out)) return {};
+        return out.split('\n').value(0).trimmed();
+    }
+    QByteArray file(const QString &path) {
+        QFile f(home_.filePath(path));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    bool start(QProcess &app) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
+        env.insert("XDG_DATA_HOME", home_.filePath("data"));
+        env.remove("QT_QPA_PLATFORM");
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(TIDEWELL_EXECUTABLE, {"--display", QString::fromLatin1(xvfb_.display())});
+        return app.waitForStarted(5000);
+    }
+    bool stop(QProcess &app) {
+        app.terminate();
+        return app.waitForFinished(waitMs) && app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0;
+    }
+    void activate(const QByteArray &window) {
+        QVERIFY(xvfb_.run("xdotool", {"windowactivate", "--sync", window}));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QByteArray active;
+                return xvfb_.run("xdotool", {"getactivewindow"}, &active) && active.trimmed() == window;
+            },
+            waitMs));
+    }
+    void returnKey() {
+        QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
+        // Each key's work (a capture, a step) is drawn before the next.
+        QTest::qWait(700);
+    }
+
+private slots:
+    void firstStart() {
+        QString why;
+        if (!xvfb_.start(&why)) QSKIP(qPrintable(why));
+        xvfb_.xterm("one", "60x20+10+10");
+        xvfb_.xterm("two", "60x20+500+10");
+        xvfb_.xterm("three", "60x20+10+400");
+
+        QProcess app;
+        QVERIFY(start(app));
+        QByteArray window;
+        QVERIFY(QTest::qWaitFor([&] { return !(window = setupWindow()).isEmpty(); }, waitMs));
+        activate(window);
+        // Keys reach the view once it is drawn; a loaded machine draws late.
+        QTest::qWait(1500);
+
+        // Trusted at once on X11: the wizard opens on "Make your first Scene".
+        returnKey(); // Capture My Desk
+        QJsonObject scene;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QJsonArray scenes =
+                    QJsonDocument::fromJson(file("data/Tidewell/scenes.json")).object().value("scenes").toArray();
+                if (scenes.isEmpty()) return false;
+                scene = scenes.first().toObject();
+                return true;
+            },
+            waitMs));
+        QCOMPARE(scene.value("name").toString(), "Work");
+        const QJsonObject layouts = scene.value("layouts").toObject();
+        QCOMPARE(layouts.size(), 1);
+        QCOMPARE(layouts.begin().value().toArray().size(), 3);
+
+        returnKey(); // Continue
+        returnKey(); // Switch to Work
+        QVERIFY(QTest::qWaitFor([&] { return file("data/Tidewell/diagnostics.log").contains("Switched to Work"); },
+                                waitMs));
+        QVERIFY(file("data/Tidewell/diagnostics.log").contains("Setup finished"));
+        // The switch brought the Scene's windows forward: back to the wizard.
+        QTest::qWait(1000);
+        activate(window);
+        for (int step = 2; step <= 6; ++step)
+            returnKey(); // Continue to "You're set", then Start Using Tidewell
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QJsonObject values =
+                    QJsonDocument::fromJson(file("config/Tidewell/settings.json")).object().value("values").toObject();
+                return values.value("onboarded").toObject().value("bool").toBool();
+            },
+            waitMs));
+        QVERIFY(QTest::qWaitFor([&] { return setupWindow().isEmpty(); }, waitMs));
+        QVERIFY(stop(app));
+
+        // The next start shows no setup window: once it has started (its
+        // tray icon's panel is ready and its log says so), none is shown.
+        QProcess again;
+        QVERIFY(start(again));
+        QVERIFY(QTest::qWaitFor([&] { return file("data/Tidewell/diagnostics.log").count("Started Tidewell") == 2; },
+                                waitMs));
+        QTest::qWait(3000);
+        QVERIFY(setupWindow().isEmpty());
+        QVERIFY(stop(again));
+    }
+
+    void cleanupTestCase() { xvfb_.stop(); }
+};
+
+QTEST_MAIN(TestOnboardingX11)
+#include "tst_onboarding_x11.moc"
