@@ -12,6 +12,7 @@
 #include "ui/design/DesignContext.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QProcess>
 #include <QQmlComponent>
 
@@ -70,6 +71,18 @@ void SettingsHost::build() {
     s.sound = sound;
     s.creatorDesk = &app_.creatorDesk();
     s.openNewScene = [this] { app_.openNewScene(); };
+    s.tiler = &app_.tiler();
+    Overlays &overlays = app_.overlays();
+    s.hoverBar = &overlays.hoverBar;
+    s.dimmer = &overlays.dimmer;
+    s.borders = &overlays.borders;
+    s.mouseFocus = &overlays.mouseFocus;
+    s.switchFeedback = switchFeedback;
+    s.chooseFileToOpen = [this](const QString &filter) -> std::optional<QString> {
+        const QString path = QFileDialog::getOpenFileName(nullptr, QString(), QString(), filter);
+        if (path.isEmpty()) return std::nullopt;
+        return path;
+    };
     view_ = std::make_unique<SettingsView>(std::move(s));
 
     QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Tidewell/Settings/qml/SettingsWindow.qml")));

@@ -17,6 +17,7 @@ class Opener;
 class Settings;
 class SettingsView;
 class SoundDevices;
+class SwitchFeedback;
 class TidewellApp;
 class X11DeskFacts;
 
@@ -38,6 +39,8 @@ public:
     std::function<void()> showSetup = [] {};
     // The desk's sound devices for the Scene editor; none hides its sound rows.
     SoundDevices *sound = nullptr;
+    // The switch veil, once the presentation is made; none hides its card.
+    SwitchFeedback *switchFeedback = nullptr;
     // Applies a stored appearance ("system", "light", "dark") to every window.
     std::function<void(const QString &appearance)> applyAppearance = [](const QString &) {};
 

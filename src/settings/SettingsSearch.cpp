@@ -1,7 +1,7 @@
 #include "SettingsSearch.h"
 
-#include "tour/FeatureTable.h"
 #include "SettingsView.h"
+#include "tour/FeatureTable.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -90,7 +90,9 @@ bool matchesQuery(const QString &text, const QString &query) {
 
 namespace {
 // Feature texts are English sources of the "Tidewell" context.
-QString featureText(const QString &source) { return QCoreApplication::translate("Tidewell", source.toUtf8().constData()); }
+QString featureText(const QString &source) {
+    return QCoreApplication::translate("Tidewell", source.toUtf8().constData());
+}
 } // namespace
 
 SearchResults searchResults(const QString &query, bool advanced) {

@@ -4,10 +4,10 @@
 
 #include "overlays/Borders.h"
 #include "settings/AdvancedPage.h"
-#include "tour/FeatureTable.h"
 #include "settings/SettingsSearch.h"
 #include "strip/StripTiler.h"
 #include "tiling/AutoTiler.h"
+#include "tour/FeatureTable.h"
 
 #include <QtTest>
 
