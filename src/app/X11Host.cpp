@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QQuickWindow>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -24,6 +26,7 @@ X11Host::~X11Host() {
     // The panel first, then the application's controllers, before the desk
     // whose services they hold.
     menuBar_.reset();
+    presentation_.reset();
     app_.reset();
     sessionSignals_.reset();
     extras_.reset();
@@ -50,6 +53,9 @@ bool X11Host::start(const Options &options, QString *problem) {
         std::make_unique<XdgLoginItems>(XdgLoginItems::defaultFolder(), QCoreApplication::applicationFilePath());
 
     desk_->fill(platform_);
+    sounds_ =
+        std::make_unique<linux_desk::SoundFeedback>(*platform_.feedback, [this](const QString &line) { report(line); });
+    platform_.feedback = sounds_.get();
     platform_.clock = &clock_;
     platform_.settings = settings_.get();
     platform_.loginItems = loginItems_.get();
@@ -117,7 +123,13 @@ bool X11Host::start(const Options &options, QString *problem) {
 void X11Host::trustChanged() {
     const bool trusted = app_->accessibility().isTrusted();
     app_->startUp(trusted);
-    if (trusted && !menuBar_) menuBar_ = makeMenuBar(*app_);
+    if (trusted && !presentation_) presentation_ = std::make_unique<PresentationHost>(*app_);
+    if (trusted && !menuBar_) {
+        menuBar_ = makeMenuBar(*app_);
+        presentation_->panelWindow = [extra = QPointer<MenuBarExtra>(menuBar_->extra.get())]() -> QWindow * {
+            return extra ? extra->window() : nullptr;
+        };
+    }
     if (!trusted || optionsApplied_) return;
     optionsApplied_ = true;
     if (options_.autoTile) app_->tiler().setIsOn(*options_.autoTile);

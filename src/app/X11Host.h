@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MenuBar.h"
+#include "app/PresentationHost.h"
 #include "app/TidewellApp.h"
 #include "engine/DiagnosticsLog.h"
 #include "extras/DeskExtras.h"
@@ -8,6 +9,7 @@
 #include "platform/QtClock.h"
 #include "platform/Settings.h"
 #include "platform/XdgLoginItems.h"
+#include "platform/linux/EventSounds.h"
 #include "platform/linux/LinuxExtras.h"
 #include "platform/linux/SessionSignals.h"
 #include "platform/x11/X11Desk.h"
@@ -51,6 +53,8 @@ private:
     QtClock clock_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<x11::Desk> desk_;
+    // The desk's feedback with its sounds played by the sound theme.
+    std::unique_ptr<linux_desk::SoundFeedback> sounds_;
     std::unique_ptr<XdgLoginItems> loginItems_;
     Platform platform_;
     std::unique_ptr<DiagnosticsLog> log_;
@@ -61,6 +65,8 @@ private:
     std::unique_ptr<TidewellApp> app_;
     // The tray icon and the panel, once the controllers run.
     std::unique_ptr<MenuBar> menuBar_;
+    // The pickers, the cheat sheet and what shows around a switch.
+    std::unique_ptr<PresentationHost> presentation_;
     Options options_;
     bool optionsApplied_ = false;
     bool shutDown_ = false;
