@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QQuickWindow>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -26,6 +28,7 @@ X11Host::~X11Host() {
     // whose services they hold.
     onboarding_.reset();
     menuBar_.reset();
+    presentation_.reset();
     app_.reset();
     sessionSignals_.reset();
     extras_.reset();
@@ -54,6 +57,9 @@ bool X11Host::start(const Options &options, QString *problem) {
         std::make_unique<XdgLoginItems>(XdgLoginItems::defaultFolder(), QCoreApplication::applicationFilePath());
 
     desk_->fill(platform_);
+    sounds_ =
+        std::make_unique<linux_desk::SoundFeedback>(*platform_.feedback, [this](const QString &line) { report(line); });
+    platform_.feedback = sounds_.get();
     platform_.clock = &clock_;
     platform_.settings = settings_.get();
     platform_.loginItems = loginItems_.get();
@@ -126,9 +132,14 @@ bool X11Host::start(const Options &options, QString *problem) {
 void X11Host::trustChanged() {
     const bool trusted = app_->accessibility().isTrusted();
     app_->startUp(trusted);
+    if (trusted && !presentation_) presentation_ = std::make_unique<PresentationHost>(*app_);
     if (trusted && !menuBar_) {
         menuBar_ = makeMenuBar(*app_, desk_->connection().displayName(), linuxExtras_->services().opener);
         menuBar_->settings->sound = linuxExtras_->services().sound;
+        menuBar_->settings->switchFeedback = &presentation_->feedback();
+        presentation_->panelWindow = [extra = QPointer<MenuBarExtra>(menuBar_->extra.get())]() -> QWindow * {
+            return extra ? extra->window() : nullptr;
+        };
     }
     if (trusted && !onboarding_) {
         onboarding_ = std::make_unique<OnboardingHost>(*app_, menuBar_->tray.get());

@@ -2,6 +2,7 @@
 
 #include "app/MenuBar.h"
 #include "app/OnboardingHost.h"
+#include "app/PresentationHost.h"
 #include "app/TidewellApp.h"
 #include "engine/DiagnosticsLog.h"
 #include "extras/DeskExtras.h"
@@ -9,6 +10,7 @@
 #include "platform/QtClock.h"
 #include "platform/Settings.h"
 #include "platform/XdgLoginItems.h"
+#include "platform/linux/EventSounds.h"
 #include "platform/linux/LinuxExtras.h"
 #include "platform/linux/SessionSignals.h"
 #include "platform/x11/X11Desk.h"
@@ -52,6 +54,8 @@ private:
     QtClock clock_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<x11::Desk> desk_;
+    // The desk's feedback with its sounds played by the sound theme.
+    std::unique_ptr<linux_desk::SoundFeedback> sounds_;
     std::unique_ptr<XdgLoginItems> loginItems_;
     Platform platform_;
     std::unique_ptr<DiagnosticsLog> log_;
@@ -64,6 +68,8 @@ private:
     std::unique_ptr<MenuBar> menuBar_;
     // The setup window, from the first trusted start.
     std::unique_ptr<OnboardingHost> onboarding_;
+    // The pickers, the cheat sheet and what shows around a switch.
+    std::unique_ptr<PresentationHost> presentation_;
     Options options_;
     bool optionsApplied_ = false;
     bool shutDown_ = false;

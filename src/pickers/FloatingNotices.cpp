@@ -91,6 +91,8 @@ void FloatingNotices::showPanel(const Show &show) {
 
     panel_ = p_.panels->createPanel(PanelOptions{.clickThrough = true, .allDesktops = true, .activates = false});
     panel_->setLevel(panellevel::statusBar);
+    panel_->setTitle(show.url == arrivalView ? QCoreApplication::translate("Tidewell", "Scene arrival")
+                                             : QCoreApplication::translate("Tidewell", "Notice"));
     QVariantMap properties = show.properties;
     properties.insert(QStringLiteral("fadeIn"), fadeIn);
     panel_->setContent(show.url, properties);

@@ -2,6 +2,7 @@
 
 #include "engine/HotKeyRegistry.h"
 
+#include <QCoreApplication>
 #include <QVariantList>
 
 namespace tw {
@@ -85,6 +86,7 @@ void ScenePicker::makePanel() {
     // Takes the pointer, never the keyboard: the keys come as hot keys.
     panel_ = p_.panels->createPanel(PanelOptions{.clickThrough = false, .allDesktops = true, .activates = false});
     panel_->setLevel(panellevel::popUpMenu);
+    panel_->setTitle(QCoreApplication::translate("Tidewell", "Scene picker"));
     panel_->setContent(view, {{QStringLiteral("cards"), cards},
                               {QStringLiteral("state"), QVariant::fromValue(static_cast<QObject *>(&state_))},
                               {QStringLiteral("columns"), columns}});

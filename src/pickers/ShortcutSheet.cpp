@@ -3,6 +3,7 @@
 #include "engine/HotKeyRegistry.h"
 #include "pickers/PickerRules.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QVariantList>
 
@@ -30,6 +31,7 @@ void ShortcutSheet::show(const ShortcutSet &shortcuts, const QList<DeskScene> &s
     }
     panel_ = p_.panels->createPanel(PanelOptions{.clickThrough = false, .allDesktops = true, .activates = false});
     panel_->setLevel(panellevel::popUpMenu);
+    panel_->setTitle(QCoreApplication::translate("Tidewell", "Keyboard shortcuts"));
     panel_->setContent(view, {{QStringLiteral("sections"), sections}});
     QSizeF size = panel_->contentSize();
     if (size.isEmpty()) size = QSizeF(44 + sections.size() * 276, 400);

@@ -4,6 +4,7 @@
 #include "model/Capture.h"
 #include "ui/design/Spring.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QVariantList>
 
@@ -80,6 +81,7 @@ void Sorn::present(const DeskScene &scene, bool keepPace) {
         std::shared_ptr<Panel> panel =
             p_.panels->createPanel(PanelOptions{.clickThrough = true, .allDesktops = true, .activates = false});
         panel->setLevel(panellevel::statusBar);
+        panel->setTitle(QCoreApplication::translate("Tidewell", "Scene switch"));
         panel->setFrame(screen.frame);
         panel->setContent(view, {{QStringLiteral("name"), scene.name},
                                  {QStringLiteral("icon"), scene.icon},

@@ -2,6 +2,7 @@
 
 #include "engine/HotKeyRegistry.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace tw {
@@ -29,6 +30,7 @@ void SwitchFeedback::begin() {
         auto panel =
             p_.panels->createPanel(PanelOptions{.clickThrough = true, .allDesktops = true, .activates = false});
         panel->setLevel(panellevel::floating);
+        panel->setTitle(QCoreApplication::translate("Tidewell", "Opening the Scene"));
         panel->setFrame(screen.frame);
         panel->setContent(view, {});
         // A compositor that blurs frosts the desk; others show the tint alone.

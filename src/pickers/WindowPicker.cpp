@@ -3,6 +3,7 @@
 #include "engine/HotKeyRegistry.h"
 #include "engine/WindowEngine.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QVariantList>
 
@@ -88,6 +89,7 @@ void WindowPicker::makePanel() {
 
     panel_ = p_.panels->createPanel(PanelOptions{.clickThrough = false, .allDesktops = true, .activates = false});
     panel_->setLevel(panellevel::popUpMenu);
+    panel_->setTitle(QCoreApplication::translate("Tidewell", "Window picker"));
     QVariantMap properties = mapProperties();
     properties.insert(QStringLiteral("rows"), rows);
     properties.insert(QStringLiteral("state"), QVariant::fromValue(static_cast<QObject *>(&state_)));

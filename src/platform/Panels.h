@@ -87,6 +87,8 @@ public:
     // blur leaves the panel's own tint alone.
     virtual void setBlurBehind(bool on, const QRegion &region = {}) = 0;
     virtual bool blursBehind() const = 0;
+    // The name window lists and tools show for the panel.
+    virtual void setTitle(const QString &title) { Q_UNUSED(title); }
 };
 
 // What every panel keeps as last asked; a desk's panel adds how it shows it.

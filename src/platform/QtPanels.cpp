@@ -123,6 +123,8 @@ QSizeF QtPanel::contentSize() const {
     return root ? QSizeF(root->implicitWidth(), root->implicitHeight()) : QSizeF();
 }
 
+void QtPanel::setTitle(const QString &title) { view_->setTitle(title); }
+
 void QtPanel::setMask(const QRegion &region) {
     mask_ = region;
     view_->setMask(region);

@@ -32,6 +32,7 @@ public:
     void setContent(const QUrl &qml, const QVariantMap &properties) override;
     QSizeF contentSize() const override;
     void setMask(const QRegion &region) override;
+    void setTitle(const QString &title) override;
 
     QQuickView *view() const { return view_.get(); }
 

@@ -5,9 +5,11 @@
 #include "X11EngineRig.h"
 #include "XvfbDesk.h"
 #include "engine/Shortcut.h"
+#include "input/Controls.h"
 #include "input/ShortcutModel.h"
 #include "model/DisplayModel.h"
 #include "model/SceneLibrary.h"
+#include "platform/Settings.h"
 #include "platform/x11/X11Desk.h"
 
 #include <xcb/xcb_keysyms.h>
@@ -59,6 +61,24 @@ Outcome runToEnd(const QStringList &arguments, const QProcessEnvironment &env) {
 
 // Presses the keys together through XTest and lets them go.
 constexpr quint32 controlL = 0xffe3, altL = 0xffe9;
+
+// Whether a window of the root with this title is mapped now; tidewell's
+// panels are override-redirect, so they are the root's own children.
+bool shows(x11::Connection &c, const QString &title) {
+    xcb_connection_t *x = c.xcb();
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(x, xcb_query_tree(x, c.root()), nullptr);
+    if (!tree) return false;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    bool found = false;
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+        xcb_get_window_attributes_reply_t *a =
+            xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, children[i]), nullptr);
+        found = a && a->map_state == XCB_MAP_STATE_VIEWABLE && c.title(children[i]) == title;
+        free(a);
+    }
+    free(tree);
+    return found;
+}
 } // namespace
 
 class TestTidewell : public QObject {
@@ -370,6 +390,86 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("Releasing the desk")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("Quitting")), qPrintable(said));
         QVERIFY2(!said.contains(QStringLiteral("ERROR")), qPrintable(said));
+    }
+
+    // The cheat sheet's key shows the sheet and again hides it; a tap of the
+    // switcher key switches with the arrival card after; held, it opens the
+    // Scene picker and letting go switches. Quitting afterwards is clean.
+    void pickersOnTheDesk() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        QTemporaryDir home;
+        {
+            // openbox holds Alt+Tab itself: the switcher goes on Alt+`.
+            ShortcutSet keys;
+            keys.assign(Shortcut{50, carbon::optionKey}, ShortcutAction::switcher);
+            QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/Tidewell"))));
+            Settings settings(home.filePath(QStringLiteral("config/Tidewell/settings.json")));
+            settings.set(Controls::shortcutsKey, keys.toJson());
+            QVERIFY(settings.saveProblem().isEmpty());
+            QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("data/Tidewell"))));
+            SceneLibrary library(home.filePath(QStringLiteral("data/Tidewell")));
+            for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
+                DeskScene s;
+                s.id = QUuid::createUuid();
+                s.name = name;
+                s.note = QStringLiteral("Notes for ") + name; // a card with a note shows beside the switch picture
+                QVERIFY(library.add(s));
+            }
+        }
+        x11::Desk desk(xvfb.display());
+        QVERIFY(desk.isValid());
+        x11::Connection &c = desk.connection();
+
+        QProcess p;
+        QString said;
+        connect(&p, &QProcess::readyReadStandardError, this,
+                [&] { said += QString::fromLocal8Bit(p.readAllStandardError()); });
+        p.setProcessEnvironment(environmentFor(home, xvfb.display()));
+        p.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
+        QVERIFY(p.waitForStarted(5000));
+        const QString picker = QStringLiteral("Scene picker"), sheet = QStringLiteral("Keyboard shortcuts");
+
+        // The keys are grabbed once start-up has run: the sheet's key is sent
+        // until the sheet shows.
+        QElapsedTimer sinceKey;
+        const bool sheetShown = QTest::qWaitFor(
+            [&] {
+                if (!sinceKey.isValid() || sinceKey.elapsed() > 2000) {
+                    pressKeys(c.xcb(), {controlL, altL, '/'});
+                    sinceKey.start();
+                }
+                return shows(c, sheet);
+            },
+            waitMs);
+        QVERIFY2(sheetShown, qPrintable(said.right(3000)));
+        pressKeys(c.xcb(), {controlL, altL, '/'});
+        QTRY_VERIFY_WITH_TIMEOUT(!shows(c, sheet), waitMs);
+
+        // A tap goes to the first Scene (none is current yet), whether Alt is
+        // up before tidewell reads it or the picker opens and closes at once.
+        sendKey(c.xcb(), altL, true);
+        pressKeys(c.xcb(), {'`'});
+        sendKey(c.xcb(), altL, false);
+        QTRY_VERIFY2_WITH_TIMEOUT(said.contains(QStringLiteral("Switched to A")), qPrintable(said.right(3000)), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(c, QStringLiteral("Scene arrival")), waitMs);
+
+        // Held: the picker opens on the Scene after the current one and stays
+        // while Alt is down; letting go switches to it.
+        sendKey(c.xcb(), altL, true);
+        pressKeys(c.xcb(), {'`'});
+        QTRY_VERIFY_WITH_TIMEOUT(shows(c, picker), waitMs);
+        QVERIFY(!said.contains(QStringLiteral("Switched to B")));
+        sendKey(c.xcb(), altL, false);
+        QTRY_VERIFY2_WITH_TIMEOUT(said.contains(QStringLiteral("Switched to B")), qPrintable(said.right(3000)), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!shows(c, picker), waitMs);
+        QCOMPARE(said.count(QStringLiteral("Switched to")), 2);
+
+        p.terminate();
+        QVERIFY(p.waitForFinished(waitMs));
+        said += QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(said.right(6000)));
     }
 };
 

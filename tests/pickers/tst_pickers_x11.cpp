@@ -13,9 +13,6 @@
 #include <QQmlEngine>
 #include <QtTest>
 
-#include <xcb/xcb_keysyms.h>
-#include <xcb/xtest.h>
-
 using namespace tw;
 
 namespace {
@@ -49,16 +46,7 @@ private:
     QList<DeskScene> scenes_{scene("A"), scene("B"), scene("C")};
     QStringList picked_;
 
-    void key(quint32 keysym, bool down) {
-        xcb_connection_t *c = desk_->connection().xcb();
-        xcb_key_symbols_t *syms = xcb_key_symbols_alloc(c);
-        xcb_keycode_t *k = xcb_key_symbols_get_keycode(syms, keysym);
-        const xcb_keycode_t code = k ? k[0] : 0;
-        free(k);
-        xcb_key_symbols_free(syms);
-        xcb_test_fake_input(c, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-        desk_->connection().flush();
-    }
+    void key(quint32 keysym, bool down) { sendKey(desk_->connection().xcb(), keysym, down); }
     void tap(quint32 keysym) {
         key(keysym, true);
         key(keysym, false);

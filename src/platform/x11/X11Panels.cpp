@@ -165,6 +165,8 @@ void Panel::setMask(const QRegion &region) {
     if (view_) view_->setMask(region);
 }
 
+void Panel::setTitle(const QString &title) { view().setTitle(title); }
+
 void Panel::setBlurBehind(bool on, const QRegion &region) {
     blur_ = on;
     blurRegion_ = region;

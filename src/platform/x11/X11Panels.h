@@ -33,6 +33,7 @@ public:
     QSizeF contentSize() const override;
     void setMask(const QRegion &region) override;
     void setBlurBehind(bool on, const QRegion &region = {}) override;
+    void setTitle(const QString &title) override;
 
     // The panel's X window; 0 before it is first shown.
     quint32 xWindow() const;

@@ -193,7 +193,8 @@ int XvfbDesk::runTest(int argc, char **argv, const std::function<int(int, char *
     return rc;
 }
 
-void pressKeys(xcb_connection_t *c, const QList<quint32> &keysyms) {
+namespace {
+QList<xcb_keycode_t> keycodes(xcb_connection_t *c, const QList<quint32> &keysyms) {
     xcb_key_symbols_t *syms = xcb_key_symbols_alloc(c);
     QList<xcb_keycode_t> codes;
     for (quint32 sym : keysyms) {
@@ -202,6 +203,12 @@ void pressKeys(xcb_connection_t *c, const QList<quint32> &keysyms) {
         free(k);
     }
     xcb_key_symbols_free(syms);
+    return codes;
+}
+} // namespace
+
+void pressKeys(xcb_connection_t *c, const QList<quint32> &keysyms) {
+    const QList<xcb_keycode_t> codes = keycodes(c, keysyms);
     for (xcb_keycode_t k : codes)
         xcb_test_fake_input(c, XCB_KEY_PRESS, k, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     for (auto it = codes.rbegin(); it != codes.rend(); ++it)
@@ -216,4 +223,10 @@ bool writeSetUpSettings(const QString &configHome) {
     if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) return false;
     const QByteArray text = R"({"values": {"onboarded": {"bool": true}, "arranged": {"bool": true}}, "version": 1})";
     return file.write(text) == text.size();
+}
+
+void sendKey(xcb_connection_t *c, quint32 keysym, bool down) {
+    xcb_test_fake_input(c, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycodes(c, {keysym}).value(0), XCB_CURRENT_TIME,
+                        XCB_NONE, 0, 0, 0);
+    xcb_flush(c);
 }

@@ -69,3 +69,6 @@ bool writeSetUpSettings(const QString &configHome);
 // Presses the keys (keysyms) in order through XTest, releases them in reverse
 // and flushes.
 void pressKeys(xcb_connection_t *c, const QList<quint32> &keysyms);
+// Presses or lets go of one key (a keysym) through XTest and flushes, for a
+// test that holds a modifier across other presses.
+void sendKey(xcb_connection_t *c, quint32 keysym, bool down);
