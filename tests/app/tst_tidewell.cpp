@@ -407,6 +407,9 @@ private slots:
             QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/Tidewell"))));
             Settings settings(home.filePath(QStringLiteral("config/Tidewell/settings.json")));
             settings.set(Controls::shortcutsKey, keys.toJson());
+            // Setup done, as writeSetUpSettings would, since this file is written first.
+            settings.set(QStringLiteral("onboarded"), true);
+            settings.set(QStringLiteral("arranged"), true);
             QVERIFY(settings.saveProblem().isEmpty());
             QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("data/Tidewell"))));
             SceneLibrary library(home.filePath(QStringLiteral("data/Tidewell")));
