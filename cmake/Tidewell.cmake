@@ -14,13 +14,36 @@ if(TIDEWELL_SANITIZE)
   target_link_options(tw_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Shared libraries (scripts/test turns them on) make the ~90 test executables
+# small and quick to link; by default the libraries are static and tidewell is
+# one executable.
+include(GNUInstallDirs)
+if(TIDEWELL_SHARED_LIBS)
+  set(TIDEWELL_LIBRARY_TYPE SHARED)
+  # An installed tidewell finds its libraries beside it.
+  set(CMAKE_INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
+else()
+  set(TIDEWELL_LIBRARY_TYPE STATIC)
+endif()
+
+# tw_finish_library(TARGET): what every tw_ library needs beyond its sources.
+function(tw_finish_library target)
+  # No <target>_EXPORTS macro (nothing reads it): a file then compiles with
+  # the same command in static and shared trees, and ccache serves both.
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+  if(TIDEWELL_SHARED_LIBS)
+    install(TARGETS ${target} LIBRARY)
+  endif()
+endfunction()
+
 # tw_library(NAME [DEPS ...]) makes the library tw_NAME from the .cpp and .h
 # files of the calling folder (not its subfolders).
 function(tw_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(tw_${name} STATIC ${sources})
+  add_library(tw_${name} ${TIDEWELL_LIBRARY_TYPE} ${sources})
   target_link_libraries(tw_${name} PUBLIC tw_options ${ARG_DEPS})
+  tw_finish_library(tw_${name})
 endfunction()
 
 # tw_test(NAME SOURCES ... [DEPS ...] [LABELS ...]) makes one QtTest
