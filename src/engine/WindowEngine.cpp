@@ -211,7 +211,7 @@ void WindowEngine::refresh() {
 }
 
 QList<AXWindow> WindowEngine::windowsOfApp(const RunningApp &app) {
-    if (isFrozen(app.pid)) return cachedWindows(app);
+    if (isFrozen(app.pid) || missedThisTurn_.count(app.pid)) return cachedWindows(app);
     const Millis started = p_.clock->monotonicNow();
     const AXElement appElement = p_.elements->applicationElement(app.pid);
     const AXResult read = p_.elements->copyAttribute(appElement, ax::windows);
@@ -516,6 +516,11 @@ bool WindowEngine::isFrozen(Pid pid) {
 
 QList<AXWindow> WindowEngine::unresponsive(const RunningApp &app, Millis readTook) {
     if (readTook < slowReadThreshold) return cachedWindows(app);
+    if (missedThisTurn_.empty())
+        p_.clock->post([this, alive = alive_] {
+            if (*alive) missedThisTurn_.clear();
+        });
+    missedThisTurn_.insert(app.pid);
     const int misses = ++missedReads_[app.pid];
     const bool oldEnough = !app.launchDate || app.launchDate->msecsTo(p_.clock->wallNow()) >= minimumAgeForFreezeMs;
     if (misses >= 2 && oldEnough) {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -147,6 +148,9 @@ private:
     TimerHandle sweep_;
     std::map<Pid, Millis> frozenUntil_;
     std::map<Pid, int> missedReads_;
+    // Applications whose window list just timed out: served from the last
+    // listing until the loop turns, so one turn never waits on them twice.
+    std::set<Pid> missedThisTurn_;
     std::map<Pid, std::vector<WindowNumber>> standardWindows_; // sorted
     std::map<Pid, Hold> enhancedHolds_;
     std::unique_ptr<AXObserver> dockObserver_;

@@ -191,11 +191,37 @@ private slots:
         f.desk.failWindowList(pid, Millis(readTakesMs), error);
         f.engine.refresh();
         QVERIFY(!f.engine.isFrozen(pid)); // one miss is not enough
+        f.clock().runUntilIdle();
         f.engine.refresh();
         QCOMPARE(f.engine.isFrozen(pid), frozen);
         QCOMPARE(f.logMessages(), frozen ? QStringList{"Slowpoke isn't responding"} : QStringList{});
         // A slow application keeps its windows; one that fails otherwise has none.
         QCOMPARE(f.engine.windows().size(), error == AXError::cannotComplete ? 1 : 0);
+    }
+
+    // Two listings in one turn of the loop (an undo releasing the strip, then
+    // reading the desk) wait on a hung application once, not twice.
+    void hungApplicationHoldsOneTurnOnce() {
+        EngineFixture f;
+        const Pid pid = f.desk.addApp({.name = "Slowpoke"});
+        f.desk.addWindow(pid, {.title = "doc"});
+        f.engine.start();
+        f.engine.refresh();
+        f.desk.app(pid).hung = true;
+        const qint64 before = f.now();
+        const int reads = f.desk.records().reads.value(pid);
+        f.clock().post([&] {
+            f.engine.refresh();
+            f.engine.refresh();
+        });
+        f.clock().runUntilIdle();
+        QCOMPARE(f.desk.records().reads.value(pid), reads + 1);
+        QCOMPARE(f.now() - before, 300);
+        QCOMPARE(f.engine.windows().size(), 1); // served from the last listing
+        // The next turn asks again, and the second miss freezes it.
+        f.clock().post([&] { f.engine.refresh(); });
+        f.clock().runUntilIdle();
+        QVERIFY(f.engine.isFrozen(pid));
     }
 
     void frozenApplicationIsLeftAlone() {
@@ -206,6 +232,7 @@ private slots:
         const AXWindow window = f.engine.windows().first();
         f.desk.failWindowList(pid, 300ms);
         f.engine.refresh();
+        f.clock().runUntilIdle();
         f.engine.refresh();
         QVERIFY(f.engine.isFrozen(pid));
 
@@ -263,6 +290,7 @@ private slots:
         QCOMPARE(f.engine.windows().size(), 2);
         f.desk.failWindowList(pid, 300ms);
         f.engine.refresh();
+        f.clock().runUntilIdle();
         f.engine.refresh();
         QVERIFY(f.engine.isFrozen(pid));
 
