@@ -13,9 +13,9 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tw {
@@ -127,8 +127,13 @@ private:
     QCoro::Task<> coalescedRefresh();
 
     Millis stepFor(const AXWindow &window);
-    void writeFrame(const AXElement &element, const QRectF &target);
-    std::optional<QRectF> readFrame(const AXElement &element);
+    void writeFrame(Pid pid, const AXElement &element, const QRectF &target);
+    std::optional<QRectF> readFrame(Pid pid, const AXElement &element);
+    // Frozen, or it did not answer a call earlier in this turn of the loop.
+    bool leftAlone(Pid pid);
+    // Whether a call that began at `started` and answered `error` waited out
+    // the application; if so it is left alone until the loop turns.
+    bool timedOut(Pid pid, AXError error, Millis started);
     void checkCameForward(quint64 generation, Pid pid, std::optional<Pid> frontBefore);
 
     Platform p_;

@@ -199,29 +199,46 @@ private slots:
         QCOMPARE(f.engine.windows().size(), error == AXError::cannotComplete ? 1 : 0);
     }
 
-    // Two listings in one turn of the loop (an undo releasing the strip, then
-    // reading the desk) wait on a hung application once, not twice.
+    // One turn of the loop waits on a hung application once, whatever asks
+    // first and whatever follows in that turn (an undo releasing the strip and
+    // reading the desk; quitting while strip windows go back).
+    void hungApplicationHoldsOneTurnOnce_data() {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("listing") << "list";
+        QTest::newRow("placing") << "place";
+        QTest::newRow("moving") << "move";
+        QTest::newRow("reading a frame") << "frame";
+    }
     void hungApplicationHoldsOneTurnOnce() {
+        QFETCH(QString, first);
         EngineFixture f;
         const Pid pid = f.desk.addApp({.name = "Slowpoke"});
         f.desk.addWindow(pid, {.title = "doc"});
         f.engine.start();
         f.engine.refresh();
+        const AXWindow window = f.engine.windows().first();
         f.desk.app(pid).hung = true;
         const qint64 before = f.now();
-        const int reads = f.desk.records().reads.value(pid);
+        const auto ask = [&](const QString &what) {
+            if (what == "list") f.engine.refresh();
+            if (what == "place") f.engine.setFrameNow(window, QRectF(0, 0, 500, 500));
+            if (what == "move") f.engine.move(window, QPointF(5, 5));
+            if (what == "frame") f.engine.frame(window);
+        };
         f.clock().post([&] {
-            f.engine.refresh();
-            f.engine.refresh();
+            ask(first);
+            for (const char *what : {"list", "place", "move", "frame", "list"})
+                ask(what);
         });
         f.clock().runUntilIdle();
-        QCOMPARE(f.desk.records().reads.value(pid), reads + 1);
         QCOMPARE(f.now() - before, 300);
         QCOMPARE(f.engine.windows().size(), 1); // served from the last listing
-        // The next turn asks again, and the second miss freezes it.
+        // The next turn asks again.
+        f.desk.app(pid).hung = false;
+        const int calls = f.desk.records().calls.value(pid);
         f.clock().post([&] { f.engine.refresh(); });
         f.clock().runUntilIdle();
-        QVERIFY(f.engine.isFrozen(pid));
+        QVERIFY(f.desk.records().calls.value(pid) > calls);
     }
 
     void frozenApplicationIsLeftAlone() {
