@@ -211,11 +211,14 @@ void WindowEngine::refresh() {
 }
 
 QList<AXWindow> WindowEngine::windowsOfApp(const RunningApp &app) {
-    if (isFrozen(app.pid)) return cachedWindows(app);
+    if (leftAlone(app.pid)) return cachedWindows(app);
     const Millis started = p_.clock->monotonicNow();
     const AXElement appElement = p_.elements->applicationElement(app.pid);
     const AXResult read = p_.elements->copyAttribute(appElement, ax::windows);
-    if (read.error == AXError::cannotComplete) return unresponsive(app, p_.clock->monotonicNow() - started);
+    if (read.error == AXError::cannotComplete) {
+        timedOut(app.pid, read.error, started);
+        return unresponsive(app, p_.clock->monotonicNow() - started);
+    }
     missedReads_.erase(app.pid);
     if (!read.ok()) return {};
     const auto elements = read.asElements();
@@ -298,7 +301,7 @@ std::optional<AXWindow> WindowEngine::focusedWindow() {
 
 std::optional<AXWindow> WindowEngine::knownFocusedWindow() {
     const std::optional<Pid> front = p_.workspace->frontmostApplication();
-    if (!front || isFrozen(*front)) return std::nullopt;
+    if (!front || leftAlone(*front)) return std::nullopt;
     const auto focused =
         p_.elements->copyAttribute(p_.elements->applicationElement(*front), ax::focusedWindow).asElement();
     if (!focused) return std::nullopt;
@@ -514,6 +517,18 @@ bool WindowEngine::isFrozen(Pid pid) {
     return false;
 }
 
+bool WindowEngine::leftAlone(Pid pid) { return isFrozen(pid) || missedThisTurn_.count(pid); }
+
+bool WindowEngine::timedOut(Pid pid, AXError error, Millis started) {
+    if (error != AXError::cannotComplete || p_.clock->monotonicNow() - started < slowReadThreshold) return false;
+    if (missedThisTurn_.empty())
+        p_.clock->post([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired()) missedThisTurn_.clear();
+        });
+    missedThisTurn_.insert(pid);
+    return true;
+}
+
 QList<AXWindow> WindowEngine::unresponsive(const RunningApp &app, Millis readTook) {
     if (readTook < slowReadThreshold) return cachedWindows(app);
     const int misses = ++missedReads_[app.pid];
@@ -556,22 +571,32 @@ Millis WindowEngine::stepFor(const AXWindow &window) {
     return normalStep;
 }
 
-void WindowEngine::writeFrame(const AXElement &element, const QRectF &target) {
+void WindowEngine::writeFrame(Pid pid, const AXElement &element, const QRectF &target) {
     if (!fitsCoordinates(target)) return;
-    p_.elements->setAttribute(element, ax::size, target.size());
-    p_.elements->setAttribute(element, ax::position, target.topLeft());
-    p_.elements->setAttribute(element, ax::size, target.size());
+    const auto write = [&](const QString &attribute, const AXValue &value) {
+        if (leftAlone(pid)) return;
+        const Millis started = p_.clock->monotonicNow();
+        timedOut(pid, p_.elements->setAttribute(element, attribute, value), started);
+    };
+    write(ax::size, target.size());
+    write(ax::position, target.topLeft());
+    write(ax::size, target.size());
 }
 
-std::optional<QRectF> WindowEngine::readFrame(const AXElement &element) {
-    const auto position = p_.elements->copyAttribute(element, ax::position).asPoint();
-    const auto size = p_.elements->copyAttribute(element, ax::size).asSize();
-    if (!position || !size) return std::nullopt;
-    return QRectF(*position, *size);
+std::optional<QRectF> WindowEngine::readFrame(Pid pid, const AXElement &element) {
+    if (leftAlone(pid)) return std::nullopt;
+    Millis started = p_.clock->monotonicNow();
+    const AXResult position = p_.elements->copyAttribute(element, ax::position);
+    if (timedOut(pid, position.error, started)) return std::nullopt;
+    started = p_.clock->monotonicNow();
+    const AXResult size = p_.elements->copyAttribute(element, ax::size);
+    if (timedOut(pid, size.error, started)) return std::nullopt;
+    if (!position.asPoint() || !size.asSize()) return std::nullopt;
+    return QRectF(*position.asPoint(), *size.asSize());
 }
 
 QCoro::Task<bool> WindowEngine::setFrame(AXWindow window, QRectF target, CancelToken caller) {
-    if (isFrozen(window.pid) || !fitsCoordinates(target)) co_return false;
+    if (leftAlone(window.pid) || !fitsCoordinates(target)) co_return false;
     const InFlight counted(inFlight_);
     const EitherToken either(caller, stopping_);
     const CancelToken &token = either.token;
@@ -579,56 +604,59 @@ QCoro::Task<bool> WindowEngine::setFrame(AXWindow window, QRectF target, CancelT
     holdEnhancedUI(window.pid);
     const Millis step = stepFor(window);
 
-    writeFrame(window.element, target);
+    writeFrame(window.pid, window.element, target);
     co_await p_.clock->sleep(step * 50, token);
     if (alive.expired()) co_return false;
     for (int attempt = 0;; ++attempt) {
-        const auto now = readFrame(window.element);
+        const auto now = readFrame(window.pid, window.element);
         if (now && framesMatch(*now, target)) {
             releaseEnhancedUI(window.pid);
             co_return true;
         }
         if (attempt == 2) break;
-        writeFrame(window.element, target);
+        writeFrame(window.pid, window.element, target);
         co_await p_.clock->sleep(step * 150, token);
         if (alive.expired()) co_return false;
     }
 
     co_await p_.clock->sleep(Millis(1000), token);
     if (alive.expired()) co_return false;
-    const auto last = readFrame(window.element);
+    const auto last = readFrame(window.pid, window.element);
     const bool placed = last && framesMatch(*last, target);
     releaseEnhancedUI(window.pid);
     co_return placed;
 }
 
 void WindowEngine::setFrameNow(const AXWindow &window, const QRectF &target) {
-    if (isFrozen(window.pid)) return;
+    if (leftAlone(window.pid)) return;
     holdEnhancedUI(window.pid);
-    writeFrame(window.element, target);
+    writeFrame(window.pid, window.element, target);
     releaseEnhancedUI(window.pid);
 }
 
 void WindowEngine::move(const AXWindow &window, const QPointF &point) {
-    if (isFrozen(window.pid) || !fitsCoordinates(point)) return;
+    if (leftAlone(window.pid) || !fitsCoordinates(point)) return;
     holdEnhancedUI(window.pid);
-    p_.elements->setAttribute(window.element, ax::position, point);
+    if (!leftAlone(window.pid)) {
+        const Millis started = p_.clock->monotonicNow();
+        timedOut(window.pid, p_.elements->setAttribute(window.element, ax::position, point), started);
+    }
     releaseEnhancedUI(window.pid);
 }
 
-std::optional<QRectF> WindowEngine::frame(const AXWindow &window) {
-    if (isFrozen(window.pid)) return std::nullopt;
-    return readFrame(window.element);
-}
+std::optional<QRectF> WindowEngine::frame(const AXWindow &window) { return readFrame(window.pid, window.element); }
 
 void WindowEngine::holdEnhancedUI(Pid pid) {
     if (auto it = enhancedHolds_.find(pid); it != enhancedHolds_.end()) {
         ++it->second.count;
         return;
     }
-    if (isFrozen(pid)) return;
+    if (leftAlone(pid)) return;
     const AXElement appElement = p_.elements->applicationElement(pid);
-    const bool wasOn = p_.elements->copyAttribute(appElement, ax::enhancedUserInterface).asBool() == true;
+    const Millis started = p_.clock->monotonicNow();
+    const AXResult read = p_.elements->copyAttribute(appElement, ax::enhancedUserInterface);
+    if (timedOut(pid, read.error, started)) return;
+    const bool wasOn = read.asBool() == true;
     if (wasOn) p_.elements->setAttribute(appElement, ax::enhancedUserInterface, false);
     enhancedHolds_[pid] = Hold{1, wasOn};
 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tw {
@@ -126,8 +127,13 @@ private:
     QCoro::Task<> coalescedRefresh();
 
     Millis stepFor(const AXWindow &window);
-    void writeFrame(const AXElement &element, const QRectF &target);
-    std::optional<QRectF> readFrame(const AXElement &element);
+    void writeFrame(Pid pid, const AXElement &element, const QRectF &target);
+    std::optional<QRectF> readFrame(Pid pid, const AXElement &element);
+    // Frozen, or it did not answer a call earlier in this turn of the loop.
+    bool leftAlone(Pid pid);
+    // Whether a call that began at `started` and answered `error` waited out
+    // the application; if so it is left alone until the loop turns.
+    bool timedOut(Pid pid, AXError error, Millis started);
     void checkCameForward(quint64 generation, Pid pid, std::optional<Pid> frontBefore);
 
     Platform p_;
@@ -147,6 +153,9 @@ private:
     TimerHandle sweep_;
     std::map<Pid, Millis> frozenUntil_;
     std::map<Pid, int> missedReads_;
+    // Applications whose window list just timed out: served from the last
+    // listing until the loop turns, so one turn never waits on them twice.
+    std::set<Pid> missedThisTurn_;
     std::map<Pid, std::vector<WindowNumber>> standardWindows_; // sorted
     std::map<Pid, Hold> enhancedHolds_;
     std::unique_ptr<AXObserver> dockObserver_;

@@ -191,11 +191,54 @@ private slots:
         f.desk.failWindowList(pid, Millis(readTakesMs), error);
         f.engine.refresh();
         QVERIFY(!f.engine.isFrozen(pid)); // one miss is not enough
+        f.clock().runUntilIdle();
         f.engine.refresh();
         QCOMPARE(f.engine.isFrozen(pid), frozen);
         QCOMPARE(f.logMessages(), frozen ? QStringList{"Slowpoke isn't responding"} : QStringList{});
         // A slow application keeps its windows; one that fails otherwise has none.
         QCOMPARE(f.engine.windows().size(), error == AXError::cannotComplete ? 1 : 0);
+    }
+
+    // One turn of the loop waits on a hung application once, whatever asks
+    // first and whatever follows in that turn (an undo releasing the strip and
+    // reading the desk; quitting while strip windows go back).
+    void hungApplicationHoldsOneTurnOnce_data() {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("listing") << "list";
+        QTest::newRow("placing") << "place";
+        QTest::newRow("moving") << "move";
+        QTest::newRow("reading a frame") << "frame";
+    }
+    void hungApplicationHoldsOneTurnOnce() {
+        QFETCH(QString, first);
+        EngineFixture f;
+        const Pid pid = f.desk.addApp({.name = "Slowpoke"});
+        f.desk.addWindow(pid, {.title = "doc"});
+        f.engine.start();
+        f.engine.refresh();
+        const AXWindow window = f.engine.windows().first();
+        f.desk.app(pid).hung = true;
+        const qint64 before = f.now();
+        const auto ask = [&](const QString &what) {
+            if (what == "list") f.engine.refresh();
+            if (what == "place") f.engine.setFrameNow(window, QRectF(0, 0, 500, 500));
+            if (what == "move") f.engine.move(window, QPointF(5, 5));
+            if (what == "frame") f.engine.frame(window);
+        };
+        f.clock().post([&] {
+            ask(first);
+            for (const char *what : {"list", "place", "move", "frame", "list"})
+                ask(what);
+        });
+        f.clock().runUntilIdle();
+        QCOMPARE(f.now() - before, 300);
+        QCOMPARE(f.engine.windows().size(), 1); // served from the last listing
+        // The next turn asks again.
+        f.desk.app(pid).hung = false;
+        const int calls = f.desk.records().calls.value(pid);
+        f.clock().post([&] { f.engine.refresh(); });
+        f.clock().runUntilIdle();
+        QVERIFY(f.desk.records().calls.value(pid) > calls);
     }
 
     void frozenApplicationIsLeftAlone() {
@@ -206,6 +249,7 @@ private slots:
         const AXWindow window = f.engine.windows().first();
         f.desk.failWindowList(pid, 300ms);
         f.engine.refresh();
+        f.clock().runUntilIdle();
         f.engine.refresh();
         QVERIFY(f.engine.isFrozen(pid));
 
@@ -263,6 +307,7 @@ private slots:
         QCOMPARE(f.engine.windows().size(), 2);
         f.desk.failWindowList(pid, 300ms);
         f.engine.refresh();
+        f.clock().runUntilIdle();
         f.engine.refresh();
         QVERIFY(f.engine.isFrozen(pid));
 

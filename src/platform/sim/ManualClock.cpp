@@ -17,6 +17,7 @@ bool ManualClock::runOne(Millis limit) {
     if (!posted_.empty()) {
         auto fn = std::move(posted_.front());
         posted_.pop_front();
+        ++turns_;
         fn();
         return true;
     }
@@ -29,6 +30,7 @@ bool ManualClock::runOne(Millis limit) {
         if (!*entry.alive) continue;
         *entry.alive = false;
         if (due > now_) now_ = due;
+        ++turns_;
         entry.fn();
         return true;
     }

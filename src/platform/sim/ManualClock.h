@@ -29,6 +29,8 @@ public:
     void sleepMachine(Millis duration) { asleep_ += duration; }
     // Number of timers still pending.
     int pendingTimers() const;
+    // Callbacks run so far: a stall is charged to the turn it happened in.
+    quint64 turns() const { return turns_; }
 
 private:
     struct Entry {
@@ -41,6 +43,7 @@ private:
     Millis now_{0};
     Millis asleep_{0};
     quint64 sequence_ = 0;
+    quint64 turns_ = 0;
     std::map<std::pair<Millis, quint64>, Entry> timers_;
     std::deque<std::function<void()>> posted_;
 };

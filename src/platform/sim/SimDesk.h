@@ -199,6 +199,14 @@ struct Records {
     int tickerStarts = 0; // frame tickers started
     int frames = 0;       // frames delivered
     QList<double> messagingTimeouts{};
+    // Every call that waited out a hung application's messaging timeout, with
+    // the clock's turn it blocked.
+    struct Stall {
+        Pid pid = 0;
+        Millis took{0};
+        quint64 turn = 0;
+    };
+    QList<Stall> stalls{};
     int beeps = 0;
     QStringList sounds{};
     int haptics = 0;

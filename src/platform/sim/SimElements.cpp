@@ -97,7 +97,9 @@ SimDesk::Target SimDesk::resolve(const AXElement &element, bool read) {
 std::optional<AXError> SimDesk::callFails(const Target &target, const AXElement &element, const QString &attribute,
                                           bool read) {
     if (target.app && target.app->hung && !target.app->terminated) {
-        clock_.elapse(messagingTimeout(target.pid));
+        const Millis took = messagingTimeout(target.pid);
+        records_.stalls << Records::Stall{target.pid, took, clock_.turns()};
+        clock_.elapse(took);
         return AXError::cannotComplete;
     }
     if (!read || readFailures_.isEmpty()) return std::nullopt;
