@@ -101,9 +101,11 @@ private slots:
         QVERIFY(file("data/Tidewell/diagnostics.log").contains("Setup finished"));
         // The switch brought the Scene's windows forward: back to the wizard.
         QTest::qWait(1000);
-        activate(window);
-        for (int step = 2; step <= 6; ++step)
+        for (int step = 2; step <= 6; ++step) {
+            // A late raise of the Scene's windows may still take the focus back.
+            activate(window);
             returnKey(); // Continue to "You're set", then Start Using Tidewell
+        }
         QVERIFY(QTest::qWaitFor(
             [&] {
                 const QJsonObject values =
