@@ -5,6 +5,7 @@
 
 #include "XvfbDesk.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,12 +47,35 @@ private:
         app.terminate();
         return app.waitForFinished(waitMs) && app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0;
     }
+    QByteArray activeWindow() {
+        QByteArray active;
+        return xvfb_.run("xdotool", {"getactivewindow"}, &active) ? active.trimmed() : QByteArray();
+    }
+    // Asks again while it waits: a raise that lands late takes the focus
+    // back, and one request would then wait in vain.
     void activate(const QByteArray &window) {
-        QVERIFY(xvfb_.run("xdotool", {"windowactivate", "--sync", window}));
         QVERIFY(QTest::qWaitFor(
             [&] {
-                QByteArray active;
-                return xvfb_.run("xdotool", {"getactivewindow"}, &active) && active.trimmed() == window;
+                if (activeWindow() == window) return true;
+                xvfb_.run("xdotool", {"windowactivate", window});
+                return QTest::qWaitFor([&] { return activeWindow() == window; }, 1000);
+            },
+            waitMs));
+    }
+    // Waits until the focus has stayed put for a while, so the raises a
+    // switch sets off (and their second try) are over.
+    void settle() {
+        QByteArray last = activeWindow();
+        QElapsedTimer still;
+        still.start();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QByteArray now = activeWindow();
+                if (now != last) {
+                    last = now;
+                    still.restart();
+                }
+                return still.elapsed() >= 1500;
             },
             waitMs));
     }
@@ -99,10 +123,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return file("data/Tidewell/diagnostics.log").contains("Switched to Work"); },
                                 waitMs));
         QVERIFY(file("data/Tidewell/diagnostics.log").contains("Setup finished"));
-        // The switch brought the Scene's windows forward: back to the wizard.
-        QTest::qWait(1000);
+        // The switch brought the Scene's windows forward: back to the wizard
+        // once they are all up.
+        settle();
         for (int step = 2; step <= 6; ++step) {
-            // A late raise of the Scene's windows may still take the focus back.
             activate(window);
             returnKey(); // Continue to "You're set", then Start Using Tidewell
         }
