@@ -120,6 +120,14 @@ private slots:
         QVERIFY(addRight());
         QTRY_COMPARE_WITH_TIMEOUT(screenCount(), 2, waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(memory_->generation() > gone && !memory_->settling(), waitMs);
+        // The windows go back one after another at the desk's pace.
+        const auto allBack = [&] {
+            const QHash<QString, QRectF> now = frames();
+            for (auto it = placed.begin(); it != placed.end(); ++it)
+                if (!WindowEngine::framesMatch(now.value(it.key()), it.value())) return false;
+            return true;
+        };
+        QTest::qWaitFor(allBack, waitMs);
         const QHash<QString, QRectF> back = frames();
         QCOMPARE(back.size(), windowCount);
         for (auto it = placed.begin(); it != placed.end(); ++it)
