@@ -127,7 +127,7 @@ private slots:
                 if (!WindowEngine::framesMatch(now.value(it.key()), it.value())) return false;
             return true;
         };
-        QTest::qWaitFor(allBack, waitMs);
+        if (!QTest::qWaitFor(allBack, waitMs)) qWarning("Not every window went back; the frames follow");
         const QHash<QString, QRectF> back = frames();
         QCOMPARE(back.size(), windowCount);
         for (auto it = placed.begin(); it != placed.end(); ++it)
