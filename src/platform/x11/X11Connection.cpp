@@ -130,11 +130,17 @@ QString Connection::atomName(xcb_atom_t atom) {
 }
 
 void Connection::flush() {
-    if (c_) xcb_flush(c_);
+    if (!c_) return;
+    xcb_flush(c_);
+    postDrain();
 }
 
 void Connection::scheduleDrain() {
     ++roundTrips_;
+    postDrain();
+}
+
+void Connection::postDrain() {
     if (drainPosted_) return;
     drainPosted_ = true;
     QMetaObject::invokeMethod(
@@ -157,14 +163,18 @@ void Connection::drain(bool queuedOnly) {
         if (notifier_) notifier_->setEnabled(false);
         return;
     }
-    flush();
+    xcb_flush(c_);
     for (;;) {
         xcb_generic_event_t *e = queuedOnly ? xcb_poll_for_queued_event(c_) : xcb_poll_for_event(c_);
-        if (!e) break;
+        if (!e) {
+            // What handling the events sent may have taken more in while it waited to write.
+            xcb_flush(c_);
+            e = xcb_poll_for_queued_event(c_);
+            if (!e) break;
+        }
         Reply<xcb_generic_event_t> owned(e);
         handle(e);
     }
-    flush();
 }
 
 void Connection::handle(const xcb_generic_event_t *e) {

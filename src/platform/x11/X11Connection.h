@@ -142,6 +142,8 @@ public:
     void removeMaximised(xcb_window_t w);
     void moveResize(xcb_window_t w, std::optional<QPoint> clientRootPos, std::optional<QSize> clientSize);
     void sendDelete(xcb_window_t w);
+    // Writing can read too (xcb takes in what the server sends while it
+    // waits to write), so a flush also asks for the queue to be drained.
     void flush();
     // Reading a reply can pull events off the socket into xcb's queue, where
     // the socket notifier never sees them; whoever waits for replies calls
@@ -223,6 +225,7 @@ private:
     bool resReady_ = false;
     QPoint origin_;
     bool drainPosted_ = false;
+    void postDrain();
     bool stopped_ = false;
     quint64 roundTrips_ = 0;
     QSocketNotifier *notifier_ = nullptr;
