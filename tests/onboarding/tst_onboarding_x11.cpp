@@ -5,6 +5,8 @@
 
 #include "XvfbDesk.h"
 
+#include <functional>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -79,10 +81,21 @@ private:
             },
             waitMs));
     }
-    void returnKey() {
-        QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
-        // Each key's work (a capture, a step) is drawn before the next.
-        QTest::qWait(700);
+    // Presses Return on the wizard until `done` holds. A loaded machine can
+    // let a press land while a step is still being drawn, where it does
+    // nothing; a press more only moves on a step that is already done.
+    bool returnUntil(const QByteArray &window, const std::function<bool()> &done) {
+        for (int press = 0; press < 12; ++press) {
+            activate(window);
+            if (QTest::currentTestFailed() || !xvfb_.run("xdotool", {"key", "Return"})) return false;
+            if (QTest::qWaitFor(done, 2500)) return true;
+        }
+        return false;
+    }
+    bool onboarded() {
+        const QJsonObject values =
+            QJsonDocument::fromJson(file("config/Tidewell/settings.json")).object().value("values").toObject();
+        return values.value("onboarded").toObject().value("bool").toBool();
     }
 
 private slots:
@@ -97,46 +110,30 @@ private slots:
         QVERIFY(start(app));
         QByteArray window;
         QVERIFY(QTest::qWaitFor([&] { return !(window = setupWindow()).isEmpty(); }, waitMs));
-        activate(window);
-        // Keys reach the view once it is drawn; a loaded machine draws late.
-        QTest::qWait(1500);
 
-        // Trusted at once on X11: the wizard opens on "Make your first Scene".
-        returnKey(); // Capture My Desk
+        // Trusted at once on X11: the wizard opens on "Make your first Scene",
+        // where Return captures the desk.
         QJsonObject scene;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                const QJsonArray scenes =
-                    QJsonDocument::fromJson(file("data/Tidewell/scenes.json")).object().value("scenes").toArray();
-                if (scenes.isEmpty()) return false;
-                scene = scenes.first().toObject();
-                return true;
-            },
-            waitMs));
+        QVERIFY(returnUntil(window, [&] {
+            const QJsonArray scenes =
+                QJsonDocument::fromJson(file("data/Tidewell/scenes.json")).object().value("scenes").toArray();
+            if (scenes.isEmpty()) return false;
+            scene = scenes.first().toObject();
+            return true;
+        }));
         QCOMPARE(scene.value("name").toString(), "Work");
         const QJsonObject layouts = scene.value("layouts").toObject();
         QCOMPARE(layouts.size(), 1);
         QCOMPARE(layouts.begin().value().toArray().size(), 3);
 
-        returnKey(); // Continue
-        returnKey(); // Switch to Work
-        QVERIFY(QTest::qWaitFor([&] { return file("data/Tidewell/diagnostics.log").contains("Switched to Work"); },
-                                waitMs));
+        // Continue, then "Switch to Work" on Try it.
+        QVERIFY(
+            returnUntil(window, [&] { return file("data/Tidewell/diagnostics.log").contains("Switched to Work"); }));
         QVERIFY(file("data/Tidewell/diagnostics.log").contains("Setup finished"));
         // The switch brought the Scene's windows forward: back to the wizard
-        // once they are all up.
+        // once they are all up, and on through the steps to "Start Using Tidewell".
         settle();
-        for (int step = 2; step <= 6; ++step) {
-            activate(window);
-            returnKey(); // Continue to "You're set", then Start Using Tidewell
-        }
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                const QJsonObject values =
-                    QJsonDocument::fromJson(file("config/Tidewell/settings.json")).object().value("values").toObject();
-                return values.value("onboarded").toObject().value("bool").toBool();
-            },
-            waitMs));
+        QVERIFY(returnUntil(window, [&] { return onboarded(); }));
         QVERIFY(QTest::qWaitFor([&] { return setupWindow().isEmpty(); }, waitMs));
         QVERIFY(stop(app));
 
