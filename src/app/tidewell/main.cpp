@@ -90,14 +90,21 @@ int main(int argc, char **argv) {
         break;
     }
 
-    tw::X11Host tidewell;
-    QString problem;
-    if (!tidewell.start({*display, args.autoTile, desk.windowManager, args.strip}, &problem)) return fail(problem);
-    tw::EntryPoints entry(*tidewell.app(), copy);
-    entry.start(args.items);
-    if (args.newScene) tidewell.app()->openNewScene();
+    int rc = 0;
+    {
+        tw::X11Host tidewell;
+        QString problem;
+        if (!tidewell.start({*display, args.autoTile, desk.windowManager, args.strip}, &problem)) return fail(problem);
+        tw::EntryPoints entry(*tidewell.app(), copy);
+        entry.start(args.items);
+        if (args.newScene) tidewell.app()->openNewScene();
 
-    const int rc = app.exec();
-    tidewell.shutDown();
+        rc = app.exec();
+        tidewell.shutDown();
+        // The loop no longer runs: windows closed in its last turns still wait there to be deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // And what the hosts handed over as they went.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return rc;
 }
