@@ -3,10 +3,8 @@
 // to <build>/gallery/settings-*.png; the recorder reads the window's keys and
 // the rows, fields and results answer.
 
-#include "SettingsFixture.h"
-#include "VisibleItem.h"
+#include "SettingsWindowRig.h"
 
-#include "engine/HotKeyRegistry.h"
 #include "input/Controls.h"
 #include "overlays/Borders.h"
 #include "overlays/Dimmer.h"
@@ -17,97 +15,41 @@
 #include "settings/ShortcutsPage.h"
 #include "strip/StripTiler.h"
 #include "tiling/AutoTiler.h"
-#include "ui/design/DesignContext.h"
 
-#include <QDir>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
 
 using namespace tw;
 
 namespace {
 
-QStringList warnings;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) warnings.append(message);
-    if (previousHandler) previousHandler(type, context, message);
-}
-
 // A settings window over a desk with every controller the three pages use.
-struct Rig {
-    explicit Rig(Appearance appearance) : registry(*f.desk.platform().hotKeys) {
+struct Rig : SettingsWindowRig {
+    explicit Rig(Appearance appearance) : SettingsWindowRig(appearance) {
         const Platform &p = f.desk.platform();
-        f.desk.setAppearance(appearance);
-        f.desk.setReduceMotion(true);
-        f.desk.clock().runUntilIdle();
-        controls = std::make_unique<Controls>(p, registry);
+        controls = own<Controls>(p, registry);
         for (ShortcutAction a : allShortcutActions())
             controls->actions[a] = [] {};
         controls->apply();
-        strip = std::make_unique<StripTiler>(p);
-        tiler = std::make_unique<AutoTiler>(p);
-        hoverBar = std::make_unique<HoverBar>(p);
-        dimmer = std::make_unique<Dimmer>(p);
-        borders = std::make_unique<Borders>(p);
-        mouseFocus = std::make_unique<MouseFocus>(p);
-        feedback = std::make_unique<SwitchFeedback>(p, registry);
+        strip = own<StripTiler>(p);
+        tiler = own<AutoTiler>(p);
+        hoverBar = own<HoverBar>(p);
+        dimmer = own<Dimmer>(p);
+        borders = own<Borders>(p);
+        mouseFocus = own<MouseFocus>(p);
+        feedback = own<SwitchFeedback>(p, registry);
         SettingsServices s = f.services();
-        s.controls = controls.get();
-        s.strip = strip.get();
-        s.tiler = tiler.get();
-        s.hoverBar = hoverBar.get();
-        s.dimmer = dimmer.get();
-        s.borders = borders.get();
-        s.mouseFocus = mouseFocus.get();
-        s.switchFeedback = feedback.get();
-        view = std::make_unique<SettingsView>(s);
-        design = std::make_unique<DesignContext>(p);
-        DesignContext::install(engine, design.get());
-    }
-    ~Rig() {
-        object.reset();
-        window.hide();
-        window.releaseResources();
-        QCoreApplication::processEvents();
+        s.controls = controls;
+        s.strip = strip;
+        s.tiler = tiler;
+        s.hoverBar = hoverBar;
+        s.dimmer = dimmer;
+        s.borders = borders;
+        s.mouseFocus = mouseFocus;
+        s.switchFeedback = feedback;
+        makeView(s);
     }
 
-    QQuickItem *show() {
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tidewell/Settings/qml/SettingsWindow.qml")));
-        object.reset(component.createWithInitialProperties({{"view", QVariant::fromValue<QObject *>(view.get())}}));
-        if (!object) {
-            for (const QQmlError &e : component.errors())
-                warnings.append(e.toString());
-            return nullptr;
-        }
-        auto *item = qobject_cast<QQuickItem *>(object.get());
-        item->setParentItem(window.contentItem());
-        window.resize(1000, 632);
-        window.show();
-        settle();
-        return item;
-    }
-    void settle() {
-        for (int i = 0; i < 6; ++i) {
-            f.desk.clock().runUntilIdle();
-            QCoreApplication::processEvents();
-        }
-    }
-    QQuickItem *page() const {
-        return visibleNamed(object.get(), QStringLiteral("pageLoader"))->property("item").value<QQuickItem *>();
-    }
     QQuickItem *named(const QString &name) const { return visibleNamed(object.get(), name); }
-    void showWholePage() {
-        auto *root = qobject_cast<QQuickItem *>(object.get());
-        const qreal tall = std::max<qreal>(632, page()->property("contentHeight").toReal());
-        root->setHeight(tall);
-        window.resize(1000, int(tall));
-        settle();
-    }
     // Scrolls the page until the item is in the window.
     void reveal(QQuickItem *item) {
         auto *content = page()->property("contentItem").value<QQuickItem *>();
@@ -120,40 +62,21 @@ struct Rig {
     void click(QQuickItem *item) {
         QVERIFY(item);
         reveal(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-        settle();
-    }
-    void save(const QString &name) {
-        const QImage image = window.grabWindow();
-        QVERIFY(!image.isNull());
-        QDir().mkpath(QStringLiteral(GALLERY_DIR));
-        QVERIFY(image.save(QStringLiteral(GALLERY_DIR "/settings-%1.png").arg(name)));
-    }
-    void type(const QString &text) {
-        for (QChar c : text)
-            QTest::keyClick(&window, c.toLatin1());
+        SettingsWindowRig::click(item);
     }
     QString text(const QString &name) const {
         QQuickItem *item = named(name);
         return item ? item->property("text").toString() : QString();
     }
 
-    SettingsFixture f;
-    HotKeyRegistry registry;
-    std::unique_ptr<Controls> controls;
-    std::unique_ptr<StripTiler> strip;
-    std::unique_ptr<AutoTiler> tiler;
-    std::unique_ptr<HoverBar> hoverBar;
-    std::unique_ptr<Dimmer> dimmer;
-    std::unique_ptr<Borders> borders;
-    std::unique_ptr<MouseFocus> mouseFocus;
-    std::unique_ptr<SwitchFeedback> feedback;
-    std::unique_ptr<SettingsView> view;
-    QQuickWindow window;
-    std::unique_ptr<DesignContext> design;
-    QQmlEngine engine;
-    std::unique_ptr<QObject> object;
+    Controls *controls;
+    StripTiler *strip;
+    AutoTiler *tiler;
+    HoverBar *hoverBar;
+    Dimmer *dimmer;
+    Borders *borders;
+    MouseFocus *mouseFocus;
+    SwitchFeedback *feedback;
 };
 
 constexpr qint64 ctl = 0x1000, opt = 0x800, cmd = 0x100;
@@ -164,12 +87,7 @@ class TestAdvancedViews : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        previousHandler = qInstallMessageHandler(recordWarnings);
-    }
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
-    void init() { warnings.clear(); }
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void statesRender_data() {
         QTest::addColumn<QString>("state");
@@ -217,8 +135,8 @@ private slots:
             rig.settle();
             QCOMPARE(rig.text(QStringLiteral("questionTitle")), QStringLiteral("macOS uses ⌘Space for Spotlight"));
         }
-        rig.save(state + (dark ? "-dark" : "-light"));
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY(!rig.saveToGallery("settings-" + state + (dark ? "-dark" : "-light")).isNull());
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 
     // A recorder pressed, then keys typed into the window: a key without
@@ -243,7 +161,7 @@ private slots:
         QCOMPARE(rig.controls->shortcuts().shortcut(ShortcutAction::undo), (Shortcut{32, ctl | opt}));
         // The key is registered again for the action (undo is the second action).
         QCOMPARE(rig.f.desk.registeredHotKeys().value(2), (QPair<quint32, quint32>(32, ctl | opt)));
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 
     void groupsAndButtonsFollowAdvanced() {
@@ -261,7 +179,7 @@ private slots:
         rig.click(rig.named(QStringLiteral("vimKeys")));
         QCOMPARE(rig.controls->shortcuts().changed.size(), 7);
         QVERIFY(rig.named(QStringLiteral("segment-Windows")));
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 
     void stripWidthsField() {
@@ -287,7 +205,7 @@ private slots:
         QVERIFY(!rig.named(QStringLiteral("refusedLine")));
         QCOMPARE(field->property("text").toString(), QStringLiteral("25, 50, 75, 100"));
         QCOMPARE(rig.strip->presets(), (QList<double>{0.25, 0.5, 0.75, 1}));
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 
     void sectionTilesAndCards() {
@@ -309,7 +227,7 @@ private slots:
         rig.borders->setStyle(Borders::Style::glow);
         rig.settle();
         QVERIFY(rig.named(QStringLiteral("borderColourRow")));
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 
     // Typing in the sidebar's field shows the results; opening "Hover bar"
@@ -326,7 +244,7 @@ private slots:
         QCOMPARE(rig.view->search(), QString());
         QCOMPARE(rig.page()->objectName(), QStringLiteral("advancedPage"));
         QVERIFY(rig.named(QStringLiteral("hoverBarRow")));
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 };
 

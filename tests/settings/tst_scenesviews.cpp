@@ -2,46 +2,17 @@
 // warning in both appearances, are written to <build>/gallery/scenes-*.png
 // (the whole page and each card), and their controls write the Scene.
 
-#include "SettingsFixture.h"
+#include "SettingsWindowRig.h"
 
-#include "engine/HotKeyRegistry.h"
 #include "input/Controls.h"
 #include "model/SceneLibrary.h"
 #include "settings/SceneEditor.h"
-#include "ui/design/DesignContext.h"
 
-#include <QDir>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
 
 using namespace tw;
 
 namespace {
-
-QStringList warnings;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) warnings.append(message);
-    if (previousHandler) previousHandler(type, context, message);
-}
-
-template <typename T = QQuickItem> T *findNamed(QObject *root, const QString &name) {
-    QList<QObject *> pending{root};
-    while (!pending.isEmpty()) {
-        QObject *next = pending.takeFirst();
-        if (next != root && next->objectName() == name)
-            if (T *typed = qobject_cast<T *>(next)) return typed;
-        pending += next->children();
-        if (auto *item = qobject_cast<QQuickItem *>(next))
-            for (QQuickItem *child : item->childItems())
-                if (!pending.contains(child)) pending.append(child);
-    }
-    return nullptr;
-}
 
 // A Scene with something on every card.
 DeskScene fullScene() {
@@ -89,13 +60,10 @@ DeskScene plainScene(const QString &name, const QString &colour, bool archived =
     return s;
 }
 
-struct ScenesRig {
-    explicit ScenesRig(Appearance appearance) : registry(*f.desk.platform().hotKeys) {
-        f.desk.setAppearance(appearance);
-        f.desk.setReduceMotion(true);
-        f.desk.clock().runUntilIdle();
-        controls = std::make_unique<Controls>(f.desk.platform(), registry);
-        library = std::make_unique<SceneLibrary>(f.desk.platform().appDataDir);
+struct ScenesRig : SettingsWindowRig {
+    explicit ScenesRig(Appearance appearance) : SettingsWindowRig(appearance) {
+        controls = own<Controls>(f.desk.platform(), registry);
+        library = own<SceneLibrary>(f.desk.platform().appDataDir);
         library->add(fullScene());
         library->add(plainScene(QStringLiteral("Calls"), QStringLiteral("#10B981")));
         library->add(plainScene(QStringLiteral("Old Project"), QStringLiteral("#F59E0B"), true));
@@ -103,76 +71,20 @@ struct ScenesRig {
             f.desk.addApp({.bundleID = QString::fromLatin1(app), .name = QString::fromLatin1(app).section('.', -1)});
         f.extras.outputs = {{QStringLiteral("speakers"), QStringLiteral("Speakers")}};
         SettingsServices s = f.services();
-        s.controls = controls.get();
-        s.library = library.get();
+        s.controls = controls;
+        s.library = library;
         s.sound = &f.extras;
         s.chooseFiles = [this](const FileRequest &) { return answers.isEmpty() ? QStringList() : answers.takeFirst(); };
-        view = std::make_unique<SettingsView>(s);
+        makeView(s);
         view->setAdvanced(true);
         view->selectPage(QStringLiteral("scenes"));
-        design = std::make_unique<DesignContext>(f.desk.platform());
-        DesignContext::install(engine, design.get());
-    }
-    ~ScenesRig() {
-        object.reset();
-        window.hide();
-        window.releaseResources();
-        QCoreApplication::processEvents();
-    }
-
-    QQuickItem *show() {
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tidewell/Settings/qml/SettingsWindow.qml")));
-        object.reset(component.createWithInitialProperties({{"view", QVariant::fromValue<QObject *>(view.get())}}));
-        if (!object) {
-            for (const QQmlError &e : component.errors())
-                warnings.append(e.toString());
-            return nullptr;
-        }
-        auto *item = qobject_cast<QQuickItem *>(object.get());
-        item->setParentItem(window.contentItem());
-        window.resize(1000, 632);
-        window.show();
-        settle();
-        return item;
-    }
-    void settle() {
-        for (int i = 0; i < 6; ++i) {
-            f.desk.clock().runUntilIdle();
-            QCoreApplication::processEvents();
-        }
-    }
-    QQuickItem *page() const {
-        return findNamed(object.get(), QStringLiteral("pageLoader"))->property("item").value<QQuickItem *>();
-    }
-    void showWholePage() {
-        auto *root = qobject_cast<QQuickItem *>(object.get());
-        const qreal tall = std::max<qreal>(632, page()->property("contentHeight").toReal());
-        root->setHeight(tall);
-        window.resize(1000, int(tall));
-        settle();
-    }
-    void click(QQuickItem *item) {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-        settle();
-    }
-    void type(const char *text) {
-        for (const char *c = text; *c; ++c)
-            QTest::keyClick(&window, *c);
     }
     ScenesPage &scenes() { return *view->scenes(); }
     SceneEditor &editor() { return *view->scenes()->editor(); }
 
-    SettingsFixture f;
-    HotKeyRegistry registry;
-    std::unique_ptr<Controls> controls;
-    std::unique_ptr<SceneLibrary> library;
-    std::unique_ptr<SettingsView> view;
+    Controls *controls;
+    SceneLibrary *library;
     QList<QStringList> answers;
-    QQuickWindow window;
-    std::unique_ptr<DesignContext> design;
-    QQmlEngine engine;
-    std::unique_ptr<QObject> object;
 };
 
 } // namespace
@@ -181,10 +93,6 @@ class TestScenesViews : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(recordWarnings); }
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
-    void init() { warnings.clear(); }
-
     void pageAndCardsRender_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << false;
@@ -205,10 +113,8 @@ private slots:
         rig.showWholePage();
 
         const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
-        const QImage image = rig.window.grabWindow();
+        const QImage image = rig.saveToGallery(QStringLiteral("scenes-page-") + theme);
         QVERIFY(!image.isNull());
-        QDir().mkpath(QStringLiteral(GALLERY_DIR));
-        QVERIFY(image.save(QStringLiteral(GALLERY_DIR "/scenes-page-%1.png").arg(theme)));
         const qreal ratio = image.devicePixelRatio();
         for (const char *card :
              {"layoutCard", "opensWithCard", "switchingCard", "systemCard", "projectCard", "keepCard"}) {
@@ -218,7 +124,7 @@ private slots:
             const QImage crop = image.copy(QRectF(r.topLeft() * ratio, r.size() * ratio).toRect());
             QVERIFY(crop.save(QStringLiteral(GALLERY_DIR "/scenes-%1-%2.png").arg(QString::fromLatin1(card), theme)));
         }
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 
     void controlsWriteTheScene() {
@@ -262,7 +168,7 @@ private slots:
         rig.settle();
         QCOMPARE(rig.library->scenes().size(), 2);
         QCOMPARE(rig.editor().name(), QStringLiteral("Deep Work"));
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 
     void withoutAdvancedOnlyTheLayoutCard() {
@@ -274,7 +180,7 @@ private slots:
         for (const char *card : {"opensWithCard", "switchingCard", "systemCard", "projectCard", "keepCard"})
             QVERIFY2(!findNamed(root, QString::fromLatin1(card))->isVisible(), card);
         QVERIFY(findNamed(root, QStringLiteral("deleteScene"))->isVisible());
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 };
 

@@ -2,117 +2,31 @@
 // warning in both appearances and is written to <build>/gallery/settings-*.png;
 // the sidebar, the badge, the setup rows and the page actions answer.
 
-#include "SettingsFixture.h"
+#include "SettingsWindowRig.h"
 
 #include "engine/ActivityLog.h"
-#include "engine/HotKeyRegistry.h"
 #include "input/Controls.h"
 #include "strip/StripTiler.h"
-#include "ui/design/DesignContext.h"
 
-#include <QDir>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtTest>
 
 using namespace tw;
 
 namespace {
 
-QStringList warnings;
-QtMessageHandler previousHandler = nullptr;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) warnings.append(message);
-    if (previousHandler) previousHandler(type, context, message);
-}
-
-template <typename T = QQuickItem> T *findNamed(QObject *root, const QString &name) {
-    QList<QObject *> pending{root};
-    while (!pending.isEmpty()) {
-        QObject *next = pending.takeFirst();
-        if (next != root && next->objectName() == name)
-            if (T *typed = qobject_cast<T *>(next)) return typed;
-        pending += next->children();
-        if (auto *item = qobject_cast<QQuickItem *>(next))
-            for (QQuickItem *child : item->childItems())
-                if (!pending.contains(child)) pending.append(child);
-    }
-    return nullptr;
-}
-
 // One settings window on a desk with controls and a strip, in one appearance.
-struct WindowRig {
-    explicit WindowRig(Appearance appearance) : registry(*f.desk.platform().hotKeys) {
-        f.desk.setAppearance(appearance);
-        f.desk.setReduceMotion(true);
-        f.desk.clock().runUntilIdle();
-        controls = std::make_unique<Controls>(f.desk.platform(), registry);
-        strip = std::make_unique<StripTiler>(f.desk.platform());
+struct WindowRig : SettingsWindowRig {
+    explicit WindowRig(Appearance appearance) : SettingsWindowRig(appearance) {
+        controls = own<Controls>(f.desk.platform(), registry);
+        strip = own<StripTiler>(f.desk.platform());
         SettingsServices s = f.services();
-        s.controls = controls.get();
-        s.strip = strip.get();
-        view = std::make_unique<SettingsView>(s);
-        design = std::make_unique<DesignContext>(f.desk.platform());
-        DesignContext::install(engine, design.get());
-    }
-    ~WindowRig() {
-        object.reset();
-        window.hide();
-        window.releaseResources();
-        QCoreApplication::processEvents();
+        s.controls = controls;
+        s.strip = strip;
+        makeView(s);
     }
 
-    QQuickItem *show() {
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tidewell/Settings/qml/SettingsWindow.qml")));
-        object.reset(component.createWithInitialProperties({{"view", QVariant::fromValue<QObject *>(view.get())}}));
-        if (!object) {
-            for (const QQmlError &e : component.errors())
-                warnings.append(e.toString());
-            return nullptr;
-        }
-        auto *item = qobject_cast<QQuickItem *>(object.get());
-        item->setParentItem(window.contentItem());
-        window.resize(1000, 632);
-        window.show();
-        settle();
-        return item;
-    }
-    void settle() {
-        for (int i = 0; i < 6; ++i) {
-            f.desk.clock().runUntilIdle();
-            QCoreApplication::processEvents();
-        }
-    }
-    QQuickItem *page() const {
-        return findNamed(object.get(), QStringLiteral("pageLoader"))->property("item").value<QQuickItem *>();
-    }
-    // The whole page in the window, however tall.
-    void showWholePage() {
-        auto *root = qobject_cast<QQuickItem *>(object.get());
-        const qreal tall = std::max<qreal>(632, page()->property("contentHeight").toReal());
-        root->setHeight(tall);
-        window.resize(1000, int(tall));
-        settle();
-    }
-    void click(QQuickItem *item) {
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-        settle();
-    }
-
-    SettingsFixture f;
-    HotKeyRegistry registry;
-    std::unique_ptr<Controls> controls;
-    std::unique_ptr<StripTiler> strip;
-    std::unique_ptr<SettingsView> view;
-    // Declared before the engine and the items, so they go first.
-    QQuickWindow window;
-    std::unique_ptr<DesignContext> design;
-    QQmlEngine engine;
-    std::unique_ptr<QObject> object;
+    Controls *controls;
+    StripTiler *strip;
 };
 
 } // namespace
@@ -121,10 +35,6 @@ class TestSettingsViews : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(recordWarnings); }
-    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
-    void init() { warnings.clear(); }
-
     void everyPageLoadsAndRenders_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("dark");
@@ -157,11 +67,8 @@ private slots:
                      true);
 
         rig.showWholePage();
-        const QImage image = rig.window.grabWindow();
-        QVERIFY(!image.isNull());
-        QDir().mkpath(QStringLiteral(GALLERY_DIR));
-        QVERIFY(image.save(QStringLiteral(GALLERY_DIR "/settings-%1-%2.png").arg(page, dark ? "dark" : "light")));
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY(!rig.saveToGallery(QStringLiteral("settings-%1-%2").arg(page, dark ? "dark" : "light")).isNull());
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 
     void sidebarMovesBetweenPages() {
@@ -182,7 +89,7 @@ private slots:
         rig.view->setAdvanced(false);
         rig.settle();
         QCOMPARE(rig.page()->objectName(), QStringLiteral("generalPage"));
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 
     void setupPageAndBadgeFollowTheDesk() {
@@ -210,7 +117,7 @@ private slots:
         rig.view->selectPage(QStringLiteral("general"));
         rig.settle();
         QVERIFY(!rig.view->setup()->active());
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 
     void pageActions() {
@@ -243,7 +150,7 @@ private slots:
         rig.settle();
         rig.click(findNamed(rig.page(), QStringLiteral("reportProblem")));
         QVERIFY(findNamed<QObject>(rig.page(), QStringLiteral("mailFallback"))->property("visible").toBool());
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 };
 
