@@ -29,19 +29,6 @@ struct Outcome {
     QString err;
 };
 
-QProcessEnvironment environmentFor(const QTemporaryDir &home, const QByteArray &display) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    writeSetUpSettings(home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // it draws its overlays on the desk
-    if (display.isEmpty())
-        env.remove(QStringLiteral("DISPLAY"));
-    else
-        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-    return env;
-}
-
 // Runs tidewell to its end (it is expected to end by itself).
 Outcome runToEnd(const QStringList &arguments, const QProcessEnvironment &env) {
     QProcess p;
@@ -112,7 +99,9 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, code);
         QFETCH(QString, said);
-        const Outcome o = runToEnd(arguments, environmentFor(home_, {}));
+        const QProcessEnvironment env = tidewellEnvironment(home_.path(), {});
+        QVERIFY(!env.isEmpty());
+        const Outcome o = runToEnd(arguments, env);
         QCOMPARE(o.code, code);
         if (code == 0) {
             QVERIFY2(o.out.contains(said), qPrintable(o.out));
@@ -131,8 +120,9 @@ private slots:
         QString why;
         if (!xvfb.start(&why)) QSKIP(qPrintable(why));
         xvfb.stopWindowManager();
-        const Outcome o =
-            runToEnd({QStringLiteral("--display=") + QString::fromLatin1(xvfb.display())}, environmentFor(home_, {}));
+        const QProcessEnvironment env = tidewellEnvironment(home_.path(), {});
+        QVERIFY(!env.isEmpty());
+        const Outcome o = runToEnd({QStringLiteral("--display=") + QString::fromLatin1(xvfb.display())}, env);
         QCOMPARE(o.code, 1);
         QVERIFY2(o.err.startsWith(QStringLiteral("tidewell: No EWMH window manager runs on the X display \"%1\"")
                                       .arg(QString::fromLatin1(xvfb.display()))),
@@ -166,7 +156,8 @@ private slots:
             }
             return covered > qint64(screen.width()) * screen.height() * 8 / 10;
         };
-        const QProcessEnvironment env = environmentFor(home_, xvfb.display());
+        const QProcessEnvironment env = tidewellEnvironment(home_.path(), xvfb.display());
+        QVERIFY(!env.isEmpty());
         // Qt must be on the display named, not on $DISPLAY.
         QProcessEnvironment elsewhere = env;
         elsewhere.insert(QStringLiteral("DISPLAY"), QStringLiteral(":999"));
@@ -225,7 +216,8 @@ private slots:
         QVERIFY(desk.isValid());
         x11::Connection &c = desk.connection();
         QTemporaryDir home;
-        const QProcessEnvironment env = environmentFor(home, xvfb.display());
+        const QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
+        QVERIFY(!env.isEmpty());
         const QString title = QStringLiteral("Tidewell Settings");
         const auto settingsWindows = [&] {
             QList<xcb_window_t> found;
@@ -329,7 +321,8 @@ private slots:
             return w && !w->minimized && WindowEngine::framesMatch(w->frame, target(app));
         };
 
-        QProcessEnvironment env = environmentFor(home, xvfb.display());
+        QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
+        QVERIFY(!env.isEmpty());
         env.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("share")) + ":/usr/share");
         QProcess p;
         QString said;
@@ -429,7 +422,9 @@ private slots:
         QString said;
         connect(&p, &QProcess::readyReadStandardError, this,
                 [&] { said += QString::fromLocal8Bit(p.readAllStandardError()); });
-        p.setProcessEnvironment(environmentFor(home, xvfb.display()));
+        const QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
+        QVERIFY(!env.isEmpty());
+        p.setProcessEnvironment(env);
         p.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
         QVERIFY(p.waitForStarted(5000));
         const QString picker = QStringLiteral("Scene picker"), sheet = QStringLiteral("Keyboard shortcuts");

@@ -22,12 +22,6 @@ private:
     XvfbDesk xvfb_;
     QTemporaryDir home_;
 
-    QByteArray newSceneWindow() {
-        QByteArray out;
-        if (!xvfb_.run("xdotool", {"search", "--name", "^New Scene$"}, &out)) return {};
-        return out.split('\n').value(0).trimmed();
-    }
-
 private slots:
     void captureAndSave() {
         QString why;
@@ -37,25 +31,16 @@ private slots:
         xvfb_.xterm("three", "60x20+10+400");
 
         QProcess app;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
-        QVERIFY(writeSetUpSettings(home_.filePath("config")));
-        env.insert("XDG_DATA_HOME", home_.filePath("data"));
-        env.remove("QT_QPA_PLATFORM");
+        const QProcessEnvironment env = tidewellEnvironment(home_.path(), xvfb_.display());
+        QVERIFY(!env.isEmpty());
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start(TIDEWELL_EXECUTABLE, {"--display", QString::fromLatin1(xvfb_.display()), "--new-scene"});
         QVERIFY(app.waitForStarted(5000));
 
         QByteArray window;
-        QVERIFY(QTest::qWaitFor([&] { return !(window = newSceneWindow()).isEmpty(); }, waitMs));
-        QVERIFY(xvfb_.run("xdotool", {"windowactivate", "--sync", window}));
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                QByteArray active;
-                return xvfb_.run("xdotool", {"getactivewindow"}, &active) && active.trimmed() == window;
-            },
-            waitMs));
+        QVERIFY(QTest::qWaitFor([&] { return !(window = xvfb_.shownWindow("^New Scene$")).isEmpty(); }, waitMs));
+        QVERIFY(xvfb_.activate(window, waitMs));
         // Keys reach the view once it is drawn; a loaded machine draws late.
         QTest::qWait(1500);
         QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTest>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -174,6 +175,30 @@ bool XvfbDesk::run(const QString &program, const QStringList &arguments, QByteAr
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+QByteArray XvfbDesk::shownWindow(const QString &titlePattern) {
+    QByteArray out;
+    if (!run(QStringLiteral("xdotool"),
+             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern}, &out))
+        return {};
+    return out.split('\n').value(0).trimmed();
+}
+
+bool XvfbDesk::activate(const QByteArray &window, int timeoutMs) {
+    const auto active = [&] {
+        QByteArray now;
+        return run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}, &now) && now.trimmed() == window;
+    };
+    // Asks again while it waits: a raise that lands late takes the focus back,
+    // and one request would then wait in vain.
+    return QTest::qWaitFor(
+        [&] {
+            if (active()) return true;
+            run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::fromLatin1(window)});
+            return QTest::qWaitFor(active, 1000);
+        },
+        timeoutMs);
+}
+
 int XvfbDesk::runTest(int argc, char **argv, const std::function<int(int, char **)> &exec) {
     XvfbDesk desk;
     QString why;
@@ -223,6 +248,20 @@ bool writeSetUpSettings(const QString &configHome) {
     if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) return false;
     const QByteArray text = R"({"values": {"onboarded": {"bool": true}, "arranged": {"bool": true}}, "version": 1})";
     return file.write(text) == text.size();
+}
+
+QProcessEnvironment tidewellEnvironment(const QString &home, const QByteArray &display) {
+    const QString config = home + QStringLiteral("/config");
+    if (!writeSetUpSettings(config)) return {};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // it draws its windows and overlays on the desk
+    if (display.isEmpty())
+        env.remove(QStringLiteral("DISPLAY"));
+    else
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    return env;
 }
 
 void sendKey(xcb_connection_t *c, quint32 keysym, bool down) {

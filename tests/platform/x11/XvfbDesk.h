@@ -7,9 +7,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 struct xcb_connection_t;
-#include <memory>
 
 // A private X server with openbox, and the clients a test starts on it. The
 // fixture owns every process and stops them all when it goes.
@@ -35,6 +35,12 @@ public:
     QProcess *xterm(const QString &title, const QString &geometry);
     // Runs a tool to its end (xrandr, ...); true when it exited with 0.
     bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr);
+    // The first shown window whose title matches the pattern (a regular
+    // expression, as xdotool reads it); empty when none shows.
+    QByteArray shownWindow(const QString &titlePattern);
+    // Asks the window manager to activate the window until it names it
+    // active; false when it has not after timeoutMs.
+    bool activate(const QByteArray &window, int timeoutMs);
 
     // For tests whose windows Qt draws on the desk: starts a desk, points Qt
     // at it, then makes the application and runs the test on it. running()
@@ -65,6 +71,11 @@ private:
 // and "arranged"), so it starts without its setup window and with its keys.
 // A settings file already there is left as it is.
 bool writeSetUpSettings(const QString &configHome);
+
+// The environment for a tidewell child: settings (set up, as above) and data
+// under home, DISPLAY set to the display (removed when it is empty) and Qt
+// on it rather than offscreen. Empty when the settings cannot be written.
+QProcessEnvironment tidewellEnvironment(const QString &home, const QByteArray &display);
 
 // Presses the keys (keysyms) in order through XTest, releases them in reverse
 // and flushes.

@@ -67,11 +67,8 @@ private slots:
         QVERIFY(!tiled(2));
 
         QProcess app;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
-        QVERIFY(writeSetUpSettings(home_.filePath(QStringLiteral("config"))));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // it draws its overlays on the desk
+        const QProcessEnvironment env = tidewellEnvironment(home_.path(), xvfb_.display());
+        QVERIFY(!env.isEmpty());
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start(QStringLiteral(TIDEWELL_EXECUTABLE),
