@@ -54,7 +54,6 @@ private:
         xcb_test_fake_input(conn.xcb(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, conn.root(), qint16(root.x()),
                             qint16(root.y()), 0);
         conn.flush();
-        QTest::qWait(50);
     }
     std::optional<QRectF> termFrame() { return rig_.engine->frame(term_); }
     // Waits for the drawn screen to settle after a change.
@@ -147,8 +146,15 @@ private slots:
         stash.setEngine(rig_.engine.get());
         const QRectF area = WindowEngine::displays(rig_.platform).value(0).visible;
         const QRectF home = termFrame().value_or(QRectF());
+        // Stash takes the focused window: the desk must have said which it is.
+        const auto termFocused = [&] {
+            const auto w = rig_.engine->focusedWindow();
+            return w && w->id() == term_.id();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(termFocused(), waitMs);
         stash.toggle();
         QCOMPARE(stash.items().size(), size_t(1));
+        const auto peeking = [&] { return stash.items().begin()->second.peeking; };
         auto tucked = [&] {
             const auto f = termFrame();
             return f && f->left() >= area.right() - 40 && f->left() <= area.right() - 10;
@@ -156,9 +162,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tucked(), waitMs);
         const QRectF sliver = *termFrame();
 
+        // Each pointer move is one event: first the stash sees it, then the window moves.
         pointerTo(QPoint(int(area.right()) - 5, int(sliver.center().y())));
+        QTRY_VERIFY_WITH_TIMEOUT(peeking(), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(termFrame() && std::abs(termFrame()->right() - area.right()) <= 2, waitMs);
         pointerTo(QPoint(40, 40));
+        QTRY_VERIFY_WITH_TIMEOUT(!peeking(), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(tucked(), waitMs);
 
         stash.releaseAll();
