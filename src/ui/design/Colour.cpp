@@ -156,7 +156,10 @@ QColor withContrast(const QColor &colour, const QColor &against, double ratio) {
     QColor c = colour.toRgb();
     c.setAlpha(255);
     for (int step = 0; step < 100 && contrastRatio(c, against) < ratio; ++step) {
-        const auto move = [darken](int v) { return darken ? v * 95 / 100 : v + std::max(1, (255 - v) / 10); };
+        // A full channel stays full: past 255 QColor takes the value as invalid and the colour goes grey.
+        const auto move = [darken](int v) {
+            return darken ? v * 95 / 100 : std::min(255, v + std::max(1, (255 - v) / 10));
+        };
         c = QColor(move(c.red()), move(c.green()), move(c.blue()));
     }
     return c;

@@ -17,6 +17,9 @@
 #include <QThreadPool>
 #include <QTranslator>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace tw;
 
 namespace {
@@ -171,6 +174,9 @@ private slots:
                                                     << "#DCDCDC" << 4.5;
         QTest::newRow("dark red text on a dark button") << "#962F2D"
                                                         << "#3E3E3E" << 4.5;
+        // A channel already full stays full while the others rise.
+        QTest::newRow("bright red text on a dark button") << "#FF6961"
+                                                          << "#3E3E3E" << 4.5;
         QTest::newRow("black already reads") << "#000000"
                                              << "#DCDCDC" << 4.5;
     }
@@ -181,7 +187,9 @@ private slots:
         const QColor made = withContrast(QColor(colour), QColor(against), ratio);
         QVERIFY2(contrastRatio(made, QColor(against)) >= ratio, qPrintable(made.name()));
         if (contrastRatio(QColor(colour), QColor(against)) >= ratio) QCOMPARE(made, QColor(colour));
-        QCOMPARE(made.hue() / 10, QColor(colour).hue() / 10); // its own hue, near enough
+        // Still a colour, of its own hue near enough.
+        const int hue = QColor(colour).hue(), drift = std::abs(made.hue() - hue);
+        if (hue >= 0) QVERIFY2(made.hue() >= 0 && std::min(drift, 360 - drift) <= 10, qPrintable(made.name()));
     }
 
     // Placeholder icons of applications: white letters at 4.5:1, and the sample
