@@ -43,7 +43,7 @@ void OnboardingHost::open() {
         a.onDone = [this] { finishOnboarding(); };
         a.captureTabs = [this](const QUuid &id, const QStringList &apps) { captureTabs(id, apps); };
         a.showHint = [this] { hint_->show(); };
-        view_ = std::make_unique<OnboardingView>(app_.platform(), c, std::move(a), pages);
+        view_ = std::make_unique<OnboardingView>(app_.platform(), c, std::move(a));
         Relauncher relauncher{QCoreApplication::applicationFilePath(), QCoreApplication::applicationPid(),
                               [](const QString &program, const QStringList &arguments) {
                                   return QProcess::startDetached(program, arguments);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "onboarding/OnboardingView.h"
-
 #include <QObject>
 #include <QStringList>
 #include <QUuid>
@@ -13,6 +11,7 @@ namespace tw {
 
 class LanguageMenu;
 class MenuBarHint;
+class OnboardingView;
 class OnboardingWindow;
 class TidewellApp;
 class Tray;
@@ -30,9 +29,6 @@ public:
 
     // Reads the open tabs of these browsers into the Scene of this id.
     std::function<void(const QUuid &, const QStringList &)> captureTabs = [](const QUuid &, const QStringList &) {};
-    // The introduction, feature browser and layout preview the wizard shows,
-    // set before the window is first opened (the feature tour's views).
-    OnboardingView::Pages pages;
 
     // At start and at every change of trust: the window while not onboarded.
     void startUp();

@@ -3,6 +3,7 @@
 #include "engine/Accessibility.h"
 #include "engine/DiagnosticsLog.h"
 #include "engine/GuideProgress.h"
+#include "engine/WindowEngine.h"
 #include "input/Controls.h"
 #include "model/SceneLibrary.h"
 #include "overlays/Borders.h"
@@ -10,7 +11,6 @@
 #include "platform/Settings.h"
 #include "switching/DeskCapture.h"
 #include "tiling/AutoTiler.h"
-#include "tiling/TileGeometry.h"
 #include "ui/design/Colour.h"
 
 #include <algorithm>
@@ -36,12 +36,12 @@ QString trimmed(const QString &text) {
 
 } // namespace
 
-OnboardingView::OnboardingView(const Platform &platform, Controllers controllers, Actions actions, Pages pages,
-                               QObject *parent)
-    : QObject(parent), platform_(platform), c_(controllers), actions_(std::move(actions)), pages_(std::move(pages)),
-      name_(tr("Work")) {
-    // Without introduction pages the wizard shows at once.
-    intro_ = !pages_.intro.isEmpty() && !platform_.settings->boolValue(onboardedKey).value_or(false);
+OnboardingView::OnboardingView(const Platform &platform, Controllers controllers, Actions actions, QObject *parent)
+    : QObject(parent), platform_(platform), c_(controllers), actions_(std::move(actions)),
+      tour_(new TourModel(platform.settings, controllers.controls, this)), name_(tr("Work")) {
+    // The introduction's pictures are laid out on the displays of the moment.
+    tour_->displays = [platform] { return WindowEngine::displays(platform); };
+    intro_ = !platform_.settings->boolValue(onboardedKey).value_or(false);
     const auto changedAll = [this] { emit changed(); };
     connect(c_.library, &SceneLibrary::scenesChanged, this, [this] {
         emit changed();
@@ -172,17 +172,6 @@ bool OnboardingView::advanced() const { return platform_.settings->boolValue(adv
 
 void OnboardingView::setAdvanced(bool on) { platform_.settings->set(advancedKey, on); }
 
-QStringList OnboardingView::everydayFeatures() {
-    return {QStringLiteral("switch"),  QStringLiteral("picker"), QStringLiteral("undo"),
-            QStringLiteral("monitor"), QStringLiteral("strip"),  QStringLiteral("cheat")};
-}
-
-QStringList OnboardingView::otherFeatures() {
-    return {QStringLiteral("tile"),  QStringLiteral("stack"),   QStringLiteral("hover"),
-            QStringLiteral("focus"), QStringLiteral("noPeek"),  QStringLiteral("clean"),
-            QStringLiteral("stash"), QStringLiteral("windows"), QStringLiteral("display")};
-}
-
 int OnboardingView::prefixIndex() const { return int(prefixes.indexOf(c_.controls->prefix())); }
 
 void OnboardingView::setPrefixIndex(int index) {
@@ -225,22 +214,6 @@ QString OnboardingView::tileKind() const { return tileKindText(c_.tiler->kind())
 double OnboardingView::gap() const { return c_.tiler->gap(); }
 
 int OnboardingView::perScreenLimit() const { return c_.tiler->windowsPerScreen(); }
-
-QVariantList OnboardingView::previewFrames() const {
-    QVariantList out;
-    for (const QRectF &r : wizardPreviewFrames(c_.tiler->kind(), 4, c_.tiler->gap(), c_.tiler->windowsPerScreen()))
-        out.append(r);
-    return out;
-}
-
-QList<QRectF> OnboardingView::wizardPreviewFrames(TileKind kind, int count, double gap, int limit) {
-    // A limit below one is no limit; a count below one draws nothing.
-    const int shown = std::max(0, limit >= 1 ? std::min(count, limit) : count);
-    if (shown == 0) return {};
-    // The preview is 150 points wide: the gap is drawn to that scale.
-    const double unitGap = std::clamp(gap, 0.0, 40.0) / 150.0;
-    return tileFrames(shown, kind, {}, QRectF(0, 0, 1, 1), unitGap, 0.5);
-}
 
 QList<ShortcutAction> OnboardingView::finishKeyActions() const {
     const auto scene = madeScene();
@@ -312,7 +285,7 @@ void OnboardingView::skipSetup() {
 }
 
 void OnboardingView::showIntro() {
-    if (pages_.intro.isEmpty() || intro_) return;
+    if (intro_) return;
     intro_ = true;
     emit introChanged();
 }

@@ -4,13 +4,12 @@
 #include "model/DeskScene.h"
 #include "platform/Platform.h"
 #include "tiling/TileKind.h"
+#include "tour/TourModel.h"
 
 #include <QColor>
 #include <QObject>
 #include <QPointer>
-#include <QRectF>
 #include <QStringList>
-#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
@@ -59,8 +58,6 @@ class OnboardingView : public QObject {
     // Every day and Extras.
     Q_PROPERTY(QString openFeature READ openFeature WRITE setOpenFeature NOTIFY openFeatureChanged)
     Q_PROPERTY(bool advanced READ advanced WRITE setAdvanced NOTIFY advancedChanged)
-    Q_PROPERTY(QStringList everydayFeatures READ everydayFeatures CONSTANT)
-    Q_PROPERTY(QStringList otherFeatures READ otherFeatures CONSTANT)
     // Make it yours.
     Q_PROPERTY(int prefixIndex READ prefixIndex WRITE setPrefixIndex NOTIFY keysChanged)
     Q_PROPERTY(int borderIndex READ borderIndex WRITE setBorderIndex NOTIFY tilingChanged)
@@ -70,17 +67,14 @@ class OnboardingView : public QObject {
     Q_PROPERTY(QString tileKind READ tileKind NOTIFY tilingChanged)
     Q_PROPERTY(double gap READ gap NOTIFY tilingChanged)
     Q_PROPERTY(int perScreenLimit READ perScreenLimit NOTIFY tilingChanged)
-    Q_PROPERTY(QVariantList previewFrames READ previewFrames NOTIFY tilingChanged)
     // Finish.
     Q_PROPERTY(QVariantList finishKeys READ finishKeys NOTIFY keysChanged)
     Q_PROPERTY(QString keyCheck READ keyCheck NOTIFY keysChanged)
     Q_PROPERTY(QString cheatSheetKey READ cheatSheetKey NOTIFY keysChanged)
     Q_PROPERTY(bool heardKeys READ heardKeys NOTIFY keysChanged)
-    // Pages other parts of the program draw inside the wizard (empty: the
-    // wizard's own simple form).
-    Q_PROPERTY(QUrl introPage READ introPage CONSTANT)
-    Q_PROPERTY(QUrl featureBrowser READ featureBrowser CONSTANT)
-    Q_PROPERTY(QUrl layoutPreview READ layoutPreview CONSTANT)
+    // What the feature tour's views read: the introduction, the feature
+    // browser of Every day and Extras, the layout preview of Make it yours.
+    Q_PROPERTY(tw::TourModel *tour READ tour CONSTANT)
 
 public:
     struct Controllers {
@@ -106,18 +100,7 @@ public:
         // The desk's own page for granting access, where it has one.
         std::function<void()> openAccessSettings = [] {};
     };
-    // Views of other parts of the program: the introduction pages (root
-    // properties `wizard`, `controls`; signal `finished`), the feature
-    // browser (`features`, `columns`, `openFeature`; signal `opened(id)`)
-    // and the tile-layout preview (`kind`, `count`, `gap`, `limit`, `colour`).
-    struct Pages {
-        QUrl intro;
-        QUrl featureBrowser;
-        QUrl layoutPreview;
-    };
-
-    OnboardingView(const Platform &platform, Controllers controllers, Actions actions, Pages pages = {},
-                   QObject *parent = nullptr);
+    OnboardingView(const Platform &platform, Controllers controllers, Actions actions, QObject *parent = nullptr);
     ~OnboardingView() override;
 
     static constexpr int lastStep = 6;
@@ -162,8 +145,6 @@ public:
     void setOpenFeature(const QString &id);
     bool advanced() const;
     void setAdvanced(bool on);
-    static QStringList everydayFeatures();
-    static QStringList otherFeatures();
 
     int prefixIndex() const;
     void setPrefixIndex(int index);
@@ -181,12 +162,6 @@ public:
     QString tileKind() const;
     double gap() const;
     int perScreenLimit() const;
-    // Four windows laid out in the tiler's kind, limit and gap, in a unit
-    // rectangle (x, y, width, height per window).
-    QVariantList previewFrames() const;
-    // The preview's frames: `count` windows, or `limit` of them when a limit
-    // of one or more is set.
-    static QList<QRectF> wizardPreviewFrames(TileKind kind, int count, double gap, int limit);
 
     // The actions the Finish step lists, in order.
     QList<ShortcutAction> finishKeyActions() const;
@@ -196,9 +171,7 @@ public:
     QString cheatSheetKey() const;
     bool heardKeys() const { return heardKeys_; }
 
-    QUrl introPage() const { return pages_.intro; }
-    QUrl featureBrowser() const { return pages_.featureBrowser; }
-    QUrl layoutPreview() const { return pages_.layoutPreview; }
+    TourModel *tour() const { return tour_; }
 
     // --- The flow ---
     Q_INVOKABLE void goToStep(int delta);
@@ -246,7 +219,7 @@ private:
     Platform platform_;
     Controllers c_;
     Actions actions_;
-    Pages pages_;
+    TourModel *tour_;
     bool intro_ = false;
     int step_ = 0;
     bool forward_ = true;

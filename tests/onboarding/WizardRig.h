@@ -52,9 +52,9 @@ struct WizardRig {
     OnboardingView &makeUntrusted() {
         desk.setTrusted(false);
         distrusted = std::make_unique<Accessibility>(*platform.elements, *platform.clock);
-        return make({}, distrusted.get());
+        return make(distrusted.get());
     }
-    OnboardingView &make(OnboardingView::Pages pages = {}, Accessibility *trust = nullptr) {
+    OnboardingView &make(Accessibility *trust = nullptr) {
         OnboardingView::Actions a;
         a.switchTo = [this](const DeskScene &s) { switches.append(s.id); };
         a.undo = [this] { ++undos; };
@@ -65,7 +65,7 @@ struct WizardRig {
         view = std::make_unique<OnboardingView>(
             platform,
             OnboardingView::Controllers{trust ? trust : &access, &library, &engine, &controls, &tiler, &borders, &log},
-            std::move(a), std::move(pages));
+            std::move(a));
         return *view;
     }
 

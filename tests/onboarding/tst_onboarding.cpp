@@ -44,6 +44,33 @@ private slots:
         QVERIFY(view.forward());
     }
 
+    // The introduction first while not onboarded; seen again from the wizard,
+    // it leaves the wizard on its step.
+    void introduction_data() {
+        QTest::addColumn<bool>("onboarded");
+        QTest::newRow("first run") << false;
+        QTest::newRow("onboarded") << true;
+    }
+    void introduction() {
+        QFETCH(bool, onboarded);
+        WizardRig rig;
+        if (onboarded) rig.platform.settings->set(OnboardingView::onboardedKey, true);
+        OnboardingView &view = rig.make();
+        QCOMPARE(view.intro(), !onboarded);
+        QSignalSpy changes(&view, &OnboardingView::introChanged);
+        view.finishIntro();
+        QVERIFY(!view.intro());
+        view.resumeSetupStep();
+        view.goToStep(2);
+        QCOMPARE(view.step(), 3);
+        view.showIntro();
+        QVERIFY(view.intro());
+        view.showIntro();
+        view.finishIntro();
+        QCOMPARE(changes.size(), onboarded ? 2 : 3);
+        QCOMPARE(view.step(), 3);
+    }
+
     // Continue per step, and the accent: orange until the wizard has a Scene.
     void continueRule() {
         WizardRig rig;
@@ -317,7 +344,7 @@ private slots:
     }
 
     // The choices write the controllers; values the wizard does not offer
-    // select nothing; a limit below one is "All" and never breaks the preview.
+    // select nothing; a limit below one is "All".
     void choices() {
         WizardRig rig;
         OnboardingView &view = rig.make();
@@ -329,7 +356,6 @@ private slots:
         QCOMPARE(rig.borders.style(), Borders::Style::glow);
         rig.tiler.setKind(TileKind::threeColumns);
         QCOMPARE(view.tileKindIndex(), -1);
-        QCOMPARE(view.previewFrames().size(), 3);
         view.setTileKindIndex(3);
         QCOMPARE(rig.tiler.kind(), TileKind::mainSide);
         view.setPerScreenIndex(0);
@@ -338,24 +364,7 @@ private slots:
         rig.tiler.setWindowsPerScreen(7);
         QCOMPARE(view.perScreenIndex(), -1);
         view.setPerScreenIndex(2);
-        QCOMPARE(view.previewFrames().size(), 2);
-    }
-
-    void previewFrames_data() {
-        QTest::addColumn<int>("limit");
-        QTest::addColumn<int>("frames");
-        QTest::newRow("negative") << -3 << 4;
-        QTest::newRow("none") << 0 << 4;
-        QTest::newRow("one") << 1 << 1;
-        QTest::newRow("above the count") << 9 << 4;
-    }
-    void previewFrames() {
-        QFETCH(int, limit);
-        QFETCH(int, frames);
-        const QList<QRectF> out = OnboardingView::wizardPreviewFrames(TileKind::grid, 4, 8, limit);
-        QCOMPARE(out.size(), frames);
-        for (const QRectF &r : out)
-            QVERIFY(QRectF(0, 0, 1, 1).contains(r) && !r.isEmpty());
+        QCOMPARE(view.perScreenLimit(), 2);
     }
 
     void hintPlacement_data() {

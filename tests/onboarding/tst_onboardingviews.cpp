@@ -1,5 +1,6 @@
-// The setup window's views offscreen: Return through the steps, what each
-// step shows, the language question, with no QML warning; writes
+// The setup window's views offscreen: Return through the introduction and
+// the steps, what each step shows, the feature tour's browser and preview
+// inside the wizard, the language question, with no QML warning; writes
 // <build>/gallery/onboarding-*.png, light and dark.
 
 #include "../ui/design/DesignHarness.h"
@@ -18,6 +19,7 @@ namespace {
 struct ViewRig {
     DesignHarness h;
     WizardRig rig;
+    LanguageMenu language{*rig.platform.settings, Relauncher{}};
     QQuickItem *root = nullptr;
 
     explicit ViewRig(bool dark = false) {
@@ -34,9 +36,10 @@ struct ViewRig {
     bool load() {
         if (!rig.view) rig.make();
         h.engine.rootContext()->setContextProperty("testWizard", rig.view.get());
+        h.engine.rootContext()->setContextProperty("testLanguage", &language);
         root = h.show(QStringLiteral("Loader { width: 780; height: 512; Component.onCompleted: "
                                      "setSource(\"qrc:/tidewell/onboarding/OnboardingView.qml\", "
-                                     "{ wizard: testWizard }) }"));
+                                     "{ wizard: testWizard, languageMenu: testLanguage }) }"));
         settle();
         return root != nullptr;
     }
@@ -48,6 +51,20 @@ struct ViewRig {
     void returnKey() {
         QTest::keyClick(&h.window, Qt::Key_Return);
         settle();
+    }
+    void click(const QString &name) {
+        QQuickItem *item = find(name);
+        QVERIFY2(item, qPrintable(name));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        settle();
+    }
+    // The cards of the feature grid.
+    int cards() {
+        int n = 0;
+        for (QQuickItem *c : find("featureGrid")->childItems())
+            n += c->objectName().startsWith("feature-");
+        return n;
     }
     QString text(const QString &name) {
         QQuickItem *item = find(name);
@@ -79,6 +96,19 @@ private slots:
         QVERIFY(v.load());
         v.rig.view->resumeSetupStep();
         v.settle();
+        // The introduction first: Return pages through it, then the wizard.
+        QVERIFY(v.find("introTitle"));
+        QVERIFY(!v.find("wizardFrame")->isVisible());
+        QCOMPARE(v.text("introTitle"), "One key. Your whole Mac.");
+        for (int page = 1; page < 4; ++page)
+            v.returnKey();
+        QCOMPARE(v.text("introTitle"), "Nothing moves until you say so.");
+        QCOMPARE(v.text("introNext"), "Set Up Tidewell");
+        QCOMPARE(v.rig.view->step(), 1);
+        v.returnKey();
+        QVERIFY(!v.rig.view->intro());
+        QVERIFY(!v.find("intro")->property("item").value<QObject *>());
+        QVERIFY(v.find("wizardFrame")->isVisible());
         QCOMPARE(v.rig.view->step(), 1);
         QCOMPARE(v.text("kicker"), "Step 2 of 7");
         QCOMPARE(v.text("stepTitle"), "Make your first Scene");
@@ -111,10 +141,10 @@ private slots:
 
         v.returnKey();
         QCOMPARE(v.rig.view->step(), 3);
-        QVERIFY(v.find("card-cheat")->isVisible());
+        QVERIFY(v.find("feature-cheat")->isVisible());
         v.returnKey();
         QVERIFY(v.find("advancedRow")->isVisible());
-        QVERIFY(v.find("card-display")->isVisible());
+        QVERIFY(v.find("feature-display")->isVisible());
         v.returnKey();
         QCOMPARE(v.rig.view->step(), 5);
         QCOMPARE(v.find("perScreenPicker")->property("current").toInt(), 0);
@@ -138,6 +168,7 @@ private slots:
     void allowAccessStep() {
         ViewRig v;
         OnboardingView &view = v.rig.makeUntrusted();
+        view.finishIntro();
         QVERIFY(v.load());
         QVERIFY(v.find("instructions")->isVisible());
         QVERIFY(!v.find("accessOn")->isVisible());
@@ -152,6 +183,101 @@ private slots:
         QVERIFY(v.find("accessOn")->isVisible());
         QVERIFY(!v.find("instructions")->isVisible());
         QVERIFY(v.find("continue")->isEnabled());
+        QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
+    }
+
+    // "Skip Intro" and Escape leave the introduction on any page; seen again
+    // from the wizard, it starts on its first page and gives back the step.
+    void introduction() {
+        ViewRig v;
+        QVERIFY(v.load());
+        v.returnKey();
+        QCOMPARE(v.text("introTitle"), "A Scene is a desk you can come back to.");
+        v.click("skipIntro");
+        QVERIFY(!v.rig.view->intro());
+        v.rig.view->resumeSetupStep();
+        v.rig.view->goToStep(1);
+        v.settle();
+        QCOMPARE(v.text("kicker"), "Step 3 of 7");
+        v.click("seeIntro");
+        QVERIFY(v.rig.view->intro());
+        QCOMPARE(v.text("introTitle"), "One key. Your whole Mac.");
+        QVERIFY(!v.find("introBack")->isVisible());
+        // The wizard's Return waits while the introduction shows.
+        v.returnKey();
+        QCOMPARE(v.text("introTitle"), "A Scene is a desk you can come back to.");
+        QCOMPARE(v.rig.view->step(), 2);
+        QTest::keyClick(&v.h.window, Qt::Key_Escape);
+        v.settle();
+        QVERIFY(!v.rig.view->intro());
+        QCOMPARE(v.text("kicker"), "Step 3 of 7");
+        QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
+    }
+
+    // Every day and Extras show the tour's browser: six and nine cards, a card
+    // opens its page in place (hint and switch gone), Escape and a step change
+    // bring the grid back.
+    void featureSteps() {
+        ViewRig v;
+        OnboardingView &view = v.rig.make();
+        view.finishIntro();
+        QVERIFY(v.rig.library.add(v.rig.scene("Focus")));
+        view.resumeSetupStep();
+        view.goToStep(1);
+        QVERIFY(v.load());
+        QCOMPARE(view.step(), 3);
+        QCOMPARE(v.cards(), 6);
+        v.click("feature-undo");
+        QCOMPARE(view.openFeature(), "undo");
+        QVERIFY(v.find("featurePage")->isVisible());
+        QCOMPARE(v.text("featureTitle"), "Undo Layout");
+        QVERIFY(!v.find("featureHint")->isVisible());
+        QVERIFY(!v.find("featureSettings")->isVisible());
+        QTest::keyClick(&v.h.window, Qt::Key_Escape);
+        v.settle();
+        QCOMPARE(view.openFeature(), "");
+        QVERIFY(v.find("featureHint")->isVisible());
+
+        v.returnKey();
+        QCOMPARE(view.step(), 4);
+        QCOMPARE(v.cards(), 9);
+        v.click("feature-display");
+        QVERIFY(!v.find("advancedRow")->isVisible());
+        v.returnKey();
+        QCOMPARE(view.step(), 5);
+        QCOMPARE(view.openFeature(), "");
+        QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
+    }
+
+    // Make it yours: the tour's preview follows the pickers; past the limit,
+    // windows stack on the last tile.
+    void layoutPreview() {
+        ViewRig v;
+        OnboardingView &view = v.rig.make();
+        view.finishIntro();
+        QVERIFY(v.rig.library.add(v.rig.scene("Focus")));
+        view.resumeSetupStep();
+        view.goToStep(3);
+        QVERIFY(v.load());
+        QCOMPARE(view.step(), 5);
+        QQuickItem *preview = v.find("preview");
+        QVERIFY(preview);
+        QCOMPARE(preview->size(), QSizeF(150, 94));
+        QCOMPARE(preview->property("count").toInt(), 4);
+        view.setTiling(true);
+        view.setTileKindIndex(1); // columns
+        v.settle();
+        const auto frame = [&](int index) {
+            QQuickItem *w = DesignHarness::child(preview, QStringLiteral("window-%1").arg(index));
+            return w ? QRectF(w->position(), w->size()) : QRectF();
+        };
+        QVERIFY(frame(1).left() > frame(0).right());
+        QVERIFY(frame(3).left() > frame(2).right());
+        view.setPerScreenIndex(2);
+        v.settle();
+        QCOMPARE(preview->property("limit").toInt(), 2);
+        QVERIFY(frame(2).left() > frame(1).left() && frame(2).left() < frame(1).right());
+        QCOMPARE(frame(2).right(), frame(1).right());
         QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
     }
 
@@ -217,12 +343,20 @@ private slots:
         const QString look = dark ? "dark" : "light";
         {
             ViewRig v(dark);
-            v.rig.makeUntrusted();
+            v.rig.controls.apply();
+            OnboardingView &view = v.rig.makeUntrusted();
             QVERIFY(v.load());
+            v.save("onboarding-intro0-" + look + ".png");
+            v.returnKey();
+            v.returnKey();
+            v.save("onboarding-intro2-" + look + ".png");
+            view.finishIntro();
             v.save("onboarding-step0-" + look + ".png");
+            QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
         }
         ViewRig v(dark);
         v.rig.controls.apply();
+        v.rig.make().finishIntro();
         QVERIFY(v.load());
         v.save("onboarding-step0-trusted-" + look + ".png");
         v.rig.view->resumeSetupStep();
@@ -238,6 +372,16 @@ private slots:
             if (step == 2) v.rig.view->trySwitch();
             if (step == 5) v.rig.view->setTiling(true);
             v.save(QStringLiteral("onboarding-step%1-%2%3.png").arg(step).arg(step == 2 ? "switched-" : "", look));
+            if (step == 5) {
+                v.rig.view->setPerScreenIndex(2);
+                v.save("onboarding-step5-limit-" + look + ".png");
+            }
+            // A feature's page inside the step.
+            if (step == 3 || step == 4) {
+                v.rig.view->setOpenFeature(step == 3 ? "strip" : "tile");
+                v.save(QStringLiteral("onboarding-step%1-feature-%2.png").arg(step).arg(look));
+                v.rig.view->setOpenFeature({});
+            }
         }
         QVERIFY(v.rig.desk.pressHotKey(hotKeyId(ShortcutAction::cheatSheet)));
         v.rig.desk.clock().runUntilIdle();

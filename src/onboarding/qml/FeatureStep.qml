@@ -1,36 +1,48 @@
 import QtQuick
+import QtQuick.Templates as T
 import Tidewell.Design
+import Tidewell.Tour
 
-// Steps 3 and 4: the features as cards, three to a row, in the feature
-// browser when the program has one (its detail pages open in place), else
-// as plain cards. Step 4 adds the switch that shows the others everywhere.
+// Steps 3 and 4: the everyday or the other features in the tour's browser,
+// three to a row; a card opens the feature's page in place. Step 4 adds the
+// switch that shows the others everywhere.
 Column {
     id: root
 
     property var wizard
-    property var features: []
     property string hint
     property bool extras: false
     readonly property bool featureOpen: wizard.openFeature !== ""
 
-    // Names of the cards drawn without the browser.
-    readonly property var titles: ({
-        "switch": qsTr("Switch Scenes"), "picker": qsTr("Hold to pick a Scene"), "undo": qsTr("Undo Layout"),
-        "monitor": qsTr("Monitor memory"), "strip": qsTr("Scrolling strip"), "cheat": qsTr("Every shortcut"),
-        "tile": qsTr("Auto-tile"), "stack": qsTr("Stacks"), "hover": qsTr("Hover bar"), "focus": qsTr("Focus mode"),
-        "noPeek": qsTr("No peek"), "clean": qsTr("Clean Space"), "stash": qsTr("Stash"),
-        "windows": qsTr("Window switcher"), "display": qsTr("Move between displays")
-    })
-
     spacing: 8
+
+    // Each feature's page, and the grid again, start at the top.
+    Connections {
+        target: root.wizard
+        function onOpenFeatureChanged() { scroll.contentY = 0; }
+    }
 
     Flickable {
         id: scroll
         width: root.width
-        height: root.extras ? 236 : 292
+        // All the step's room, less the switch's row while it shows.
+        height: root.height - (advancedRow.visible ? advancedRow.height + root.spacing : 0)
         contentHeight: list.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+
+        // Shown while there is more than the room holds, in the trailing margin.
+        T.ScrollIndicator.vertical: T.ScrollIndicator {
+            objectName: "scrollIndicator"
+            x: scroll.width - width - 2
+            width: 4
+            contentItem: Rectangle {
+                implicitWidth: 4
+                radius: 2
+                color: Design.withAlpha(Design.primary, 0.25)
+                visible: scroll.contentHeight > scroll.height
+            }
+        }
 
         Column {
             id: list
@@ -45,57 +57,20 @@ Column {
                 color: Design.secondary
             }
 
-            Loader {
-                id: browser
+            FeatureBrowser {
+                objectName: "browser"
                 width: list.width
-                active: root.wizard.featureBrowser.toString() !== ""
-                source: root.wizard.featureBrowser
-                onLoaded: {
-                    item.features = root.features;
-                    item.columns = 3;
-                    if (item.opened) item.opened.connect(id => root.wizard.openFeature = id);
-                }
-                Binding {
-                    target: browser.item
-                    property: "openFeature"
-                    value: root.wizard.openFeature
-                    when: browser.status === Loader.Ready
-                }
-            }
-
-            Grid {
-                objectName: "cards"
-                visible: !browser.active
+                tour: root.wizard.tour
+                features: root.wizard.tour.features(root.extras ? "other" : "everyday")
                 columns: 3
-                spacing: 10
-                Repeater {
-                    model: browser.active ? [] : root.features
-                    delegate: Rectangle {
-                        required property string modelData
-                        objectName: "card-" + modelData
-                        width: (list.width - 20) / 3
-                        height: 58
-                        radius: 12
-                        color: Design.withAlpha(Design.primary, 0.04)
-                        border.width: 1
-                        border.color: Design.withAlpha(Design.primary, 0.07)
-                        Text {
-                            x: 12
-                            width: parent.width - 24
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: root.titles[parent.modelData] || parent.modelData
-                            wrapMode: Text.Wrap
-                            font.pixelSize: 13
-                            font.weight: Font.Medium
-                            color: Design.primary
-                        }
-                    }
-                }
+                openId: root.wizard.openFeature
+                onOpenRequested: id => root.wizard.openFeature = id
             }
         }
     }
 
     Row {
+        id: advancedRow
         objectName: "advancedRow"
         visible: root.extras && !root.featureOpen
         spacing: 8

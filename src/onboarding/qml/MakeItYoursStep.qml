@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Tidewell.Design
+import Tidewell.Tour
 
 // Step 5: the first choices, each written straight into its controller.
 Column {
@@ -166,41 +167,15 @@ Column {
             anchors.verticalCenter: rows.verticalCenter
             opacity: root.wizard.tiling ? 1 : 0.55
 
-            Loader {
-                id: preview
-                anchors.fill: parent
-                active: root.wizard.layoutPreview.toString() !== ""
-                source: root.wizard.layoutPreview
-                onLoaded: {
-                    item.count = 4;
-                    item.kind = Qt.binding(() => root.wizard.tileKind);
-                    item.gap = Qt.binding(() => root.wizard.gap);
-                    item.limit = Qt.binding(() => Math.max(0, root.wizard.perScreenLimit));
-                    item.colour = Qt.binding(() => root.wizard.accent);
-                }
-            }
-
-            // The wizard's own drawing, when no preview is installed.
-            Rectangle {
+            LayoutPreview {
                 objectName: "preview"
-                visible: !preview.active
                 anchors.fill: parent
-                radius: 8
-                color: Design.withAlpha(root.wizard.accent, 0.08)
-                border.width: 1
-                border.color: Design.withAlpha(root.wizard.accent, 0.2)
-                Repeater {
-                    model: root.wizard.previewFrames
-                    delegate: Rectangle {
-                        required property rect modelData
-                        x: 6 + modelData.x * (parent.width - 12)
-                        y: 6 + modelData.y * (parent.height - 12)
-                        width: modelData.width * (parent.width - 12)
-                        height: modelData.height * (parent.height - 12)
-                        radius: 4
-                        color: Design.withAlpha(root.wizard.accent, 0.55)
-                    }
-                }
+                tour: root.wizard.tour
+                count: 4
+                kind: root.wizard.tileKind
+                gap: root.wizard.gap
+                limit: root.wizard.perScreenLimit
+                colour: root.wizard.accent
             }
         }
     }

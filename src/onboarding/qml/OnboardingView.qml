@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Tidewell.Design
+import Tidewell.Tour
 
-// The setup window's content: the introduction pages (when the program has
-// them), then the seven-step wizard with its step list, header, step and footer.
+// The setup window's content: the introduction pages, then the seven-step
+// wizard with its step list, header, step and footer.
 Item {
     id: root
 
@@ -28,22 +29,30 @@ Item {
         else if (wizard.step === 1 && wizard.canCapture) wizard.captureFirstScene();
         else if (wizard.step === 2 && wizard.madeSceneName !== "") wizard.trySwitch();
     }
+    // The introduction has its own Return.
     Shortcut {
         sequences: ["Return", "Enter"]
+        enabled: !root.wizard.intro
         onActivated: root.mainAction()
     }
 
+    // Made afresh each time it shows, so it starts on its first page.
     Loader {
         id: intro
         objectName: "intro"
         anchors.fill: parent
         active: root.wizard.intro
-        source: root.wizard.introPage
-        onLoaded: {
-            item.wizard = root.wizard;
-            if (item.languageMenu !== undefined) item.languageMenu = root.languageMenu;
-            if (item.finished) item.finished.connect(() => root.wizard.finishIntro());
+        sourceComponent: OnboardingIntro {
+            tour: root.wizard.tour
+            languageMenu: root.languageMenu ? languageChoice : null
+            onFinished: root.wizard.finishIntro()
         }
+        onLoaded: if (!Design.reduceMotion) introFade.restart()
+        NumberAnimation { id: introFade; target: intro; property: "opacity"; from: 0; to: 1; duration: 200 }
+    }
+    Component {
+        id: languageChoice
+        LanguageMenu { menu: root.languageMenu }
     }
 
     Item {
@@ -51,6 +60,8 @@ Item {
         objectName: "wizardFrame"
         anchors.fill: parent
         visible: !root.wizard.intro
+        onVisibleChanged: if (visible && !Design.reduceMotion) wizardFade.restart()
+        NumberAnimation { id: wizardFade; target: wizardFrame; property: "opacity"; from: 0; to: 1; duration: 200 }
 
         // The glow in the wizard's colour, fading out downwards.
         Aura {
@@ -170,7 +181,6 @@ Item {
 
                     T.AbstractButton {
                         objectName: "seeIntro"
-                        visible: root.wizard.introPage.toString() !== ""
                         implicitWidth: introLabel.implicitWidth
                         implicitHeight: introLabel.implicitHeight
                         onClicked: root.wizard.showIntro()
@@ -324,7 +334,7 @@ Item {
         FeatureStep {
             wizard: root.wizard
             width: stepArea.width
-            features: root.wizard.everydayFeatures
+            height: stepArea.height
             hint: qsTr("Click one to see it.")
         }
     }
@@ -333,8 +343,8 @@ Item {
         FeatureStep {
             wizard: root.wizard
             width: stepArea.width
+            height: stepArea.height
             extras: true
-            features: root.wizard.otherFeatures
             hint: qsTr("You won't need these today. Each one is here when you do.")
         }
     }
