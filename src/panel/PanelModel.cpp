@@ -11,7 +11,6 @@
 #include "strip/StripTiler.h"
 #include "switching/SceneSwitcher.h"
 #include "tiling/AutoTiler.h"
-#include "tiling/TileGeometry.h"
 #include "ui/design/Colour.h"
 
 #include <QJsonObject>
@@ -81,7 +80,8 @@ QVariantMap notice(const QString &kind, const QString &detail, const QString &sy
 } // namespace
 
 PanelModel::PanelModel(PanelControllers controllers, PanelClosures closures, QObject *parent)
-    : QObject(parent), c_(controllers), f_(std::move(closures)) {
+    : QObject(parent), c_(controllers), f_(std::move(closures)),
+      tour_(new TourModel(controllers.settings, controllers.controls, this)) {
     if (auto *a = c_.accessibility) connect(a, &Accessibility::isTrustedChanged, this, &PanelModel::changed);
     if (auto *l = c_.library) {
         connect(l, &SceneLibrary::scenesChanged, this, &PanelModel::changed);
@@ -712,17 +712,6 @@ QVariant PanelModel::dontTile() const {
 void PanelModel::setDontTile(bool on) {
     if (!c_.tiler || !frontmost_ || !frontmost_->bundleID) return;
     c_.tiler->setRule(on ? std::optional(AppRule::Action::excludeRule()) : std::nullopt, *frontmost_->bundleID);
-}
-
-QVariantList PanelModel::layoutPreview(const QString &kind, int count, double gap) const {
-    QVariantList list;
-    const auto parsed = tileKindFromText(kind);
-    if (!parsed || count < 1) return list;
-    const QRectF desk(0, 0, 1440, 900);
-    for (const QRectF &r : tileFrames(count, *parsed, {}, desk, gap, 0.6))
-        list << QRectF(r.x() / desk.width(), r.y() / desk.height(), r.width() / desk.width(),
-                       r.height() / desk.height());
-    return list;
 }
 
 // --- Focus page ---

@@ -5,6 +5,7 @@
 #include "model/DeskScene.h"
 #include "platform/Workspace.h"
 #include "tiling/TileKind.h"
+#include "tour/TourModel.h"
 
 #include <QColor>
 #include <QObject>
@@ -83,6 +84,8 @@ class PanelModel : public QObject {
     Q_PROPERTY(QObject *v READ view CONSTANT)
     Q_PROPERTY(QString page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(int opening READ opening NOTIFY openingChanged)
+    // For the feature tour's views the panel shows (the layout previews).
+    Q_PROPERTY(tw::TourModel *tour READ tour CONSTANT)
 
 public:
     enum class Mode { scene, strip, autoTile };
@@ -93,6 +96,7 @@ public:
     ~PanelModel() override;
 
     QObject *view() const;
+    TourModel *tour() const { return tour_; }
 
     // Closes the panel; the host installs it.
     std::function<void()> dismiss = [] {};
@@ -189,9 +193,6 @@ public:
     // Auto-tile page.
     Q_INVOKABLE void lineUpDesk(const QString &kind);
     Q_INVOKABLE void setDontTile(bool on);
-    // The unit rectangles of a layout preview: `count` windows of `kind` on a
-    // 1440-wide model desk with `gap` between them.
-    Q_INVOKABLE QVariantList layoutPreview(const QString &kind, int count, double gap) const;
     Q_INVOKABLE QString kindTitle(const QString &kind) const;
     // Focus page, rows 0-2.
     Q_INVOKABLE void pressFocusRow(int row);
@@ -225,6 +226,7 @@ private:
 
     PanelControllers c_;
     PanelClosures f_;
+    TourModel *tour_;
     std::optional<QString> memoryProblem_;
     std::optional<QString> layoutPaused_;
     std::optional<RunningApp> frontmost_;

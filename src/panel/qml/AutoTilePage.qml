@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tidewell.Design
+import Tidewell.Tour
 
 // Auto-tiling of the desk: its switch, four layouts to line up with, the
 // stacked count and the frontmost application's "Don't tile".
@@ -63,7 +64,9 @@ ColumnLayout {
                     LayoutPreview {
                         Layout.fillWidth: true
                         Layout.preferredHeight: 38
-                        panel: root.panel
+                        tour: root.panel.tour
+                        count: 3
+                        gap: 60
                         kind: tile.modelData
                         colour: root.green
                     }

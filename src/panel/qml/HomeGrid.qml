@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tidewell.Design
+import Tidewell.Tour
 
 // Four mode cards in two columns; each opens its page.
 GridLayout {
@@ -53,7 +54,9 @@ GridLayout {
         onClicked: root.panel.showPage("autoTile")
         LayoutPreview {
             anchors.fill: parent
-            panel: root.panel
+            tour: root.panel.tour
+            count: 3
+            gap: 60
             kind: root.kinds[root.beat % 4]
             colour: "#10B981"
         }

@@ -33,7 +33,8 @@ Item {
             y: frame.y
             width: frame.width
             height: frame.height
-            radius: 5
+            // A thin window (the panel's 38-point rows) stays a window, not a pill.
+            radius: Math.min(5, Math.min(width, height) / 4)
             color: Design.withAlpha(root.colour, index === 0 ? 0.85 : 0.5)
             border.width: 0.75
             border.color: Qt.rgba(1, 1, 1, 0.35)
