@@ -1,7 +1,7 @@
 // `tidewell` from a fresh settings folder on a private desk with three
-// xterms: it opens the setup window; Return through the steps captures the
-// xterms as a Scene, switches to it and finishes, and the next start opens
-// no setup window.
+// xterms: it opens the setup window on the introduction; Return pages
+// through it, then through the steps captures the xterms as a Scene, switches
+// to it and finishes, and the next start opens no setup window.
 
 #include "XvfbDesk.h"
 
@@ -111,8 +111,15 @@ private slots:
         QByteArray window;
         QVERIFY(QTest::qWaitFor([&] { return !(window = setupWindow()).isEmpty(); }, waitMs));
 
-        // Trusted at once on X11: the wizard opens on "Make your first Scene",
-        // where Return captures the desk.
+        // The introduction comes first: its Return turns a page and captures
+        // nothing.
+        activate(window);
+        QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
+        QTest::qWait(1500);
+        QVERIFY(!file("data/Tidewell/scenes.json").contains("\"Work\""));
+        // Through its other pages and "Set Up Tidewell" to the wizard, trusted
+        // at once on X11: it opens on "Make your first Scene", where Return
+        // captures the desk.
         QJsonObject scene;
         QVERIFY(returnUntil(window, [&] {
             const QJsonArray scenes =
