@@ -22,49 +22,68 @@ Column {
         function onOpenFeatureChanged() { scroll.contentY = 0; }
     }
 
-    Flickable {
-        id: scroll
+    Item {
         width: root.width
-        // All the step's room, less the switch's row while it shows.
-        height: root.height - (advancedRow.visible ? advancedRow.height + root.spacing : 0)
-        contentHeight: list.implicitHeight
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
+        // As tall as the cards or the page, up to the step's room less the
+        // switch's row, so "these" stays right under the cards it speaks of.
+        height: Math.min(list.implicitHeight,
+                         root.height - (advancedRow.visible ? advancedRow.height + root.spacing : 0))
 
-        // Shown while there is more than the room holds, in the trailing margin.
-        T.ScrollIndicator.vertical: T.ScrollIndicator {
-            objectName: "scrollIndicator"
-            x: scroll.width - width - 2
-            width: 4
-            contentItem: Rectangle {
-                implicitWidth: 4
-                radius: 2
-                color: Design.withAlpha(Design.primary, 0.25)
-                visible: scroll.contentHeight > scroll.height
+        Flickable {
+            id: scroll
+            anchors.fill: parent
+            contentHeight: list.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            // Shown while there is more than the room holds, in the trailing margin.
+            T.ScrollIndicator.vertical: T.ScrollIndicator {
+                objectName: "scrollIndicator"
+                x: scroll.width - width - 2
+                width: 4
+                contentItem: Rectangle {
+                    implicitWidth: 4
+                    radius: 2
+                    color: Design.withAlpha(Design.primary, 0.25)
+                    visible: scroll.contentHeight > scroll.height
+                }
+            }
+
+            Column {
+                id: list
+                width: scroll.width - 12
+                spacing: 10
+
+                Text {
+                    objectName: "featureHint"
+                    visible: !root.featureOpen
+                    text: root.hint
+                    font.pixelSize: 13
+                    color: Design.secondary
+                }
+
+                FeatureBrowser {
+                    objectName: "browser"
+                    width: list.width
+                    tour: root.wizard.tour
+                    features: root.wizard.tour.features(root.extras ? "other" : "everyday")
+                    columns: 3
+                    openId: root.wizard.openFeature
+                    onOpenRequested: id => root.wizard.openFeature = id
+                }
             }
         }
 
-        Column {
-            id: list
+        // More below: the last lines fade out rather than stop at a hard edge.
+        Rectangle {
+            objectName: "moreBelow"
+            anchors.bottom: parent.bottom
             width: scroll.width - 12
-            spacing: 10
-
-            Text {
-                objectName: "featureHint"
-                visible: !root.featureOpen
-                text: root.hint
-                font.pixelSize: 13
-                color: Design.secondary
-            }
-
-            FeatureBrowser {
-                objectName: "browser"
-                width: list.width
-                tour: root.wizard.tour
-                features: root.wizard.tour.features(root.extras ? "other" : "everyday")
-                columns: 3
-                openId: root.wizard.openFeature
-                onOpenRequested: id => root.wizard.openFeature = id
+            height: 18
+            visible: !scroll.atYEnd
+            gradient: Gradient {
+                GradientStop { position: 0; color: Design.withAlpha(Design.windowBackground, 0) }
+                GradientStop { position: 1; color: Design.windowBackground }
             }
         }
     }
