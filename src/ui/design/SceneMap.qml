@@ -83,17 +83,20 @@ Item {
             opacity: root.shown && live ? 1 : 0
             Component.onCompleted: live = true
 
+            // A tile on its way out has the index -1.
+            readonly property int delay: 40 * Math.max(0, index)
+
             Behavior on scale {
                 enabled: !Design.reduceMotion
                 SequentialAnimation {
-                    PauseAnimation { duration: 40 * tile.index }
+                    PauseAnimation { duration: tile.delay }
                     GentleSpring {}
                 }
             }
             Behavior on opacity {
                 enabled: !Design.reduceMotion
                 SequentialAnimation {
-                    PauseAnimation { duration: 40 * tile.index }
+                    PauseAnimation { duration: tile.delay }
                     GentleSpring {}
                 }
             }

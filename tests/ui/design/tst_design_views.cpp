@@ -564,6 +564,7 @@ private slots:
     }
 
     // A tile that stays keeps its view and moves; under Reduce Motion at once.
+    // Tiles that go, go without a warning.
     void sceneMapTileMoves_data() {
         QTest::addColumn<bool>("reduceMotion");
         QTest::newRow("motion") << false;
@@ -603,6 +604,10 @@ private slots:
         else
             QVERIFY(tile->x() < target - 1);
         QTRY_VERIFY(qAbs(tile->x() - target) < 0.05);
+        // Tiles that go leave quietly (their index is -1 on the way out).
+        map->setProperty("scene", QVariant());
+        h.settle();
+        QCOMPARE(map->property("tileCount").toInt(), 0);
         VERIFY_QUIET(h);
     }
 
