@@ -25,7 +25,6 @@ namespace {
 
 const QString sectionKey = QStringLiteral("advancedSection");
 // What the preview lays out, at most.
-constexpr int previewWindows = 4;
 constexpr double reserveDefault = 32;
 
 QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
@@ -133,19 +132,6 @@ QObject *AdvancedPage::mouseFocus() const { return view_.services().mouseFocus; 
 QObject *AdvancedPage::feedback() const { return view_.services().switchFeedback; }
 
 // --- Tiling ---
-
-QVariantList AdvancedPage::preview() const {
-    QVariantList out;
-    const AutoTiler *t = view_.services().tiler;
-    if (!t) return out;
-    const int limit = t->windowsPerScreen();
-    const int count = limit > 0 ? std::min(limit, previewWindows) : previewWindows;
-    const QRectF desk(0, 0, 1440, 900);
-    for (const QRectF &r : tileFrames(count, t->kind(), {}, desk, t->gap(), t->mainShare()))
-        out << QRectF(r.x() / desk.width(), r.y() / desk.height(), r.width() / desk.width(),
-                      r.height() / desk.height());
-    return out;
-}
 
 QString AdvancedPage::kind() const {
     const AutoTiler *t = view_.services().tiler;

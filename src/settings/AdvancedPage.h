@@ -48,7 +48,6 @@ class AdvancedPage : public QObject {
     Q_PROPERTY(QObject *mouseFocus READ mouseFocus CONSTANT)
     Q_PROPERTY(QObject *feedback READ feedback CONSTANT)
     // Tiling
-    Q_PROPERTY(QVariantList preview READ preview NOTIFY changed)
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
     Q_PROPERTY(QVariantList kindOptions READ kindOptions CONSTANT)
     Q_PROPERTY(QString windowsPerScreen READ windowsPerScreen WRITE setWindowsPerScreen NOTIFY changed)
@@ -86,7 +85,6 @@ public:
     QObject *mouseFocus() const;
     QObject *feedback() const;
 
-    QVariantList preview() const;
     QString kind() const;
     void setKind(const QString &kind);
     QVariantList kindOptions() const;

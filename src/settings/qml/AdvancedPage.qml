@@ -90,7 +90,7 @@ SettingsPage {
             color: Design.secondary
         }
 
-        AdvancedTiling { visible: page.section === "Tiling"; adv: page.adv; accent: page.accent }
+        AdvancedTiling { visible: page.section === "Tiling"; adv: page.adv; tour: page.view.features.tour; accent: page.accent }
         AdvancedApps { visible: page.section === "Apps"; adv: page.adv }
         AdvancedStrip { visible: page.section === "Strip"; adv: page.adv }
         AdvancedWindows { visible: page.section === "Windows"; adv: page.adv }

@@ -1,11 +1,13 @@
 import QtQuick
 import Tidewell.Design
+import Tidewell.Tour
 
 // The Tiling section: how auto-tile lays windows out.
 Column {
     id: root
 
     required property QtObject adv
+    required property QtObject tour
     property color accent
     readonly property QtObject tiler: adv.tiler
 
@@ -19,31 +21,17 @@ Column {
         Item {
             width: parent.width
             height: 216
-            Item {
+            LayoutPreview {
                 objectName: "layoutPreview"
                 width: 320
                 height: 200
                 anchors.centerIn: parent
-                Accessible.role: Accessible.Graphic
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 10
-                    color: Design.withAlpha(Design.primary, 0.05)
-                }
-                Repeater {
-                    model: root.adv.preview
-                    Rectangle {
-                        required property rect modelData
-                        x: 8 + modelData.x * 304
-                        y: 8 + modelData.y * 184
-                        width: modelData.width * 304
-                        height: modelData.height * 184
-                        radius: 6
-                        color: Design.withAlpha(root.accent, 0.8)
-                        border.width: 0.75
-                        border.color: Qt.rgba(1, 1, 1, 0.35)
-                    }
-                }
+                tour: root.tour
+                kind: root.adv.kind
+                count: 4
+                gap: root.tiler ? root.tiler.gap : 0
+                limit: root.tiler ? root.tiler.windowsPerScreen : 0
+                colour: root.accent
             }
         }
         ToggleRow {
