@@ -339,72 +339,72 @@
 <context>
     <name>AdvancedTiling</name>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="17"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="19"/>
         <source>Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="52"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="40"/>
         <source>Windows arrange themselves as they open and close. A Scene set to Saved positions or Scrolling strip turns this off when you switch to it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="88"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="76"/>
         <source>Auto-tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="103"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="91"/>
         <source>Stack in the last tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="104"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="92"/>
         <source>Float in the middle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="111"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="99"/>
         <source>Gap: %1 pt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="130"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="118"/>
         <source>Forget</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="131"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="119"/>
         <source>Forget learnt window sizes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="141"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="129"/>
         <source>Nothing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="142"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="130"/>
         <source>Top edge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="143"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="131"/>
         <source>Bottom edge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="144"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="132"/>
         <source>Left edge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="145"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="133"/>
         <source>Right edge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="153"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="141"/>
         <source>Strip: %1 pt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -514,28 +514,28 @@
 <context>
     <name>AutoTilePage</name>
     <message>
-        <location filename="../src/panel/qml/AutoTilePage.qml" line="22"/>
-        <location filename="../src/panel/qml/AutoTilePage.qml" line="26"/>
+        <location filename="../src/panel/qml/AutoTilePage.qml" line="23"/>
+        <location filename="../src/panel/qml/AutoTilePage.qml" line="27"/>
         <source>Keep windows tiled</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/AutoTilePage.qml" line="51"/>
+        <location filename="../src/panel/qml/AutoTilePage.qml" line="52"/>
         <source>Line up this desk as %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/AutoTilePage.qml" line="53"/>
+        <location filename="../src/panel/qml/AutoTilePage.qml" line="54"/>
         <source>Line up this desk as %1. Undo puts it back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/AutoTilePage.qml" line="87"/>
+        <location filename="../src/panel/qml/AutoTilePage.qml" line="90"/>
         <source>%1 stacked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/AutoTilePage.qml" line="128"/>
+        <location filename="../src/panel/qml/AutoTilePage.qml" line="131"/>
         <source>The app you were just in. Its windows stay where you put them.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -729,82 +729,7 @@
 <context>
     <name>FeatureStep</name>
     <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="18"/>
-        <source>Switch Scenes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="18"/>
-        <source>Hold to pick a Scene</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="18"/>
-        <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="19"/>
-        <source>Monitor memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="19"/>
-        <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="19"/>
-        <source>Every shortcut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="20"/>
-        <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="20"/>
-        <source>Stacks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="20"/>
-        <source>Hover bar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="20"/>
-        <source>Focus mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="21"/>
-        <source>No peek</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="21"/>
-        <source>Clean Space</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="21"/>
-        <source>Stash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="22"/>
-        <source>Window switcher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="22"/>
-        <source>Move between displays</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="112"/>
+        <location filename="../src/onboarding/qml/FeatureStep.qml" line="106"/>
         <source>Show these in the menu and Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1088,42 +1013,42 @@
 <context>
     <name>HomeGrid</name>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="23"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="24"/>
         <source>Scenes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="24"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="25"/>
         <source>Your apps and windows for one task, a click away</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="37"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="38"/>
         <source>Scrolling strip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="38"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="39"/>
         <source>Windows as columns that slide sideways</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="51"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="52"/>
         <source>Auto-tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="52"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="53"/>
         <source>Every window tiled as it opens</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="66"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="69"/>
         <source>Focus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="67"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="70"/>
         <source>One window, everything else out of the way</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1286,14 +1211,6 @@
     </message>
 </context>
 <context>
-    <name>LayoutPreview</name>
-    <message>
-        <location filename="../src/panel/qml/LayoutPreview.qml" line="16"/>
-        <source>%1 windows, %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>LoginItem</name>
     <message>
         <location filename="../src/engine/LoginItem.cpp" line="12"/>
@@ -1304,91 +1221,91 @@
 <context>
     <name>MakeItYoursStep</name>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="15"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="16"/>
         <source>A few choices to start with. Change any of them later in Settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="23"/>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="30"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="24"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="31"/>
         <source>Shortcuts start with</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="24"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="25"/>
         <source>Changes your main shortcuts all at once.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="36"/>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="43"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="37"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="44"/>
         <source>Highlight the active window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="37"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="38"/>
         <source>So you always know where you&apos;re typing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="40"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="41"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="40"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="41"/>
         <source>Border</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="40"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="41"/>
         <source>Glow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="74"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="75"/>
         <source>Tile windows as they open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="89"/>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="97"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="90"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="98"/>
         <source>Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="93"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="94"/>
         <source>Grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="93"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="94"/>
         <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="93"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="94"/>
         <source>Rows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="93"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="94"/>
         <source>Main + side</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="150"/>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="157"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="151"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="158"/>
         <source>Windows per screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="151"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="152"/>
         <source>Past this, new windows stack.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="154"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="155"/>
         <source>All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1512,67 +1429,67 @@
 <context>
     <name>OnboardingView</name>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="119"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="130"/>
         <source>Step %1 of %2: %3%4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="121"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="132"/>
         <source>, done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="121"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="132"/>
         <source>, current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="179"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="189"/>
         <source>See the Introduction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="186"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="196"/>
         <source>Skip Setup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="191"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="201"/>
         <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="215"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="225"/>
         <source>Step %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="273"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="283"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="280"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="290"/>
         <source>Skip This Step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="288"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="298"/>
         <source>Start Using Tidewell</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="288"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="298"/>
         <source>Continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="328"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="338"/>
         <source>Click one to see it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="338"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="348"/>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1664,62 +1581,62 @@
 <context>
     <name>PanelModel</name>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="41"/>
+        <location filename="../src/panel/PanelModel.cpp" line="40"/>
         <source>Left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="42"/>
+        <location filename="../src/panel/PanelModel.cpp" line="41"/>
         <source>Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="43"/>
+        <location filename="../src/panel/PanelModel.cpp" line="42"/>
         <source>Width</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="44"/>
+        <location filename="../src/panel/PanelModel.cpp" line="43"/>
         <source>Stack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="45"/>
+        <location filename="../src/panel/PanelModel.cpp" line="44"/>
         <source>Full width</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="46"/>
+        <location filename="../src/panel/PanelModel.cpp" line="45"/>
         <source>Centre</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="56"/>
+        <location filename="../src/panel/PanelModel.cpp" line="55"/>
         <source>Focus mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="57"/>
+        <location filename="../src/panel/PanelModel.cpp" line="56"/>
         <source>The front window fills its screen. Again puts it back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="58"/>
+        <location filename="../src/panel/PanelModel.cpp" line="57"/>
         <source>Clean Space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="59"/>
+        <location filename="../src/panel/PanelModel.cpp" line="58"/>
         <source>The same, over a plain backdrop, for sharing your screen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="61"/>
+        <location filename="../src/panel/PanelModel.cpp" line="60"/>
         <source>No peek</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="62"/>
+        <location filename="../src/panel/PanelModel.cpp" line="61"/>
         <source>Every window but the one you point at blurs.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2378,85 +2295,85 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="51"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="39"/>
         <location filename="../src/model/DeskScene.cpp" line="325"/>
         <location filename="../src/tour/FeatureTable.cpp" line="150"/>
         <source>Auto-tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="58"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="46"/>
         <source>Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="65"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="53"/>
         <source>Windows per screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="73"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="61"/>
         <location filename="../src/tour/FeatureTable.cpp" line="193"/>
         <source>Hover bar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="74"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="62"/>
         <source>Rest the pointer on the top middle of the active window for its stack and quick actions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="80"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="68"/>
         <source>Snap to Screen Edges</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="92"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="80"/>
         <source>Main window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="93"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="81"/>
         <source>Main + side, Main on top and Centre focus. Drag its shared edge to change it, or give it keys in Shortcuts → Windows.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="100"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="88"/>
         <source>When a screen is full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="101"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="89"/>
         <source>The hover bar shows a tile&apos;s stack; Shortcuts → Windows has a key for the next stacked window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="120"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="108"/>
         <source>Swap tiles only with ⌘ held</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="121"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="109"/>
         <source>A plain drag then puts the window back, so nothing moves by accident.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="126"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="114"/>
         <source>Learnt window sizes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="127"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="115"/>
         <source>An app that won&apos;t fit its tile floats, and Tidewell remembers its size. Forget them if an app now fits.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="138"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="126"/>
         <source>Keep free on every screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedTiling.qml" line="139"/>
+        <location filename="../src/settings/qml/AdvancedTiling.qml" line="127"/>
         <source>For another dock or bar such as SketchyBar. Each display can have its own in the Displays menu.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2600,7 +2517,7 @@
     </message>
     <message>
         <location filename="../src/settings/qml/LayoutCard.qml" line="46"/>
-        <location filename="../src/settings/AdvancedPage.cpp" line="45"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="44"/>
         <source>Apps</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3144,6 +3061,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/pickers/FloatingNotices.cpp" line="94"/>
+        <source>Scene arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/pickers/FloatingNotices.cpp" line="95"/>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/pickers/PickerRules.cpp" line="83"/>
         <source>Window</source>
         <translation type="unfinished"></translation>
@@ -3169,87 +3096,87 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="43"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="42"/>
         <source>Tiling</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="44"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="43"/>
         <source>How auto-tile lays windows out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="46"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="45"/>
         <source>Which apps tile, and which are left alone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="47"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="46"/>
         <source>Strip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="48"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="47"/>
         <source>How the scrolling strip moves.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="49"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="48"/>
         <source>Windows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="50"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="49"/>
         <source>Screen modes, borders and the mouse.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="51"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="50"/>
         <source>Switching</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="52"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="51"/>
         <source>What happens around a Scene switch.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="162"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="148"/>
         <source>Grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="162"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="148"/>
         <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="163"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="149"/>
         <source>Rows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="163"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="149"/>
         <source>Main + side</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="164"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="150"/>
         <source>Main on top</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="164"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="150"/>
         <source>Three columns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="165"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="151"/>
         <source>Four columns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="165"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="151"/>
         <source>Centre focus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3745,6 +3672,31 @@
         <source>Preview: %1 windows in %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/pickers/ScenePicker.cpp" line="89"/>
+        <source>Scene picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/pickers/ShortcutSheet.cpp" line="34"/>
+        <source>Keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/pickers/Sorn.cpp" line="84"/>
+        <source>Scene switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/pickers/SwitchFeedback.cpp" line="33"/>
+        <source>Opening the Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/pickers/WindowPicker.cpp" line="92"/>
+        <source>Window picker</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -4132,22 +4084,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="81"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="80"/>
         <source>Half</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="81"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="80"/>
         <source>60%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="82"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="81"/>
         <source>Two-thirds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="84"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="83"/>
         <source>%1%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4367,32 +4319,32 @@
 <context>
     <name>tw::AdvancedPage</name>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="186"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="172"/>
         <source>As many as the layout holds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="195"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="181"/>
         <source>The desktop&apos;s own edge tiling is on, so the desktop snaps at screen edges; Tidewell snaps only at virtual screen edges. Turn it off in Desk Setup to use Tidewell&apos;s everywhere.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="271"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="257"/>
         <source>Float</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="272"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="258"/>
         <source>Leave Alone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="273"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="259"/>
         <source>Keep in This Spot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/AdvancedPage.cpp" line="339"/>
+        <location filename="../src/settings/AdvancedPage.cpp" line="325"/>
         <source>Use numbers from 10 to 100, separated by commas. The widths stay %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4505,7 +4457,7 @@
 <context>
     <name>tw::OnboardingView</name>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="42"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="41"/>
         <source>Work</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4572,22 +4524,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="259"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="232"/>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="369"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="342"/>
         <source>No windows on screen yet. Open a few apps, then capture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="376"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="349"/>
         <source>Scenes are read-only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="377"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="350"/>
         <source>Scenes couldn&apos;t be saved.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4823,17 +4775,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="738"/>
+        <location filename="../src/panel/PanelModel.cpp" line="727"/>
         <source>On. Click to put the window back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="763"/>
+        <location filename="../src/panel/PanelModel.cpp" line="752"/>
         <source>Undo Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="763"/>
+        <location filename="../src/panel/PanelModel.cpp" line="752"/>
         <source>Undo Layout (%1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5124,12 +5076,12 @@
 <context>
     <name>tw::X11Host</name>
     <message>
-        <location filename="../src/app/X11Host.cpp" line="41"/>
+        <location filename="../src/app/X11Host.cpp" line="44"/>
         <source>No X display: set DISPLAY or pass --display.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/X11Host.cpp" line="42"/>
+        <location filename="../src/app/X11Host.cpp" line="45"/>
         <source>Cannot connect to the X display.</source>
         <translation type="unfinished"></translation>
     </message>
