@@ -646,6 +646,14 @@ void WindowEngine::move(const AXWindow &window, const QPointF &point) {
 
 std::optional<QRectF> WindowEngine::frame(const AXWindow &window) { return readFrame(window.pid, window.element); }
 
+std::optional<QSizeF> WindowEngine::resizeIncrement(const AXWindow &window) {
+    if (leftAlone(window.pid)) return std::nullopt;
+    const Millis started = p_.clock->monotonicNow();
+    const AXResult step = p_.elements->copyAttribute(window.element, ax::resizeIncrement);
+    if (timedOut(window.pid, step.error, started)) return std::nullopt;
+    return step.asSize();
+}
+
 void WindowEngine::holdEnhancedUI(Pid pid) {
     if (auto it = enhancedHolds_.find(pid); it != enhancedHolds_.end()) {
         ++it->second.count;
