@@ -118,6 +118,8 @@ private:
     };
 
     QList<AXWindow> windowsOfApp(const RunningApp &app);
+    // The frontmost application's focused window, unless it is left alone.
+    std::optional<AXElement> focusedElement();
     QList<AXWindow> buildWindows(const RunningApp &app, const QList<AXElement> &elements);
     QList<AXWindow> unresponsive(const RunningApp &app, Millis readTook);
     static QString listingSignature(const AXWindow &window);
