@@ -236,6 +236,10 @@ void TidewellApp::observeAppActivation(std::function<void(const QString &)> hand
         if (event != WorkspaceEvent::didActivateApplication || pid == 0) return;
         const std::optional<RunningApp> app = platform_.workspace->application(pid);
         if (!app || !app->bundleID || app->bundleID->isEmpty()) return;
+        // A notice of an application hidden or passed over since is stale: a
+        // switch hiding the frontmost application hands the focus on, maybe
+        // through another Scene's, and following that would switch back.
+        if (app->hidden || platform_.workspace->frontmostApplication() != pid) return;
         if (switcher_ && *app->bundleID == switcher_->ownBundleID) return;
         if (activationHandler_) activationHandler_(*app->bundleID);
     });

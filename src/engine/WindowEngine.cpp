@@ -287,11 +287,17 @@ QList<AXWindow> WindowEngine::buildWindows(const RunningApp &app, const QList<AX
     return records;
 }
 
-std::optional<AXWindow> WindowEngine::focusedWindow() {
+std::optional<AXElement> WindowEngine::focusedElement() {
     const std::optional<Pid> front = p_.workspace->frontmostApplication();
-    if (!front) return std::nullopt;
-    const auto focused =
-        p_.elements->copyAttribute(p_.elements->applicationElement(*front), ax::focusedWindow).asElement();
+    if (!front || leftAlone(*front)) return std::nullopt;
+    const Millis started = p_.clock->monotonicNow();
+    const AXResult focused = p_.elements->copyAttribute(p_.elements->applicationElement(*front), ax::focusedWindow);
+    if (timedOut(*front, focused.error, started)) return std::nullopt;
+    return focused.asElement();
+}
+
+std::optional<AXWindow> WindowEngine::focusedWindow() {
+    const auto focused = focusedElement();
     if (!focused) return std::nullopt;
     refresh();
     for (const AXWindow &w : windows_)
@@ -300,10 +306,7 @@ std::optional<AXWindow> WindowEngine::focusedWindow() {
 }
 
 std::optional<AXWindow> WindowEngine::knownFocusedWindow() {
-    const std::optional<Pid> front = p_.workspace->frontmostApplication();
-    if (!front || leftAlone(*front)) return std::nullopt;
-    const auto focused =
-        p_.elements->copyAttribute(p_.elements->applicationElement(*front), ax::focusedWindow).asElement();
+    const auto focused = focusedElement();
     if (!focused) return std::nullopt;
     for (const AXWindow &w : windows_)
         if (w.element == *focused) return w;
@@ -646,6 +649,14 @@ void WindowEngine::move(const AXWindow &window, const QPointF &point) {
 
 std::optional<QRectF> WindowEngine::frame(const AXWindow &window) { return readFrame(window.pid, window.element); }
 
+std::optional<QSizeF> WindowEngine::resizeIncrement(const AXWindow &window) {
+    if (leftAlone(window.pid)) return std::nullopt;
+    const Millis started = p_.clock->monotonicNow();
+    const AXResult step = p_.elements->copyAttribute(window.element, ax::resizeIncrement);
+    if (timedOut(window.pid, step.error, started)) return std::nullopt;
+    return step.asSize();
+}
+
 void WindowEngine::holdEnhancedUI(Pid pid) {
     if (auto it = enhancedHolds_.find(pid); it != enhancedHolds_.end()) {
         ++it->second.count;
@@ -681,11 +692,21 @@ int WindowEngine::enhancedHoldCount(Pid pid) const {
 void WindowEngine::raise(Pid pid, std::optional<AXElement> window) {
     const quint64 generation = ++raiseGeneration_;
     const std::optional<Pid> frontBefore = p_.workspace->frontmostApplication();
+    // Each call is skipped once the application waited out one: the window
+    // server brings a hung application forward without asking it.
+    const auto ask = [&](const std::function<AXError()> &call) {
+        if (leftAlone(pid)) return AXError::cannotComplete;
+        const Millis started = p_.clock->monotonicNow();
+        const AXError error = call();
+        timedOut(pid, error, started);
+        return error;
+    };
     if (window) {
-        p_.elements->performAction(*window, ax::raiseAction);
-        p_.elements->setAttribute(*window, ax::main, true);
+        ask([&] { return p_.elements->performAction(*window, ax::raiseAction); });
+        ask([&] { return p_.elements->setAttribute(*window, ax::main, true); });
     }
-    const AXError made = p_.elements->setAttribute(p_.elements->applicationElement(pid), ax::frontmost, true);
+    const AXError made =
+        ask([&] { return p_.elements->setAttribute(p_.elements->applicationElement(pid), ax::frontmost, true); });
     if (made != AXError::success) {
         if (p_.workspace->application(pid)) p_.workspace->activate(pid);
         return;

@@ -89,6 +89,12 @@ public:
     void setFrameNow(const AXWindow &window, const QRectF &target);
     void move(const AXWindow &window, const QPointF &point);
     std::optional<QRectF> frame(const AXWindow &window);
+    // The steps the window sizes in, as it reports them; nullopt when it
+    // reports none or its application is left alone.
+    std::optional<QSizeF> resizeIncrement(const AXWindow &window);
+    // Frozen, or it did not answer a call earlier in this turn of the loop:
+    // asking it anything now would wait on it again.
+    bool leftAlone(Pid pid);
     void holdEnhancedUI(Pid pid);
     void releaseEnhancedUI(Pid pid);
     // Brings the window (if given) and its application forward; an
@@ -112,6 +118,8 @@ private:
     };
 
     QList<AXWindow> windowsOfApp(const RunningApp &app);
+    // The frontmost application's focused window, unless it is left alone.
+    std::optional<AXElement> focusedElement();
     QList<AXWindow> buildWindows(const RunningApp &app, const QList<AXElement> &elements);
     QList<AXWindow> unresponsive(const RunningApp &app, Millis readTook);
     static QString listingSignature(const AXWindow &window);
@@ -129,8 +137,6 @@ private:
     Millis stepFor(const AXWindow &window);
     void writeFrame(Pid pid, const AXElement &element, const QRectF &target);
     std::optional<QRectF> readFrame(Pid pid, const AXElement &element);
-    // Frozen, or it did not answer a call earlier in this turn of the loop.
-    bool leftAlone(Pid pid);
     // Whether a call that began at `started` and answered `error` waited out
     // the application; if so it is left alone until the loop turns.
     bool timedOut(Pid pid, AXError error, Millis started);

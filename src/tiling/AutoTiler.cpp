@@ -753,9 +753,8 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
     endPass(learned);
 }
 
-QSizeF AutoTiler::resizeIncrement(const AXWindow &w) const {
-    if (!p_.elements) return {};
-    const auto step = p_.elements->copyAttribute(w.element, ax::resizeIncrement).asSize();
+QSizeF AutoTiler::resizeIncrement(WindowEngine &engine, const AXWindow &w) {
+    const auto step = engine.resizeIncrement(w);
     if (!step || !std::isfinite(step->width()) || !std::isfinite(step->height())) return {};
     // Steps of one pixel or less size freely; a step beyond a screen is no step.
     auto side = [](double v) { return v > 1 && v <= 4096 ? v : 0.0; };
@@ -763,7 +762,7 @@ QSizeF AutoTiler::resizeIncrement(const AXWindow &w) const {
 }
 
 std::optional<QRectF> AutoTiler::centredInSteps(WindowEngine &engine, const AXWindow &w, const QRectF &target) const {
-    const QSizeF step = resizeIncrement(w);
+    const QSizeF step = resizeIncrement(engine, w);
     if (step.width() == 0 && step.height() == 0) return std::nullopt;
     const auto actual = engine.frame(w);
     if (!actual) return std::nullopt;
@@ -780,7 +779,7 @@ void AutoTiler::learnFrom(const AXWindow &w, const QRectF &target, bool &learned
     if (!actual) return;
     const QString &bundle = *w.bundleID;
     // Less than one resize step off is the window's rounding: nothing to learn on that side.
-    const QSizeF step = resizeIncrement(w);
+    const QSizeF step = resizeIncrement(*engine_, w);
     auto off = [](double by, double tolerance, double step) { return by > tolerance && by >= step; };
     const bool wider = off(actual->width() - target.width(), 2, step.width()),
                taller = off(actual->height() - target.height(), 2, step.height());

@@ -229,8 +229,9 @@ private:
     // True when the pass must end here (no engine, or quitting); it is then over.
     bool passCut(const QPointer<WindowEngine> &engine);
     void learnFrom(const AXWindow &window, const QRectF &target, bool &learned);
-    // The window's resize steps; zero on a side it sizes freely.
-    QSizeF resizeIncrement(const AXWindow &window) const;
+    // The window's resize steps; zero on a side it sizes freely, and none
+    // asked of an application the engine leaves alone this turn.
+    static QSizeF resizeIncrement(WindowEngine &engine, const AXWindow &window);
     // Where a window that sizes in steps goes when it ended less than a step
     // short of target: centred in it. nullopt when it is no such window or fills it.
     std::optional<QRectF> centredInSteps(WindowEngine &engine, const AXWindow &window, const QRectF &target) const;

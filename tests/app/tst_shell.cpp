@@ -2,11 +2,11 @@
 // switch coordinators, the shortcut action table and the controller callbacks.
 
 #include "app/Appearance.h"
-#include "entry/SceneImport.h"
 #include "app/TidewellApp.h"
 #include "engine/DiagnosticsLog.h"
 #include "engine/HotKeyRegistry.h"
 #include "engine/WindowEngine.h"
+#include "entry/SceneImport.h"
 #include "memory/DisplayMemory.h"
 #include "model/DisplayModel.h"
 #include "model/SceneLibrary.h"
@@ -602,6 +602,28 @@ private slots:
         s.settle(30s);
         const QStringList expected = switchedTo.isEmpty() ? QStringList{"A"} : QStringList{"A", switchedTo};
         QCOMPARE(s.switched(), expected);
+    }
+
+    // A switch that hides the frontmost application hands the focus on to the
+    // next one, maybe one of the Scene it leaves: that is not the user focusing
+    // it, and must not switch back (nor again and again).
+    void focusHandedOnByASwitchIsNotFollowed() {
+        Shell s;
+        const Pid web = s.app_(QStringLiteral("org.ex.Web"));
+        const Pid term = s.app_(QStringLiteral("org.ex.Term"));
+        const Pid mail = s.app_(QStringLiteral("org.ex.Mail"));
+        s.start();
+        const DeskScene a = s.scene(QStringLiteral("A"), {QStringLiteral("org.ex.Term"), QStringLiteral("org.ex.Web")});
+        const DeskScene b = s.scene(QStringLiteral("B"), {QStringLiteral("org.ex.Mail")});
+        s.app->switchTo(a, false);
+        s.settle(30s);
+        for (Pid pid : {mail, term, web})
+            s.desk.activateApp(pid);
+        s.app->controls().setSwitchOnAppFocus(true);
+        s.app->switchTo(b, false);
+        s.settle(30s);
+        QCOMPARE(s.switched(), (QStringList{"A", "B"}));
+        QCOMPARE(s.desk.frontmost(), std::optional<Pid>(mail));
     }
 
     void scheduledScenes_data() {

@@ -208,30 +208,39 @@ private slots:
         QTest::newRow("placing") << "place";
         QTest::newRow("moving") << "move";
         QTest::newRow("reading a frame") << "frame";
+        QTest::newRow("asking the focused window") << "focused";
+        QTest::newRow("asking the known focused window") << "known";
+        QTest::newRow("raising") << "raise";
     }
     void hungApplicationHoldsOneTurnOnce() {
         QFETCH(QString, first);
         EngineFixture f;
         const Pid pid = f.desk.addApp({.name = "Slowpoke"});
-        f.desk.addWindow(pid, {.title = "doc"});
+        f.desk.focusWindow(f.desk.addWindow(pid, {.title = "doc"}));
         f.engine.start();
-        f.engine.refresh();
+        f.clock().advance(1s); // the focus change's refresh
         const AXWindow window = f.engine.windows().first();
         f.desk.app(pid).hung = true;
-        const qint64 before = f.now();
         const auto ask = [&](const QString &what) {
             if (what == "list") f.engine.refresh();
             if (what == "place") f.engine.setFrameNow(window, QRectF(0, 0, 500, 500));
             if (what == "move") f.engine.move(window, QPointF(5, 5));
             if (what == "frame") f.engine.frame(window);
+            if (what == "focused") f.engine.focusedWindow();
+            if (what == "known") f.engine.knownFocusedWindow();
+            if (what == "raise") f.engine.raise(pid, window.element);
         };
         f.clock().post([&] {
             ask(first);
-            for (const char *what : {"list", "place", "move", "frame", "list"})
+            for (const char *what : {"list", "place", "move", "frame", "focused", "known", "raise", "list"})
                 ask(what);
         });
         f.clock().runUntilIdle();
-        QCOMPARE(f.now() - before, 300);
+        // The turn that asked waited once; a later turn may ask again.
+        const auto &stalls = f.desk.records().stalls;
+        QVERIFY(!stalls.isEmpty());
+        QCOMPARE(std::count_if(stalls.begin(), stalls.end(), [&](const auto &s) { return s.turn == stalls[0].turn; }),
+                 1);
         QCOMPARE(f.engine.windows().size(), 1); // served from the last listing
         // The next turn asks again.
         f.desk.app(pid).hung = false;

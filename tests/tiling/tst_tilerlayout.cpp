@@ -238,6 +238,31 @@ private slots:
         QVERIFY(!f.settings().contains("maximumSizes"));
     }
 
+    // A pass over a hung application's window waits on it at most once a turn
+    // of the loop: once the engine waited it out, the tiler asks it nothing
+    // more in that turn (not even its resize steps).
+    void hungApplicationHoldsATurnOnce() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        const Pid pid = f.app(editor);
+        const AXElement w = f.open(pid);
+        f.desk.window(w).sizeStep = QSizeF(11, 22);
+        AutoTiler &tiler = f.start();
+        f.settle(30s);
+        f.desk.app(pid).hung = true;
+        f.desk.moveWindow(w, QRectF(50, 60, 700, 500));
+        tiler.reflow(true);
+        f.settle(30s);
+        QVERIFY(!tiler.applying());
+        const auto &stalls = f.desk.records().stalls;
+        QVERIFY(!stalls.isEmpty());
+        QSet<quint64> turns;
+        for (const auto &stall : stalls) {
+            QVERIFY2(!turns.contains(stall.turn), qPrintable(QStringLiteral("two waits in turn %1").arg(stall.turn)));
+            turns.insert(stall.turn);
+        }
+    }
+
     // One pass at a time: forced requests during a pass collapse into one more
     // pass after it; unforced ones run one unforced reflow after it.
     void burstOfForcedReflowsRunsOnePassAtATime() {
