@@ -26,11 +26,7 @@ private:
     XvfbDesk xvfb_;
     QTemporaryDir home_;
 
-    QByteArray setupWindow() {
-        QByteArray out;
-        if (!xvfb_.run("xdotool", {"search", "--onlyvisible", "--name", "^Welcome to Tidewell$"}, &out)) return {};
-        return out.split('\n').value(0).trimmed();
-    }
+    QByteArray setupWindow() { return xvfb_.shownWindow("^Welcome to Tidewell$"); }
     QByteArray file(const QString &path) {
         QFile f(home_.filePath(path));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -53,17 +49,7 @@ private:
         QByteArray active;
         return xvfb_.run("xdotool", {"getactivewindow"}, &active) ? active.trimmed() : QByteArray();
     }
-    // Asks again while it waits: a raise that lands late takes the focus
-    // back, and one request would then wait in vain.
-    void activate(const QByteArray &window) {
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                if (activeWindow() == window) return true;
-                xvfb_.run("xdotool", {"windowactivate", window});
-                return QTest::qWaitFor([&] { return activeWindow() == window; }, 1000);
-            },
-            waitMs));
-    }
+    void activate(const QByteArray &window) { QVERIFY(xvfb_.activate(window, waitMs)); }
     // Waits until the focus has stayed put for a while, so the raises a
     // switch sets off (and their second try) are over.
     void settle() {
