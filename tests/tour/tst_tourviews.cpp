@@ -69,8 +69,7 @@ struct Rig {
     void click(const QString &name) {
         QQuickItem *item = find(name);
         QVERIFY2(item, qPrintable(name));
-        QTest::mouseClick(&h.window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(item));
         settle();
     }
     // Items of that name that are shown.

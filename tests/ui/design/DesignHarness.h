@@ -66,6 +66,11 @@ public:
         settle();
     }
 
+    // Where a click on the item lands, in its window.
+    static QPoint centreOf(const QQuickItem *item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
     // By object name, among QObject children and, for views made by
     // repeaters and popups, visual children.
     template <typename T = QQuickItem> static T *child(QObject *root, const QString &name) {

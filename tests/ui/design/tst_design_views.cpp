@@ -21,8 +21,6 @@ bool spokenSelected(QQuickItem *item) {
     return iface && iface->state().selected;
 }
 
-QPoint centreOf(QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); }
-
 QString sampleSceneJson() {
     return QStringLiteral(R"({"id": "5E0C8D4A-7A3B-4C47-9B3E-0C1D2E3F4A5B", "name": "Write", "icon": "pencil",
         "colour": "#8B5CF6", "apps": ["com.example.editor", "com.example.notes", "com.example.browser"],
@@ -109,7 +107,7 @@ private slots:
         QCOMPARE(h.child(row, "info")->isVisible(), infoShown);
         QQuickItem *toggle = h.child(row, "switch");
         QSignalSpy toggled(row, SIGNAL(toggled(bool)));
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(toggle));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(toggle));
         QCOMPARE(toggled.size(), 1);
         QCOMPARE(row->property("isOn").toBool(), true);
         QCOMPARE(toggle->property("checked").toBool(), true);
@@ -124,7 +122,7 @@ private slots:
         QCOMPARE(accessibleName(), QStringLiteral("More about Snapping"));
         QObject *popover = button->findChild<QObject *>("popover");
         QVERIFY(!popover->property("visible").toBool());
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(button));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(button));
         QVERIFY(button->property("shown").toBool());
         QTRY_VERIFY(popover->property("visible").toBool());
         VERIFY_QUIET(h);
@@ -147,7 +145,7 @@ private slots:
         QVERIFY(h.child(button, "disabledFill")->isVisible());
         QVERIFY(!h.child(button, "rim")->isVisible());
         QVERIFY(!h.child(button, "shadow")->isVisible());
-        QTest::mouseMove(&h.window, centreOf(button));
+        QTest::mouseMove(&h.window, DesignHarness::centreOf(button));
         QCOMPARE(button->scale(), 1.0);
         VERIFY_QUIET(h);
     }
@@ -298,7 +296,7 @@ private slots:
             QVERIFY(button->x() >= texts->width());
         else
             QVERIFY(button->y() >= texts->height());
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(button));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(button));
         QCOMPARE(notice->property("runs").toInt(), 1);
         VERIFY_QUIET(h);
     }
