@@ -201,11 +201,11 @@ private slots:
         // From a corner first: a move to where the pointer already is is dropped.
         QTest::mouseMove(&h.window, QPoint(1, 1));
         if (action == "hover")
-            QTest::mouseMove(&h.window, centreOf(targetItem));
+            QTest::mouseMove(&h.window, DesignHarness::centreOf(targetItem));
         else if (action == "press")
-            QTest::mousePress(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
+            QTest::mousePress(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(targetItem));
         else if (action == "click")
-            QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
+            QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(targetItem));
         QObject *watchedItem = watched.isEmpty() ? root : h.child<QObject>(root, watched);
         QVERIFY2(watchedItem, qPrintable(h.warnings.join(QLatin1Char(10))));
         const double now = watchedItem->property(property).toDouble();
@@ -215,7 +215,7 @@ private slots:
             QVERIFY2(qAbs(now - expected) > 1e-6, qPrintable(QString::number(now)));
         // Either way it gets there.
         QTRY_VERIFY(qAbs(watchedItem->property(property).toDouble() - expected) < 0.002);
-        if (action == "press") QTest::mouseRelease(&h.window, Qt::LeftButton, {}, centreOf(targetItem));
+        if (action == "press") QTest::mouseRelease(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(targetItem));
         VERIFY_QUIET(h);
     }
 
@@ -324,7 +324,7 @@ private slots:
         QQuickItem *close = h.child(notice, "close");
         QVERIFY(close->isVisible());
         QCOMPARE(spokenName(close), QStringLiteral("Dismiss notification"));
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(close));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(close));
         QCOMPARE(notice->property("dismissed").toInt(), 1);
         VERIFY_QUIET(h);
     }
@@ -385,20 +385,20 @@ private slots:
         QVERIFY(!problem->isVisible());
 
         // Fails: back to off, red text.
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(switchItem));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(switchItem));
         QCOMPARE(asked, QList<bool>{true});
         QCOMPARE(switchItem->property("checked").toBool(), false);
         QVERIFY(problem->isVisible());
         QVERIFY(problem->property("text").toString().startsWith("Launch at login couldn't be changed: "));
 
         // Succeeds but still needs approval: off, text cleared.
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(switchItem));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(switchItem));
         QCOMPARE(switchItem->property("checked").toBool(), false);
         QVERIFY(!problem->isVisible());
 
         // Succeeds and the system reports it enabled: on.
         statusAfter = "enabled";
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(switchItem));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(switchItem));
         QCOMPARE(switchItem->property("checked").toBool(), true);
         QCOMPARE(asked, (QList<bool>{true, true, true}));
         VERIFY_QUIET(h);
@@ -425,18 +425,18 @@ private slots:
         QVERIFY(selected(book));
         QVERIFY(!selected(house));
         const int ticks = h.desk.records().haptics;
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(house));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(house));
         h.settle();
         QCOMPARE(icons->property("icon").toString(), QStringLiteral("house"));
         QVERIFY(selected(house));
         QCOMPARE(h.desk.records().haptics, ticks + 1);
         // Picking the selected one again ticks and keeps the value.
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(house));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(house));
         h.settle();
         QCOMPARE(icons->property("icon").toString(), QStringLiteral("house"));
         QCOMPARE(h.desk.records().haptics, ticks + 2);
 
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(h.child(colours, "swatch:#10B981")));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(h.child(colours, "swatch:#10B981")));
         QCOMPARE(colours->property("colour").toString(), QStringLiteral("#10B981"));
         QVERIFY(h.child(colours, "ring")->isVisible());
         QCOMPARE(h.child(colours, "ring")->x(), 36.0);
@@ -496,7 +496,7 @@ private slots:
         QQuickItem *target = h.child(host, clicked);
         QVERIFY2(item && target, qPrintable(h.warnings.join(QLatin1Char(10))));
         QTRY_VERIFY(target->isVisible());
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(target));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(target));
         h.settle();
         QCOMPARE(host->property("value").toString(), picked);
         QCOMPARE(item->property(property).toString(), picked);
@@ -512,12 +512,12 @@ private slots:
                                    " onPicked: v => icon = v }");
         QVERIFY2(badge, qPrintable(h.warnings.join(QLatin1Char(10))));
         QObject *popover = badge->findChild<QObject *>("popover");
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(badge));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(badge));
         QVERIFY(badge->property("open").toBool());
         QTRY_VERIFY(popover->property("opened").toBool());
         QQuickItem *chooser = h.child(badge, "chooser");
         QVERIFY2(chooser, qPrintable(h.warnings.join(QLatin1Char(10))));
-        QTest::mouseClick(&h.window, Qt::LeftButton, {}, centreOf(h.child(chooser, "icon:video")));
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(h.child(chooser, "icon:video")));
         QCOMPARE(badge->property("icon").toString(), QStringLiteral("video"));
         QVERIFY(badge->property("open").toBool());
         QVERIFY(popover->property("visible").toBool());
