@@ -541,8 +541,10 @@ QCoro::Task<> SceneSwitcher::undo(QList<DeskScene> scenes) {
         const auto now = engine_->window(window.id());
         if (!now) continue;
         // One already there is not written to: a window still coming back
-        // from minimised can take a write for a new place.
-        if (WindowEngine::framesMatch(now->frame, frame)) continue;
+        // from minimised can take a write for a new place. Where it is is
+        // read afresh: an application that does not answer is listed from
+        // its last listing, where a window it moved since still looks in place.
+        if (const auto at = engine_->frame(*now); at && WindowEngine::framesMatch(*at, frame)) continue;
         const bool moved = co_await engine_->setFrame(*now, frame);
         if (!*alive) co_return;
         if (!moved) ++notBack;

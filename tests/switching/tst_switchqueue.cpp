@@ -195,6 +195,23 @@ private slots:
         f.settle(30s);
         QCOMPARE(f.switcher->problemText(), problem);
     }
+
+    // An application that does not answer is listed from its last listing: a
+    // window it moved since still looks in place there, and is not skipped as
+    // back but counted as not moved back.
+    void undoCountsAHungApplicationsWindow() {
+        SwitchFixture f;
+        f.app("org.ex.Chat", {{600, 100, 300, 300}}); // moved back first: the loop turns before the next
+        const Pid term = f.app("org.ex.Term", {{50, 60, 400, 300}});
+        const DeskScene a = f.scene("A", {"org.ex.Term", "org.ex.Chat"}, {{"org.ex.Chat", rightHalf}});
+        f.switchTo(a);
+        QCOMPARE(f.frameOf("org.ex.Term"), QRectF(50, 60, 400, 300)); // no place of its own: left alone
+        f.desk.app(term).hung = true;
+        f.desk.moveWindow(f.windowsOf("org.ex.Term").first(), QRectF(300, 300, 400, 300));
+        f.switcher->undo(f.library.scenes());
+        f.settle(30s);
+        QCOMPARE(f.switcher->problemText(), QString("Undid the layout, but 1 window didn't move back."));
+    }
 };
 
 } // namespace tw::test
