@@ -208,7 +208,16 @@ private:
         log = std::make_unique<DiagnosticsLog>(platform);
         app = std::make_unique<TidewellApp>(platform, log.get());
         app->startUp(true);
+        historySeen.clear();
         QObject::connect(&app->switcher(), &SceneSwitcher::switchingChanged, app.get(), [this] {
+            const auto &history = app->switcher().history().items();
+            // An undo takes its record off just before it starts; a parked
+            // one undoes whatever ran before it, not the record seen at the key.
+            if (app->switcher().switching() && history.size() == historySeen.size() - 1) {
+                undone = historySeen.last();
+                historyAfterUndo = history.size();
+            }
+            historySeen = history;
             if (app->switcher().switching()) {
                 ++figures.switches;
                 switchingSince = desk.clock().monotonicNow();
@@ -278,17 +287,17 @@ private:
     // ------------------------------------------------------------ events
 
     void step(const Event &e) {
+        historySeen = app->switcher().history().items();
+        undone.reset();
         // Relaunching ends the application, which no turn of its own loop may do.
         if (e.kind == Kind::relaunch || e.kind == Kind::damageSettings) {
             apply(e);
         } else {
             desk.clock().post([this, e] { apply(e); });
         }
-        const std::optional<QList<SceneSwitcher::Snapshot>> before =
-            e.kind == Kind::undo ? std::optional(app->switcher().history().items()) : std::nullopt;
         settle(Millis(50 + e.c % 2000));
         if (e.kind == Kind::idle) settle(Millis(30000 + e.b % 60000));
-        if (before) checkUndo(*before);
+        if (e.kind == Kind::undo) checkUndo();
     }
 
     void apply(const Event &e) {
@@ -682,14 +691,14 @@ private:
                 return fail("scenes", QStringLiteral("Scene %1 is not in the file").arg(id.toString()));
     }
 
-    // The undo ran when the newest record went and nothing else came: the
-    // desk is then the one it recorded, for every window that takes frames.
-    void checkUndo(const QList<SceneSwitcher::Snapshot> &before) {
+    // The desk an undo leaves is the one it took off the history: the recorded
+    // Scene current, every window that takes frames at its recorded frame or
+    // counted in "N windows didn't move back". Nothing recorded since.
+    void checkUndo() {
         for (int i = 0; i < 60 && app->switcher().switching(); ++i)
             settle(1s);
-        const auto &now = app->switcher().history().items();
-        if (before.isEmpty() || now.size() != before.size() - 1) return;
-        const SceneSwitcher::Snapshot &snapshot = before.last();
+        if (!undone || app->switcher().history().items().size() != historyAfterUndo) return;
+        const SceneSwitcher::Snapshot &snapshot = *undone;
         ++figures.checks;
         if (app->switcher().current() != snapshot.scene)
             return fail(
@@ -697,6 +706,11 @@ private:
                 QStringLiteral("undo left Scene %1 current, not the recorded one").arg(app->switcher().currentText()));
         if (snapshot.autoTile || snapshot.strip || app->tiler().isOn() || lastDisplayChange != displayChangeAtUndo)
             return void(displayChangeAtUndo = lastDisplayChange);
+        static const QRegularExpression notBack(QStringLiteral("(\\d+) windows? didn't move back"));
+        const QRegularExpressionMatch counted = notBack.match(app->switcher().problemText());
+        const int reported = counted.hasMatch() ? counted.captured(1).toInt() : 0;
+        int off = 0;
+        QString firstOff;
         for (const auto &[window, frame] : snapshot.frames) {
             const std::optional<AXElement> element = desk.windowByNumber(window.windowID);
             if (!element) continue;
@@ -707,14 +721,24 @@ private:
                 a.terminated || a.hidden)
                 continue;
             ++figures.checks;
-            if (!WindowEngine::framesMatch(w.frame, frame))
-                return fail("undo", QStringLiteral("undo left %1 at %2,%3 %4x%5, not its recorded frame")
-                                        .arg(w.title)
-                                        .arg(w.frame.x())
-                                        .arg(w.frame.y())
-                                        .arg(w.frame.width())
-                                        .arg(w.frame.height()));
+            if (WindowEngine::framesMatch(w.frame, frame)) continue;
+            if (++off == 1)
+                firstOff = QStringLiteral("%1 at %2,%3 %4x%5, not at %6,%7 %8x%9")
+                               .arg(w.title)
+                               .arg(w.frame.x())
+                               .arg(w.frame.y())
+                               .arg(w.frame.width())
+                               .arg(w.frame.height())
+                               .arg(frame.x())
+                               .arg(frame.y())
+                               .arg(frame.width())
+                               .arg(frame.height());
         }
+        if (off > reported)
+            fail("undo", QStringLiteral("undo left %1 window(s) off their recorded frames, %2 reported: %3")
+                             .arg(off)
+                             .arg(reported)
+                             .arg(firstOff));
     }
 
 public:
@@ -745,6 +769,9 @@ public:
     QHash<Pid, Millis> stalledFor;
     int lastDisplayChange = 0;
     int displayChangeAtUndo = 0;
+    QList<SceneSwitcher::Snapshot> historySeen;
+    std::optional<SceneSwitcher::Snapshot> undone;
+    qsizetype historyAfterUndo = 0;
 };
 
 } // namespace
