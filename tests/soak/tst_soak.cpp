@@ -34,9 +34,7 @@ private slots:
         quint64 seed = qEnvironmentVariable("TIDEWELL_SOAK_SEED").toULongLong(&ok);
         if (!ok) seed = 20261216;
         int count = qEnvironmentVariableIntValue("TIDEWELL_SOAK_EVENTS", &ok);
-        // Longer streams still find a hung application holding the loop
-        // (the tiler's step reads) and an undo off its record: see scripts/soak.
-        if (!ok) count = 200;
+        if (!ok) count = 1000;
         qInfo("soak seed %llu, %d events", seed, count);
         runAndReport(generate(seed, count), QStringLiteral("seed %1").arg(seed));
     }
