@@ -145,6 +145,7 @@ AutoTiler::~AutoTiler() {
     stageManagerWatch_.cancel();
     // A pass still waiting on the engine resumes at the next loop turn and ends.
     stopping_.cancel();
+    passEnd_.cancel();
 }
 
 void AutoTiler::readSettings() {
@@ -313,6 +314,8 @@ void AutoTiler::setIsOn(bool on) {
     if (on) {
         if (onTurnedOn) onTurnedOn();
     } else if (old) {
+        passEnd_.cancel();
+        passEnd_ = CancelToken();
         if (onTurnedOff) onTurnedOff();
     }
     reflow(true);
@@ -606,12 +609,13 @@ void AutoTiler::arrangeFixed(bool force) {
 
 QCoro::Task<bool> AutoTiler::setFrame(QPointer<WindowEngine> engine, const AXWindow &window, QRectF target) {
     if (!engine || !hasArea(target)) co_return false;
-    co_return co_await engine->setFrame(window, target, stopping_);
+    co_return co_await engine->setFrame(window, target, passEnd_);
 }
 
 QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine> engine,
                                QList<AXWindow> fixedWindows) {
     const auto alive = alive_;
+    const CancelToken pass = passEnd_;
     const QList<Display> areaList = areas();
     bool learned = false;
 
@@ -624,7 +628,7 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
         if (const auto a = areaForRect(areaList, w.frame)) bestArea.insert(w.id(), a->uuid);
 
     for (const Display &area : areaList) {
-        if (passCut(engine)) co_return;
+        if (passCut(engine, &pass)) co_return;
         const DisplaySettings settings = settingsForDisplay(baseDisplayKey(area.uuid));
         if (!settings.tiling) continue;
 
@@ -701,7 +705,7 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
         }
 
         for (int i = 0; i < windows.size(); ++i) {
-            if (!*alive || passCut(engine)) co_return;
+            if (!*alive || passCut(engine, &pass)) co_return;
             const AXWindow &w = windows[i];
             const QString id = w.id();
             if (!targets[i]) {
@@ -713,7 +717,7 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
                 const QRectF centred(mid.x() - current->width() / 2, mid.y() - current->height() / 2, current->width(),
                                      current->height());
                 co_await setFrame(engine, w, centred);
-                if (!*alive || passCut(engine)) co_return;
+                if (!*alive || passCut(engine, &pass)) co_return;
                 if (p_.elements) p_.elements->performAction(w.element, ax::raiseAction);
                 continue;
             }
@@ -731,11 +735,11 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
                 }
             }
             bool ok = co_await setFrame(engine, w, target);
-            if (!*alive || passCut(engine)) co_return;
+            if (!*alive || passCut(engine, &pass)) co_return;
             std::optional<QRectF> centred = centredInSteps(*engine, w, target);
             if (!ok && !centred) {
                 ok = co_await setFrame(engine, w, target);
-                if (!*alive || passCut(engine)) co_return;
+                if (!*alive || passCut(engine, &pass)) co_return;
                 centred = centredInSteps(*engine, w, target);
             }
             if (centred) {
@@ -749,7 +753,7 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
     }
 
     co_await placeFixedRuleWindows(fixedWindows, engine);
-    if (!*alive || passCut(engine)) co_return;
+    if (!*alive || passCut(engine, &pass)) co_return;
     endPass(learned);
 }
 
@@ -801,8 +805,12 @@ void AutoTiler::learnFrom(const AXWindow &w, const QRectF &target, bool &learned
     }
 }
 
-bool AutoTiler::passCut(const QPointer<WindowEngine> &engine) {
-    if (engine && !stopping_.isCancelled()) return false;
+bool AutoTiler::passCut(const QPointer<WindowEngine> &engine, const CancelToken *pass) {
+    if (engine && !stopping_.isCancelled()) {
+        if (!pass || !pass->isCancelled()) return false;
+        endPass(false); // turned off: what waited for the pass runs now
+        return true;
+    }
     applying_ = false;
     reflowPending_ = false;
     return true;
@@ -811,6 +819,7 @@ bool AutoTiler::passCut(const QPointer<WindowEngine> &engine) {
 void AutoTiler::stop() {
     setHeld(true);
     stopping_.cancel();
+    passEnd_.cancel();
 }
 
 void AutoTiler::endPass(bool learned) {

@@ -226,8 +226,9 @@ private:
     QCoro::Task<> applyFixed(QList<AXWindow> windows, QPointer<WindowEngine> engine);
     QCoro::Task<> placeFixedRuleWindows(QList<AXWindow> windows, QPointer<WindowEngine> engine);
     void endPass(bool learned);
-    // True when the pass must end here (no engine, or quitting); it is then over.
-    bool passCut(const QPointer<WindowEngine> &engine);
+    // True when the pass must end here (no engine, quitting, or its token
+    // cancelled by turning tiling off); it is then over.
+    bool passCut(const QPointer<WindowEngine> &engine, const CancelToken *pass = nullptr);
     void learnFrom(const AXWindow &window, const QRectF &target, bool &learned);
     // The window's resize steps; zero on a side it sizes freely, and none
     // asked of an application the engine leaves alone this turn.
@@ -249,6 +250,9 @@ private:
     QPointer<WindowEngine> engine_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     CancelToken stopping_;
+    // The frame settings of the tiler in flight; cancelled (and replaced)
+    // when tiling turns off, so a pass does not write on after it.
+    CancelToken passEnd_;
 
     bool isOn_ = false;
     TileKind kind_ = TileKind::grid;

@@ -263,6 +263,29 @@ private slots:
         }
     }
 
+    // Turning tiling off ends the pass in flight: the window being placed is
+    // not written again, the windows after it are not placed at all.
+    void turningOffEndsThePassInFlight() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        const Pid pid = f.app(editor);
+        const AXElement first = f.open(pid, {100, 100, 800, 600});
+        const AXElement second = f.open(pid, {200, 150, 700, 500});
+        f.desk.window(first).frameDelay = 2s; // its placing waits and writes again
+        AutoTiler &tiler = f.start();
+        f.clock().advance(300ms);
+        QVERIFY(tiler.applying());
+        tiler.setIsOn(false);
+        f.clock().advance(100ms);
+        // Put back by hand meanwhile (an undo does this): no write of the pass follows.
+        f.desk.moveWindow(first, QRectF(100, 100, 800, 600));
+        const qsizetype writes = f.desk.records().frameWrites(first).size();
+        f.settle(30s);
+        QVERIFY(!tiler.applying());
+        QCOMPARE(f.desk.records().frameWrites(first).size(), writes);
+        QCOMPARE(f.frame(second), QRectF(200, 150, 700, 500));
+    }
+
     // One pass at a time: forced requests during a pass collapse into one more
     // pass after it; unforced ones run one unforced reflow after it.
     void burstOfForcedReflowsRunsOnePassAtATime() {
