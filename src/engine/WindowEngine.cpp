@@ -289,11 +289,8 @@ QList<AXWindow> WindowEngine::buildWindows(const RunningApp &app, const QList<AX
 
 std::optional<AXElement> WindowEngine::focusedElement() {
     const std::optional<Pid> front = p_.workspace->frontmostApplication();
-    if (!front || leftAlone(*front)) return std::nullopt;
-    const Millis started = p_.clock->monotonicNow();
-    const AXResult focused = p_.elements->copyAttribute(p_.elements->applicationElement(*front), ax::focusedWindow);
-    if (timedOut(*front, focused.error, started)) return std::nullopt;
-    return focused.asElement();
+    if (!front) return std::nullopt;
+    return read(*front, p_.elements->applicationElement(*front), ax::focusedWindow).asElement();
 }
 
 std::optional<AXWindow> WindowEngine::focusedWindow() {
@@ -532,6 +529,22 @@ bool WindowEngine::timedOut(Pid pid, AXError error, Millis started) {
     return true;
 }
 
+AXError WindowEngine::ask(Pid pid, const std::function<AXError()> &call) {
+    if (leftAlone(pid)) return AXError::cannotComplete;
+    const Millis started = p_.clock->monotonicNow();
+    const AXError error = call();
+    timedOut(pid, error, started);
+    return error;
+}
+
+AXResult WindowEngine::read(Pid pid, const AXElement &element, const QString &attribute) {
+    if (leftAlone(pid)) return AXResult{AXError::cannotComplete, {}};
+    const Millis started = p_.clock->monotonicNow();
+    AXResult result = p_.elements->copyAttribute(element, attribute);
+    timedOut(pid, result.error, started);
+    return result;
+}
+
 QList<AXWindow> WindowEngine::unresponsive(const RunningApp &app, Millis readTook) {
     if (readTook < slowReadThreshold) return cachedWindows(app);
     const int misses = ++missedReads_[app.pid];
@@ -577,9 +590,7 @@ Millis WindowEngine::stepFor(const AXWindow &window) {
 void WindowEngine::writeFrame(Pid pid, const AXElement &element, const QRectF &target) {
     if (!fitsCoordinates(target)) return;
     const auto write = [&](const QString &attribute, const AXValue &value) {
-        if (leftAlone(pid)) return;
-        const Millis started = p_.clock->monotonicNow();
-        timedOut(pid, p_.elements->setAttribute(element, attribute, value), started);
+        ask(pid, [&] { return p_.elements->setAttribute(element, attribute, value); });
     };
     write(ax::size, target.size());
     write(ax::position, target.topLeft());
@@ -587,15 +598,11 @@ void WindowEngine::writeFrame(Pid pid, const AXElement &element, const QRectF &t
 }
 
 std::optional<QRectF> WindowEngine::readFrame(Pid pid, const AXElement &element) {
-    if (leftAlone(pid)) return std::nullopt;
-    Millis started = p_.clock->monotonicNow();
-    const AXResult position = p_.elements->copyAttribute(element, ax::position);
-    if (timedOut(pid, position.error, started)) return std::nullopt;
-    started = p_.clock->monotonicNow();
-    const AXResult size = p_.elements->copyAttribute(element, ax::size);
-    if (timedOut(pid, size.error, started)) return std::nullopt;
-    if (!position.asPoint() || !size.asSize()) return std::nullopt;
-    return QRectF(*position.asPoint(), *size.asSize());
+    const std::optional<QPointF> position = read(pid, element, ax::position).asPoint();
+    if (!position) return std::nullopt;
+    const std::optional<QSizeF> size = read(pid, element, ax::size).asSize();
+    if (!size) return std::nullopt;
+    return QRectF(*position, *size);
 }
 
 QCoro::Task<bool> WindowEngine::setFrame(AXWindow window, QRectF target, CancelToken caller) {
@@ -640,21 +647,14 @@ void WindowEngine::setFrameNow(const AXWindow &window, const QRectF &target) {
 void WindowEngine::move(const AXWindow &window, const QPointF &point) {
     if (leftAlone(window.pid) || !fitsCoordinates(point)) return;
     holdEnhancedUI(window.pid);
-    if (!leftAlone(window.pid)) {
-        const Millis started = p_.clock->monotonicNow();
-        timedOut(window.pid, p_.elements->setAttribute(window.element, ax::position, point), started);
-    }
+    ask(window.pid, [&] { return p_.elements->setAttribute(window.element, ax::position, point); });
     releaseEnhancedUI(window.pid);
 }
 
 std::optional<QRectF> WindowEngine::frame(const AXWindow &window) { return readFrame(window.pid, window.element); }
 
 std::optional<QSizeF> WindowEngine::resizeIncrement(const AXWindow &window) {
-    if (leftAlone(window.pid)) return std::nullopt;
-    const Millis started = p_.clock->monotonicNow();
-    const AXResult step = p_.elements->copyAttribute(window.element, ax::resizeIncrement);
-    if (timedOut(window.pid, step.error, started)) return std::nullopt;
-    return step.asSize();
+    return read(window.pid, window.element, ax::resizeIncrement).asSize();
 }
 
 void WindowEngine::holdEnhancedUI(Pid pid) {
@@ -662,12 +662,10 @@ void WindowEngine::holdEnhancedUI(Pid pid) {
         ++it->second.count;
         return;
     }
-    if (leftAlone(pid)) return;
     const AXElement appElement = p_.elements->applicationElement(pid);
-    const Millis started = p_.clock->monotonicNow();
-    const AXResult read = p_.elements->copyAttribute(appElement, ax::enhancedUserInterface);
-    if (timedOut(pid, read.error, started)) return;
-    const bool wasOn = read.asBool() == true;
+    const AXResult state = read(pid, appElement, ax::enhancedUserInterface);
+    if (leftAlone(pid)) return;
+    const bool wasOn = state.asBool() == true;
     if (wasOn) p_.elements->setAttribute(appElement, ax::enhancedUserInterface, false);
     enhancedHolds_[pid] = Hold{1, wasOn};
 }
@@ -694,19 +692,12 @@ void WindowEngine::raise(Pid pid, std::optional<AXElement> window) {
     const std::optional<Pid> frontBefore = p_.workspace->frontmostApplication();
     // Each call is skipped once the application waited out one: the window
     // server brings a hung application forward without asking it.
-    const auto ask = [&](const std::function<AXError()> &call) {
-        if (leftAlone(pid)) return AXError::cannotComplete;
-        const Millis started = p_.clock->monotonicNow();
-        const AXError error = call();
-        timedOut(pid, error, started);
-        return error;
-    };
     if (window) {
-        ask([&] { return p_.elements->performAction(*window, ax::raiseAction); });
-        ask([&] { return p_.elements->setAttribute(*window, ax::main, true); });
+        ask(pid, [&] { return p_.elements->performAction(*window, ax::raiseAction); });
+        ask(pid, [&] { return p_.elements->setAttribute(*window, ax::main, true); });
     }
     const AXError made =
-        ask([&] { return p_.elements->setAttribute(p_.elements->applicationElement(pid), ax::frontmost, true); });
+        ask(pid, [&] { return p_.elements->setAttribute(p_.elements->applicationElement(pid), ax::frontmost, true); });
     if (made != AXError::success) {
         if (p_.workspace->application(pid)) p_.workspace->activate(pid);
         return;

@@ -140,6 +140,11 @@ private:
     // Whether a call that began at `started` and answered `error` waited out
     // the application; if so it is left alone until the loop turns.
     bool timedOut(Pid pid, AXError error, Millis started);
+    // One call on an application's elements: skipped (cannotComplete) while
+    // the application is left alone; one that waits it out leaves it alone for
+    // the rest of the turn.
+    AXError ask(Pid pid, const std::function<AXError()> &call);
+    AXResult read(Pid pid, const AXElement &element, const QString &attribute);
     void checkCameForward(quint64 generation, Pid pid, std::optional<Pid> frontBefore);
 
     Platform p_;
