@@ -7,6 +7,7 @@
 #include "entry/RunningCopy.h"
 #include "entry/SceneImport.h"
 #include "input/Controls.h"
+#include "memory/DisplayMemory.h"
 #include "model/SceneLibrary.h"
 #include "model/SceneStore.h"
 #include "platform/Files.h"
@@ -216,6 +217,7 @@ private:
             if (app->switcher().switching() && history.size() == historySeen.size() - 1) {
                 undone = historySeen.last();
                 historyAfterUndo = history.size();
+                memorySettlingAtUndo = app->memory().settling();
             }
             historySeen = history;
             if (app->switcher().switching()) {
@@ -704,7 +706,10 @@ private:
             return fail(
                 "undo",
                 QStringLiteral("undo left Scene %1 current, not the recorded one").arg(app->switcher().currentText()));
-        if (snapshot.autoTile || snapshot.strip || app->tiler().isOn() || lastDisplayChange != displayChangeAtUndo)
+        // Display memory puts windows back after a display change while other
+        // work runs; its passes may move windows over an undo until it settles.
+        if (snapshot.autoTile || snapshot.strip || app->tiler().isOn() || lastDisplayChange != displayChangeAtUndo ||
+            memorySettlingAtUndo || app->memory().settling())
             return void(displayChangeAtUndo = lastDisplayChange);
         static const QRegularExpression notBack(QStringLiteral("(\\d+) windows? didn't move back"));
         const QRegularExpressionMatch counted = notBack.match(app->switcher().problemText());
@@ -720,6 +725,9 @@ private:
                 w.frameDelay > 0ms || w.minSize != QSizeF(0, 0) || w.sizeStep != QSizeF(0, 0) || a.hung ||
                 a.terminated || a.hidden)
                 continue;
+            // A window that is not a standard one is listed only while it is
+            // minimised or its application hidden; undo moves listed windows.
+            if (w.subrole != ax::standardWindow && !app->engine().window(window.id())) continue;
             ++figures.checks;
             if (WindowEngine::framesMatch(w.frame, frame)) continue;
             if (++off == 1)
@@ -772,6 +780,7 @@ public:
     QList<SceneSwitcher::Snapshot> historySeen;
     std::optional<SceneSwitcher::Snapshot> undone;
     qsizetype historyAfterUndo = 0;
+    bool memorySettlingAtUndo = false;
 };
 
 } // namespace
