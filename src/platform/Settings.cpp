@@ -82,7 +82,12 @@ void Settings::load() {
     if (!file) {
         // A link stays where it is; the file it names is what is moved aside.
         const QString damaged = info.isSymLink() ? info.canonicalFilePath() : filePath_;
-        const QString aside = damaged + ".damaged-" + QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'");
+        const QString stamped =
+            damaged + ".damaged-" + QDateTime::currentDateTimeUtc().toString("yyyyMMdd'T'HHmmss'Z'");
+        // A copy kept aside earlier in the same second keeps its name.
+        QString aside = stamped;
+        for (int n = 2; QFileInfo::exists(aside) && n <= 99; ++n)
+            aside = stamped + '-' + QString::number(n);
         if (QFile::rename(damaged, aside)) {
             loadProblem_ = tr("The settings file was damaged (%1); it was kept as %2 and defaults are used.")
                                .arg(problem, QFileInfo(aside).fileName());

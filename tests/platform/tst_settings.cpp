@@ -68,23 +68,34 @@ private slots:
         QCOMPARE(s.dictionary("m")->value("k").toInt(), 1);
     }
 
+    // Damaged twice within a second: each copy is kept under a name of its own
+    // and the settings stay writable.
     void damagedFileIsKeptAside() {
         QTemporaryDir dir;
         const QString path = dir.filePath("settings.json");
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("{ not json");
+        const QList<QByteArray> damage{"{ not json", "[1, 2"};
+        for (const QByteArray &bytes : damage) {
+            {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(bytes);
+            }
+            Settings s(path);
+            QVERIFY(s.loadProblem().contains("kept as"));
+            s.set("after", true);
+            QVERIFY(s.saveProblem().isEmpty());
+            QVERIFY(Settings(path).boolValue("after").value_or(false));
         }
-        Settings s(path);
-        QVERIFY(!s.loadProblem().isEmpty());
-        s.set("after", true);
-        const QStringList names = QDir(dir.path()).entryList(QDir::Files);
-        QCOMPARE(names.size(), 2);
-        const QString aside = names.filter("damaged").value(0);
-        QFile kept(dir.filePath(aside));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("{ not json"));
+        const QStringList aside = QDir(dir.path()).entryList(QDir::Files).filter("damaged");
+        QCOMPARE(aside.size(), damage.size());
+        QStringList kept;
+        for (const QString &name : aside) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            kept << QString::fromUtf8(f.readAll());
+        }
+        kept.sort();
+        QCOMPARE(kept, QStringList({"[1, 2", "{ not json"}));
     }
 
     // An entry this version cannot read is reported and written back as it stands.
