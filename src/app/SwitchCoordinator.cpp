@@ -21,7 +21,9 @@ void SwitchCoordinator::switchTo(const DeskScene &scene, bool reportFailureOnMai
     std::function<void()> reportFailure;
     if (reportFailureOnMainScreen) {
         const std::optional<QString> screen = companions.mainScreen ? companions.mainScreen() : std::nullopt;
-        reportFailure = [this, screen] { call(companions.showArrangementFailed, screen); };
+        reportFailure = [this, alive = std::weak_ptr<bool>(alive_), screen] {
+            if (!alive.expired()) call(companions.showArrangementFailed, screen);
+        };
     }
     if (switcher_.switching()) {
         // Shown with the keystroke, at the pace of the one showing.
@@ -37,6 +39,7 @@ void SwitchCoordinator::switchTo(const DeskScene &scene, bool reportFailureOnMai
 }
 
 QCoro::Task<> SwitchCoordinator::runSwitchWithFeedback(DeskScene scene, std::function<void()> reportFailure) {
+    const std::weak_ptr<bool> alive = alive_;
     if (switcher_.switching()) {
         // A switch started after the request: this one only parks. The veil
         // and the animation belong to the switch that runs; finishing them
@@ -49,6 +52,8 @@ QCoro::Task<> SwitchCoordinator::runSwitchWithFeedback(DeskScene scene, std::fun
     call(companions.beginFeedback);
     // Switches, then runs whatever parked meanwhile, until nothing is left.
     co_await switcher_.requestSwitch(std::move(scene), std::move(reportFailure));
+    // The coordinator may have gone while the switch ran.
+    if (alive.expired()) co_return;
     call(companions.finishFeedback);
     call(companions.closeSorn);
 }
@@ -72,13 +77,17 @@ void SwitchCoordinator::restoreScene(const DeskScene &scene) {
 }
 
 QCoro::Task<> SwitchCoordinator::runRestore(DeskScene scene, std::optional<QString> screen) {
-    auto reportFailure = [this, screen] { call(companions.showArrangementFailed, screen); };
+    // The closures run inside the switch, which may outlive the coordinator.
+    const std::weak_ptr<bool> alive = alive_;
+    auto reportFailure = [this, alive, screen] {
+        if (!alive.expired()) call(companions.showArrangementFailed, screen);
+    };
     // Parked, only the failure closure is kept: a later full success shows
     // the arrival notice instead.
     std::function<void(int)> onPlaced;
     if (!switcher_.switching())
-        onPlaced = [this, scene, screen](int count) {
-            call(companions.showSceneRestored, scene, sceneRestoredText(count, scene), screen);
+        onPlaced = [this, alive, scene, screen](int count) {
+            if (!alive.expired()) call(companions.showSceneRestored, scene, sceneRestoredText(count, scene), screen);
         };
     co_await switcher_.requestSwitch(std::move(scene), std::move(reportFailure), std::move(onPlaced));
 }

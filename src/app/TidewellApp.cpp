@@ -290,6 +290,7 @@ void TidewellApp::shutDown(const std::function<void()> &beforeWait) {
     if (shutDown_) return;
     shutDown_ = true;
     willTerminate();
+    if (switcher_) switcher_->stop();
     // Every task in flight is cancelled and then run to its end: a coroutine
     // left suspended when the clock goes would never be freed.
     if (tiler_) tiler_->stop();

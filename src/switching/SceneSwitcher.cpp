@@ -160,6 +160,7 @@ QSet<QString> SceneSwitcher::keptApps(const DeskScene &scene) {
 
 QCoro::Task<> SceneSwitcher::requestSwitch(DeskScene scene, std::function<void()> reportFailure,
                                            std::function<void(int)> onPlaced) {
+    if (stopped_) co_return;
     if (switching_) {
         parkSwitch({std::move(scene), std::move(reportFailure)});
         co_return;
@@ -172,6 +173,12 @@ QCoro::Task<> SceneSwitcher::requestSwitch(DeskScene scene, std::function<void()
     switchingTo_.reset();
     setSwitching(false);
     co_await runQueued();
+}
+
+void SceneSwitcher::stop() {
+    stopped_ = true;
+    nextScene_.reset();
+    undoNext_.reset();
 }
 
 void SceneSwitcher::parkSwitch(Parked request) {
@@ -190,6 +197,7 @@ std::optional<DeskScene> SceneSwitcher::freshScene(const DeskScene &parked) cons
 }
 
 QCoro::Task<> SceneSwitcher::runQueued() {
+    if (stopped_) co_return;
     const auto alive = alive_;
     if (undoNext_) {
         QList<DeskScene> scenes = std::move(*undoNext_);
@@ -494,6 +502,7 @@ QCoro::Task<> SceneSwitcher::placeLateWindows(QStringList pending, DeskScene sce
 // ---------------------------------------------------------------- undo
 
 QCoro::Task<> SceneSwitcher::undo(QList<DeskScene> scenes) {
+    if (stopped_) co_return;
     if (switching_) {
         undoNext_ = std::move(scenes);
         nextScene_.reset();
@@ -585,7 +594,7 @@ QCoro::Task<> SceneSwitcher::undo(QList<DeskScene> scenes) {
 // ---------------------------------------------------------------- in place
 
 void SceneSwitcher::leave() {
-    if (switching_ || !current_) return;
+    if (stopped_ || switching_ || !current_) return;
     const QUuid id = *current_;
     if (engine_) engine_->refresh();
     onLeaving(id);
@@ -613,7 +622,7 @@ void SceneSwitcher::leave() {
 }
 
 void SceneSwitcher::toggleDeskStrip(bool on) {
-    if (switching_ || !strip_ || strip_->isOn() == on) return;
+    if (stopped_ || switching_ || !strip_ || strip_->isOn() == on) return;
     pushSnapshot(deskSnapshot());
     setDeskStrip(on);
     if (on) {
@@ -628,7 +637,7 @@ void SceneSwitcher::toggleDeskStrip(bool on) {
 }
 
 void SceneSwitcher::toggleDeskAutoTile(bool on) {
-    if (switching_ || !tiler_ || tiler_->isOn() == on) return;
+    if (stopped_ || switching_ || !tiler_ || tiler_->isOn() == on) return;
     pushSnapshot(deskSnapshot());
     if (on && strip_ && strip_->isOn()) {
         strip_->setOn(false);
@@ -641,7 +650,7 @@ void SceneSwitcher::toggleDeskAutoTile(bool on) {
 }
 
 QCoro::Task<> SceneSwitcher::layOutAgain(DeskScene scene) {
-    if (!current_ || *current_ != scene.id || switching_) co_return;
+    if (stopped_ || !current_ || *current_ != scene.id || switching_) co_return;
     const auto alive = alive_;
     setSwitching(true);
     pushSnapshot(deskSnapshot());
@@ -682,7 +691,7 @@ QCoro::Task<> SceneSwitcher::layOutAgain(DeskScene scene) {
 }
 
 QCoro::Task<> SceneSwitcher::tidyDesk(std::optional<TileKind> kind) {
-    if (switching_ || !tiler_) co_return;
+    if (stopped_ || switching_ || !tiler_) co_return;
     const auto alive = alive_;
     setSwitching(true);
     Snapshot snap = deskSnapshot();

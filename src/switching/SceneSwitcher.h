@@ -134,6 +134,11 @@ public:
     QCoro::Task<> layOutAgain(DeskScene scene);
     QCoro::Task<> tidyDesk(std::optional<TileKind> kind = std::nullopt);
 
+    // Quitting: nothing new starts from here on and what is parked is
+    // dropped; the operation in flight runs to its end.
+    void stop();
+    bool stopped() const { return stopped_; }
+
     // Logs the message and adds it to `problem`.
     void report(const QString &message);
 
@@ -202,6 +207,7 @@ private:
     std::optional<Parked> nextScene_;
     std::optional<QUuid> switchingTo_;
     std::optional<QList<DeskScene>> undoNext_;
+    bool stopped_ = false;
 };
 
 } // namespace tw

@@ -2,6 +2,7 @@
 // switch coordinators, the shortcut action table and the controller callbacks.
 
 #include "app/Appearance.h"
+#include "app/SwitchCoordinator.h"
 #include "app/TidewellApp.h"
 #include "engine/DiagnosticsLog.h"
 #include "engine/HotKeyRegistry.h"
@@ -395,6 +396,51 @@ private slots:
         s.app->switchTo(a, false);
         s.settle(30s);
         QCOMPARE(s.switched(), QStringList({"A"}));
+    }
+
+    // Once quitting has begun nothing new starts: what was parked, and a
+    // switch or an undo asked for while the last tasks end, is dropped; the
+    // switch in flight runs to its end.
+    void quittingStartsNoSwitch() {
+        Shell s;
+        s.startWithASlowApp();
+        const DeskScene a = s.scene(QStringLiteral("A"), {QStringLiteral("org.ex.Slow")});
+        const DeskScene b = s.scene(QStringLiteral("B"), {QStringLiteral("org.ex.Term")});
+        s.app->switchTo(b, false);
+        s.settle(30s);
+        s.app->switchTo(a, false);
+        s.settle(200ms);
+        QVERIFY(s.app->switcher().switching());
+        s.app->switchTo(b, false);
+        const Controls::Actions table = s.app->actionTable();
+        s.app->shutDown([&] {
+            s.settle(30s);
+            s.app->switchTo(b, false);
+            s.settle(100ms);
+            table.at(ShortcutAction::undo)();
+            s.settle(30s);
+        });
+        QVERIFY(!s.app->switcher().switching());
+        QCOMPARE(s.switched(), QStringList({"B", "A"}));
+        QCOMPARE(s.app->switcher().current(), a.id);
+    }
+
+    // A coordinator that goes while its switch runs is not touched when the
+    // switch ends.
+    void coordinatorGoneWhileItsSwitchRuns() {
+        Shell s;
+        s.startWithASlowApp();
+        const DeskScene a = s.scene(QStringLiteral("A"), {QStringLiteral("org.ex.Slow")});
+        auto coordinator = std::make_unique<SwitchCoordinator>(s.app->switcher(), s.desk.clock());
+        int finished = 0;
+        coordinator->companions.finishFeedback = [&] { ++finished; };
+        coordinator->switchTo(a, false);
+        s.settle(200ms);
+        QVERIFY(s.app->switcher().switching());
+        coordinator.reset();
+        s.settle(30s);
+        QCOMPARE(s.switched(), QStringList({"A"}));
+        QCOMPARE(finished, 0);
     }
 
     // A display connecting while a switch runs: its Scene parks without any
