@@ -651,6 +651,10 @@ void WindowEngine::move(const AXWindow &window, const QPointF &point) {
     releaseEnhancedUI(window.pid);
 }
 
+void WindowEngine::raiseWithinApp(const AXWindow &window) {
+    ask(window.pid, [&] { return p_.elements->performAction(window.element, ax::raiseAction); });
+}
+
 std::optional<QRectF> WindowEngine::frame(const AXWindow &window) { return readFrame(window.pid, window.element); }
 
 std::optional<QSizeF> WindowEngine::resizeIncrement(const AXWindow &window) {

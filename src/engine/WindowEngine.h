@@ -88,6 +88,8 @@ public:
     QCoro::Task<bool> setFrame(AXWindow window, QRectF target, CancelToken token = {});
     void setFrameNow(const AXWindow &window, const QRectF &target);
     void move(const AXWindow &window, const QPointF &point);
+    // Raises the window within its application, nothing more.
+    void raiseWithinApp(const AXWindow &window);
     std::optional<QRectF> frame(const AXWindow &window);
     // The steps the window sizes in, as it reports them; nullopt when it
     // reports none or its application is left alone.

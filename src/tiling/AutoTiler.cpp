@@ -718,7 +718,7 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
                                      current->height());
                 co_await setFrame(engine, w, centred);
                 if (!*alive || passCut(engine, &pass)) co_return;
-                if (p_.elements) p_.elements->performAction(w.element, ax::raiseAction);
+                engine->raiseWithinApp(w);
                 continue;
             }
             floating_.remove(id);

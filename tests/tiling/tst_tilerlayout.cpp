@@ -240,18 +240,39 @@ private slots:
 
     // A pass over a hung application's window waits on it at most once a turn
     // of the loop: once the engine waited it out, the tiler asks it nothing
-    // more in that turn (not even its resize steps).
+    // more in that turn (not its resize steps, nor a raise once it floats).
+    void hungApplicationHoldsATurnOnce_data() {
+        QTest::addColumn<bool>("floats");
+        QTest::newRow("tiled") << false;
+        QTest::newRow("floating: the display shrinks below what it needs") << true;
+    }
     void hungApplicationHoldsATurnOnce() {
+        QFETCH(bool, floats);
         TilerFixture f;
         f.settings().set("autoTile", true);
+        f.settings().set("minimumSizes", QVariantMap{{editor, QVariantList{1000, 0}}});
         const Pid pid = f.app(editor);
         const AXElement w = f.open(pid);
-        f.desk.window(w).sizeStep = QSizeF(11, 22);
+        if (!floats) f.desk.window(w).sizeStep = QSizeF(11, 22);
         AutoTiler &tiler = f.start();
         f.settle(30s);
-        f.desk.app(pid).hung = true;
-        f.desk.moveWindow(w, QRectF(50, 60, 700, 500));
-        tiler.reflow(true);
+        const QRectF moved(50, 60, 700, 500);
+        f.desk.moveWindow(w, moved);
+        if (floats) {
+            // It refuses to be centred and hangs after the last retry, so the
+            // check that follows waits it out just before it would be raised.
+            f.desk.window(w).ignoresMoves = true;
+            const qsizetype before = f.desk.records().frameWrites(w).size();
+            f.desk.setScreens({Screen{1, mainUuid, QRectF(0, 0, 900, 700), QRectF(0, 25, 900, 675), false}});
+            tiler.reflow(true);
+            for (int i = 0; i < 1000 && f.desk.records().frameWrites(w).size() < before + 9; ++i)
+                f.settle(5ms);
+            QVERIFY(tiler.floating().contains(f.listedWindow(w).id()));
+            f.desk.app(pid).hung = true;
+        } else {
+            f.desk.app(pid).hung = true;
+            tiler.reflow(true);
+        }
         f.settle(30s);
         QVERIFY(!tiler.applying());
         const auto &stalls = f.desk.records().stalls;
