@@ -137,7 +137,6 @@ public:
     // Quitting: nothing new starts from here on and what is parked is
     // dropped; the operation in flight runs to its end.
     void stop();
-    bool stopped() const { return stopped_; }
 
     // Logs the message and adds it to `problem`.
     void report(const QString &message);
