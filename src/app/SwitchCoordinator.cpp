@@ -19,12 +19,8 @@ SwitchCoordinator::SwitchCoordinator(SceneSwitcher &switcher, Clock &clock) : sw
 
 void SwitchCoordinator::switchTo(const DeskScene &scene, bool reportFailureOnMainScreen) {
     std::function<void()> reportFailure;
-    if (reportFailureOnMainScreen) {
-        const std::optional<QString> screen = companions.mainScreen ? companions.mainScreen() : std::nullopt;
-        reportFailure = [this, alive = std::weak_ptr<bool>(alive_), screen] {
-            if (!alive.expired()) call(companions.showArrangementFailed, screen);
-        };
-    }
+    if (reportFailureOnMainScreen)
+        reportFailure = failureNotice(companions.mainScreen ? companions.mainScreen() : std::nullopt);
     if (switcher_.switching()) {
         // Shown with the keystroke, at the pace of the one showing.
         call(companions.presentSorn, scene, true);
@@ -79,9 +75,7 @@ void SwitchCoordinator::restoreScene(const DeskScene &scene) {
 QCoro::Task<> SwitchCoordinator::runRestore(DeskScene scene, std::optional<QString> screen) {
     // The closures run inside the switch, which may outlive the coordinator.
     const std::weak_ptr<bool> alive = alive_;
-    auto reportFailure = [this, alive, screen] {
-        if (!alive.expired()) call(companions.showArrangementFailed, screen);
-    };
+    std::function<void()> reportFailure = failureNotice(screen);
     // Parked, only the failure closure is kept: a later full success shows
     // the arrival notice instead.
     std::function<void(int)> onPlaced;
@@ -90,6 +84,12 @@ QCoro::Task<> SwitchCoordinator::runRestore(DeskScene scene, std::optional<QStri
             if (!alive.expired()) call(companions.showSceneRestored, scene, sceneRestoredText(count, scene), screen);
         };
     co_await switcher_.requestSwitch(std::move(scene), std::move(reportFailure), std::move(onPlaced));
+}
+
+std::function<void()> SwitchCoordinator::failureNotice(std::optional<QString> screen) {
+    return [this, alive = std::weak_ptr<bool>(alive_), screen] {
+        if (!alive.expired()) call(companions.showArrangementFailed, screen);
+    };
 }
 
 QString SwitchCoordinator::sceneRestoredText(int count, const DeskScene &scene, const QLocale &locale) {

@@ -59,6 +59,9 @@ private:
     QCoro::Task<> runSwitchWithFeedback(DeskScene scene, std::function<void()> reportFailure);
     QCoro::Task<> runSwitchDuringSwitch(DeskScene scene, std::function<void()> reportFailure);
     QCoro::Task<> runRestore(DeskScene scene, std::optional<QString> screen);
+    // The failure notice on that screen; the switch that calls it may outlive
+    // the coordinator.
+    std::function<void()> failureNotice(std::optional<QString> screen);
 
     SceneSwitcher &switcher_;
     Clock &clock_;

@@ -197,7 +197,6 @@ std::optional<DeskScene> SceneSwitcher::freshScene(const DeskScene &parked) cons
 }
 
 QCoro::Task<> SceneSwitcher::runQueued() {
-    if (stopped_) co_return;
     const auto alive = alive_;
     if (undoNext_) {
         QList<DeskScene> scenes = std::move(*undoNext_);
