@@ -6,6 +6,11 @@ if(TIDEWELL_WERROR)
   target_compile_options(tw_options INTERFACE -Werror)
 endif()
 target_include_directories(tw_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(CMAKE_UNITY_BUILD)
+  # In a unity batch every source but the first counts as a header to GCC,
+  # which then warns about coroutine frames holding file-local types.
+  target_compile_options(tw_options INTERFACE -Wno-subobject-linkage)
+endif()
 if(TIDEWELL_SANITIZE)
   # Line tables are all a sanitizer report needs; full debug info made every
   # test executable several times larger and slower to link.
@@ -26,6 +31,26 @@ else()
   set(TIDEWELL_LIBRARY_TYPE STATIC)
 endif()
 
+# Without ahead-of-time compilation the QML files are compiled when loaded;
+# that skips some eighty generated C++ files in the test tree.
+if(TIDEWELL_QML_CACHEGEN)
+  set(TIDEWELL_QML_MODULE_OPTIONS "")
+else()
+  set(TIDEWELL_QML_MODULE_OPTIONS NO_CACHEGEN)
+endif()
+
+# One precompiled header for every test: QtTest pulls in all of QtCore and
+# QtGui (and the view tests Qt Quick), parsed once here instead of once a test. Every test links the same
+# Qt modules as this target, so the compiler's checks accept the header.
+if(TIDEWELL_TESTS AND TIDEWELL_TEST_PCH)
+  add_library(tw_test_pch STATIC ${PROJECT_SOURCE_DIR}/tests/pch.cpp)
+  target_link_libraries(tw_test_pch PUBLIC tw_options Qt6::Test Qt6::Quick Qt6::Widgets QCoro6::Core)
+  target_precompile_headers(tw_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/pch.h)
+  # Qt's test module defines each test's own folders (for QFINDTESTDATA, which
+  # no test uses); the compiler refuses a header built with other values.
+  target_compile_options(tw_test_pch PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+endif()
+
 # tw_finish_library(TARGET): what every tw_ library needs beyond its sources.
 function(tw_finish_library target)
   # No <target>_EXPORTS macro (nothing reads it): a file then compiles with
@@ -36,11 +61,26 @@ function(tw_finish_library target)
   endif()
 endfunction()
 
+# tw_unity_exclusions(SOURCES ...): in a unity build, keeps out of the batches
+# the sources with a file-local tr() (each names its own context, and two in
+# one batch would clash); everything else is batched.
+function(tw_unity_exclusions)
+  foreach(source IN LISTS ARGN)
+    if(source MATCHES "\\.cpp$")
+      file(STRINGS ${source} local_tr REGEX "^QString tr\\(const char")
+      if(local_tr)
+        set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 # tw_library(NAME [DEPS ...]) makes the library tw_NAME from the .cpp and .h
 # files of the calling folder (not its subfolders).
 function(tw_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  tw_unity_exclusions(${sources})
   add_library(tw_${name} ${TIDEWELL_LIBRARY_TYPE} ${sources})
   target_link_libraries(tw_${name} PUBLIC tw_options ${ARG_DEPS})
   tw_finish_library(tw_${name})
@@ -52,6 +92,11 @@ function(tw_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tw_options Qt6::Test ${ARG_DEPS})
+  if(TARGET tw_test_pch)
+    target_link_libraries(${name} PRIVATE Qt6::Quick Qt6::Widgets QCoro6::Core)
+    target_compile_options(${name} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+    target_precompile_headers(${name} REUSE_FROM tw_test_pch)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   # No GL on the X tests: the software renderer needs none, and Mesa's driver,
   # unloaded at exit, leaves leaks LeakSanitizer cannot name or suppress.

@@ -167,7 +167,11 @@ void TidewellApp::startUp(bool trusted) {
     if (!trusted) return;
     ++trustedStartUps_;
 
-    if (hooks.firstSetup && !platform_.settings->boolValue(arrangedKey).value_or(false)) controls().setPaused(true);
+    if (hooks.firstSetup && !platform_.settings->boolValue(arrangedKey).value_or(false) && !controls().paused()) {
+        controls().setPaused(true);
+        // Otherwise --auto-tile at a first start seems to do nothing.
+        report(QStringLiteral("Paused until setup is finished or skipped: open the setup window from the tray"));
+    }
     overlays().design.setAppearance(appearanceOverride(storedAppearance(*platform_.settings)));
 
     // The window machinery starts once; a later trusted run only rewires.

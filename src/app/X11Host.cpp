@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <utility>
 
 namespace tw {
 
@@ -75,8 +76,13 @@ bool X11Host::start(const Options &options, QString *problem) {
                     displaysText()));
     if (!settings_->loadProblem().isEmpty()) report(settings_->loadProblem());
     if (platform_.displays)
-        connect(platform_.displays, &Displays::reconfigured, this,
-                [this] { report(QStringLiteral("Displays changed: ") + displaysText()); });
+        // One unplugging arrives as a monitor change, then a work-area change a
+        // moment later: log the displays only when what the log says differs.
+        connect(platform_.displays, &Displays::reconfigured, this, [this, last = displaysText()]() mutable {
+            const QString now = displaysText();
+            if (now == std::exchange(last, now)) return;
+            report(QStringLiteral("Displays changed: ") + now);
+        });
 
     const bool edgeTiling = desktopEdgeTiling(readDesktopTilingConfig(
         options.windowManager, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));

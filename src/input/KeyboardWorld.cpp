@@ -1,4 +1,5 @@
 #include "KeyboardWorld.h"
+#include "ModifierBits.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -13,7 +14,7 @@ namespace tw {
 
 namespace {
 
-constexpr qint64 cmd = 0x100, shift = 0x200, option = 0x800, control = 0x1000;
+using namespace modifier_bits;
 
 // AppKit's device-independent modifier flags.
 namespace appkit {

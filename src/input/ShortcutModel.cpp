@@ -1,4 +1,5 @@
 #include "ShortcutModel.h"
+#include "ModifierBits.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -12,7 +13,7 @@ namespace tw {
 
 namespace {
 
-constexpr qint64 cmd = 0x100, shift = 0x200, option = 0x800, control = 0x1000;
+using namespace modifier_bits;
 constexpr qint64 ctrlOpt = control | option;
 constexpr qint64 ctrlOptShift = control | option | shift;
 

@@ -191,6 +191,8 @@ private slots:
         QVERIFY(s.app->tiler().suspended());
         QVERIFY(s.app->strip().suspended());
         QVERIFY(s.app->memory().suspended());
+        // Said where the user looks: the log is also printed on standard error.
+        QCOMPARE(s.log.lines().filter(QStringLiteral("Paused until setup is finished or skipped")).size(), 1);
         // Only the pause key is held.
         QCOMPARE(s.desk.records().hotKeyRegistrations.last().id, 27u);
         QVERIFY(!s.app->hotKeys().isRegistered(1));

@@ -12,6 +12,9 @@
 
 using namespace std::chrono_literals;
 
+Q_DECLARE_METATYPE(std::optional<bool>)
+Q_DECLARE_METATYPE(std::optional<tw::DeskScene::LayoutKind>)
+
 namespace tw {
 
 class TestOnboarding : public QObject {
@@ -464,9 +467,6 @@ private slots:
 };
 
 } // namespace tw
-
-Q_DECLARE_METATYPE(std::optional<bool>)
-Q_DECLARE_METATYPE(std::optional<tw::DeskScene::LayoutKind>)
 
 QTEST_MAIN(tw::TestOnboarding)
 #include "tst_onboarding.moc"

@@ -19,6 +19,9 @@
 
 using namespace tw;
 
+Q_DECLARE_METATYPE(tw::DeskFacts)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
 class TestSettingsView : public QObject {
     Q_OBJECT
 
@@ -455,9 +458,6 @@ private slots:
         QVERIFY(waitForProcessEnd(sleeper.processId(), Millis(2000)));
     }
 };
-
-Q_DECLARE_METATYPE(tw::DeskFacts)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 QTEST_MAIN(TestSettingsView)
 #include "tst_settingsview.moc"

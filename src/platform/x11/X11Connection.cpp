@@ -1,5 +1,6 @@
 #include "X11Connection.h"
 #include "X11Properties.h"
+#include "X11Reply.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -17,11 +18,6 @@
 namespace tw::x11 {
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
 constexpr quint32 iconicState = 3;
 

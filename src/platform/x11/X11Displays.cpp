@@ -1,4 +1,5 @@
 #include "X11Displays.h"
+#include "X11Reply.h"
 
 #include <QDir>
 #include <QImage>
@@ -16,11 +17,6 @@
 namespace tw::x11 {
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
 // The namespace of our name-based display keys.
 const QUuid displayNamespace(QStringLiteral("{5b0c6f0e-3a52-4d8e-9a57-6f1d2b9f4c11}"));

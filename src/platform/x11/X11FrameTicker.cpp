@@ -1,4 +1,5 @@
 #include "X11FrameTicker.h"
+#include "X11Reply.h"
 
 #include <xcb/randr.h>
 
@@ -7,13 +8,6 @@
 #include <memory>
 
 namespace tw::x11 {
-
-namespace {
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
-} // namespace
 
 FrameTicker::FrameTicker(Connection &connection, QObject *parent) : tw::FrameTicker(parent), conn_(connection) {
     media_.start();

@@ -1,4 +1,5 @@
 #include "X11HotKeys.h"
+#include "X11Reply.h"
 
 #include <xcb/xcb_keysyms.h>
 
@@ -9,9 +10,6 @@ namespace tw::x11 {
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
 constexpr quint32 numLockKeysym = 0xff7f;
 
 } // namespace

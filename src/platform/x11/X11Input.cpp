@@ -1,4 +1,5 @@
 #include "X11Input.h"
+#include "X11Reply.h"
 
 #include <QMetaMethod>
 
@@ -9,13 +10,6 @@
 #include <memory>
 
 namespace tw::x11 {
-
-namespace {
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
-} // namespace
 
 quint32 modifierFlagsFromState(quint16 state) {
     quint32 flags = 0;

@@ -2,7 +2,10 @@ import QtQuick
 import Tidewell.Design
 
 // A soft glow in one colour drifting behind a page. Still while its window
-// is not visible or Reduce Motion is on.
+// is not visible or Reduce Motion is on. It drifts for a few seconds after
+// its window shows or is activated and after its colour changes, then rests
+// where it is: a still window draws nothing, which matters where every frame
+// is drawn in software.
 Item {
     id: root
 
@@ -12,12 +15,35 @@ Item {
         enabled: !Design.reduceMotion
         ColorAnimation { duration: Design.gentleMillis; easing.type: Easing.OutCubic }
     }
+    // How long it drifts after a wake.
+    property int restMillis: 4000
     readonly property bool drifting: timeline.running
+    readonly property bool resting: !awake
+
+    property bool awake: true
+    // Seconds spent resting: the drift goes on from where it rested.
+    property real restedFor: 0
+    property real restedAt: 0
+    readonly property bool windowActive: Window.active
+
+    function wake() {
+        if (!awake) {
+            restedFor += Design.referenceNow() - restedAt;
+            awake = true;
+        }
+        rest.restart();
+    }
+
+    onColourChanged: wake()
+    onWindowActiveChanged: wake()
 
     Accessible.ignored: true
     enabled: false
 
-    WindowVisibility { id: probe }
+    WindowVisibility {
+        id: probe
+        onWindowVisibleChanged: root.wake()
+    }
 
     AuraGlow {
         id: glow
@@ -27,10 +53,20 @@ Item {
     }
 
     Timer {
+        id: rest
+        interval: root.restMillis
+        running: true
+        onTriggered: {
+            root.restedAt = Design.referenceNow();
+            root.awake = false;
+        }
+    }
+
+    Timer {
         id: timeline
         interval: 50
         repeat: true
-        running: probe.windowVisible && !Design.reduceMotion
-        onTriggered: glow.time = Design.referenceNow()
+        running: probe.windowVisible && !Design.reduceMotion && root.awake
+        onTriggered: glow.time = Design.referenceNow() - root.restedFor
     }
 }

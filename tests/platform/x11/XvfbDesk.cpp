@@ -269,3 +269,42 @@ void sendKey(xcb_connection_t *c, quint32 keysym, bool down) {
                         XCB_NONE, 0, 0, 0);
     xcb_flush(c);
 }
+
+QList<QRect> shownWindows(const QByteArray &display, const QByteArray &wmClass) {
+    QList<QRect> found;
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return found;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    QList<xcb_window_t> pending{root};
+    while (!pending.isEmpty()) {
+        const xcb_window_t w = pending.takeFirst();
+        if (auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr)) {
+            const xcb_window_t *children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+                pending << children[i];
+            free(tree);
+        }
+        auto *attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attributes);
+        if (!viewable) continue;
+        auto *cls =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+        const QByteArray value =
+            cls ? QByteArray(static_cast<const char *>(xcb_get_property_value(cls)), xcb_get_property_value_length(cls))
+                : QByteArray();
+        free(cls);
+        if (!value.split('\0').contains(wmClass)) continue;
+        auto *g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+        auto *t =
+            g ? xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr) : nullptr;
+        if (g && t) found << QRect(t->dst_x, t->dst_y, g->width, g->height);
+        free(g);
+        free(t);
+    }
+    xcb_disconnect(c);
+    return found;
+}

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -83,3 +84,7 @@ void pressKeys(xcb_connection_t *c, const QList<quint32> &keysyms);
 // Presses or lets go of one key (a keysym) through XTest and flushes, for a
 // test that holds a modifier across other presses.
 void sendKey(xcb_connection_t *c, quint32 keysym, bool down);
+
+// The rectangles (root coordinates) of every viewable window on the display
+// whose WM_CLASS instance or class is the given name, found by walking the tree.
+QList<QRect> shownWindows(const QByteArray &display, const QByteArray &wmClass);

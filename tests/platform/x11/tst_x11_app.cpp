@@ -82,6 +82,20 @@ private slots:
         xvfb_.xterm(QStringLiteral("app-3"), QStringLiteral("30x8+900+600"));
         QTRY_VERIFY_WITH_TIMEOUT(tiled(3), waitMs);
 
+        // A monitor added, then removed: each change is logged once, however
+        // many events it arrives as.
+        const auto logged = [&] {
+            QFile log(home_.filePath(QStringLiteral("data/Tidewell/diagnostics.log")));
+            return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("Displays changed")) : -1;
+        };
+        QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("half"),
+                                                     QStringLiteral("640/170x800/210+640+0"), QStringLiteral("none")}));
+        QTRY_COMPARE_WITH_TIMEOUT(logged(), 1, waitMs);
+        QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("half")}));
+        QTRY_COMPARE_WITH_TIMEOUT(logged(), 2, waitMs);
+        QVERIFY(settled());
+        QCOMPARE(logged(), 2);
+
         app.terminate();
         QVERIFY(app.waitForFinished(waitMs));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);

@@ -671,6 +671,21 @@ private slots:
         QCOMPARE(root->property("drifting").toBool(), true);
         VERIFY_QUIET(h);
     }
+
+    // A still window draws nothing: the glow rests after a while and drifts
+    // again when its colour changes or its window is activated.
+    void auraRestsWhenNothingChanges() {
+        DesignHarness h;
+        QQuickItem *root = h.show("Aura { width: 100; height: 100; restMillis: 50 }");
+        QVERIFY2(root, qPrintable(h.warnings.join(QLatin1Char(10))));
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        QTRY_VERIFY(root->property("resting").toBool());
+        QVERIFY(!root->property("drifting").toBool());
+        root->setProperty("colour", QColor(0xEC4899));
+        QVERIFY(root->property("drifting").toBool());
+        QTRY_VERIFY(!root->property("drifting").toBool());
+        VERIFY_QUIET(h);
+    }
 };
 
 QTEST_MAIN(TestDesignViews)

@@ -1,0 +1,179 @@
+// What Tidewell's windows cost while nothing changes: the tidewell executable
+// on a private Xvfb + openbox desk with Qt Quick's software renderer (the
+// case of a desk with no GPU). Each benchmark opens one window the way a user
+// does, lets it settle, then reads the process's CPU time (every thread) over
+// ten seconds in which nothing happens.
+//
+//  SetupWindow:    the first start, which opens the setup window.
+//  SettingsWindow: `tidewell tidewell://settings` handed to the running copy.
+//  Panel:          a click on the tray icon (trayer as the tray).
+//
+// Counter: core_percent, 100 being one core busy the whole time.
+
+#include "XvfbDesk.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int settleMs = 6000;
+constexpr int measureMs = 10000;
+
+// CPU time of a process so far, all its threads, in seconds.
+double cpuSeconds(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray text = stat.readAll();
+    // Fields after the command name (which may hold spaces) start at ") ".
+    const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (f.size() < 13) return -1;
+    return double(f[11].toLongLong() + f[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+struct Desk {
+    XvfbDesk xvfb;
+    QTemporaryDir home;
+    QProcess app;
+    QString problem;
+
+    ~Desk() {
+        app.terminate();
+        app.waitForFinished(10000);
+    }
+
+    QProcessEnvironment environment(bool setUp) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString config = home.filePath(QStringLiteral("config"));
+        if (setUp) writeSetUpSettings(config);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(xvfb.display()));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // The XEmbed tray, not a StatusNotifierItem watcher.
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        return env;
+    }
+
+    bool start(bool setUp, bool tray = false) {
+        if (!xvfb.start(&problem)) return false;
+        QDir().mkpath(home.filePath(QStringLiteral("runtime")));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (tray) {
+            xvfb.launch(QStringLiteral("trayer"),
+                        {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                         QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                         QStringLiteral("--height"), QStringLiteral("24"), QStringLiteral("--SetDockType"),
+                         QStringLiteral("true")});
+            QTest::qWait(1000);
+        }
+        app.setProcessEnvironment(environment(setUp));
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
+        if (!app.waitForStarted(5000)) {
+            problem = QStringLiteral("tidewell did not start");
+            return false;
+        }
+        return true;
+    }
+
+    bool waitFor(const std::function<bool()> &done) {
+        if (QTest::qWaitFor(done, 30000)) return true;
+        problem = QStringLiteral("the window did not show");
+        return false;
+    }
+
+    QList<QRect> windows() { return shownWindows(xvfb.display(), "tidewell"); }
+
+    // Lets the window settle, then the share of a core it used over the measure.
+    void measure(benchmark::State &state) {
+        QTest::qWait(settleMs);
+        const double before = cpuSeconds(app.processId());
+        QElapsedTimer wall;
+        wall.start();
+        QTest::qWait(measureMs);
+        const double used = cpuSeconds(app.processId()) - before;
+        state.counters["core_percent"] = 100.0 * used / (double(wall.elapsed()) / 1000.0);
+    }
+};
+
+void report(benchmark::State &state, const QString &problem) {
+    state.SkipWithError(qPrintable(problem));
+    for (auto _ : state) {
+    }
+}
+
+void SetupWindow(benchmark::State &state) {
+    Desk d;
+    if (!d.start(false) || !d.waitFor([&] { return !d.windows().isEmpty(); })) return report(state, d.problem);
+    for (auto _ : state)
+        d.measure(state);
+}
+
+void SettingsWindow(benchmark::State &state) {
+    Desk d;
+    if (!d.start(true)) return report(state, d.problem);
+    QTest::qWait(3000);
+    const qsizetype before = d.windows().size();
+    QProcess link;
+    link.setProcessEnvironment(d.environment(true));
+    link.start(QStringLiteral(TIDEWELL_EXECUTABLE), {QStringLiteral("tidewell://settings")});
+    link.waitForFinished(30000);
+    if (!d.waitFor([&] { return d.windows().size() > before; })) return report(state, d.problem);
+    for (auto _ : state)
+        d.measure(state);
+}
+
+void Panel(benchmark::State &state) {
+    Desk d;
+    if (!d.start(true, true)) return report(state, d.problem);
+    std::optional<QRect> icon;
+    if (!d.waitFor([&] {
+            for (const QRect &r : d.windows())
+                if (r.width() <= 64 && r.height() <= 64) icon = r;
+            return icon.has_value();
+        }))
+        return report(state, QStringLiteral("no tray icon"));
+    d.xvfb.run(QStringLiteral("xdotool"),
+               {QStringLiteral("mousemove"), QString::number(icon->center().x()), QString::number(icon->center().y()),
+                QStringLiteral("click"), QStringLiteral("1")});
+    if (!d.waitFor([&] {
+            for (const QRect &r : d.windows())
+                if (r.width() > 64) return true;
+            return false;
+        }))
+        return report(state, d.problem);
+    for (auto _ : state)
+        d.measure(state);
+}
+
+} // namespace
+
+BENCHMARK(SetupWindow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SettingsWindow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Panel)->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char **argv) {
+    QGuiApplication::setAttribute(Qt::AA_Use96Dpi);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
