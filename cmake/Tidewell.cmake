@@ -49,6 +49,8 @@ if(TIDEWELL_TESTS AND TIDEWELL_TEST_PCH)
   # Qt's test module defines each test's own folders (for QFINDTESTDATA, which
   # no test uses); the compiler refuses a header built with other values.
   target_compile_options(tw_test_pch PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+  # The sound and bus libraries' flags define it for the tests that link them.
+  target_compile_definitions(tw_test_pch PRIVATE _REENTRANT)
 endif()
 
 # tw_finish_library(TARGET): what every tw_ library needs beyond its sources.
@@ -95,6 +97,7 @@ function(tw_test name)
   if(TARGET tw_test_pch)
     target_link_libraries(${name} PRIVATE Qt6::Quick Qt6::Widgets QCoro6::Core)
     target_compile_options(${name} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+    target_compile_definitions(${name} PRIVATE _REENTRANT)
     target_precompile_headers(${name} REUSE_FROM tw_test_pch)
   endif()
   add_test(NAME ${name} COMMAND ${name})
