@@ -178,7 +178,7 @@ private slots:
     void optionsToALaterCopy_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("refusal"); // the later copy's standard error, when it fails
+        QTest::addColumn<QString>("refusal"); // a line of the later copy's standard error, when it fails
         QTest::addColumn<QString>("seen");    // what then shows in the running copy's log
         QTest::newRow("auto-tile") << QStringList{"--auto-tile"} << 0 << QString() << "Auto-tile on";
         QTest::newRow("no auto-tile") << QStringList{"--no-auto-tile"} << 0 << QString() << "Auto-tile off";
