@@ -13,6 +13,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace tw {
 
@@ -27,9 +28,13 @@ EntryPoints::EntryPoints(TidewellApp &app, RunningCopy &copy, QObject *parent) :
         if (app_.platform().feedback) app_.platform().feedback->beep();
     };
     // A later copy made its paths absolute before it handed them over.
-    connect(&copy, &RunningCopy::received, this,
-            [this](const QStringList &items) { mailbox_.receive(items, QDir::rootPath()); });
+    connect(&copy, &RunningCopy::received, this, [this](const CopyRequest &request) {
+        mailbox_.receive(request.items, QDir::rootPath());
+        if (request.newScene) app_.openNewScene();
+    });
 }
+
+EntryPoints::~EntryPoints() { delete alert_.data(); }
 
 void EntryPoints::start(const QStringList &items) {
     mailbox_.receive(items, QDir::currentPath());
@@ -82,13 +87,29 @@ void EntryPoints::start(const QStringList &items) {
 }
 
 void EntryPoints::importFile(const QString &path) {
-    const ImportOutcome outcome = importSceneFile(app_.library(), path);
-    QMessageBox alert;
-    alert.setText(outcome.message);
-    alert.setInformativeText(outcome.informative);
-    alert.setWindowFlag(Qt::WindowStaysOnTopHint);
-    alert.activateWindow();
-    alert.exec();
+    // Imported now, so nothing waits on the user; the alert waits its turn.
+    alerts_.append(importSceneFile(app_.library(), path));
+    showNextAlert();
+}
+
+void EntryPoints::showNextAlert() {
+    if (alert_ || alerts_.isEmpty()) return;
+    const ImportOutcome outcome = alerts_.takeFirst();
+    auto *alert = new QMessageBox;
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setText(outcome.message);
+    alert->setInformativeText(outcome.informative);
+    alert->setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The next alert once this one is answered, from the loop rather than
+    // from inside the dialog's own signal.
+    connect(alert, &QDialog::finished, this, [this] {
+        alert_ = nullptr; // it deletes itself
+        QTimer::singleShot(0, this, &EntryPoints::showNextAlert);
+    });
+    alert_ = alert;
+    alert->open();
+    alert->raise();
+    alert->activateWindow();
 }
 
 } // namespace tw

@@ -4,8 +4,14 @@
 #include "entry/RunningCopy.h"
 #include "entry/URLActions.h"
 
+#include "entry/SceneImport.h"
+
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+
+class QMessageBox;
 
 namespace tw {
 
@@ -18,6 +24,7 @@ class EntryPoints : public QObject {
     Q_OBJECT
 public:
     EntryPoints(TidewellApp &app, RunningCopy &copy, QObject *parent = nullptr);
+    ~EntryPoints() override;
 
     // Takes this copy's own items; call once the application has started.
     void start(const QStringList &items);
@@ -27,8 +34,12 @@ public:
 
 private:
     void importFile(const QString &path);
+    void showNextAlert();
 
     TidewellApp &app_;
+    // Import alerts, shown one after another; none runs a loop of its own.
+    QList<ImportOutcome> alerts_;
+    QPointer<QMessageBox> alert_;
     URLActions mailbox_;
     Intents intents_;
 };

@@ -120,10 +120,7 @@ std::unique_ptr<MenuBar> makeMenuBar(TidewellApp &app, const QByteArray &xDispla
     };
     SettingsHost *settingsWindow = bar->settings.get();
     c.openSettings = [settingsWindow] { settingsWindow->open(); };
-    app.hooks.openSettings = [window = QPointer<SettingsHost>(settingsWindow)] {
-        if (window) window->open();
-        return bool(window);
-    };
+    app.hooks.openSettings = [window = QPointer<SettingsHost>(settingsWindow)] { return window && window->open(); };
     c.quit = [] { QCoreApplication::quit(); };
     // The model is made below; the menu is built only when the panel shows it.
     MenuBar *made = bar.get();

@@ -2,6 +2,7 @@
 
 #include "app/TidewellApp.h"
 #include "creator/PlatformCreatorDesk.h"
+#include "engine/DiagnosticsLog.h"
 #include "engine/Updater.h"
 #include "extras/DeskExtras.h"
 #include "overlays/Overlays.h"
@@ -12,6 +13,7 @@
 #include "ui/design/DesignContext.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QFileDialog>
 #include <QProcess>
 #include <QQmlComponent>
@@ -26,7 +28,10 @@ QLocale startLanguage(const Settings &settings) {
 
 SettingsHost::SettingsHost(TidewellApp &app, QByteArray xDisplay, Opener *opener, QObject *parent)
     : QObject(parent), app_(app), opener_(opener) {
-    if (!xDisplay.isEmpty()) facts_ = std::make_unique<X11DeskFacts>(xDisplay, app.platform().settings);
+    if (!xDisplay.isEmpty()) {
+        facts_ = std::make_unique<X11DeskFacts>(xDisplay, app.platform().settings);
+        facts_->watchBus(QDBusConnection::sessionBus());
+    }
     DesignContext *design = &app.overlays().design;
     DesignContext::install(engine_, design);
     window_ = std::make_unique<QQuickWindow>();
@@ -70,7 +75,7 @@ void SettingsHost::build() {
     s.extras = dynamic_cast<DeskExtras *>(app_.extras());
     s.sound = sound;
     s.creatorDesk = &app_.creatorDesk();
-    s.openNewScene = [this] { app_.openNewScene(); };
+    s.openNewScene = [this] { app_.openNewScene(false); };
     s.tiler = &app_.tiler();
     Overlays &overlays = app_.overlays();
     s.hoverBar = &overlays.hoverBar;
@@ -85,8 +90,12 @@ void SettingsHost::build() {
     };
     view_ = std::make_unique<SettingsView>(std::move(s));
 
-    QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Tidewell/Settings/qml/SettingsWindow.qml")));
-    QObject *object = component.createWithInitialProperties({{"view", QVariant::fromValue<QObject *>(view_.get())}});
+    QQmlComponent component(&engine_, content);
+    // A component that failed to load is never asked to create: Qt would crash.
+    QObject *object =
+        component.isReady()
+            ? component.createWithInitialProperties({{"view", QVariant::fromValue<QObject *>(view_.get())}})
+            : nullptr;
     item_ = qobject_cast<QQuickItem *>(object);
     if (!item_) {
         for (const QQmlError &e : component.errors())
@@ -97,11 +106,20 @@ void SettingsHost::build() {
     item_->setParentItem(window_->contentItem());
 }
 
-void SettingsHost::open() {
+bool SettingsHost::open() {
     if (!item_) build();
+    // An empty window would look like a hang: the caller beeps instead.
+    if (!item_) {
+        if (app_.log())
+            app_.log()->logDiagnostic(QStringLiteral("The settings window could not be made: ") +
+                                      errors_.value(0, QStringLiteral("no content")));
+        closed();
+        return false;
+    }
     window_->show();
     window_->raise();
     window_->requestActivate();
+    return true;
 }
 
 void SettingsHost::close() { window_->hide(); }

@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -44,8 +45,12 @@ public:
     // Applies a stored appearance ("system", "light", "dark") to every window.
     std::function<void(const QString &appearance)> applyAppearance = [](const QString &) {};
 
-    void open();
+    // False, with nothing shown, when the content cannot be made.
+    bool open();
     void close();
+
+    // The window's content.
+    QUrl content{QStringLiteral("qrc:/qt/qml/Tidewell/Settings/qml/SettingsWindow.qml")};
 
     QQuickWindow *window() const { return window_.get(); }
     SettingsView *view() const { return view_.get(); }

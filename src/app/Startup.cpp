@@ -3,6 +3,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include <xcb/xcb.h>
@@ -155,6 +158,23 @@ DeskCheck checkDesk(const QByteArray &display) {
                     .arg(name),
                 {}};
     return {{}, wmName};
+}
+
+QString chooseRenderer() {
+    const QString asked = qEnvironmentVariable("QT_QUICK_BACKEND");
+    if (!asked.isEmpty()) return QStringLiteral("Renderer: %1, as QT_QUICK_BACKEND asks").arg(asked);
+    QOpenGLContext context;
+    if (context.create()) {
+        QOffscreenSurface surface;
+        surface.setFormat(context.format());
+        surface.create();
+        if (surface.isValid() && context.makeCurrent(&surface)) {
+            context.doneCurrent();
+            return QStringLiteral("Renderer: OpenGL");
+        }
+    }
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return QStringLiteral("Renderer: software, as no OpenGL context can be made on this display");
 }
 
 } // namespace tw

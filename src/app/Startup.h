@@ -35,6 +35,12 @@ struct DeskCheck {
     QString windowManager; // the window manager's own name (_NET_WM_NAME), when it gives one
 };
 
+// Picks Qt Quick's renderer once the application exists and before any view:
+// OpenGL where a context can be made, else the software renderer, so a desk
+// without GLX (VNC, remote X) still shows every window. A renderer named in
+// QT_QUICK_BACKEND is left to Qt. Returns the diagnostics line naming it.
+QString chooseRenderer();
+
 // Connects to the display and checks that an EWMH window manager runs there.
 DeskCheck checkDesk(const QByteArray &display);
 

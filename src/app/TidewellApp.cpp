@@ -596,7 +596,7 @@ PlatformCreatorDesk &TidewellApp::creatorDesk() {
     return *creatorDesk_;
 }
 
-void TidewellApp::openNewScene() {
+void TidewellApp::openNewScene(bool afresh) {
     if (!started_) return;
     if (!newScene_) {
         if (!overlays().design.displays)
@@ -605,7 +605,7 @@ void TidewellApp::openNewScene() {
             std::make_unique<NewSceneWindow>(&library(), &creatorDesk(), platform_.settings, &overlays().design);
         newScene_->switchTo = [this](const DeskScene &scene) { switchTo(scene, false); };
     }
-    newScene_->openingNewScene();
+    if (afresh) newScene_->openingNewScene();
     newScene_->open();
 }
 

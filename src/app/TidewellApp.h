@@ -97,8 +97,9 @@ public:
     Sleeping &sleeping();
     bool hasSwitcher() const { return switcher_ != nullptr; }
     const Platform &platform() const { return platform_; }
-    // Opens the New Scene window with a fresh form (once trusted).
-    void openNewScene();
+    // Opens the New Scene window (once trusted): with a fresh form, or, for
+    // the Scenes page's New Scene row, with the form as it was left.
+    void openNewScene(bool afresh = true);
     // What the New Scene window and the Scene editor read of the desk.
     PlatformCreatorDesk &creatorDesk();
     SceneExtras *extras() const { return extras_; }

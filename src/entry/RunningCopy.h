@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
@@ -9,7 +11,15 @@
 #include <chrono>
 #include <memory>
 
+class QLocalSocket;
+
 namespace tw {
+
+// What a later copy hands to the running one.
+struct CopyRequest {
+    QStringList items;     // links and absolute file paths, in order
+    bool newScene = false; // --new-scene: open the New Scene window
+};
 
 // One Tidewell a user: the copy that holds a lock in a private folder serves
 // a socket there; a later copy hands its links and files over it and ends.
@@ -26,10 +36,13 @@ public:
     // X display.
     static QString folderFor(const QByteArray &display);
 
-    // Becomes the running copy, or hands `items` to it. A copy that can do
+    // Becomes the running copy, or hands `request` to it. A copy that can do
     // neither keeps trying for `patience`, so it takes over from a copy that
-    // is just ending.
-    Outcome elect(const QStringList &items, std::chrono::milliseconds patience = std::chrono::seconds(10));
+    // is just ending. A non-empty `onlyAtStart` names what this copy was asked
+    // that a running copy cannot take: then it hands over nothing and fails
+    // with that text.
+    Outcome elect(const CopyRequest &request, std::chrono::milliseconds patience = std::chrono::seconds(10),
+                  const QString &onlyAtStart = {});
 
     QString problem() const { return problem_; }
     QString socketPath() const;
@@ -38,21 +51,34 @@ public:
     static constexpr qsizetype maxItems = 256;
     static constexpr qsizetype maxItemLength = 8192;
     static constexpr quint32 maxMessageBytes = 1024 * 1024;
+    // A peer has this long to send its request; at most maxPeers are served at once.
+    static constexpr std::chrono::milliseconds peerLife = std::chrono::seconds(3);
+    static constexpr int maxPeers = 16;
+
+    // The frame a copy sends: its length, then the request with an id under
+    // which a resend is recognised.
+    static QByteArray frame(const CopyRequest &request, const QString &id);
 
 signals:
-    // Items another copy handed over, in its order.
-    void received(const QStringList &items);
+    // A request another copy handed over; emitted from the event loop, never
+    // from inside the socket's own signals.
+    void received(const tw::CopyRequest &request);
 
 private:
+    enum class Sent { done, refused, noAnswer };
     bool makeFolder();
     bool serve();
-    bool forward(const QStringList &items);
-    void readPeer(class QLocalSocket *peer);
+    Sent forward(const QByteArray &framed, bool sendIt);
+    void readPeer(QLocalSocket *peer);
+    // Whether the request with this id was carried out lately; notes it.
+    bool seenBefore(const QString &id);
 
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer server_;
     QString problem_;
+    int peers_ = 0;
+    QHash<QString, QDeadlineTimer> recent_;
 };
 
 } // namespace tw

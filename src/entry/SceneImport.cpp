@@ -26,7 +26,7 @@ DeskScene withoutUnattendedTriggers(DeskScene scene, bool *dropped) {
 ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes) {
     if (library.readOnly())
         return {tr("This Scene can't be added right now."),
-                tr("Tidewell couldn't read your Scenes, so it isn't changing them."), std::nullopt};
+                tr("Tidewell couldn't read your Scenes, so it isn't changing them."), std::nullopt, std::nullopt};
     QStringList names;
     for (const DeskScene &s : library.scenes())
         names << s.name;
@@ -34,19 +34,21 @@ ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes) {
     try {
         scene = SceneFile::read(bytes, names);
     } catch (const NewerVersionError &) {
-        return {tr("That Scene is from a newer Tidewell."), tr("Update Tidewell to import it."), std::nullopt};
+        return {tr("That Scene is from a newer Tidewell."), tr("Update Tidewell to import it."), std::nullopt,
+                std::nullopt};
     } catch (const std::exception &) {
-        return {tr("That file isn't a Tidewell Scene."), {}, std::nullopt};
+        return {tr("That file isn't a Tidewell Scene."), {}, std::nullopt, std::nullopt};
     }
+    const DeskScene asRead = scene;
     bool dropped = false;
     scene = withoutUnattendedTriggers(std::move(scene), &dropped);
     if (!library.add(scene)) {
         const QString problem = library.problemText();
         return {tr("This Scene couldn't be saved."),
                 problem.isEmpty() ? tr("Check that Tidewell can write its Scenes, then try again.") : problem,
-                std::nullopt};
+                std::nullopt, asRead};
     }
-    ImportOutcome out{scene.name + tr(" is now one of your Scenes."), {}, scene};
+    ImportOutcome out{scene.name + tr(" is now one of your Scenes."), {}, scene, asRead};
     if (dropped)
         out.informative = tr("Its switch times and the Shortcuts it ran on switching and leaving were left out; "
                              "set them again in the Scene editor if you want them.");
@@ -57,7 +59,7 @@ ImportOutcome importSceneFile(SceneLibrary &library, const QString &path) {
     if (library.readOnly()) return importSceneBytes(library, {});
     QString problem;
     const std::optional<QByteArray> bytes = readRegularFile(path, &problem, maxSceneFileBytes);
-    if (!bytes) return {tr("That file isn't a Tidewell Scene."), problem, std::nullopt};
+    if (!bytes) return {tr("That file isn't a Tidewell Scene."), problem, std::nullopt, std::nullopt};
     return importSceneBytes(library, *bytes);
 }
 

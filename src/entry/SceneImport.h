@@ -11,11 +11,16 @@ namespace tw {
 
 class SceneLibrary;
 
-// What an import tells the user: the alert's message and informative text.
+// What an import tells the user: the alert's message and informative text
+// (the Scenes page joins them into its note line).
 struct ImportOutcome {
     QString message;
     QString informative;
     std::optional<DeskScene> added;
+    // The Scene as its file had it, with what was left out of `added`.
+    std::optional<DeskScene> asRead;
+
+    QString joined() const { return informative.isEmpty() ? message : message + QLatin1Char(' ') + informative; }
 };
 
 // A Scene from another machine keeps its applications, windows, extras and
@@ -27,9 +32,9 @@ DeskScene withoutUnattendedTriggers(DeskScene scene, bool *dropped = nullptr);
 // Scene files larger than this are not Scene files.
 inline constexpr qint64 maxSceneFileBytes = qint64(4) << 20;
 
-// Reads an opened ".tidewell" file and adds its Scene to the library. Only a
-// regular file up to maxSceneFileBytes is read; a pipe or a device is never
-// waited on.
+// Reads a ".tidewell" file, opened with the program or chosen on the Scenes
+// page, and adds its Scene to the library. Only a regular file up to
+// maxSceneFileBytes is read; a pipe or a device is never waited on.
 ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes);
 ImportOutcome importSceneFile(SceneLibrary &library, const QString &path);
 

@@ -82,10 +82,11 @@ QString foldedName(const QString &name) {
 
 std::optional<qsizetype> sceneIndex(const QString &argument, const QStringList &names) {
     static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
-    if (decimal.match(argument).hasMatch()) {
-        bool fits = false;
-        const qlonglong n = argument.toLongLong(&fits);
-        if (!fits || n < 1 || n > names.size()) return std::nullopt;
+    bool fits = false;
+    // Digits beyond the 64-bit range are no number: they are looked for as a name.
+    const qlonglong n = decimal.match(argument).hasMatch() ? argument.toLongLong(&fits) : 0;
+    if (fits) {
+        if (n < 1 || n > names.size()) return std::nullopt;
         return static_cast<qsizetype>(n - 1);
     }
     const QString wanted = foldedName(argument);

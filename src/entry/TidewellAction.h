@@ -42,7 +42,7 @@ struct TidewellAction {
 QString foldedName(const QString &name);
 
 // The position `argument` picks in `names`: a 1-based number when it is a
-// decimal integer (never a name then), else the first name equal to it with
+// decimal integer within 64 bits (never a name then), else the first name equal to it with
 // case and diacritics folded.
 std::optional<qsizetype> sceneIndex(const QString &argument, const QStringList &names);
 

@@ -23,8 +23,6 @@ namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
 
-QString readOnlyText() { return tr("Scenes are read-only."); }
-
 } // namespace
 
 QStringList chooseWithDialog(const FileRequest &request) {
@@ -221,35 +219,15 @@ void ScenesPage::importScene() {
     if (!l || l->readOnly()) return;
     const QStringList chosen = chooseFiles({FileRequest::Kind::openScene, {}});
     if (chosen.isEmpty()) return;
-    QString problem;
-    // Regular files only, and no bigger than a Scene file can be.
-    const std::optional<QByteArray> bytes = readRegularFile(chosen.first(), &problem, maxSceneFileBytes);
-    if (!bytes) {
-        setNote(tr("That file isn't a Tidewell Scene.") + (problem.isEmpty() ? QString() : u' ' + problem));
+    // The same import, and the same words, as a file opened with the program.
+    const ImportOutcome outcome = importSceneFile(*l, chosen.first());
+    if (!outcome.added) {
+        setNote(outcome.joined());
         return;
     }
-    QStringList names;
-    for (const DeskScene &s : l->scenes())
-        names << s.name;
-    DeskScene read;
-    try {
-        read = SceneFile::read(*bytes, names);
-    } catch (const NewerVersionError &) {
-        setNote(tr("That Scene is from a newer Tidewell. Update Tidewell to import it."));
-        return;
-    } catch (const std::exception &) {
-        setNote(tr("That file isn't a Tidewell Scene."));
-        return;
-    }
-    const DeskScene scene = withoutUnattendedTriggers(read);
-    if (!l->add(scene)) {
-        const QString text = l->problemText();
-        setNote(text.isEmpty() ? readOnlyText() : text);
-        return;
-    }
-    const QString dropped = droppedTriggersText(read);
-    if (!dropped.isEmpty()) dropped_.insert(scene.id, dropped);
-    select(scene.id);
+    const QString dropped = outcome.asRead ? droppedTriggersText(*outcome.asRead) : QString();
+    if (!dropped.isEmpty()) dropped_.insert(outcome.added->id, dropped);
+    select(outcome.added->id);
     setNote(std::nullopt);
 }
 

@@ -4,7 +4,10 @@
 #include "tour/FeatureTable.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace tw {
@@ -14,7 +17,9 @@ namespace {
 QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
 
 #define E(title, subtitle, page)                                                                                       \
-    { QT_TRANSLATE_NOOP("Tidewell", title), QT_TRANSLATE_NOOP("Tidewell", subtitle), page }
+    { QT_TRANSLATE_NOOP("Tidewell", title), QT_TRANSLATE_NOOP("Tidewell", subtitle), page, nullptr }
+#define R(title, subtitle, page, row)                                                                                  \
+    { QT_TRANSLATE_NOOP("Tidewell", title), QT_TRANSLATE_NOOP("Tidewell", subtitle), page, row }
 
 } // namespace
 
@@ -22,42 +27,64 @@ const QList<SearchEntry> &searchIndex() {
     using P = SettingsPage;
     static const QList<SearchEntry> index{
         E("Launch at Login", "Start Tidewell when you log in", P::general),
-        E("Put windows back when a monitor connects", "Monitor memory", P::general),
-        E("Show the sorn when switching", "The animation on each switch", P::general),
-        E("Show in Dock", "A Dock icon as well as the menu bar", P::general),
+        R("Put windows back when a monitor connects", "Monitor memory", P::general, "monitorMemoryRow"),
+        R("Show the sorn when switching", "The animation on each switch", P::general, "showSornRow"),
+        R("Show in Dock", "A Dock icon as well as the menu bar", P::general, "showInDockRow"),
         E("Appearance", "Tidewell in light or dark mode, or the same as your Mac", P::general),
-        E("Scrolling strip", "Where the strip keeps the window you're in", P::general),
-        E("Show advanced features", "The Advanced page and extra menus", P::general),
-        E("Copy Diagnostics", "The support log", P::general),
+        R("Scrolling strip", "Where the strip keeps the window you're in", P::general, "stripCentreRow"),
+        R("Show advanced features", "The Advanced page and extra menus", P::general, "advancedRow"),
+        R("Copy Diagnostics", "The support log", P::general, "copyDiagnostics"),
         E("Capture Current Desk", "Save the open windows into a Scene", P::scenes),
         E("Export or import a Scene", "A .tidewell file", P::scenes),
         E("Switch here when connected", "Change Scene when a monitor connects", P::scenes),
-        E("Focus", "Switch Scenes with a Focus, or turn one on", P::scenes),
+        R("Focus", "Switch Scenes with a Focus, or turn one on", P::scenes, "focusRow"),
         E("Light or dark mode with a Scene", "The Mac turns light or dark as the Scene switches", P::scenes),
         E("Sound with a Scene", "Its own speakers and microphone", P::scenes),
         E("Change a shortcut", "Click it and press new keys", P::shortcuts),
-        E("Shortcuts start with", "⌃⌥, ⌥⌘ or ⌃⇧", P::shortcuts),
+        R("Shortcuts start with", "⌃⌥, ⌥⌘ or ⌃⇧", P::shortcuts, "prefixRow"),
         E("Use Vim keys", "H, J, K and L on the strip", P::shortcuts),
         E("Import from Rectangle", "Bring your shortcuts across", P::shortcuts),
         E("Desk Setup", "Check the desk's settings", P::setup),
-        E("Auto-tile", "Windows arrange themselves", P::advanced),
-        E("Windows per screen", "Past this, new windows stack", P::advanced),
+        R("Auto-tile", "Windows arrange themselves", P::advanced, "autoTileRow"),
+        R("Windows per screen", "Past this, new windows stack", P::advanced, "windowsPerScreenRow"),
         E("App rules", "Float, Leave Alone or Keep in This Spot", P::advanced),
         E("Left alone by default", "Apps that float, and Tile Anyway", P::advanced),
-        E("Gap between windows", "Space between tiles", P::advanced),
-        E("Strip animation and column widths", "How the scrolling strip moves, and swiping it", P::advanced),
-        E("Borders", "Highlight the active window", P::advanced),
-        E("Focus follows mouse", "Raise the window under the pointer", P::advanced),
-        E("Hover bar", "Quick actions above a window", P::advanced),
+        R("Gap between windows", "Space between tiles", P::advanced, "gapRow"),
+        R("Strip animation and column widths", "How the scrolling strip moves, and swiping it", P::advanced,
+          "speedRow"),
+        R("Borders", "Highlight the active window", P::advanced, "borderStyleRow"),
+        R("Focus follows mouse", "Raise the window under the pointer", P::advanced, "followsMouseRow"),
+        R("Hover bar", "Quick actions above a window", P::advanced, "hoverBarRow"),
         E("Activity", "Time saved, on this Mac only", P::activity),
         E("Privacy", "What Tidewell reads and sends", P::about),
-        E("Report a problem", "Email support", P::about),
+        R("Report a problem", "Email support", P::about, "reportProblem"),
         E("What's new", "This version's changes", P::about),
     };
     return index;
 }
 
 #undef E
+#undef R
+
+bool settingsRowExists(const QString &objectName) {
+    // Read once from the pages' own sources, so a row added or left out of a
+    // page is found or not without a list to keep in step.
+    static const QSet<QString> names = [] {
+        QSet<QString> found;
+        static const QRegularExpression declared(QStringLiteral("objectName:\\s*\"([A-Za-z0-9_-]+)\""));
+        QDirIterator it(QStringLiteral(":/qt/qml/Tidewell"), {QStringLiteral("*.qml")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto match = declared.globalMatch(text); match.hasNext();)
+                found.insert(match.next().captured(1));
+        }
+        return found;
+    }();
+    return names.contains(objectName);
+}
 
 bool advancedOnly(const SearchEntry &entry) {
     static const QSet<QString> titles{QStringLiteral("Light or dark mode with a Scene"),
@@ -95,10 +122,13 @@ QString featureText(const QString &source) {
 }
 } // namespace
 
-SearchResults searchResults(const QString &query, bool advanced) {
+SearchResults searchResults(const QString &query, bool advanced, bool canWriteToSupport) {
     SearchResults out;
     for (const SearchEntry &entry : searchIndex()) {
         if (!advanced && (entry.page == SettingsPage::advanced || advancedOnly(entry))) continue;
+        if (entry.row && !settingsRowExists(QString::fromLatin1(entry.row))) continue;
+        // The About page has no way to write when the build names no address.
+        if (!canWriteToSupport && entry.row && qstrcmp(entry.row, "reportProblem") == 0) continue;
         if (matchesQuery(tr(entry.title) + QLatin1Char(' ') + tr(entry.subtitle), query)) out.entries.append(entry);
     }
     for (const Feature &feature : Feature::all())
@@ -114,10 +144,14 @@ SettingsSearch::SettingsSearch(SettingsView &view, QObject *parent) : QObject(pa
     connect(&view_, &SettingsView::advancedChanged, this, &SettingsSearch::resultsChanged);
 }
 
+SearchResults SettingsSearch::results() const {
+    return searchResults(view_.search(), view_.advanced(), !view_.services().supportAddress.isEmpty());
+}
+
 QVariantList SettingsSearch::settings() const {
     QVariantList out;
     const QList<SearchEntry> &index = searchIndex();
-    for (const SearchEntry &entry : searchResults(view_.search(), view_.advanced()).entries) {
+    for (const SearchEntry &entry : results().entries) {
         const auto at =
             std::find_if(index.begin(), index.end(), [&](const SearchEntry &e) { return e.title == entry.title; });
         out.append(QVariantMap{
@@ -128,14 +162,14 @@ QVariantList SettingsSearch::settings() const {
 
 QVariantList SettingsSearch::features() const {
     QVariantList out;
-    for (const Feature &f : searchResults(view_.search(), view_.advanced()).features)
+    for (const Feature &f : results().features)
         out.append(QVariantMap{{"id", f.id}, {"title", featureText(f.title)}, {"line", featureText(f.line)}});
     return out;
 }
 
 QString SettingsSearch::nothing() const {
-    const SearchResults results = searchResults(view_.search(), view_.advanced());
-    if (!results.entries.isEmpty() || !results.features.isEmpty()) return {};
+    const SearchResults found = results();
+    if (!found.entries.isEmpty() || !found.features.isEmpty()) return {};
     return tr("Nothing matches “%1”.").arg(view_.search());
 }
 

@@ -14,12 +14,14 @@ namespace tw {
 class SettingsView;
 struct Feature;
 
-// One setting the search finds: its words and the page (and Advanced
-// section) that holds it.
+// One setting the search finds: its words, the page (and Advanced section)
+// that holds it, and the object name of its row there (none when the entry
+// is a whole card or page that is always there).
 struct SearchEntry {
     const char *title;
     const char *subtitle;
     SettingsPage page;
+    const char *row = nullptr;
 };
 // The fixed index, in the order results show.
 const QList<SearchEntry> &searchIndex();
@@ -27,6 +29,10 @@ const QList<SearchEntry> &searchIndex();
 bool advancedOnly(const SearchEntry &entry);
 // The Advanced section that holds the entry, none for most.
 std::optional<QString> advancedSectionOf(const SearchEntry &entry);
+
+// Whether a row of this object name is among the settings pages' rows; a
+// row the desk's build leaves out is never a search result.
+bool settingsRowExists(const QString &objectName);
 
 // Every space-separated word of the query is in the text, ignoring case
 // (a query of no words matches everything).
@@ -36,7 +42,7 @@ struct SearchResults {
     QList<SearchEntry> entries;
     QList<Feature> features;
 };
-SearchResults searchResults(const QString &query, bool advanced);
+SearchResults searchResults(const QString &query, bool advanced, bool canWriteToSupport = true);
 
 // The results page over the frame's search text.
 class SettingsSearch : public QObject {
@@ -62,6 +68,8 @@ signals:
     void resultsChanged();
 
 private:
+    SearchResults results() const;
+
     SettingsView &view_;
 };
 

@@ -416,6 +416,8 @@ void AboutPage::dismissUpdate() {
     if (Updater *updater = view_.services().updater) updater->clearAvailableVersion();
 }
 
+QString buildSupportAddress() { return QString::fromUtf8(TIDEWELL_SUPPORT_ADDRESS).trimmed(); }
+
 QUrl AboutPage::mailUrl(const QString &topic) const {
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ScenesPage.h"
-#include "onboarding/LanguageChoice.h"
 #include "SettingsPages.h"
 #include "SetupChecks.h"
+#include "onboarding/LanguageChoice.h"
 
 #include "platform/Platform.h"
 #include "tour/TourModel.h"
@@ -43,6 +43,9 @@ class WindowEngine;
 // What the settings window is handed by the application. Every pointer may be
 // null (a desk without that controller); the rows that need it then hide or
 // do nothing.
+// The support address this build was given (TIDEWELL_SUPPORT_ADDRESS), if any.
+QString buildSupportAddress();
+
 struct SettingsServices {
     Platform platform;
     Controls *controls = nullptr;
@@ -63,7 +66,8 @@ struct SettingsServices {
     // Version texts; none reads as "?".
     std::optional<QString> shortVersion;
     std::optional<QString> buildVersion;
-    QString supportAddress = QStringLiteral("support@tidewell.example");
+    // The build's support address; empty leaves the About page without a way to write.
+    QString supportAddress = buildSupportAddress();
 
     // The Scenes page: the library it edits, the desk a capture reads, the
     // tabs reading, the sound devices, the apps sheet's desk.

@@ -4,7 +4,10 @@
 #include "tiling/SystemHints.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 
 #include <xcb/xcb.h>
 
@@ -37,6 +40,26 @@ X11DeskFacts::X11DeskFacts(const QByteArray &display, const Settings *settings) 
     connection_ = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screen_);
 }
 
+void X11DeskFacts::watchBus(const QDBusConnection &bus) {
+    const QString name = QStringLiteral("org.kde.StatusNotifierWatcher");
+    busWatcher_ = std::make_unique<QDBusServiceWatcher>(name, bus, QDBusServiceWatcher::WatchForOwnerChange);
+    QObject::connect(
+        busWatcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, busWatcher_.get(),
+        [this](const QString &, const QString &, const QString &owner) { notifierWatcher_ = !owner.isEmpty(); });
+    // Whether one is there already: asked once, answered whenever the bus replies.
+    QDBusMessage ask =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    ask << name;
+    auto *pending = new QDBusPendingCallWatcher(bus.asyncCall(ask), busWatcher_.get());
+    QObject::connect(pending, &QDBusPendingCallWatcher::finished, busWatcher_.get(),
+                     [this](QDBusPendingCallWatcher *call) {
+                         const QDBusPendingReply<bool> reply = *call;
+                         if (reply.isValid()) notifierWatcher_ = notifierWatcher_ || reply.value();
+                         call->deleteLater();
+                     });
+}
+
 X11DeskFacts::~X11DeskFacts() {
     if (connection_) xcb_disconnect(connection_);
 }
@@ -67,11 +90,7 @@ DeskFacts X11DeskFacts::gather() {
     facts.windowManager = wm != XCB_NONE && windowProperty(connection_, wm, check) == wm;
     facts.compositing = selectionOwned("_NET_WM_CM_S");
     facts.trayHost = selectionOwned("_NET_SYSTEM_TRAY_S");
-    if (!facts.trayHost && useSessionBus) {
-        const QDBusConnection bus = QDBusConnection::sessionBus();
-        facts.trayHost = bus.isConnected() && bus.interface() &&
-                         bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"));
-    }
+    facts.trayHost = facts.trayHost || notifierWatcher_;
     return facts;
 }
 

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QDBusConnection;
+class QDBusServiceWatcher;
 struct xcb_connection_t;
 
 namespace tw {
@@ -16,7 +18,8 @@ class Settings;
 // check window, the compositing manager's and the system tray's selection
 // owners (or a status-notifier watcher on the session bus), and the desktop's
 // edge tiling as the application stored it in the settings' system domain.
-// Keeps one connection of its own; every gather() reads afresh.
+// Keeps one connection of its own; every gather() reads the display afresh.
+// The bus is followed by its signals, so a gather never waits on it.
 class X11DeskFacts {
 public:
     X11DeskFacts(const QByteArray &display, const Settings *settings);
@@ -25,8 +28,9 @@ public:
     X11DeskFacts &operator=(const X11DeskFacts &) = delete;
 
     DeskFacts gather();
-    // Consulted for the tray besides the X selection; off in tests with no bus.
-    bool useSessionBus = true;
+    // Follows a status-notifier watcher on the bus, consulted for the tray
+    // besides the X selection; without it only the selection counts.
+    void watchBus(const QDBusConnection &bus);
 
 private:
     bool selectionOwned(const char *prefix);
@@ -34,6 +38,8 @@ private:
     xcb_connection_t *connection_ = nullptr;
     int screen_ = 0;
     const Settings *settings_;
+    std::unique_ptr<QDBusServiceWatcher> busWatcher_;
+    bool notifierWatcher_ = false;
 };
 
 } // namespace tw

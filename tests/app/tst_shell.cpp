@@ -2,8 +2,10 @@
 // switch coordinators, the shortcut action table and the controller callbacks.
 
 #include "app/Appearance.h"
+#include "app/SettingsHost.h"
 #include "app/SwitchCoordinator.h"
 #include "app/TidewellApp.h"
+#include "creator/NewSceneWindow.h"
 #include "engine/DiagnosticsLog.h"
 #include "engine/HotKeyRegistry.h"
 #include "engine/WindowEngine.h"
@@ -15,6 +17,7 @@
 #include "overlays/Overlays.h"
 #include "platform/Settings.h"
 #include "platform/sim/SimDesk.h"
+#include "settings/SettingsView.h"
 #include "strip/StripTiler.h"
 #include "switching/SceneSwitcher.h"
 #include "tiling/AutoTiler.h"
@@ -815,6 +818,36 @@ private slots:
         const ImportOutcome bad = importSceneBytes(s.app->library(), "{}");
         QCOMPARE(bad.message, QStringLiteral("That file isn't a Tidewell Scene."));
         QVERIFY(!bad.added);
+    }
+
+    // The Scenes page's New Scene row shows the creator as it was left; the
+    // panel's opening starts it afresh.
+    void newSceneRowKeepsAHalfMadeScene() {
+        Shell s;
+        s.start();
+        s.app->openNewScene();
+        NewSceneWindow *window = s.app->newSceneWindow();
+        QVERIFY(window && window->form());
+        window->form()->setName(QStringLiteral("Half made"));
+        SettingsHost settings(*s.app, {}, nullptr);
+        QVERIFY(settings.open());
+        settings.view()->services().openNewScene();
+        QCOMPARE(window->form()->name(), QStringLiteral("Half made"));
+        s.app->openNewScene();
+        QCOMPARE(window->form()->name(), QString());
+        window->close();
+    }
+
+    // A settings window whose content cannot be made is not shown, and the
+    // caller hears so (a link then beeps).
+    void settingsThatCannotLoadAreRefused() {
+        Shell s;
+        s.start();
+        SettingsHost settings(*s.app, {}, nullptr);
+        settings.content = QUrl(QStringLiteral("qrc:/nowhere/Missing.qml"));
+        QVERIFY(!settings.open());
+        QVERIFY(!settings.window()->isVisible());
+        QVERIFY(!settings.errors().isEmpty());
     }
 };
 

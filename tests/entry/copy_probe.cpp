@@ -20,8 +20,9 @@ int main(int argc, char **argv) {
             served.write(item.toUtf8() + '\n');
         served.flush();
     };
-    QObject::connect(&copy, &tw::RunningCopy::received, &app, note);
-    switch (copy.elect(args.mid(4))) {
+    QObject::connect(&copy, &tw::RunningCopy::received, &app,
+                     [&](const tw::CopyRequest &request) { note(request.items); });
+    switch (copy.elect({args.mid(4)})) {
     case tw::RunningCopy::Outcome::forwarded:
         std::puts("forwarded");
         return 0;

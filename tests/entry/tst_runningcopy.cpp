@@ -6,6 +6,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalSocket>
+#include <QtEndian>
+
+#include <csignal>
 #include <memory>
 #include <sys/stat.h>
 
@@ -24,6 +32,36 @@ QStringList lines(const QString &path) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
 }
+
+// A frame as a copy of an earlier release sends it: a bare list of items.
+QByteArray plainFrame(const QStringList &items) {
+    const QByteArray body = QJsonDocument(QJsonArray::fromStringList(items)).toJson(QJsonDocument::Compact);
+    QByteArray head(4, '\0');
+    qToBigEndian<quint32>(quint32(body.size()), head.data());
+    return head + body;
+}
+
+// A serving copy in a process of its own, for tests that talk to its socket.
+struct Server {
+    QTemporaryDir dir;
+    QString folder = dir.filePath("tidewell");
+    QString served = dir.filePath("served");
+    std::unique_ptr<QProcess> process;
+
+    bool start() {
+        process = probe(folder, served, 60000, QString());
+        return process->waitForStarted() &&
+               QTest::qWaitFor([&] { return process->peek(64).startsWith("serving"); }, 10000);
+    }
+    QString socketPath() const { return folder + "/tidewell.socket"; }
+    int openFiles() const { return int(QDir(QStringLiteral("/proc/%1/fd").arg(process->processId())).count()) - 2; }
+    ~Server() {
+        if (!process) return;
+        ::kill(pid_t(process->processId()), SIGCONT);
+        process->kill();
+        process->waitForFinished();
+    }
+};
 
 mode_t modeOf(const QString &path) {
     struct stat info {};
@@ -70,6 +108,111 @@ private slots:
         QVERIFY(late->waitForFinished(20000));
         QCOMPARE(QString::fromUtf8(late->readAllStandardOutput()).trimmed(), QStringLiteral("serving"));
         QCOMPARE(lines(served), QStringList{"late.tidewell"});
+    }
+
+    // A serving copy too busy to answer within the forwarder's patience gets
+    // the same request again on a new connection; it carries it out once.
+    void aResentRequestIsCarriedOutOnce() {
+        Server server;
+        QVERIFY(server.start());
+        ::kill(pid_t(server.process->processId()), SIGSTOP);
+        auto late = probe(server.folder, server.served, 0, "tidewell://toggle-pause");
+        QVERIFY(late->waitForStarted());
+        QTest::qWait(4500);
+        ::kill(pid_t(server.process->processId()), SIGCONT);
+        QVERIFY(late->waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(late->readAllStandardOutput()).trimmed(), QStringLiteral("forwarded"));
+        QTest::qWait(500);
+        QCOMPARE(lines(server.served), QStringList{"tidewell://toggle-pause"});
+    }
+
+    // Every frame of one write is carried out and answered.
+    void twoFramesInOneWrite() {
+        Server server;
+        QVERIFY(server.start());
+        QLocalSocket peer;
+        peer.connectToServer(server.socketPath());
+        QVERIFY(peer.waitForConnected(2000));
+        peer.write(plainFrame({"tidewell://undo"}) + plainFrame({"tidewell://last"}));
+        QTRY_VERIFY(peer.bytesAvailable() >= 2);
+        QCOMPARE(peer.readAll(), QByteArray("11"));
+        QTRY_COMPARE(lines(server.served), (QStringList{"tidewell://undo", "tidewell://last"}));
+    }
+
+    // Peers that send nothing, half a frame or too much are let go within a
+    // few seconds; a request too big is answered with a refusal first.
+    void peersAreBounded_data() {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("answer");
+        QStringList many;
+        for (int i = 0; i <= RunningCopy::maxItems; ++i)
+            many << QStringLiteral("tidewell://switch/%1").arg(i);
+        QTest::newRow("idle") << QByteArray() << QByteArray();
+        QTest::newRow("header only") << plainFrame({"tidewell://undo"}).left(4) << QByteArray();
+        QTest::newRow("half a frame") << plainFrame({"tidewell://undo"}).left(9) << QByteArray();
+        QTest::newRow("too long") << QByteArray::fromHex("7fffffff") + QByteArray(64, '[') << QByteArray("0");
+        QTest::newRow("too many items") << plainFrame(many) << QByteArray("0");
+        QTest::newRow("not a list") << QByteArray::fromHex("00000002") + "{}" << QByteArray("0");
+    }
+    void peersAreBounded() {
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, answer);
+        Server server;
+        QVERIFY(server.start());
+        QLocalSocket peer;
+        peer.connectToServer(server.socketPath());
+        QVERIFY(peer.waitForConnected(2000));
+        if (!sent.isEmpty()) peer.write(sent);
+        QElapsedTimer held;
+        held.start();
+        QByteArray got;
+        while (peer.state() == QLocalSocket::ConnectedState && held.elapsed() < 15000) {
+            peer.waitForReadyRead(100);
+            got += peer.readAll();
+        }
+        got += peer.readAll();
+        QVERIFY2(held.elapsed() < 10000, "the peer is kept");
+        QCOMPARE(got, answer);
+        QVERIFY(lines(server.served).isEmpty());
+    }
+
+    // Connections that send nothing do not pile up in the serving copy.
+    void manyIdlePeersLeaveFewFilesOpen() {
+        Server server;
+        QVERIFY(server.start());
+        const int before = server.openFiles();
+        std::vector<std::unique_ptr<QLocalSocket>> peers;
+        for (int i = 0; i < 500; ++i) {
+            peers.push_back(std::make_unique<QLocalSocket>());
+            peers.back()->connectToServer(server.socketPath());
+            peers.back()->waitForConnected(200);
+        }
+        QTest::qWait(500);
+        QVERIFY2(server.openFiles() < before + 100, qPrintable(QString::number(server.openFiles())));
+        // And a copy that comes later is still served.
+        auto late = probe(server.folder, server.served, 0, "tidewell://undo");
+        QVERIFY(late->waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(late->readAllStandardOutput()).trimmed(), QStringLiteral("forwarded"));
+        QTRY_COMPARE(lines(server.served), QStringList{"tidewell://undo"});
+    }
+
+    // More items than a request may hold: the copy says so at once.
+    void tooManyItemsAreRefusedAtOnce() {
+        Server server;
+        QVERIFY(server.start());
+        QStringList arguments{server.folder, server.served, "0"};
+        for (int i = 0; i <= RunningCopy::maxItems; ++i)
+            arguments << QStringLiteral("f%1.tidewell").arg(i);
+        QProcess late;
+        QElapsedTimer took;
+        took.start();
+        late.start(QStringLiteral(COPY_PROBE), arguments);
+        QVERIFY(late.waitForFinished(20000));
+        QVERIFY2(took.elapsed() < 3000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(late.exitCode(), 2);
+        const QString said = QString::fromUtf8(late.readAllStandardOutput());
+        QVERIFY2(said.contains(QStringLiteral("at most 256")), qPrintable(said));
+        QVERIFY(lines(server.served).isEmpty());
     }
 
     void folderAndSocketAreTheOwnersOnly() {

@@ -121,6 +121,11 @@ private slots:
 
     void aNumberNeverMeansAName() { QCOMPARE(tw::sceneIndex("2", {"2", "Work"}), std::optional<qsizetype>(1)); }
 
+    // Digits past the 64-bit range are no number, so they name a Scene.
+    void digitsTooLongForANumberAreAName() {
+        QCOMPARE(tw::sceneIndex("99999999999999999999", {"Work", "99999999999999999999"}), std::optional<qsizetype>(1));
+    }
+
     void performs_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("paused");

@@ -23,6 +23,7 @@ struct SettingsFixture {
         s.copyText = [this](const QString &text) { copied.append(text); };
         s.shortVersion = QStringLiteral("0.1.0");
         s.buildVersion = QStringLiteral("7");
+        s.supportAddress = QStringLiteral("help@example.org");
         return s;
     }
     SettingsView &view() {

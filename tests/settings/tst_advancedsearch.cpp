@@ -184,7 +184,10 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("advanced");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("dock") << "dOcK" << false << QStringList{"Show in Dock"};
+        QTest::newRow("case") << "vIm" << false << QStringList{"Use Vim keys"};
+        // Focus, a row this desk leaves out, is found nowhere; the Advanced row is.
+        QTest::newRow("row left out") << "focus" << false << QStringList{};
+        QTest::newRow("row left out, advanced") << "focus" << true << QStringList{"Focus follows mouse"};
         QTest::newRow("light dark") << "light dark" << false << QStringList{"Appearance"};
         QTest::newRow("dark light, advanced")
             << "dark light" << true << QStringList{"Appearance", "Light or dark mode with a Scene"};
@@ -202,11 +205,22 @@ private slots:
         QCOMPARE(found, entries);
     }
 
+    void reportingNeedsASupportAddress() {
+        const auto titles = [](bool canWrite) {
+            QStringList found;
+            for (const SearchEntry &e : searchResults(QStringLiteral("problem"), false, canWrite).entries)
+                found << QString::fromUtf8(e.title);
+            return found;
+        };
+        QCOMPARE(titles(true), QStringList{"Report a problem"});
+        QCOMPARE(titles(false), QStringList{});
+    }
+
     void nothingMatchesShowsTheQueryAsTyped() {
         SettingsFixture f;
         f.view().setSearch(QStringLiteral(" zzqx  "));
         QCOMPARE(f.view().searchResults()->nothing(), QStringLiteral("Nothing matches “ zzqx  ”."));
-        f.view().setSearch(QStringLiteral("dock"));
+        f.view().setSearch(QStringLiteral("vim"));
         QCOMPARE(f.view().searchResults()->nothing(), QString());
     }
 

@@ -244,11 +244,12 @@ private slots:
         QCOMPARE(p.page().emptyText(), QString());
         QCOMPARE(p.editor().name(), QStringLiteral("Solo"));
 
-        // A refused add shows the library's problem.
+        // A refused add says so in the words an opened file's alert uses, with the library's problem.
         p.failSaves();
         p.answers << QStringList{path};
         p.page().importScene();
-        QVERIFY2(p.page().note().startsWith("Scenes couldn't be saved: "), qPrintable(p.page().note()));
+        QVERIFY2(p.page().note().startsWith("This Scene couldn't be saved. Scenes couldn't be saved: "),
+                 qPrintable(p.page().note()));
         QCOMPARE(p.storedNames(), QStringList{"Solo"});
     }
 

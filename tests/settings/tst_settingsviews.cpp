@@ -152,6 +152,24 @@ private slots:
         QVERIFY(findNamed<QObject>(rig.page(), QStringLiteral("mailFallback"))->property("visible").toBool());
         QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
+
+    // A build with no update feed and no support address claims neither.
+    void aboutSaysOnlyWhatTheBuildDoes() {
+        SettingsWindowRig rig(Appearance::light);
+        SettingsServices s = rig.f.services();
+        s.supportAddress.clear();
+        rig.makeView(s);
+        rig.view->selectPage(QStringLiteral("about"));
+        QVERIFY(rig.show());
+        rig.showWholePage();
+        QVERIFY(!findNamed(rig.page(), QStringLiteral("updates"))->isVisible());
+        QVERIFY(!findNamed(rig.page(), QStringLiteral("getInTouch"))->isVisible());
+        const QString said = findNamed(findNamed(rig.page(), QStringLiteral("noTracking")), QStringLiteral("detail"))
+                                 ->property("text")
+                                 .toString();
+        QCOMPARE(said, QStringLiteral("Tidewell sends nothing, and nothing leaves this computer."));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
+    }
 };
 
 QTEST_MAIN(TestSettingsViews)

@@ -7,7 +7,11 @@
 #include "settings/X11DeskFacts.h"
 #include "tiling/SystemHints.h"
 
+#include <QDBusConnection>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
 
 using namespace tw;
 
@@ -23,7 +27,6 @@ private slots:
         if (!xvfb.start(&why)) QSKIP(qPrintable(QStringLiteral("no X server: ") + why));
         Settings settings;
         X11DeskFacts reader(xvfb.display(), &settings);
-        reader.useSessionBus = false;
 
         DeskFacts facts = reader.gather();
         QVERIFY(facts.windowManager);
@@ -46,6 +49,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!reader.gather().windowManager, waitMs);
         const QList<SetupCheck> checks = setupChecks(reader.gather());
         QCOMPARE(checksToChange(checks), 2);
+    }
+
+    // A status-notifier watcher on the bus counts as a tray, followed as it
+    // comes and goes; a bus that stops answering holds no gather up.
+    void trayWatcherOnTheBus() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(QStringLiteral("no X server: ") + why));
+        QTemporaryDir scratch;
+        QProcess daemon;
+        daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--nopidfile", "--print-address=1",
+                                                     "--address=unix:path=" + scratch.filePath("bus")});
+        if (!daemon.waitForStarted(5000)) QSKIP("dbus-daemon cannot start here (package dbus-daemon)");
+        QTRY_VERIFY_WITH_TIMEOUT(daemon.canReadLine(), waitMs);
+        const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+        const QString name = QStringLiteral("org.kde.StatusNotifierWatcher");
+        {
+            QDBusConnection tray = QDBusConnection::connectToBus(address, QStringLiteral("tray"));
+            QVERIFY(tray.registerService(name));
+            Settings settings;
+            X11DeskFacts reader(xvfb.display(), &settings);
+            reader.watchBus(QDBusConnection::connectToBus(address, QStringLiteral("facts")));
+            QTRY_VERIFY_WITH_TIMEOUT(reader.gather().trayHost, waitMs);
+            QVERIFY(tray.unregisterService(name));
+            QTRY_VERIFY_WITH_TIMEOUT(!reader.gather().trayHost, waitMs);
+
+            ::kill(pid_t(daemon.processId()), SIGSTOP);
+            QElapsedTimer took;
+            took.start();
+            QVERIFY(reader.gather().windowManager);
+            const qint64 ms = took.elapsed();
+            ::kill(pid_t(daemon.processId()), SIGCONT);
+            QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
+
+            QVERIFY(tray.registerService(name));
+            QTRY_VERIFY_WITH_TIMEOUT(reader.gather().trayHost, waitMs);
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("tray"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("facts"));
+        daemon.terminate();
+        QVERIFY(daemon.waitForFinished(5000));
     }
 };
 

@@ -1,6 +1,8 @@
 #include "app/EntryPoints.h"
 #include "app/Startup.h"
+#include "app/TidewellApp.h"
 #include "app/X11Host.h"
+#include "engine/DiagnosticsLog.h"
 #include "onboarding/LanguageChoice.h"
 
 #include <QApplication>
@@ -65,6 +67,7 @@ int main(int argc, char **argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Tidewell"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TIDEWELL_VERSION));
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    const QString renderer = tw::chooseRenderer();
 
     // Before anything starts: the first layout moves windows during start,
     // and a SIGTERM seen then must still end in an orderly shutdown.
@@ -79,9 +82,18 @@ int main(int argc, char **argv) {
         std::signal(SIGINT, onSignal);
     }
 
-    // One copy manages a display: a later one hands its links and files over and ends.
+    // One copy manages a display: a later one hands its links, files and
+    // options over and ends; an option only a start can honour is refused.
+    tw::CopyRequest request{tw::URLActions::absoluteItems(args.items, QDir::currentPath()), args.newScene};
+    if (args.autoTile)
+        request.items.prepend(*args.autoTile ? QStringLiteral("tidewell://auto-tile/on")
+                                             : QStringLiteral("tidewell://auto-tile/off"));
+    const QString onlyAtStart =
+        args.strip ? QStringLiteral("--strip applies only when Tidewell starts, and Tidewell already runs on this "
+                                    "display")
+                   : QString();
     tw::RunningCopy copy(tw::RunningCopy::folderFor(*display));
-    switch (copy.elect(tw::URLActions::absoluteItems(args.items, QDir::currentPath()))) {
+    switch (copy.elect(request, std::chrono::seconds(10), onlyAtStart)) {
     case tw::RunningCopy::Outcome::forwarded:
         return 0;
     case tw::RunningCopy::Outcome::failed:
@@ -95,6 +107,7 @@ int main(int argc, char **argv) {
         tw::X11Host tidewell;
         QString problem;
         if (!tidewell.start({*display, args.autoTile, desk.windowManager, args.strip}, &problem)) return fail(problem);
+        if (tidewell.app()->log()) tidewell.app()->log()->logDiagnostic(renderer);
         tw::EntryPoints entry(*tidewell.app(), copy);
         entry.start(args.items);
         if (args.newScene) tidewell.app()->openNewScene();

@@ -67,8 +67,14 @@ SettingsPage {
             detail: QT_TRANSLATE_NOOP("Tidewell", "It moves windows without reading what's in them. Browser tabs are read only when you capture a Scene, and the support log has no window titles.")
         }
         SettingRow {
+            objectName: "noTracking"
             title: QT_TRANSLATE_NOOP("Tidewell", "No tracking")
-            detail: QT_TRANSLATE_NOOP("Tidewell", "The update check is the only thing Tidewell sends, and nothing else leaves this computer unless you email support.")
+            // Only what this build does: it checks for updates only with a feed.
+            detail: page.about.updatesConfigured
+                    ? QT_TRANSLATE_NOOP("Tidewell", "The update check is the only thing Tidewell sends, and nothing else leaves this computer unless you email support.")
+                    : page.about.supportAddress !== ""
+                      ? QT_TRANSLATE_NOOP("Tidewell", "Tidewell sends nothing, and nothing leaves this computer unless you email support.")
+                      : QT_TRANSLATE_NOOP("Tidewell", "Tidewell sends nothing, and nothing leaves this computer.")
         }
     }
 
@@ -145,6 +151,8 @@ SettingsPage {
     }
 
     Card {
+        objectName: "getInTouch"
+        visible: page.about.supportAddress !== ""
         title: qsTr("Get in touch")
         SettingRow {
             title: QT_TRANSLATE_NOOP("Tidewell", "Report a problem")

@@ -1,0 +1,159 @@
+// tidewell on a desk without GLX (as under VNC or remote X) and with no
+// renderer forced on it: every kind of window it draws still shows, and its
+// log names the renderer it chose.
+
+#include "XvfbDesk.h"
+#include "model/SceneLibrary.h"
+
+#include <QRect>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+using namespace tw;
+
+namespace {
+
+constexpr int waitMs = 30000;
+
+// The shown windows of tidewell (by WM_CLASS), with their places on the screen.
+QList<QRect> tidewellWindows(const QByteArray &display) {
+    QList<QRect> found;
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return found;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    QList<xcb_window_t> pending{root};
+    while (!pending.isEmpty()) {
+        const xcb_window_t w = pending.takeFirst();
+        if (auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr)) {
+            const xcb_window_t *children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+                pending << children[i];
+            free(tree);
+        }
+        auto *attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attributes);
+        if (!viewable) continue;
+        auto *cls =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+        QByteArray value;
+        if (cls)
+            value =
+                QByteArray(static_cast<const char *>(xcb_get_property_value(cls)), xcb_get_property_value_length(cls));
+        free(cls);
+        if (!value.split('\0').contains("tidewell")) continue;
+        auto *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+        auto *at = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+        if (geometry && at) found << QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+        free(geometry);
+        free(at);
+    }
+    xcb_disconnect(c);
+    return found;
+}
+
+} // namespace
+
+class TestWithoutOpenGL : public QObject {
+    Q_OBJECT
+
+    XvfbDesk xvfb_;
+    QTemporaryDir home_;
+
+    bool shows(const QString &title) {
+        return !xvfb_.shownWindow(QLatin1Char('^') + title + QLatin1Char('$')).isEmpty();
+    }
+    std::optional<QRect> icon() {
+        for (const QRect &r : tidewellWindows(xvfb_.display()))
+            if (r.width() <= 64 && r.height() <= 64) return r;
+        return std::nullopt;
+    }
+    bool ask(const QProcessEnvironment &env, const QString &link) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TIDEWELL_EXECUTABLE), {link});
+        return p.waitForFinished(waitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+private slots:
+    void everyWindowShows() {
+        QString why;
+        if (!xvfb_.start(&why)) QSKIP(qPrintable(why));
+        if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) QSKIP("trayer is not installed");
+        xvfb_.launch(QStringLiteral("trayer"),
+                     {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                      QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                      QStringLiteral("--height"), QStringLiteral("24"), QStringLiteral("--SetDockType"),
+                      QStringLiteral("true")});
+        {
+            QVERIFY(QDir().mkpath(home_.filePath(QStringLiteral("data/Tidewell"))));
+            SceneLibrary library(home_.filePath(QStringLiteral("data/Tidewell")));
+            DeskScene s;
+            s.id = QUuid::createUuid();
+            s.name = QStringLiteral("Home");
+            QVERIFY(library.add(s));
+        }
+        // A first start (the setup window shows), with GLX off and no renderer named.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(xvfb_.display()));
+        env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+        env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // No StatusNotifierItem watcher: the XEmbed tray.
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+
+        QProcess app;
+        QString said;
+        connect(&app, &QProcess::readyReadStandardError, this,
+                [&] { said += QString::fromLocal8Bit(app.readAllStandardError()); });
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
+        QVERIFY(app.waitForStarted(5000));
+        const auto alive = [&] { return app.state() == QProcess::Running ? QString() : said.right(4000); };
+
+        QVERIFY2(QTest::qWaitFor([&] { return shows(QStringLiteral("Welcome to Tidewell")); }, waitMs),
+                 qPrintable(alive()));
+
+        QVERIFY2(QTest::qWaitFor([&] { return icon().has_value(); }, waitMs), "no tray icon");
+        QVERIFY(xvfb_.run(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(icon()->center().x()),
+                           QString::number(icon()->center().y()), QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QList<QRect> shown = tidewellWindows(xvfb_.display());
+                         return std::any_of(shown.begin(), shown.end(),
+                                            [](const QRect &r) { return r.width() == 380; });
+                     },
+                     waitMs),
+                 qPrintable("the panel did not open " + alive()));
+
+        QVERIFY(ask(env, QStringLiteral("tidewell://settings")));
+        QVERIFY2(QTest::qWaitFor([&] { return shows(QStringLiteral("Tidewell Settings")); }, waitMs),
+                 qPrintable(alive()));
+
+        // Setup is not done, so the shortcuts are paused: resume, then switch.
+        QVERIFY(ask(env, QStringLiteral("tidewell://resume")));
+        QVERIFY(ask(env, QStringLiteral("tidewell://switch/Home")));
+        QVERIFY2(QTest::qWaitFor([&] { return shows(QStringLiteral("Scene switch")); }, waitMs), qPrintable(alive()));
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Switched to Home")), waitMs);
+
+        app.terminate();
+        QVERIFY(app.waitForFinished(waitMs));
+        said += QString::fromLocal8Bit(app.readAllStandardError());
+        QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, qPrintable(said.right(4000)));
+        QCOMPARE(said.count(QStringLiteral("Renderer: ")), 1);
+        QVERIFY2(said.contains(QStringLiteral("Renderer: software")), qPrintable(said.right(4000)));
+    }
+
+    void cleanupTestCase() { xvfb_.stop(); }
+};
+
+QTEST_MAIN(TestWithoutOpenGL)
+#include "tst_withoutopengl.moc"
