@@ -63,7 +63,7 @@ void Stash::toggle() {
     }
     const QRectF &f = focused->frame;
     const QRectF hidden(area->right() - sliver, f.y(), f.width(), f.height());
-    items_[key] = Item{*focused, f, hidden, hidden, false};
+    items_[key] = Item{*focused, f, hidden, hidden, false, std::nullopt};
     engine_->setFrameNow(*focused, hidden);
     measureSoon(key);
     updateMonitor();
