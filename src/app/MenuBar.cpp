@@ -150,6 +150,14 @@ std::unique_ptr<MenuBar> makeMenuBar(TidewellApp &app, const QByteArray &xDispla
     layoutPaused();
 
     bar->tray = std::make_unique<QtTray>();
+    // The tray's own word on its colour, else light on a dark desk, dark on a light one.
+    Panels *panels = app.platform().panels;
+    bar->tray->foreground = [panels, design] {
+        if (const auto said = panels ? panels->trayColour() : std::nullopt) return *said;
+        return design->dark() ? QColor(Qt::white) : QColor(Qt::black);
+    };
+    QObject::connect(design, &DesignContext::preferencesChanged, bar->tray.get(),
+                     [tray = bar->tray.get()] { tray->retint(); });
     bar->extra = std::make_unique<MenuBarExtra>(app.platform(), *bar->model, *bar->tray, overlays->design);
     bar->extra->start();
     return bar;

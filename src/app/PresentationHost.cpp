@@ -8,7 +8,8 @@ namespace tw {
 PresentationHost::PresentationHost(TidewellApp &app)
     : app_(app), scenePicker_(app.platform(), app.hotKeys(), app.log()),
       windowPicker_(app.platform(), app.hotKeys(), app.log()), sheet_(app.platform(), app.hotKeys()),
-      feedback_(app.platform(), app.hotKeys()), sorn_(app.platform()), notices_(app.platform()) {
+      feedback_(app.platform(), app.hotKeys(), app.log()), sorn_(app.platform(), app.log()),
+      notices_(app.platform(), app.log()) {
     windowPicker_.setEngine(&app.engine());
     notices_.sornPlays = [this] { return sorn_.plays(); };
 

@@ -110,6 +110,7 @@ void HoverBar::showIfNeeded() {
     panel_->setContent(view, {{QStringLiteral("mates"), mates},
                               {QStringLiteral("floating"), floating},
                               {QStringLiteral("accent"), p_.panels->accentColour()},
+                              {QStringLiteral("composited"), p_.panels->compositing()},
                               {QStringLiteral("actions"), QVariant::fromValue(static_cast<QObject *>(&actions_))}});
     QSizeF size = panel_->contentSize();
     if (size.isEmpty()) size = fallbackSize;

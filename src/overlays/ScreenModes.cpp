@@ -1,5 +1,7 @@
 #include "overlays/ScreenModes.h"
 
+#include <utility>
+
 namespace tw {
 
 const QUrl ScreenModes::backdropView(QStringLiteral("qrc:/tidewell/overlays/BackdropView.qml"));
@@ -55,29 +57,71 @@ void ScreenModes::toggle(bool clean) {
         turnOn(clean);
 }
 
+std::optional<AXWindow> ScreenModes::savedWindow(bool *elsewhere) const {
+    if (elsewhere) *elsewhere = false;
+    if (!saved_ || !engine_) return std::nullopt;
+    if (auto listed = engine_->window(saved_->id)) return listed;
+    // The engine lists the current desktop's windows; one still known to the
+    // window server lives on another.
+    const WindowNumber number = saved_->window.windowID;
+    if (number == 0 || !p_.windowServer || !WindowEngine::allWindowIDs(p_).contains(number)) return std::nullopt;
+    if (elsewhere) *elsewhere = true;
+    return saved_->window;
+}
+
+void ScreenModes::startMove(const AXWindow &window, const QRectF &frame, std::function<void()> after) {
+    const std::shared_ptr<Move> previous = move_;
+    auto move = std::make_shared<Move>();
+    move_ = move;
+    const auto alive = alive_;
+    auto run = [this, alive, move, window, frame, after = std::move(after)]() mutable {
+        if (*alive) runMove(move, window, frame, std::move(after));
+    };
+    if (!previous || previous->done) {
+        run();
+        return;
+    }
+    // A cancelled move still writes its target until it notices: start after it.
+    previous->token.cancel();
+    previous->then.push_back(std::move(run));
+}
+
+QCoro::Task<> ScreenModes::runMove(std::shared_ptr<Move> move, AXWindow window, QRectF frame,
+                                   std::function<void()> after) {
+    const auto alive = alive_;
+    QPointer<WindowEngine> engine = engine_;
+    if (engine && !move->token.isCancelled()) co_await engine->setFrame(window, frame, move->token);
+    move->done = true;
+    const bool superseded = move->token.isCancelled();
+    for (auto &next : std::exchange(move->then, {}))
+        next();
+    if (*alive && !superseded && after) after();
+}
+
 void ScreenModes::turnOff() {
     const Saved saved = *saved_;
+    const std::optional<AXWindow> window = savedWindow();
+    ++instance_;
     setSaved(std::nullopt);
     removeBackdrop();
-    const std::optional<AXWindow> window = engine_->window(saved.id);
     if (!window) {
         releaseTiler();
         return;
     }
-    restore(*window, saved.frame);
-}
-
-QCoro::Task<> ScreenModes::restore(AXWindow window, QRectF frame) {
-    const auto alive = alive_;
-    QPointer<WindowEngine> engine = engine_;
-    if (engine) co_await engine->setFrame(window, frame);
+    restoring_ = saved;
+    const quint64 instance = instance_;
     // The tiler takes the window back only once it stands where it was.
-    if (*alive) releaseTiler();
+    startMove(*window, saved.frame, [this, instance] {
+        if (instance_ != instance) return;
+        restoring_.reset();
+        releaseTiler();
+    });
 }
 
-QCoro::Task<> ScreenModes::enlarge(AXWindow window, QRectF frame) {
-    QPointer<WindowEngine> engine = engine_;
-    if (engine) co_await engine->setFrame(window, frame);
+void ScreenModes::showBackdrop(const AXWindow &window) {
+    if (!backdrop_) return;
+    backdrop_->setFrame(backdropFrame_);
+    backdrop_->orderBelow(window.windowID);
 }
 
 void ScreenModes::turnOn(bool clean) {
@@ -87,8 +131,12 @@ void ScreenModes::turnOn(bool clean) {
         if (p_.feedback) p_.feedback->beep();
         return;
     }
-    const Display target = displays[displayHoldingMost(displays, window->frame)];
-    setSaved(Saved{window->id(), window->frame});
+    // Still on its way back from the last mode: home is where it is going.
+    const QRectF home = restoring_ && restoring_->id == window->id() ? restoring_->frame : window->frame;
+    const Display target = displays[displayHoldingMost(displays, home)];
+    restoring_.reset();
+    ++instance_;
+    setSaved(Saved{window->id(), home, *window});
     setClean(clean);
     if (tiler_) tiler_->setHeld(true);
     if (clean && window->windowID != 0 && p_.panels && p_.displays) {
@@ -98,19 +146,28 @@ void ScreenModes::turnOn(bool clean) {
             if (!screen.frame.contains(centre)) continue;
             backdrop_ =
                 p_.panels->createPanel(PanelOptions{.clickThrough = true, .allDesktops = false, .activates = false});
-            backdrop_->setFrame(screen.frame);
+            backdropFrame_ = screen.frame;
             backdrop_->setContent(backdropView, {});
-            backdrop_->orderBelow(window->windowID);
+            showBackdrop(*window);
             break;
         }
     }
-    enlarge(*window, target.visible);
+    startMove(*window, target.visible, {});
 }
 
 void ScreenModes::windowsChanged() {
+    if (!saved_ || !engine_) return;
+    bool elsewhere = false;
+    const std::optional<AXWindow> window = savedWindow(&elsewhere);
+    if (window) {
+        // The backdrop covers every desktop's screen: it waits while its window is away.
+        if (backdrop_ && elsewhere && backdrop_->isShown()) backdrop_->orderOut();
+        if (backdrop_ && !elsewhere && !backdrop_->isShown()) showBackdrop(*window);
+        return;
+    }
     // A mode outliving its window would hold the tiler and, for clean space,
     // cover the screen until the next toggle.
-    if (!saved_ || !engine_ || engine_->window(saved_->id)) return;
+    ++instance_;
     setSaved(std::nullopt);
     removeBackdrop();
     releaseTiler();
@@ -118,7 +175,9 @@ void ScreenModes::windowsChanged() {
 
 void ScreenModes::end() {
     if (!saved_ || !engine_) return;
-    if (const auto window = engine_->window(saved_->id)) engine_->setFrameNow(*window, saved_->frame);
+    if (move_) move_->token.cancel();
+    if (const auto window = savedWindow()) engine_->setFrameNow(*window, saved_->frame);
+    ++instance_;
     removeBackdrop();
     setSaved(std::nullopt);
 }

@@ -40,6 +40,8 @@ MenuBarExtra::~MenuBarExtra() {
 }
 
 void MenuBarExtra::start() {
+    // Closed, the panel's values wait for it to open.
+    model_.setShown(isOpen());
     refreshIcon();
     tray_.setVisible(true);
 }
@@ -91,6 +93,7 @@ void MenuBarExtra::fitWindow() {
 }
 
 void MenuBarExtra::open() {
+    model_.setShown(true);
     if (!window_) {
         window_ = std::make_unique<QQuickWindow>();
         window_->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -138,6 +141,7 @@ void MenuBarExtra::open() {
 
 void MenuBarExtra::close() {
     if (window_) window_->hide();
+    model_.setShown(false);
     wasActive_ = false;
 }
 

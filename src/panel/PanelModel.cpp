@@ -58,7 +58,7 @@ const FocusRow focusRowTable[] = {
      QT_TRANSLATE_NOOP("PanelModel", "The same, over a plain backdrop, for sharing your screen."),
      ShortcutAction::cleanSpace},
     {QT_TRANSLATE_NOOP("PanelModel", "No peek"), "lock.open",
-     QT_TRANSLATE_NOOP("PanelModel", "Every window but the one you point at blurs."), ShortcutAction::noPeek},
+     QT_TRANSLATE_NOOP("PanelModel", "Every window but the one you point at goes dim."), ShortcutAction::noPeek},
 };
 
 // The C locale joins lists with commas only; English words it then.
@@ -125,7 +125,14 @@ PanelModel::PanelModel(PanelControllers controllers, PanelClosures closures, QOb
 
 PanelModel::~PanelModel() = default;
 
+void PanelModel::setShown(bool shown) {
+    shown_ = shown;
+    if (shown_ && stale_) refreshView();
+}
+
 void PanelModel::refreshView() {
+    stale_ = !shown_;
+    if (stale_) return;
     const std::pair<const char *, QVariant> values[] = {
         {"trusted", QVariant::fromValue(trusted())},
         {"currentScene", QVariant::fromValue(currentSceneValue())},
@@ -722,9 +729,13 @@ QVariantList PanelModel::focusRows() const {
     QVariantList list;
     for (int i = 0; i < 3; ++i) {
         const FocusRow &row = focusRowTable[i];
+        // Without a compositor No peek shows nothing: the row says why.
+        const QString cannot = i == 2 && c_.dimmer ? c_.dimmer->explanation() : QString();
+        QString explanation = on[i] ? tr("On. Click to put the window back.") : tr(row.explanation);
+        if (!cannot.isEmpty()) explanation = cannot;
         list << QVariantMap{{"title", tr(row.title)},
                             {"symbol", QString::fromLatin1(row.symbol)},
-                            {"explanation", on[i] ? tr("On. Click to put the window back.") : tr(row.explanation)},
+                            {"explanation", explanation},
                             {"key", keyLabel(row.action)},
                             {"on", on[i]}};
     }

@@ -97,6 +97,10 @@ public:
 
     QObject *view() const;
     TourModel *tour() const { return tour_; }
+    // The view's values are read again on every change only while the panel
+    // shows (so by default); a hidden panel catches up when it shows again.
+    void setShown(bool shown);
+    bool shown() const { return shown_; }
 
     // Closes the panel; the host installs it.
     std::function<void()> dismiss = [] {};
@@ -233,6 +237,8 @@ private:
     std::optional<Page> page_;
     int opening_ = 0;
     QQmlPropertyMap *view_ = nullptr;
+    bool shown_ = true;
+    bool stale_ = false;
 };
 
 } // namespace tw

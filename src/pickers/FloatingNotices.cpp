@@ -1,5 +1,7 @@
 #include "pickers/FloatingNotices.h"
 
+#include "engine/DiagnosticsLog.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -16,7 +18,8 @@ constexpr Millis toastFadeOut{140};
 constexpr Millis arrivalFadeOut{250};
 } // namespace
 
-FloatingNotices::FloatingNotices(const Platform &platform, QObject *parent) : QObject(parent), p_(platform) {}
+FloatingNotices::FloatingNotices(const Platform &platform, DiagnosticsLog *log, QObject *parent)
+    : QObject(parent), p_(platform), log_(log) {}
 
 FloatingNotices::~FloatingNotices() { hiding_.cancel(); }
 
@@ -86,7 +89,12 @@ void FloatingNotices::showPanel(const Show &show) {
     panel_.reset();
     if (!p_.panels || !p_.clock) return;
     const quint64 generation = ++generation_;
-    const bool animate = !(p_.feedback && p_.feedback->reduceMotion());
+    // Fading over a desk without a compositor darkens to black instead.
+    const bool composited = p_.panels->compositing();
+    if (!composited && !toldNoCompositor_ && log_)
+        log_->logDiagnostic(QStringLiteral("Notices drawn plain: no compositing manager draws translucent panels"));
+    toldNoCompositor_ = !composited;
+    const bool animate = composited && !(p_.feedback && p_.feedback->reduceMotion());
     const bool fadeIn = show.fadeIn && animate;
 
     panel_ = p_.panels->createPanel(PanelOptions{.clickThrough = true, .allDesktops = true, .activates = false});
@@ -95,6 +103,7 @@ void FloatingNotices::showPanel(const Show &show) {
                                              : QCoreApplication::translate("Tidewell", "Notice"));
     QVariantMap properties = show.properties;
     properties.insert(QStringLiteral("fadeIn"), fadeIn);
+    properties.insert(QStringLiteral("composited"), composited);
     panel_->setContent(show.url, properties);
     QSizeF size = panel_->contentSize();
     if (size.isEmpty()) size = show.fallbackSize;

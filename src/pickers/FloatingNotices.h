@@ -11,17 +11,21 @@
 
 namespace tw {
 
+class DiagnosticsLog;
+
 // The one small card that hangs from the top of a screen for a few seconds:
 // the arrival card after a switch, and the "Scene restored" and "Window
 // arrangement failed" toasts. Showing a card removes the one showing at once.
-// Click-through, above every application, never takes the focus. Main thread only.
+// Click-through, above every application, never takes the focus; without a
+// compositor the card is drawn opaque, still and without its shadow. Main
+// thread only.
 class FloatingNotices : public QObject {
     Q_OBJECT
 public:
     static const QUrl arrivalView;
     static const QUrl toastView;
 
-    explicit FloatingNotices(const Platform &platform, QObject *parent = nullptr);
+    explicit FloatingNotices(const Platform &platform, DiagnosticsLog *log = nullptr, QObject *parent = nullptr);
     ~FloatingNotices() override;
 
     // Whether the switch picture will play (it then shows the arrival itself).
@@ -54,6 +58,8 @@ private:
     void showToast(const QVariantMap &notice, const Millis duration, std::optional<quint32> screen);
 
     Platform p_;
+    DiagnosticsLog *log_;
+    bool toldNoCompositor_ = false;
     std::unique_ptr<Panel> panel_;
     quint64 generation_ = 0; // the latest show's; an older hiding step leaves the screen alone
     TimerHandle hiding_;

@@ -29,10 +29,20 @@ int pickerColumns(std::optional<double> visibleWidth) {
     return std::max(1, int(width / 180));
 }
 
-QRectF centredOnPrimary(const QList<Screen> &screens, const QSizeF &size) {
-    const QRectF within = screens.isEmpty() ? QRectF(0, 0, 1440, 900) : screens.first().visibleFrame;
-    return QRectF(within.center().x() - size.width() / 2, within.center().y() - size.height() / 2, size.width(),
-                  size.height());
+QRectF primaryArea(const QList<Screen> &screens) {
+    return screens.isEmpty() ? QRectF(0, 0, 1440, 900) : screens.first().visibleFrame;
+}
+
+FittedPanel fitOnPrimary(const QList<Screen> &screens, const QSizeF &natural) {
+    const QRectF within = primaryArea(screens);
+    double scale = 1;
+    if (natural.width() > 0 && natural.height() > 0)
+        scale = std::min({1.0, std::max(1.0, within.width() - 2 * panelMargin) / natural.width(),
+                          std::max(1.0, within.height() - 2 * panelMargin) / natural.height()});
+    const QSizeF size = natural * scale;
+    return {QRectF(within.center().x() - size.width() / 2, within.center().y() - size.height() / 2, size.width(),
+                   size.height()),
+            scale};
 }
 
 quint32 modifierFlagsFromCarbon(qint64 carbon, bool withShift) {

@@ -47,9 +47,17 @@ std::optional<int> nextCyclingIndex(int n, std::optional<int> current, std::opti
 // (none: no screen).
 int pickerColumns(std::optional<double> visibleWidth);
 
-// A panel of this size centred on the primary screen's visible frame (a
-// 1440 x 900 screen when there is none).
-QRectF centredOnPrimary(const QList<Screen> &screens, const QSizeF &size);
+// A panel of this natural size centred on the primary screen's visible frame
+// (a 1440 x 900 screen when there is none), scaled down, never up, to stay
+// `margin` points inside it.
+struct FittedPanel {
+    QRectF frame;
+    double scale = 1;
+};
+constexpr double panelMargin = 8;
+FittedPanel fitOnPrimary(const QList<Screen> &screens, const QSizeF &natural);
+// The primary screen's visible frame (1440 x 900 when there is none).
+QRectF primaryArea(const QList<Screen> &screens);
 
 // Carbon modifier bits as event modifier flags. With `withShift` false the
 // shift bit is left out.

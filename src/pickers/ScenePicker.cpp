@@ -87,16 +87,22 @@ void ScenePicker::makePanel() {
     panel_ = p_.panels->createPanel(PanelOptions{.clickThrough = false, .allDesktops = true, .activates = false});
     panel_->setLevel(panellevel::popUpMenu);
     panel_->setTitle(QCoreApplication::translate("Tidewell", "Scene picker"));
-    panel_->setContent(view, {{QStringLiteral("cards"), cards},
-                              {QStringLiteral("state"), QVariant::fromValue(static_cast<QObject *>(&state_))},
-                              {QStringLiteral("columns"), columns}});
+    QVariantMap properties{{QStringLiteral("cards"), cards},
+                           {QStringLiteral("state"), QVariant::fromValue(static_cast<QObject *>(&state_))},
+                           {QStringLiteral("columns"), columns}};
+    panel_->setContent(view, properties);
     QSizeF size = panel_->contentSize();
     if (size.isEmpty()) { // a desk that cannot tell: the cards' own arithmetic
         const int across = std::min<int>(columns, int(scenes_.size()));
         const int rows = (int(scenes_.size()) + columns - 1) / columns;
         size = QSizeF(28 + across * 170 + (across - 1) * 10, 28 + rows * 156 + (rows - 1) * 10);
     }
-    panel_->setFrame(centredOnPrimary(screens, size));
+    const FittedPanel fitted = fitOnPrimary(screens, size);
+    if (fitted.scale < 1) {
+        properties.insert(QStringLiteral("fitScale"), fitted.scale);
+        panel_->setContent(view, properties);
+    }
+    panel_->setFrame(fitted.frame);
     panel_->orderFront();
 }
 

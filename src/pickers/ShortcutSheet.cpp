@@ -1,6 +1,7 @@
 #include "pickers/ShortcutSheet.h"
 
 #include "engine/HotKeyRegistry.h"
+#include "pickers/EscapeKey.h"
 #include "pickers/PickerRules.h"
 
 #include <QCoreApplication>
@@ -32,18 +33,27 @@ void ShortcutSheet::show(const ShortcutSet &shortcuts, const QList<DeskScene> &s
     panel_ = p_.panels->createPanel(PanelOptions{.clickThrough = false, .allDesktops = true, .activates = false});
     panel_->setLevel(panellevel::popUpMenu);
     panel_->setTitle(QCoreApplication::translate("Tidewell", "Keyboard shortcuts"));
-    panel_->setContent(view, {{QStringLiteral("sections"), sections}});
+    const QList<Screen> screens = p_.displays ? p_.displays->screens() : QList<Screen>{};
+    // Columns wrap before the sheet is scaled down.
+    const double maxWidth = primaryArea(screens).width() - 2 * panelMargin;
+    QVariantMap properties{{QStringLiteral("sections"), sections}, {QStringLiteral("maxWidth"), maxWidth}};
+    panel_->setContent(view, properties);
     QSizeF size = panel_->contentSize();
     if (size.isEmpty()) size = QSizeF(44 + sections.size() * 276, 400);
-    panel_->setFrame(centredOnPrimary(p_.displays ? p_.displays->screens() : QList<Screen>{}, size));
+    const FittedPanel fitted = fitOnPrimary(screens, size);
+    if (fitted.scale < 1) {
+        properties.insert(QStringLiteral("fitScale"), fitted.scale);
+        panel_->setContent(view, properties);
+    }
+    panel_->setFrame(fitted.frame);
     panel_->orderFront();
-    registry_.registerHotKey(cancelID, Shortcut{53, 0}, [self = QPointer<ShortcutSheet>(this)] {
+    EscapeKey::of(registry_).claim(cancelID, [self = QPointer<ShortcutSheet>(this)] {
         if (self) self->close();
     });
 }
 
 void ShortcutSheet::close() {
-    registry_.registerHotKey(cancelID, std::nullopt, {});
+    EscapeKey::of(registry_).release(cancelID);
     if (panel_) panel_->orderOut();
     panel_.reset();
 }

@@ -1,5 +1,6 @@
 #include "pickers/Sorn.h"
 
+#include "engine/DiagnosticsLog.h"
 #include "engine/WindowEngine.h"
 #include "model/Capture.h"
 #include "ui/design/Spring.h"
@@ -26,7 +27,7 @@ QList<SornTile> sornTiles(const QList<MapTile> &tiles, const QRectF &desk) {
     return out;
 }
 
-Sorn::Sorn(const Platform &platform, QObject *parent) : QObject(parent), p_(platform) {}
+Sorn::Sorn(const Platform &platform, DiagnosticsLog *log, QObject *parent) : QObject(parent), p_(platform), log_(log) {}
 
 Sorn::~Sorn() { safety_.cancel(); }
 
@@ -40,6 +41,11 @@ void Sorn::present(const DeskScene &scene, bool keepPace) {
         panel->orderOut();
     const Millis now = p_.clock->continuousNow();
     if (!keepPace) quick_ = last_ && now - *last_ < quickWithin;
+    const bool composited = p_.panels->compositing();
+    if (!composited && !toldNoCompositor_ && log_)
+        log_->logDiagnostic(QStringLiteral("Scene switch picture drawn plain: no compositing manager draws "
+                                           "translucent panels"));
+    toldNoCompositor_ = !composited;
     auto state = std::make_shared<SornState>();
     state_ = state;
 
@@ -90,6 +96,7 @@ void Sorn::present(const DeskScene &scene, bool keepPace) {
                                  {QStringLiteral("screen"), screen.frame.size()},
                                  {QStringLiteral("titled"), isTitled},
                                  {QStringLiteral("quick"), quick_},
+                                 {QStringLiteral("composited"), composited},
                                  {QStringLiteral("flightSpring"), flight.qtSpring()},
                                  {QStringLiteral("flightDamping"), flight.qtDamping()},
                                  {QStringLiteral("cardSpring"), card.qtSpring()},

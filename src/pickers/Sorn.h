@@ -13,6 +13,8 @@
 
 namespace tw {
 
+class DiagnosticsLog;
+
 // Shared by every view of one presentation; `leaving` fades them out.
 class SornState : public QObject {
     Q_OBJECT
@@ -45,7 +47,8 @@ QList<SornTile> sornTiles(const QList<MapTile> &tiles, const QRectF &desk);
 // The switch picture over every display: the Scene's saved windows fly in as
 // frosted tiles in its colour and a title card names it; the whole fades out
 // when the switch ends. Presentations within 30 s of the previous one take
-// the quick form. Click-through panels above every application. One per
+// the quick form. Click-through panels above every application; without a
+// compositor only the tiles and the card are drawn, opaque and still. One per
 // process; main thread only.
 class Sorn : public QObject {
     Q_OBJECT
@@ -56,7 +59,7 @@ public:
     static constexpr Millis quickWithin{30000};
     static constexpr Millis safety{2500};
 
-    explicit Sorn(const Platform &platform, QObject *parent = nullptr);
+    explicit Sorn(const Platform &platform, DiagnosticsLog *log = nullptr, QObject *parent = nullptr);
     ~Sorn() override;
 
     // The setting "showSorn": true unless stored as false.
@@ -77,6 +80,8 @@ public:
 
 private:
     Platform p_;
+    DiagnosticsLog *log_;
+    bool toldNoCompositor_ = false;
     std::vector<std::shared_ptr<Panel>> panels_;
     std::shared_ptr<SornState> state_;
     std::optional<Millis> last_;

@@ -1,6 +1,8 @@
 #include "pickers/SwitchFeedback.h"
 
+#include "engine/DiagnosticsLog.h"
 #include "engine/HotKeyRegistry.h"
+#include "pickers/EscapeKey.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -9,8 +11,8 @@ namespace tw {
 
 const QUrl SwitchFeedback::view(QStringLiteral("qrc:/tidewell/pickers/VeilView.qml"));
 
-SwitchFeedback::SwitchFeedback(const Platform &platform, HotKeyRegistry &registry, QObject *parent)
-    : QObject(parent), p_(platform), registry_(registry) {
+SwitchFeedback::SwitchFeedback(const Platform &platform, HotKeyRegistry &registry, DiagnosticsLog *log, QObject *parent)
+    : QObject(parent), p_(platform), registry_(registry), log_(log) {
     isOn_ = p_.settings && p_.settings->boolValue(settingKey).value_or(false);
 }
 
@@ -25,6 +27,11 @@ void SwitchFeedback::setOn(bool on) {
 
 void SwitchFeedback::begin() {
     if (!isOn_ || !panels_.empty() || !p_.panels) return;
+    const bool composited = p_.panels->compositing();
+    if (!composited && !toldNoCompositor_ && log_)
+        log_->logDiagnostic(QStringLiteral("Switch veil left out: no compositing manager draws translucent panels"));
+    toldNoCompositor_ = !composited;
+    if (!composited) return;
     const QList<Screen> screens = p_.displays ? p_.displays->screens() : QList<Screen>{};
     for (const Screen &screen : screens) {
         auto panel =
@@ -39,7 +46,7 @@ void SwitchFeedback::begin() {
         panels_.push_back(std::move(panel));
     }
     QPointer<SwitchFeedback> self(this);
-    registry_.registerHotKey(escapeID, Shortcut{53, 0}, [self] {
+    EscapeKey::of(registry_).claim(escapeID, [self] {
         if (self) self->end();
     });
     // The cap outlives its own veil: it takes down whatever veil is up then.
@@ -49,7 +56,7 @@ void SwitchFeedback::begin() {
 }
 
 void SwitchFeedback::end() {
-    registry_.registerHotKey(escapeID, std::nullopt, {});
+    EscapeKey::of(registry_).release(escapeID);
     for (const auto &panel : panels_)
         panel->orderOut();
     panels_.clear();

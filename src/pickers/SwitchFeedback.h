@@ -10,11 +10,13 @@
 
 namespace tw {
 
+class DiagnosticsLog;
 class HotKeyRegistry;
 
 // The optional frosted veil over every screen while a Scene opens: Escape
 // shows the screens again early, the veil never stays longer than 15 s, and
 // the ready sound plays when the Scene is ready with the veil still up.
+// Without a compositor there is no veil: it would black out every screen.
 // Main thread only; the application makes one.
 class SwitchFeedback : public QObject {
     Q_OBJECT
@@ -27,7 +29,8 @@ public:
     // The cue that says the Scene is ready.
     static inline const QString readySound = QStringLiteral("Tink");
 
-    SwitchFeedback(const Platform &platform, HotKeyRegistry &registry, QObject *parent = nullptr);
+    SwitchFeedback(const Platform &platform, HotKeyRegistry &registry, DiagnosticsLog *log = nullptr,
+                   QObject *parent = nullptr);
     ~SwitchFeedback() override;
 
     bool isOn() const { return isOn_; }
@@ -49,6 +52,8 @@ signals:
 private:
     Platform p_;
     HotKeyRegistry &registry_;
+    DiagnosticsLog *log_;
+    bool toldNoCompositor_ = false;
     bool isOn_ = false;
     std::vector<std::unique_ptr<Panel>> panels_;
 };

@@ -70,7 +70,9 @@ public:
 
     // The QML file drawn in the panel, its root item filling the panel, with
     // these values for the root's properties. The same url again only
-    // updates the properties.
+    // updates the properties. A root with a non-empty `shape` (a list of
+    // rects, or of maps with x, y, width, height and radius) is drawn only
+    // there, whatever the mask says: what a view without a compositor draws.
     virtual void setContent(const QUrl &qml, const QVariantMap &properties) = 0;
     virtual QUrl contentUrl() const = 0;
     virtual QVariantMap contentProperties() const = 0;
@@ -135,6 +137,8 @@ public:
     // Whether a compositor draws the panels' translucency over the desk;
     // without one a clear pixel shows black.
     virtual bool compositing() { return true; }
+    // The colour the desk's tray asks its icons to draw in, when it says one.
+    virtual std::optional<QColor> trayColour() { return std::nullopt; }
 
     // Run on the QML engine of every panel drawn from now on, before its
     // content loads (the application installs its design system here).

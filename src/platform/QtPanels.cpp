@@ -1,11 +1,16 @@
 #include "QtPanels.h"
 
 #include <QGuiApplication>
+#include <QJSValue>
+#include <QMetaProperty>
+#include <QPainterPath>
 #include <QPalette>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 #include <QVariantAnimation>
+
+#include <algorithm>
 
 namespace tw {
 
@@ -19,6 +24,64 @@ QPointF deskOrigin() {
 }
 
 } // namespace
+
+QRegion contentShape(const QVariant &shape) {
+    // A QML `var` hands over its script value: take it as plain variants.
+    const auto plain = [](const QVariant &v) {
+        return v.metaType() == QMetaType::fromType<QJSValue>() ? v.value<QJSValue>().toVariant() : v;
+    };
+    QRegion region;
+    const QVariantList parts = plain(shape).toList();
+    for (const QVariant &raw : parts) {
+        const QVariant part = plain(raw);
+        QRectF rect;
+        double radius = 0;
+        if (part.metaType() == QMetaType::fromType<QRectF>() || part.metaType() == QMetaType::fromType<QRect>()) {
+            rect = part.toRectF();
+        } else {
+            const QVariantMap m = part.toMap();
+            rect = QRectF(m.value(QStringLiteral("x")).toDouble(), m.value(QStringLiteral("y")).toDouble(),
+                          m.value(QStringLiteral("width")).toDouble(), m.value(QStringLiteral("height")).toDouble());
+            radius = std::max(0.0, m.value(QStringLiteral("radius")).toDouble());
+        }
+        if (rect.isEmpty()) continue;
+        if (radius <= 0) {
+            region += rect.toAlignedRect();
+            continue;
+        }
+        QPainterPath path;
+        path.addRoundedRect(rect, radius, radius);
+        region += QRegion(path.toFillPolygon().toPolygon());
+    }
+    return region;
+}
+
+void ShapeFollower::follow(QQuickView *view, const QRegion &ownMask) {
+    disconnect(connection_);
+    view_ = view;
+    ownMask_ = ownMask;
+    QQuickItem *root = view ? view->rootObject() : nullptr;
+    if (root) {
+        const QMetaObject *meta = root->metaObject();
+        const int index = meta->indexOfProperty("shape");
+        if (index >= 0 && meta->property(index).hasNotifySignal())
+            connection_ = connect(root, meta->property(index).notifySignal(), this,
+                                  metaObject()->method(metaObject()->indexOfSlot("update()")));
+    }
+    update();
+}
+
+void ShapeFollower::setOwnMask(const QRegion &mask) {
+    ownMask_ = mask;
+    update();
+}
+
+void ShapeFollower::update() {
+    if (!view_) return;
+    QQuickItem *root = view_->rootObject();
+    const QRegion shape = root ? contentShape(root->property("shape")) : QRegion();
+    view_->setMask(shape.isEmpty() ? ownMask_ : shape);
+}
 
 QtPanel::QtPanel(const PanelOptions &options, const std::function<void(QQmlEngine &)> &setup)
     : view_(std::make_unique<QQuickView>()) {
@@ -113,9 +176,11 @@ void setViewContent(QQuickView &view, const QUrl &shown, const QUrl &qml, const 
 }
 
 void QtPanel::setContent(const QUrl &qml, const QVariantMap &properties) {
+    const bool load = qml != url_ || !view_->rootObject();
     setViewContent(*view_, url_, qml, properties);
     url_ = qml;
     properties_ = properties;
+    if (load) shape_.follow(view_.get(), mask_);
 }
 
 QSizeF QtPanel::contentSize() const {
@@ -127,7 +192,7 @@ void QtPanel::setTitle(const QString &title) { view_->setTitle(title); }
 
 void QtPanel::setMask(const QRegion &region) {
     mask_ = region;
-    view_->setMask(region);
+    shape_.setOwnMask(region);
 }
 
 std::unique_ptr<Panel> QtPanels::createPanel(const PanelOptions &options) {

@@ -11,6 +11,30 @@ class QVariantAnimation;
 
 namespace tw {
 
+// The region a content's `shape` names (see Panel::setContent); empty when it
+// names none.
+QRegion contentShape(const QVariant &shape);
+
+// Keeps a view's mask to its root's `shape` while the root has a non-empty
+// one, and to the panel's own mask otherwise (X11 draws only there, so a
+// panel without a compositor shows no black where it draws nothing).
+class ShapeFollower : public QObject {
+    Q_OBJECT
+public:
+    explicit ShapeFollower(QObject *parent = nullptr) : QObject(parent) {}
+    // After a content load: follows the new root.
+    void follow(QQuickView *view, const QRegion &ownMask);
+    void setOwnMask(const QRegion &mask);
+
+public slots:
+    void update();
+
+private:
+    QPointer<QQuickView> view_;
+    QMetaObject::Connection connection_;
+    QRegion ownMask_;
+};
+
 // Panels as frameless Qt Quick windows, for desks reached through Qt alone
 // (offscreen renders, platforms without their own panels). They cannot be
 // stacked against another program's window, so above and below act as front.
@@ -42,6 +66,7 @@ private:
 
     std::unique_ptr<QQuickView> view_;
     QPointer<QVariantAnimation> glide_;
+    ShapeFollower shape_;
 };
 
 // Puts qml in a panel's view with these values for its root's properties; when

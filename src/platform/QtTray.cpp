@@ -10,9 +10,9 @@ namespace tw {
 
 QtTray::QtTray(QObject *parent) : Tray(parent), icon_(std::make_unique<QSystemTrayIcon>()) {
     connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick ||
-            reason == QSystemTrayIcon::MiddleClick)
-            emit activated();
+        // The first click of a double click has already triggered: the second
+        // would close what it opened.
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick) emit activated();
     });
 }
 
@@ -21,11 +21,18 @@ QtTray::~QtTray() = default;
 bool QtTray::available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 void QtTray::setIcon(const QImage &image) {
-    // Trays have no template images: the mark takes the desk's text colour.
-    QImage tinted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image_ = image;
+    retint();
+}
+
+void QtTray::retint() {
+    if (image_.isNull()) return;
+    // Trays have no template images: the mark takes the tray's colour.
+    const QColor colour = foreground ? foreground() : QGuiApplication::palette().color(QPalette::WindowText);
+    QImage tinted = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&tinted);
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(tinted.rect(), QGuiApplication::palette().color(QPalette::WindowText));
+    p.fillRect(tinted.rect(), colour);
     p.end();
     icon_->setIcon(QIcon(QPixmap::fromImage(tinted)));
 }

@@ -2,6 +2,9 @@
 
 #include "platform/Tray.h"
 
+#include <QColor>
+
+#include <functional>
 #include <memory>
 
 class QSystemTrayIcon;
@@ -21,8 +24,14 @@ public:
     void setVisible(bool visible) override;
     std::optional<QRect> iconGeometry() const override;
 
+    // The colour the mark is drawn in; the palette's text colour without one.
+    std::function<QColor()> foreground;
+    // Draws the mark again, for a changed foreground.
+    void retint();
+
 private:
     std::unique_ptr<QSystemTrayIcon> icon_;
+    QImage image_;
 };
 
 } // namespace tw

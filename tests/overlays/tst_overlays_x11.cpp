@@ -6,6 +6,7 @@
 #include "XvfbDesk.h"
 #include "overlays/Borders.h"
 #include "overlays/Dimmer.h"
+#include "overlays/ScreenModes.h"
 #include "overlays/Stash.h"
 
 #include <QImage>
@@ -138,6 +139,50 @@ private slots:
         borders.setStyle(Borders::Style::off);
     }
 
+    // Mended: a virtual-desktop switch takes the window out of the engine's
+    // listing; the mode survives it (clean space's backdrop waits) and the
+    // next toggle puts the window back where it was before the mode.
+    void screenModesSurviveADesktopSwitch_data() {
+        QTest::addColumn<bool>("clean");
+        QTest::newRow("focus mode") << false;
+        QTest::newRow("clean space") << true;
+    }
+    void screenModesSurviveADesktopSwitch() {
+        QFETCH(bool, clean);
+        XvfbDesk *xvfb = XvfbDesk::running();
+        const auto listed = [&] { return rig_.engine->window(term_.id()).has_value(); };
+        const auto termFocused = [&] {
+            const auto w = rig_.engine->focusedWindow();
+            return w && w->id() == term_.id();
+        };
+        QVERIFY(xvfb->activate(QByteArray::number(term_.windowID), waitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(termFocused(), waitMs);
+        const QRectF home = termFrame().value_or(term_.frame);
+        ScreenModes modes(rig_.platform);
+        modes.setEngine(rig_.engine.get());
+        modes.toggle(clean);
+        QVERIFY(modes.isOn());
+        const QRectF area = WindowEngine::displays(rig_.platform).value(0).visible;
+        QTRY_VERIFY_WITH_TIMEOUT(termFrame() && termFrame()->width() > area.width() - 40, waitMs);
+
+        QVERIFY(xvfb->run(QStringLiteral("xdotool"), {QStringLiteral("set_desktop"), QStringLiteral("1")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!listed(), waitMs);
+        QTest::qWait(500);
+        QVERIFY(modes.isOn());
+        if (clean) QVERIFY(modes.backdrop() && !modes.backdrop()->isShown());
+
+        QVERIFY(xvfb->run(QStringLiteral("xdotool"), {QStringLiteral("set_desktop"), QStringLiteral("0")}));
+        QTRY_VERIFY_WITH_TIMEOUT(listed(), waitMs);
+        QVERIFY(modes.isOn());
+        if (clean) QTRY_VERIFY_WITH_TIMEOUT(modes.backdrop() && modes.backdrop()->isShown(), waitMs);
+        QCOMPARE(modes.saved()->frame, home);
+        modes.toggle(clean);
+        QVERIFY(!modes.isOn());
+        QTRY_VERIFY_WITH_TIMEOUT(termFrame() && (termFrame()->topLeft() - home.topLeft()).manhattanLength() <= 4 &&
+                                     std::abs(termFrame()->width() - home.width()) <= 4,
+                                 waitMs);
+    }
+
     // Stash leaves a sliver at the right edge (openbox keeps a little more of
     // the window on screen than asked); pointing at it brings the window out
     // against that edge, leaving it tucks it back.
@@ -163,7 +208,8 @@ private slots:
         const QRectF sliver = *termFrame();
 
         // Each pointer move is one event: first the stash sees it, then the window moves.
-        pointerTo(QPoint(int(area.right()) - 5, int(sliver.center().y())));
+        // Near the left of what shows, not only the 12 points asked for.
+        pointerTo(QPoint(int(sliver.left()) + 3, int(sliver.center().y())));
         QTRY_VERIFY_WITH_TIMEOUT(peeking(), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(termFrame() && std::abs(termFrame()->right() - area.right()) <= 2, waitMs);
         pointerTo(QPoint(40, 40));

@@ -93,6 +93,48 @@ private slots:
         QVERIFY(!modes.backdrop());
     }
 
+    // Mended: a toggle made while the window is still moving for the last
+    // one decides where it ends; the older move neither writes over it nor
+    // lets the tiler go, and the home frame is never the enlarged one.
+    void quickTogglesEndWhereTheLastOneSays_data() {
+        QTest::addColumn<bool>("startOn");
+        QTest::addColumn<bool>("endsOn");
+        QTest::newRow("on, then off before the enlarge is verified") << false << false;
+        QTest::newRow("off, then on before the restore ends") << true << true;
+    }
+    void quickTogglesEndWhereTheLastOneSays() {
+        QFETCH(bool, startOn);
+        QFETCH(bool, endsOn);
+        OverlayFixture f;
+        auto &tiler = f.startTiler();
+        const QRectF home(100, 100, 600, 400);
+        const AXElement w = f.open(home);
+        ScreenModes modes(f.platform());
+        modes.setEngine(&f.engine);
+        modes.setTiler(&tiler);
+        if (startOn) {
+            modes.toggle(false);
+            f.settle(5s);
+            QCOMPARE(f.desk.frameOf(w), leftScreen.visibleFrame);
+        }
+        // The window answers late: each move's checks run on past the next toggle.
+        f.desk.window(w).frameDelay = 400ms;
+        modes.toggle(false);
+        f.settle(100ms);
+        modes.toggle(false);
+        f.settle(10s);
+        QCOMPARE(modes.isOn(), endsOn);
+        QCOMPARE(tiler.held(), endsOn);
+        QCOMPARE(f.desk.frameOf(w), endsOn ? leftScreen.visibleFrame : home);
+        if (endsOn) {
+            QCOMPARE(modes.saved()->frame, home);
+            modes.toggle(false);
+            f.settle(10s);
+            QCOMPARE(f.desk.frameOf(w), home);
+            QVERIFY(!tiler.held());
+        }
+    }
+
     // Mended: a mode whose window closed ends at the next engine change:
     // backdrop gone, tiler released, nothing moved, no beep.
     void modeEndsWhenItsWindowCloses() {
@@ -181,6 +223,39 @@ private slots:
         f.settle();
         stash.toggle();
         QCOMPARE(f.desk.frameOf(w), QRectF(200, 100, 600, 400));
+        QVERIFY(!stash.monitoring());
+    }
+
+    // Mended: a window manager that keeps more of the window on screen than
+    // the 12 points asked (openbox keeps 49): all of what shows starts a peek.
+    void peekZoneIsTheVisibleSliver() {
+        OverlayFixture f;
+        const AXElement w = f.open({200, 100, 600, 400});
+        Stash stash(f.platform());
+        stash.setEngine(&f.engine);
+        stash.toggle();
+        f.desk.moveWindow(w, QRectF(1440 - 49, 100, 600, 400));
+        f.settle();
+        f.movePointer({1440 - 45, 300});
+        f.settle(10ms);
+        QCOMPARE(f.desk.frameOf(w), QRectF(840, 100, 600, 400));
+        f.movePointer({100, 300});
+        f.settle(10ms);
+        QCOMPARE(f.desk.frameOf(w), QRectF(1440 - 12, 100, 600, 400));
+    }
+
+    // Mended: a stashed window that closes is dropped and the pointer
+    // monitor goes with the last one.
+    void closedStashedWindowIsDropped() {
+        OverlayFixture f;
+        const AXElement w = f.open({200, 100, 600, 400});
+        Stash stash(f.platform());
+        stash.setEngine(&f.engine);
+        stash.toggle();
+        QVERIFY(stash.monitoring());
+        f.desk.closeWindow(w);
+        f.settle();
+        QVERIFY(stash.items().empty());
         QVERIFY(!stash.monitoring());
     }
 

@@ -7,6 +7,7 @@
 #include "platform/sim/SimTray.h"
 #include "ui/design/DesignContext.h"
 
+#include <QQmlPropertyMap>
 #include <QQuickWindow>
 
 using namespace tw;
@@ -65,6 +66,27 @@ private slots:
         f.panel->closePanel();
         QVERIFY(!extra.isOpen());
         Q_UNUSED(mail);
+    }
+
+    // Mended: while the panel is closed an engine change recomputes nothing;
+    // opening brings every value up to date, and while open each change shows.
+    void closedPanelCatchesUpWhenItOpens() {
+        PanelFixture f;
+        sim::SimTray tray;
+        DesignContext design(f.desk.platform());
+        MenuBarExtra extra(f.desk.platform(), *f.panel, tray, design);
+        extra.start();
+        auto *v = qobject_cast<QQmlPropertyMap *>(f.panel->view());
+        QVERIFY(v);
+        const auto noPeekShown = [&] { return v->value("focusRows").toList().value(2).toMap().value("on").toBool(); };
+        f.dimmer.setIsOn(true);
+        QVERIFY(!noPeekShown());
+        tray.click();
+        QVERIFY(extra.isOpen());
+        QVERIFY(noPeekShown());
+        f.dimmer.setIsOn(false);
+        QVERIFY(!noPeekShown());
+        extra.close();
     }
 
     void placement_data() {

@@ -4,11 +4,15 @@
 
 #include "XvfbDesk.h"
 
+#include <QImage>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <xcb/xcb.h>
+
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -29,6 +33,63 @@ bool selectionOwned(const QByteArray &display, const QByteArray &selection) {
     }
     xcb_disconnect(c);
     return owned;
+}
+
+// Sets the tray's _NET_SYSTEM_TRAY_COLORS: the normal colour, then error,
+// warning and success, 16 bits a channel.
+bool sayTrayColour(const QByteArray &display, const QColor &normal) {
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+    bool done = false;
+    if (!xcb_connection_has_error(c)) {
+        const auto atom = [c](const char *name) {
+            auto *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+            const xcb_atom_t a = r ? r->atom : XCB_NONE;
+            free(r);
+            return a;
+        };
+        auto *owner =
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom("_NET_SYSTEM_TRAY_S0")), nullptr);
+        if (owner && owner->owner != XCB_NONE) {
+            const quint32 r = quint32(normal.red()) * 257, g = quint32(normal.green()) * 257,
+                          b = quint32(normal.blue()) * 257;
+            const quint32 values[12] = {r, g, b, 0xFFFF, 0, 0, 0xFFFF, 0xA000, 0, 0, 0xC000, 0};
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, owner->owner, atom("_NET_SYSTEM_TRAY_COLORS"),
+                                XCB_ATOM_CARDINAL, 32, 12, values);
+            done = xcb_flush(c) > 0;
+        }
+        free(owner);
+    }
+    xcb_disconnect(c);
+    return done;
+}
+
+// The screen's pixels in a rectangle of the root window.
+QImage screenArea(const QByteArray &display, const QRect &area) {
+    QImage out;
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+    if (!xcb_connection_has_error(c)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        auto *r =
+            xcb_get_image_reply(c,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(area.x()), int16_t(area.y()),
+                                              uint16_t(area.width()), uint16_t(area.height()), ~0u),
+                                nullptr);
+        if (r)
+            out = QImage(xcb_get_image_data(r), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
+                      .copy();
+        free(r);
+    }
+    xcb_disconnect(c);
+    return out;
+}
+
+double luminance(const QColor &c) {
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+double contrast(const QColor &a, const QColor &b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -115,6 +176,16 @@ private slots:
         // The icon opens it again.
         QVERIFY(click(iconRect.center()));
         QVERIFY(QTest::qWaitFor([&] { return panel().has_value(); }, waitMs));
+        // Mended: a double click is one click, and leaves the panel open.
+        QVERIFY(click(QPoint(120, 540)));
+        QVERIFY(QTest::qWaitFor([&] { return !panel().has_value(); }, waitMs));
+        QVERIFY(xvfb_.run(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(iconRect.center().x()),
+                           QString::number(iconRect.center().y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                           QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
+        QVERIFY2(QTest::qWaitFor([&] { return panel().has_value(); }, waitMs), "the double click opened nothing");
+        QTest::qWait(1000);
+        QVERIFY2(panel().has_value(), "the double click closed the panel again");
 
         app.terminate();
         QVERIFY(app.waitForFinished(waitMs));
@@ -123,6 +194,72 @@ private slots:
     }
 
     void cleanupTestCase() { xvfb_.stop(); }
+
+    // Mended: the mark follows the colour the tray names (its
+    // _NET_SYSTEM_TRAY_COLORS hint), so it reads on a dark tray as on a light one.
+    void trayIconReadable_data() {
+        QTest::addColumn<QString>("tint");
+        QTest::addColumn<QColor>("said");
+        QTest::newRow("dark tray") << QStringLiteral("0x202020") << QColor(0xEE, 0xEE, 0xEE);
+        QTest::newRow("light tray") << QStringLiteral("0xE8E8E8") << QColor(0x10, 0x10, 0x10);
+    }
+    void trayIconReadable() {
+        QFETCH(QString, tint);
+        QFETCH(QColor, said);
+        XvfbDesk desk;
+        QTemporaryDir home;
+        QString why;
+        if (!desk.start(&why)) QSKIP(qPrintable(why));
+        if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) QSKIP("trayer is not installed");
+        desk.launch(QStringLiteral("trayer"),
+                    {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                     QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                     QStringLiteral("--height"), QStringLiteral("32"), QStringLiteral("--transparent"),
+                     QStringLiteral("true"), QStringLiteral("--alpha"), QStringLiteral("0"), QStringLiteral("--tint"),
+                     tint});
+        QVERIFY2(QTest::qWaitFor([&] { return selectionOwned(desk.display(), "_NET_SYSTEM_TRAY_S0"); }, waitMs),
+                 "trayer did not take the tray");
+        // What a tray that names its colours says (trayer itself says nothing).
+        QVERIFY(sayTrayColour(desk.display(), said));
+
+        QProcess app;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        QVERIFY(writeSetUpSettings(home.filePath(QStringLiteral("config"))));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(QStringLiteral(TIDEWELL_EXECUTABLE),
+                  {QStringLiteral("--display"), QString::fromLatin1(desk.display())});
+        QVERIFY(app.waitForStarted(5000));
+        std::optional<QRect> icon;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         for (const QRect &r : shownWindows(desk.display(), "tidewell"))
+                             if (r.width() <= 64 && r.height() <= 64) icon = r;
+                         return icon.has_value();
+                     },
+                     waitMs),
+                 "no tray icon");
+        QTest::qWait(1500);
+        const QImage shot = screenArea(desk.display(), *icon);
+        shot.save(
+            QStringLiteral("%1/tray-%2.png").arg(QDir::tempPath(), QString(QTest::currentDataTag()).replace(' ', '-')));
+        QVERIFY(!shot.isNull());
+        // The tray's colour at the icon's corner against the mark's most distant pixel.
+        const QColor back = shot.pixelColor(0, 0);
+        double best = 1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                best = std::max(best, contrast(back, shot.pixelColor(x, y)));
+        QVERIFY2(best >= 3, qPrintable(QStringLiteral("contrast %1 on %2").arg(best).arg(back.name())));
+
+        app.terminate();
+        QVERIFY(app.waitForFinished(waitMs));
+        desk.stop();
+    }
 };
 
 QTEST_MAIN(TestPanelX11)

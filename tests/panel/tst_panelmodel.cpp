@@ -4,6 +4,7 @@
 
 #include "PanelFixture.h"
 #include "input/ShortcutModel.h"
+#include "platform/sim/SimPanels.h"
 #include "tiling/AppRule.h"
 #include "ui/design/Colour.h"
 
@@ -517,6 +518,22 @@ private slots:
         QVERIFY(f.panel->focusRows()[2].toMap().value("on").toBool());
         f.controls->setShortcut(commandU, ShortcutAction::focus);
         QCOMPARE(f.panel->focusRows()[0].toMap().value("key").toString(), QString("⌘U"));
+    }
+
+    // Mended: without a compositor No peek shows nothing, and its row says so
+    // where the user turns it on; with one the row promises no blur.
+    void noPeekRowSaysWhatTheDeskGives_data() {
+        QTest::addColumn<bool>("compositing");
+        QTest::newRow("with a compositor") << true;
+        QTest::newRow("without a compositor") << false;
+    }
+    void noPeekRowSaysWhatTheDeskGives() {
+        QFETCH(bool, compositing);
+        PanelFixture f;
+        f.desk.panels()->setCompositing(compositing);
+        const QString said = f.panel->focusRows()[2].toMap().value("explanation").toString();
+        QVERIFY(!said.contains(QLatin1String("blur")));
+        QCOMPARE(said == f.dimmer.explanation(), !compositing);
     }
 };
 

@@ -137,6 +137,66 @@ private slots:
         sheet.close();
     }
 
+    // Mended: on a small screen the sheet wraps its columns and each panel
+    // scales down to stay inside the screen's visible frame.
+    void panelsFitSmallScreens_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QSizeF>("screen");
+        for (const char *panel : {"sheet", "scenes", "windows"})
+            for (const QSizeF &screen : {QSizeF(640, 480), QSizeF(1024, 768)})
+                QTest::addRow("%s on %dx%d", panel, int(screen.width()), int(screen.height()))
+                    << QString::fromLatin1(panel) << screen;
+    }
+    void panelsFitSmallScreens() {
+        QFETCH(QString, panel);
+        QFETCH(QSizeF, screen);
+        ViewFixture f;
+        const QRectF area(0, 24, screen.width(), screen.height() - 24);
+        f.desk.setScreens({Screen{1, QStringLiteral("11111111-1111-1111-1111-111111111111"),
+                                  QRectF(QPointF(0, 0), screen), area, false}});
+        QList<DeskScene> scenes;
+        for (int i = 0; i < 14; ++i)
+            scenes << scene(QStringLiteral("Scene %1").arg(i));
+        ShortcutSheet sheet(f.platform(), f.registry);
+        ScenePicker scenePicker(f.platform(), f.registry);
+        WindowEngine engine(f.desk.platform(), &f.log);
+        WindowPicker windowPicker(f.platform(), f.registry);
+        Panel *shown = nullptr;
+        if (panel == "sheet") {
+            sheet.show(ShortcutSet{}, scenes);
+            shown = sheet.panel();
+        } else if (panel == "scenes") {
+            f.desk.setModifierFlags(modifier::option);
+            scenePicker.show(scenes, scenes[1].id, std::nullopt, optionTab, [](const DeskScene &) {});
+            shown = scenePicker.panel();
+        } else {
+            const Pid pid = *f.desk.pidOf(QStringLiteral("com.example.editor"));
+            for (int i = 0; i < 12; ++i)
+                f.desk.addWindow(pid, {.title = QStringLiteral("w%1").arg(i), .frame = QRectF(20 * i, 40, 500, 300)});
+            engine.start();
+            f.desk.clock().advance(1s);
+            f.desk.setModifierFlags(modifier::control);
+            windowPicker.show(engine.windows(), engine.focusedWindow(), std::nullopt, Shortcut{13, carbon::controlKey});
+            shown = windowPicker.panel();
+        }
+        QVERIFY(shown);
+        QQuickItem *view = root(shown);
+        QVERIFY(view);
+        const QRectF frame = shown->frame();
+        QVERIFY2(
+            area.contains(frame),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        // What the view draws is what the panel shows.
+        QCOMPARE(frame.size(), QSizeF(view->implicitWidth(), view->implicitHeight()));
+        if (panel == "sheet") // wrapped, not shrunk to a sliver
+            QVERIFY(view->property("fitScale").toDouble() > 0.6);
+        sheet.close();
+        scenePicker.close();
+        windowPicker.close();
+        f.desk.clock().advance(10s);
+    }
+
     // The full form has its backdrop and title; the quick one neither.
     void switchPicture() {
         ViewFixture f;

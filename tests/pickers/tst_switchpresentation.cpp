@@ -3,6 +3,7 @@
 
 #include "PickerFixture.h"
 #include "pickers/FloatingNotices.h"
+#include "pickers/ShortcutSheet.h"
 #include "pickers/Sorn.h"
 #include "pickers/SwitchFeedback.h"
 
@@ -105,6 +106,77 @@ private slots:
         veil.finish();
         QVERIFY(f.desk.records().sounds.isEmpty());
         QVERIFY(!f.desk.pressCombination(escape, 0));
+    }
+
+    // Mended: without a compositor a see-through panel paints black, so the
+    // veil is left out, the switch picture and the cards are told to draw
+    // plain, and the diagnostics log says so once for each.
+    void withoutACompositorNothingSeeThrough() {
+        ShowFixture f;
+        f.desk.panels()->setCompositing(false);
+        SwitchFeedback veil(f.platform(), f.registry, &f.log);
+        veil.setOn(true);
+        Sorn sorn(f.platform(), &f.log);
+        FloatingNotices notices(f.platform(), &f.log);
+        for (int i = 0; i < 2; ++i) {
+            veil.begin();
+            QVERIFY(veil.panels().empty());
+            QVERIFY(!f.holds(SwitchFeedback::escapeID));
+            veil.finish();
+            sorn.present(savedScene(1, 1), false);
+            QVERIFY(!sorn.panels().empty());
+            for (const auto &panel : sorn.panels())
+                QCOMPARE(panel->contentProperties().value("composited"), QVariant(false));
+            sorn.close();
+            notices.showArrival(scene(QStringLiteral("Write")));
+            QCOMPARE(notices.panel()->contentProperties().value("composited"), QVariant(false));
+            f.advance(5s);
+        }
+        QVERIFY(f.desk.records().sounds.isEmpty());
+        const QStringList lines = f.log.lines();
+        QCOMPARE(lines.filter("veil left out").size(), 1);
+        QCOMPARE(lines.filter("switch picture drawn plain").size(), 1);
+        QCOMPARE(lines.filter("Notices drawn plain").size(), 1);
+    }
+
+    // Mended: the cheat sheet and the veil both close with Escape, which the
+    // desk grabs once: the one shown last takes it and hands it back.
+    void escapeClosesTheTopOneThenTheOther_data() {
+        QTest::addColumn<bool>("sheetFirst");
+        QTest::newRow("sheet, then veil") << true;
+        QTest::newRow("veil, then sheet") << false;
+    }
+    void escapeClosesTheTopOneThenTheOther() {
+        QFETCH(bool, sheetFirst);
+        ShowFixture f;
+        SwitchFeedback veil(f.platform(), f.registry);
+        veil.setOn(true);
+        ShortcutSheet sheet(f.platform(), f.registry);
+        const auto veilUp = [&] { return !veil.panels().empty(); };
+        if (sheetFirst) {
+            sheet.show(ShortcutSet{}, {});
+            veil.begin();
+        } else {
+            veil.begin();
+            sheet.show(ShortcutSet{}, {});
+        }
+        QVERIFY(sheet.isShown() && veilUp());
+        QVERIFY(f.desk.pressCombination(escape, 0));
+        f.turn();
+        QCOMPARE(sheet.isShown(), sheetFirst);
+        QCOMPARE(veilUp(), !sheetFirst);
+        QVERIFY(f.desk.pressCombination(escape, 0));
+        f.turn();
+        QVERIFY(!sheet.isShown() && !veilUp());
+        QVERIFY(!f.desk.pressCombination(escape, 0));
+
+        // Closed from elsewhere, the lower one keeps nothing; the upper one hands back.
+        sheet.show(ShortcutSet{}, {});
+        veil.begin();
+        sheet.close();
+        QVERIFY(f.desk.pressCombination(escape, 0));
+        f.turn();
+        QVERIFY(!veilUp());
     }
 
     // The first presentation is full, one within 30 s quick, one after 30 s full.

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Tidewell.Design
 
 // Quick actions for the focused tiled window: its stack mates on top, then
-// Main, Focus and Float (or Tile for a floated window).
+// Main, Focus and Float (or Tile for a floated window). Without a compositor
+// `shape` rounds the panel itself, so its corners show no black.
 Item {
     id: root
 
@@ -13,6 +14,8 @@ Item {
     property color accent: "#0A84FF"
     // makeMain(), focus(), toggleFloat(), pick(index).
     property QtObject actions
+    property bool composited: true
+    readonly property var shape: composited ? [] : [{ x: 0, y: 0, width: width, height: height, radius: box.radius }]
 
     implicitWidth: box.implicitWidth
     implicitHeight: box.implicitHeight
@@ -23,7 +26,7 @@ Item {
         implicitWidth: column.implicitWidth + 14
         implicitHeight: column.implicitHeight + 14
         radius: 13
-        color: Design.withAlpha(Design.windowBackground, 0.96)
+        color: Design.withAlpha(Design.windowBackground, root.composited ? 0.96 : 1)
         border.color: Design.withAlpha(Design.primary, 0.2)
         border.width: 1
 

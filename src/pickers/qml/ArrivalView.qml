@@ -2,7 +2,8 @@ import QtQuick
 import Tidewell.Design
 
 // The arrival card after a switch: the Scene's map, its name and its note,
-// dropping in from above on a spring.
+// dropping in from above on a spring. Without a compositor it stands still
+// and opaque, without its shadow, and `shape` names the card alone.
 Item {
     id: root
 
@@ -10,16 +11,19 @@ Item {
     property string name
     property string colour
     property string note
-    property bool shown: Design.reduceMotion
+    property bool shown: Design.reduceMotion || !composited
     property bool fadeIn: false
     property bool leaving: false
+    property bool composited: true
+    readonly property bool moves: composited && !Design.reduceMotion
+    readonly property var shape: composited ? [] : [{ x: card.x, y: 12, width: card.width, height: card.height, radius: 18 }]
 
     readonly property color tint: Design.colourFromHex(colour)
 
     implicitWidth: card.width + 56
     implicitHeight: card.height + 42
-    opacity: leaving ? 0 : 1
-    Behavior on opacity { enabled: !Design.reduceMotion; NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+    opacity: leaving && composited ? 0 : 1
+    Behavior on opacity { enabled: root.moves; NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
     Component.onCompleted: shown = true
     Accessible.role: Accessible.StaticText
     Accessible.name: name + (note !== "" ? ", " + note : "")
@@ -33,11 +37,12 @@ Item {
         scale: root.shown ? 1 : 0.88
         opacity: root.shown ? 1 : 0
         transformOrigin: Item.Top
-        Behavior on y { enabled: !Design.reduceMotion; GentleSpring {} }
-        Behavior on scale { enabled: !Design.reduceMotion; GentleSpring {} }
-        Behavior on opacity { enabled: !Design.reduceMotion; GentleSpring {} }
+        Behavior on y { enabled: root.moves; GentleSpring {} }
+        Behavior on scale { enabled: root.moves; GentleSpring {} }
+        Behavior on opacity { enabled: root.moves; GentleSpring {} }
 
         SoftShadow {
+            visible: root.composited
             x: -16
             y: -16 + 6
             width: parent.width + 32
@@ -49,7 +54,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 18
-            color: Design.withAlpha(Design.noticeBackground, 0.96)
+            color: Design.withAlpha(Design.noticeBackground, root.composited ? 0.96 : 1)
             border.width: 1
             border.color: Design.withAlpha(root.tint, 0.55)
         }

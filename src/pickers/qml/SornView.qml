@@ -5,6 +5,8 @@ import Tidewell.Design
 // The switch picture on one screen: the Scene's windows fly from the centre
 // to their places as frosted tiles in its colour, and a title card names the
 // Scene. Everything fades out when the presentation's state is leaving.
+// Without a compositor nothing is see-through: the tiles and the card stand
+// still and opaque, and `shape` names them so the panel draws nothing else.
 Item {
     id: root
 
@@ -25,14 +27,27 @@ Item {
     // around its centre.
     property size screen: Qt.size(width, height)
     // False draws the entry pose, true the rest pose.
-    property bool open: false
+    property bool open: !composited
+    // Whether a compositor shows what lies behind clear pixels.
+    property bool composited: true
+    readonly property var shape: {
+        if (composited) return []
+        var parts = []
+        for (var i = 0; i < tiles.length; ++i) {
+            var p = tiles[i].place
+            parts.push({ x: p.x, y: p.y, width: p.width, height: p.height, radius: 12 })
+        }
+        if (titled)
+            parts.push({ x: card.x, y: card.y, width: card.width, height: card.height, radius: card.height / 2 })
+        return parts
+    }
 
     readonly property bool full: !quick
     readonly property color tint: Design.colourFromHex(colour)
     readonly property bool leaving: state ? state.leaving : false
 
-    opacity: leaving ? 0 : 1
-    scale: leaving && full ? 1.015 : 1
+    opacity: leaving && composited ? 0 : 1
+    scale: leaving && full && composited ? 1.015 : 1
     Behavior on opacity { NumberAnimation { duration: root.quick ? 140 : 220; easing.type: Easing.OutCubic } }
     Behavior on scale { NumberAnimation { duration: root.quick ? 140 : 220; easing.type: Easing.OutCubic } }
     Accessible.ignored: true
@@ -41,7 +56,7 @@ Item {
     // A faint tint of the Scene's colour in the middle, darker edges.
     Shape {
         objectName: "backdrop"
-        visible: root.full
+        visible: root.full && root.composited
         anchors.fill: parent
         opacity: root.open ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
@@ -95,16 +110,18 @@ Item {
                 angle: tile.turn
             }
 
-            Behavior on cx { enabled: root.full; SequentialAnimation { PauseAnimation { duration: tile.delay } SpringAnimation { spring: root.flightSpring; damping: root.flightDamping; epsilon: 0.25 } } }
-            Behavior on cy { enabled: root.full; SequentialAnimation { PauseAnimation { duration: tile.delay } SpringAnimation { spring: root.flightSpring; damping: root.flightDamping; epsilon: 0.25 } } }
-            Behavior on turn { enabled: root.full; SequentialAnimation { PauseAnimation { duration: tile.delay } SpringAnimation { spring: root.flightSpring; damping: root.flightDamping; epsilon: 0.05 } } }
+            Behavior on cx { enabled: root.full && root.composited; SequentialAnimation { PauseAnimation { duration: tile.delay } SpringAnimation { spring: root.flightSpring; damping: root.flightDamping; epsilon: 0.25 } } }
+            Behavior on cy { enabled: root.full && root.composited; SequentialAnimation { PauseAnimation { duration: tile.delay } SpringAnimation { spring: root.flightSpring; damping: root.flightDamping; epsilon: 0.25 } } }
+            Behavior on turn { enabled: root.full && root.composited; SequentialAnimation { PauseAnimation { duration: tile.delay } SpringAnimation { spring: root.flightSpring; damping: root.flightDamping; epsilon: 0.05 } } }
             Behavior on grow {
+                enabled: root.composited
                 SequentialAnimation {
                     PauseAnimation { duration: root.full ? tile.delay : 0 }
                     NumberAnimation { duration: root.full ? 420 : 140; easing.type: root.full ? Easing.OutBack : Easing.OutCubic }
                 }
             }
             Behavior on shown {
+                enabled: root.composited
                 SequentialAnimation {
                     PauseAnimation { duration: root.full ? tile.delay : 0 }
                     NumberAnimation { duration: root.full ? 260 : 140; easing.type: Easing.OutCubic }
@@ -112,7 +129,7 @@ Item {
             }
 
             SoftShadow {
-                visible: root.full
+                visible: root.full && root.composited
                 x: -24
                 y: -24 + 12
                 width: parent.width + 48
@@ -124,7 +141,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: 12
-                color: Design.withAlpha(Design.windowBackground, root.full ? 0.45 : 0)
+                color: Design.withAlpha(Design.windowBackground, !root.composited ? 1 : root.full ? 0.45 : 0)
             }
             Rectangle {
                 anchors.fill: parent
@@ -189,10 +206,11 @@ Item {
         y: 0.625 * root.height - height / 2
         opacity: root.open ? 1 : 0
         scale: root.open ? 1 : 0.9
-        Behavior on opacity { SpringAnimation { spring: root.cardSpring; damping: root.cardDamping; epsilon: 0.005 } }
-        Behavior on scale { SpringAnimation { spring: root.cardSpring; damping: root.cardDamping; epsilon: 0.001 } }
+        Behavior on opacity { enabled: root.composited; SpringAnimation { spring: root.cardSpring; damping: root.cardDamping; epsilon: 0.005 } }
+        Behavior on scale { enabled: root.composited; SpringAnimation { spring: root.cardSpring; damping: root.cardDamping; epsilon: 0.001 } }
 
         SoftShadow {
+            visible: root.composited
             x: -26
             y: -26 + 10
             width: parent.width + 52
@@ -204,7 +222,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            color: Design.withAlpha(Design.noticeBackground, 0.94)
+            color: Design.withAlpha(Design.noticeBackground, root.composited ? 0.94 : 1)
             border.width: 1
             border.color: Qt.rgba(1, 1, 1, 0.2)
         }

@@ -35,7 +35,7 @@ QQuickView &Panel::view() {
     view_->setResizeMode(QQuickView::SizeRootObjectToView);
     view_->setOpacity(alpha_);
     if (!frame_.isEmpty()) view_->setGeometry(frame_.translated(conn_.origin()).toRect());
-    if (!mask_.isEmpty()) view_->setMask(mask_);
+    shape_.follow(view_, mask_);
     return *view_;
 }
 
@@ -150,9 +150,12 @@ void Panel::orderOut() {
 }
 
 void Panel::setContent(const QUrl &qml, const QVariantMap &properties) {
-    setViewContent(view(), url_, qml, properties);
+    QQuickView &v = view();
+    const bool load = qml != url_ || !v.rootObject();
+    setViewContent(v, url_, qml, properties);
     url_ = qml;
     properties_ = properties;
+    if (load) shape_.follow(view_, mask_);
 }
 
 QSizeF Panel::contentSize() const {
@@ -162,7 +165,7 @@ QSizeF Panel::contentSize() const {
 
 void Panel::setMask(const QRegion &region) {
     mask_ = region;
-    if (view_) view_->setMask(region);
+    if (view_) shape_.setOwnMask(region);
 }
 
 void Panel::setTitle(const QString &title) { view().setTitle(title); }
@@ -208,6 +211,27 @@ bool Panels::compositing() {
         &std::free);
     conn_.scheduleDrain();
     return owner && owner->owner != XCB_NONE;
+}
+
+std::optional<QColor> Panels::trayColour() {
+    if (!conn_.isValid()) return std::nullopt;
+    xcb_connection_t *c = conn_.xcb();
+    const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(conn_.screenNumber());
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, conn_.atom(name.constData())), nullptr),
+        &std::free);
+    conn_.scheduleDrain();
+    if (!owner || owner->owner == XCB_NONE) return std::nullopt;
+    // Twelve cardinals: normal, error, warning and success, 16 bits per channel.
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> colours(
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, owner->owner, conn_.atom("_NET_SYSTEM_TRAY_COLORS"), XCB_ATOM_CARDINAL, 0, 12),
+            nullptr),
+        &std::free);
+    if (!colours || colours->format != 32 || xcb_get_property_value_length(colours.get()) < 12) return std::nullopt;
+    const auto *v = static_cast<const quint32 *>(xcb_get_property_value(colours.get()));
+    const auto channel = [](quint32 value) { return int(std::min<quint32>(value, 0xFFFF) >> 8); };
+    return QColor(channel(v[0]), channel(v[1]), channel(v[2]));
 }
 
 void Panels::keepLevels(Panel *raised) {

@@ -2,6 +2,7 @@
 
 #include "X11Connection.h"
 #include "platform/Panels.h"
+#include "platform/QtPanels.h"
 
 #include <QPointer>
 
@@ -53,6 +54,7 @@ private:
     QQuickView *view_ = nullptr;
     QVariantAnimation *glide_ = nullptr;
     bool shown_ = false;
+    ShapeFollower shape_;
 };
 
 class Panels : public tw::Panels {
@@ -63,6 +65,8 @@ public:
     QColor accentColour() override;
     // Whether a compositing manager owns the screen's _NET_WM_CM_S<n> selection.
     bool compositing() override;
+    // The normal colour of the tray's _NET_SYSTEM_TRAY_COLORS hint.
+    std::optional<QColor> trayColour() override;
 
     // Puts the panels of higher levels back in front of one just raised.
     void keepLevels(Panel *raised);

@@ -35,7 +35,9 @@ Column {
             objectName: "dimLevelRow"
             visible: root.adv.dimmer !== null
             title: QT_TRANSLATE_NOOP("Tidewell", "No peek shade")
-            detail: QT_TRANSLATE_NOOP("Tidewell", "No peek blurs every window but the one you point at, or the front one.")
+            // Without a compositor the dimmer's own word on why it shows nothing.
+            detail: root.adv.dimmer && root.adv.dimmer.explanation !== "" ? root.adv.dimmer.explanation
+                    : QT_TRANSLATE_NOOP("Tidewell", "No peek dims every window but the one you point at, or the front one.")
             T.Slider {
                 id: shade
                 objectName: "dimLevel"
@@ -91,6 +93,15 @@ Column {
             ]
             selection: root.borders ? root.borders.style : "off"
             onPicked: value => root.borders.style = value
+        }
+        Text {
+            objectName: "borderExplanation"
+            visible: text !== ""
+            width: parent ? parent.width : 0
+            text: root.borders ? root.borders.explanation : ""
+            wrapMode: Text.Wrap
+            font: Design.captionFont
+            color: Design.secondary
         }
         SettingRow {
             objectName: "borderColourRow"

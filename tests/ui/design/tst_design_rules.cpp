@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,10 +212,25 @@ private slots:
         const QStringList names = knownSymbols();
         for (const SceneIconLabel &entry : sceneIconLabels())
             QVERIFY2(names.contains(entry.icon), qPrintable(entry.icon));
+        // The Scenes' templates name only symbols that have a drawing.
+        for (const DeskScene &t : DeskScene::templates())
+            QVERIFY2(names.contains(t.icon), qPrintable(t.icon));
         for (const QString &name : names) {
             const QString path = symbolResource(name);
-            QVERIFY2(QSvgRenderer(path).isValid(), qPrintable(name + " -> " + path));
+            QSvgRenderer svg(path);
+            QVERIFY2(svg.isValid(), qPrintable(name + " -> " + path));
             QCOMPARE(bundleOrSymbolImage(name), path);
+            // A drawing that loads but paints nothing leaves a gap where the icon goes.
+            QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            svg.render(&painter);
+            painter.end();
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 128) ++inked;
+            QVERIFY2(inked >= 12, qPrintable(name + " draws " + QString::number(inked) + " pixels"));
         }
         QVERIFY(bundleOrSymbolImage(QStringLiteral("no.such.symbol")).isEmpty());
         QVERIFY(bundleOrSymbolImage(QString()).isEmpty());

@@ -1,0 +1,175 @@
+// What a switch shows on a real desk (Xvfb with openbox and an xterm), once
+// without a compositing manager and once with xcompmgr. The screen is read
+// back from the server: without a compositor the desk's windows must show
+// wherever the switch picture, the veil and the arrival card draw nothing.
+
+#include "X11EngineRig.h"
+#include "XvfbDesk.h"
+#include "engine/HotKeyRegistry.h"
+#include "model/Capture.h"
+#include "model/DisplayModel.h"
+#include "pickers/FloatingNotices.h"
+#include "pickers/Sorn.h"
+#include "pickers/SwitchFeedback.h"
+#include "ui/design/DesignContext.h"
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QtTest>
+
+#include <cstdlib>
+
+using namespace tw;
+
+namespace {
+constexpr int waitMs = 15000;
+const QColor termColour(0x30, 0xD0, 0x50);
+const QColor rootColour(0x78, 0x90, 0xA8);
+
+bool near(const QColor &a, const QColor &b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 12;
+}
+QString name(const QPoint &p, const QColor &c) {
+    return QStringLiteral("%1,%2: %3").arg(p.x()).arg(p.y()).arg(c.name());
+}
+} // namespace
+
+class TestPresentationX11 : public QObject {
+    Q_OBJECT
+
+private:
+    X11EngineRig rig_;
+    std::unique_ptr<DesignContext> design_;
+    std::unique_ptr<HotKeyRegistry> registry_;
+    QRect term_;
+
+    QImage screen() {
+        x11::Connection &conn = rig_.desk->connection();
+        xcb_connection_t *c = conn.xcb();
+        const xcb_screen_t *s = conn.screen();
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> r(
+            xcb_get_image_reply(c,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, conn.root(), 0, 0, s->width_in_pixels,
+                                              s->height_in_pixels, ~0u),
+                                nullptr),
+            &std::free);
+        conn.scheduleDrain();
+        if (!r) return {};
+        const QImage image(xcb_get_image_data(r.get()), s->width_in_pixels, s->height_in_pixels, s->width_in_pixels * 4,
+                           QImage::Format_RGB32);
+        return image.copy(QRect(conn.origin(), QSize(s->width_in_pixels, s->height_in_pixels)));
+    }
+
+    // A Scene with one saved window in the lower right of the screen, away from the xterm.
+    DeskScene scene() {
+        DeskScene s;
+        s.id = QUuid::createUuid();
+        s.name = QStringLiteral("Write");
+        s.icon = QStringLiteral("pencil");
+        s.colour = QStringLiteral("#8B5CF6");
+        s.note = QStringLiteral("Draft the letter");
+        const QList<tw::Display> displays = WindowEngine::displays(rig_.platform);
+        WindowSlot slot;
+        slot.bundleID = QStringLiteral("org.example.editor");
+        slot.displayUUID = displays.value(0).uuid;
+        slot.unitFrame = QRectF(0.62, 0.72, 0.3, 0.22);
+        s.layouts.insert(displaySetKey(displays), {slot});
+        return s;
+    }
+
+private slots:
+    void initTestCase() {
+        XvfbDesk *xvfb = XvfbDesk::running();
+        if (!xvfb) QSKIP("no X server");
+        xvfb->run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), rootColour.name()});
+        xvfb->launch(QStringLiteral("xterm"),
+                     {QStringLiteral("-T"), QStringLiteral("tw-behind"), QStringLiteral("-bg"), termColour.name(),
+                      QStringLiteral("-geometry"), QStringLiteral("60x12+300+160")});
+        QVERIFY(rig_.start(xvfb->display()));
+        QVERIFY(QTest::qWaitFor([&] { return rig_.titled(QStringLiteral("tw-behind")).has_value(); }, waitMs));
+        term_ = rig_.titled(QStringLiteral("tw-behind"))->frame.toRect();
+        design_ = std::make_unique<DesignContext>(rig_.platform);
+        rig_.platform.panels->setViewSetup(
+            [context = design_.get()](QQmlEngine &engine) { DesignContext::install(engine, context); });
+        registry_ = std::make_unique<HotKeyRegistry>(rig_.desk->hotKeys());
+        QTest::qWait(500);
+    }
+    void cleanupTestCase() {
+        registry_.reset();
+        if (rig_.platform.panels) rig_.platform.panels->setViewSetup({});
+        design_.reset();
+        rig_.stop();
+    }
+
+    void switchShowsTheDeskWhereItDrawsNothing_data() {
+        QTest::addColumn<bool>("compositor");
+        QTest::newRow("without a compositor") << false;
+        QTest::newRow("with a compositor") << true;
+    }
+    void switchShowsTheDeskWhereItDrawsNothing() {
+        QFETCH(bool, compositor);
+        XvfbDesk *xvfb = XvfbDesk::running();
+        QProcess *manager = nullptr;
+        if (compositor) {
+            manager = xvfb->launch(QStringLiteral("xcompmgr"), {});
+            QVERIFY2(manager->waitForStarted(5000), "xcompmgr cannot start");
+            QVERIFY(QTest::qWaitFor([&] { return rig_.platform.panels->compositing(); }, waitMs));
+        }
+        QCOMPARE(rig_.platform.panels->compositing(), compositor);
+        QTest::qWait(300);
+        const QImage before = screen();
+        const QPoint inTerm = term_.center();
+        const QPoint onRoot(40, 40);
+        QVERIFY2(near(before.pixelColor(inTerm), termColour), qPrintable(name(inTerm, before.pixelColor(inTerm))));
+
+        const DeskScene s = scene();
+        Sorn sorn(rig_.platform, rig_.log.get());
+        SwitchFeedback veil(rig_.platform, *registry_, rig_.log.get());
+        veil.setOn(true);
+        FloatingNotices notices(rig_.platform, rig_.log.get());
+        veil.begin();
+        sorn.present(s, false);
+        notices.showArrival(s);
+        QVERIFY(!sorn.panels().empty());
+        QTest::qWait(900);
+        const QImage during = screen();
+        const QImage shot = during;
+        shot.save(QStringLiteral("%1/presentation-%2.png")
+                      .arg(QDir::tempPath(), compositor ? QStringLiteral("composited") : QStringLiteral("plain")));
+
+        const QRectF card = notices.panel()->frame();
+        // Below the arrival card, in its panel's shadow margin.
+        const QPoint underCard(int(card.center().x()), int(card.bottom()) - 6);
+        // The saved window's tile, well inside it.
+        const QList<tw::Display> displays = WindowEngine::displays(rig_.platform);
+        const QRectF area = displays.value(0).visible;
+        const QPoint inTile((area.left() + area.width() * 0.77), (area.top() + area.height() * 0.85));
+        const QColor tile = during.pixelColor(inTile);
+        QVERIFY2(!near(tile, before.pixelColor(inTile)) && !near(tile, Qt::black), qPrintable(name(inTile, tile)));
+        if (!compositor) {
+            for (const QPoint &p : {inTerm, onRoot, underCard})
+                QVERIFY2(near(during.pixelColor(p), before.pixelColor(p)),
+                         qPrintable(name(p, before.pixelColor(p)) + " then " + during.pixelColor(p).name()));
+            QVERIFY(veil.panels().empty());
+        } else {
+            // The veil and the backdrop tint everything.
+            for (const QPoint &p : {inTerm, onRoot})
+                QVERIFY2(!near(during.pixelColor(p), before.pixelColor(p)),
+                         qPrintable(name(p, before.pixelColor(p)) + " stayed"));
+            QVERIFY(!veil.panels().empty());
+        }
+
+        veil.end();
+        sorn.close();
+        QTest::qWait(1200);
+        if (manager) {
+            manager->terminate();
+            manager->waitForFinished(3000);
+            QVERIFY(QTest::qWaitFor([&] { return !rig_.platform.panels->compositing(); }, waitMs));
+        }
+    }
+};
+
+// The panels are drawn by Qt, which has to be on the desk's display.
+TW_X11_TEST_MAIN(TestPresentationX11)
+#include "tst_presentation_x11.moc"
