@@ -217,7 +217,7 @@ struct Records {
 
     // Writes of one attribute ("" = any) to one element.
     QList<Write> writesTo(const AXElement &element, const QString &attribute = {}) const;
-    // "AXPosition" and "AXSize" writes to a window.
+    // "AXPosition", "AXSize" and "AXFrame" writes to a window.
     QList<Write> frameWrites(const AXElement &window) const;
     // "AXRaise" actions on a window.
     int raises(const AXElement &window) const;

@@ -227,6 +227,14 @@ AXError SimDesk::setAttribute(const AXElement &element, const QString &attribute
         writeSize(*w, *s);
         return result(AXError::success);
     }
+    if (attribute == ax::frame) {
+        const QRectF *r = std::get_if<QRectF>(&value);
+        if (!r) return result(AXError::illegalArgument);
+        if (w->fixedSize) return result(AXError::attributeUnsupported);
+        writePosition(*w, r->topLeft());
+        writeSize(*w, r->size());
+        return result(AXError::success);
+    }
     if (attribute == ax::minimized) {
         if (!flag) return result(AXError::illegalArgument);
         setMinimized(element, *flag);
@@ -263,7 +271,7 @@ std::variant<bool, AXError> SimDesk::isSettable(const AXElement &element, const 
     }
     const Window *w = target.window;
     if (!w || w->closed) return AXError::invalidElement;
-    if (attribute == ax::size) return !w->fixedSize;
+    if (attribute == ax::size || attribute == ax::frame) return !w->fixedSize;
     if (attribute == ax::position || attribute == ax::minimized || attribute == ax::fullScreen ||
         attribute == ax::main || attribute == ax::focused)
         return true;
