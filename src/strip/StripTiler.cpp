@@ -418,7 +418,8 @@ void StripTiler::sync(bool animated) {
                             }
                         if (held) continue;
                         const auto w = byKey.constFind(k);
-                        if (w != byKey.constEnd()) offered << OfferedWindow{k, savedWindow(*w)};
+                        if (w != byKey.constEnd())
+                            offered << OfferedWindow{k, savedWindow(*w, engine_->identifier(*w))};
                     }
                     const MatchedStrip matched = matchSavedStrip(offered, entry->columns, entry->focus);
                     strip.columns = matched.columns;
