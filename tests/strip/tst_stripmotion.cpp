@@ -336,6 +336,60 @@ private slots:
         QVERIFY(!g.last().swallowed);
     }
 
+    // A display that goes mid-glide takes the glide with it: nothing resumes
+    // or raises a window when it returns.
+    void glideEndsWithItsDisplay() {
+        StripFixture f({mainScreen(), sideScreen()});
+        const Pid pid = f.app(editor);
+        QList<AXElement> side;
+        for (int i = 0; i < 4; ++i)
+            side << f.open(pid, QStringLiteral("S%1").arg(i), {1600, 100, 800, 600});
+        f.settle();
+        StripTiler &s = f.make();
+        s.setSwipeFingers(3);
+        s.setOn(true);
+        f.desk.framesUntilStill(1.0 / 60);
+        QCOMPARE(f.columnsOf(sideUuid).size(), 4);
+
+        f.desk.setPointer({2200, 400});
+        f.desk.sendGesture(swipe(3, 0.6, 0.5, true));
+        f.desk.clock().advance(8ms);
+        for (int i = 1; i <= 4; ++i) {
+            f.desk.sendGesture(swipe(3, 0.6 + 0.05 * i, 0.5));
+            f.desk.frame(1.0 / 120);
+        }
+        GestureEvent lift;
+        lift.ended = true;
+        f.desk.sendGesture(lift);
+        f.desk.frame(1.0 / 120);
+        QVERIFY(s.swipes().contains(sideUuid));
+
+        f.desk.setScreens({mainScreen()});
+        f.mouseUp();
+        QVERIFY(!s.swipes().contains(sideUuid));
+        f.desk.clearRecords();
+        f.desk.setScreens({mainScreen(), sideScreen()});
+        f.mouseUp();
+        f.desk.framesUntilStill(1.0 / 60);
+        for (const AXElement &w : side)
+            QCOMPARE(f.desk.records().raises(w), 0);
+    }
+
+    // Scrolling passes fractional offsets: the windows are only moved, never
+    // sized, on the way.
+    void glideOnlyMoves() {
+        MotionFixture f;
+        StripTiler &s = f.start({"A", "B", "C", "D"}, "A");
+        f.desk.clearRecords();
+        s.focusLast(false);
+        QVERIFY(f.run() > 2);
+        QVERIFY(!f.desk.records().writes.isEmpty());
+        for (const AXElement &w : std::as_const(f.byName)) {
+            QCOMPARE(f.desk.records().writesTo(w, ax::size).size(), 0);
+            QCOMPARE(f.desk.records().writesTo(w, ax::frame).size(), 0);
+        }
+    }
+
     void offOrSuspendedDoesNothing() {
         MotionFixture f;
         StripTiler &s = f.start({"A", "B"});
