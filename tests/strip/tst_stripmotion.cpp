@@ -336,6 +336,50 @@ private slots:
         QVERIFY(!g.last().swallowed);
     }
 
+    // A window manager that keeps a tenth of every window on screen pulls
+    // parked columns over the ones in view: once the landing check finds
+    // that, parked columns are minimised instead, each shown again when its
+    // column comes back, and all of them when the strip is turned off.
+    void parkingByMinimising() {
+        StripFixture f;
+        f.desk.setKeptOnScreen(0.1);
+        QList<AXElement> w;
+        for (const QString &name : QStringList{"a", "b", "c", "d"})
+            w << f.open(f.app("com.example." + name), name);
+        f.desk.focusWindow(w[0]);
+        f.settle();
+        StripTiler &s = f.turnOn();
+        f.desk.framesUntilStill(1.0 / 60);
+        f.settle();
+        QVERIFY(s.parksByMinimising());
+        QCOMPARE(f.logLines("parked columns are minimised"), 1);
+        const auto minimised = [&] {
+            QList<bool> out;
+            for (const AXElement &e : w)
+                out << f.desk.window(e).minimized;
+            return out;
+        };
+        QCOMPARE(f.columnsOf(mainUuid),
+                 (QList<QStringList>{{f.key(w[0])}, {f.key(w[1])}, {f.key(w[2])}, {f.key(w[3])}}));
+        QCOMPARE(minimised(), (QList<bool>{false, false, true, true}));
+        QCOMPARE(s.tucked(), (QSet<QString>{f.key(w[2]), f.key(w[3])}));
+
+        s.focusLast(false);
+        f.desk.framesUntilStill(1.0 / 60);
+        f.settle();
+        QCOMPARE(f.columnsOf(mainUuid).size(), 4);
+        QCOMPARE(minimised(), (QList<bool>{true, true, false, false}));
+        const Strip last = s.strips().value(mainUuid);
+        QCOMPARE(f.desk.window(w[3]).frame, columnRect(stripColumnWidths(last.columns, 8, mainArea), 3, last.offset));
+        QCOMPARE(f.engine.focusedWindow().value_or(AXWindow{}).id(), f.key(w[3]));
+        QCOMPARE(f.logLines("parked columns are minimised"), 1);
+
+        s.setOn(false);
+        f.settle();
+        QCOMPARE(minimised(), (QList<bool>{false, false, false, false}));
+        QVERIFY(s.tucked().isEmpty());
+    }
+
     // A display that goes mid-glide takes the glide with it: nothing resumes
     // or raises a window when it returns.
     void glideEndsWithItsDisplay() {
