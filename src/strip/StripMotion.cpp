@@ -237,8 +237,14 @@ void StripTiler::landingPass(int pass) {
                 if (!got) continue;
                 const QRectF &want = *placed;
                 if (pulledIntoView(want, *got, area)) {
-                    // Writing it again would end the same way.
-                    pulled = true;
+                    // Once more, in case the manager was only slow; seen again,
+                    // writing it again would end the same way.
+                    if (pass == 0) {
+                        engine_->setFrameAtOnce(*w, want);
+                        off = true;
+                    } else {
+                        pulled = true;
+                    }
                     continue;
                 }
                 if (sized_.contains(key)) {

@@ -404,7 +404,7 @@ void StripTiler::sync(bool animated) {
         // A window the strip minimised to park it is still the strip's, where
         // the strip put it: the frame of a window being minimised or restored
         // tells nothing (the manager may be showing it fly to the task bar).
-        if ((w.minimized && tucked_.contains(w.id())) || untucking_.contains(w.id())) {
+        if (tucked_.contains(w.id()) || untucking_.contains(w.id())) {
             w.minimized = false;
             for (const Strip &s : std::as_const(strips_))
                 if (const auto placed = s.placed.constFind(w.id()); placed != s.placed.constEnd()) w.frame = *placed;

@@ -380,6 +380,25 @@ private slots:
         QVERIFY(s.tucked().isEmpty());
     }
 
+    // Windows that take their frames late are not taken for a manager that
+    // keeps them on screen.
+    void slowWindowsStillParkOffScreen() {
+        StripFixture f;
+        QList<AXElement> w;
+        for (const QString &name : QStringList{"a", "b", "c", "d"}) {
+            w << f.open(f.app("com.example." + name), name);
+            f.desk.window(w.last()).frameDelay = 300ms;
+        }
+        f.desk.focusWindow(w[0]);
+        f.settle();
+        StripTiler &s = f.turnOn();
+        f.desk.framesUntilStill(1.0 / 60);
+        f.settle(3s);
+        QVERIFY(!s.parksByMinimising());
+        QVERIFY(s.tucked().isEmpty());
+        QCOMPARE(f.desk.window(w[3]).frame.left(), mainArea.right() - 8);
+    }
+
     // A display that goes mid-glide takes the glide with it: nothing resumes
     // or raises a window when it returns.
     void glideEndsWithItsDisplay() {
