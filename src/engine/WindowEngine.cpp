@@ -651,6 +651,22 @@ void WindowEngine::move(const AXWindow &window, const QPointF &point) {
     releaseEnhancedUI(window.pid);
 }
 
+void WindowEngine::setFrameAtOnce(const AXWindow &window, const QRectF &target) {
+    if (leftAlone(window.pid) || !fitsCoordinates(target)) return;
+    holdEnhancedUI(window.pid);
+    const AXError error = ask(window.pid, [&] { return p_.elements->setAttribute(window.element, ax::frame, target); });
+    if (error == AXError::attributeUnsupported) writeFrame(window.pid, window.element, target);
+    releaseEnhancedUI(window.pid);
+}
+
+void WindowEngine::setMinimized(const AXWindow &window, bool minimized) {
+    ask(window.pid, [&] { return p_.elements->setAttribute(window.element, ax::minimized, minimized); });
+}
+
+std::optional<QString> WindowEngine::identifier(const AXWindow &window) {
+    return read(window.pid, window.element, ax::identifier).asText();
+}
+
 void WindowEngine::raiseWithinApp(const AXWindow &window) {
     ask(window.pid, [&] { return p_.elements->performAction(window.element, ax::raiseAction); });
 }

@@ -88,6 +88,15 @@ public:
     QCoro::Task<bool> setFrame(AXWindow window, QRectF target, CancelToken token = {});
     void setFrameNow(const AXWindow &window, const QRectF &target);
     void move(const AXWindow &window, const QPointF &point);
+    // Position and size in one request where the desk takes one (a window
+    // manager that pulls a half-hidden window on screen on a size-only
+    // request never sees one); the writes of setFrameNow elsewhere.
+    void setFrameAtOnce(const AXWindow &window, const QRectF &target);
+    // Restoring leaves the focus where it is where the desk allows it.
+    void setMinimized(const AXWindow &window, bool minimized);
+    // The window's role as its application names it (WM_WINDOW_ROLE on
+    // X11); nullopt when it has none or its application is left alone.
+    std::optional<QString> identifier(const AXWindow &window);
     // Raises the window within its application, nothing more.
     void raiseWithinApp(const AXWindow &window);
     std::optional<QRectF> frame(const AXWindow &window);

@@ -49,7 +49,8 @@ private:
 };
 
 // One attribute value; monostate stands for "no value".
-using AXValue = std::variant<std::monostate, bool, double, QString, QPointF, QSizeF, AXElement, QList<AXElement>>;
+using AXValue =
+    std::variant<std::monostate, bool, double, QString, QPointF, QSizeF, QRectF, AXElement, QList<AXElement>>;
 
 struct AXResult {
     AXError error = AXError::noValue;
@@ -86,6 +87,10 @@ inline const QString raiseAction = QStringLiteral("AXRaise");
 // A window's resize steps in pixels (terminals: one character cell); noValue
 // when it has none.
 inline const QString resizeIncrement = QStringLiteral("AXResizeIncrement");
+// Position and size together (a QRectF, write only), in one request, so the
+// window manager never sees the window at one without the other.
+// attributeUnsupported where the desk has no such request.
+inline const QString frame = QStringLiteral("AXFrame");
 } // namespace ax
 
 // One observer of an application's notifications. Destroying it stops delivery.

@@ -17,14 +17,15 @@ QString hashedTitleKey(const QString &title) {
     return QString::fromLatin1(digest.left(8).toHex());
 }
 
-SavedStrip::Window savedWindow(const AXWindow &window) {
-    return {window.windowID, window.bundleID, hashedTitleKey(window.title)};
+SavedStrip::Window savedWindow(const AXWindow &window, const std::optional<QString> &role) {
+    return {0, window.bundleID, hashedTitleKey(window.title),
+            role ? std::optional(hashedTitleKey(*role)) : std::nullopt};
 }
 
-SavedStrip::Column savedColumn(const StripColumn &column, const WindowEngine &engine) {
+SavedStrip::Column savedColumn(const StripColumn &column, WindowEngine &engine) {
     SavedStrip::Column out;
     for (const QString &key : column.windows)
-        if (const auto w = engine.window(key)) out.windows << savedWindow(*w);
+        if (const auto w = engine.window(key)) out.windows << savedWindow(*w, engine.identifier(*w));
     out.width = column.width;
     out.heights = column.heights;
     out.automatic = column.automatic;
@@ -44,7 +45,7 @@ MatchedStrip matchSavedStrip(const QList<OfferedWindow> &offered, const QList<Sa
 
     using Rule = bool (*)(const SavedStrip::Window &, const SavedStrip::Window &);
     const Rule sameWindow = [](const SavedStrip::Window &s, const SavedStrip::Window &o) {
-        return s.windowID != 0 && s.windowID == o.windowID && s.bundleID == o.bundleID;
+        return s.bundleID && o.bundleID && *s.bundleID == *o.bundleID && s.role == o.role && s.title == o.title;
     };
     const Rule sameTitle = [](const SavedStrip::Window &s, const SavedStrip::Window &o) {
         return s.bundleID && o.bundleID && *s.bundleID == *o.bundleID && s.title == o.title;
@@ -101,6 +102,7 @@ const QString kAuto = QStringLiteral("auto");
 const QString kWindowID = QStringLiteral("windowID");
 const QString kBundleID = QStringLiteral("bundleID");
 const QString kTitle = QStringLiteral("title");
+const QString kRole = QStringLiteral("role");
 
 // A fraction the strip itself could have written.
 double fraction(const QJsonValue &value, double lowest, const QString &what) {
@@ -117,6 +119,7 @@ SavedStrip::Window windowFromJson(const QJsonValue &value) {
     w.windowID = quint32(id);
     if (const auto b = json::optional(o, kBundleID)) w.bundleID = json::text(*b, kBundleID);
     w.title = json::text(json::required(o, kTitle), kTitle);
+    if (const auto r = json::optional(o, kRole)) w.role = json::text(*r, kRole);
     return w;
 }
 
@@ -148,6 +151,7 @@ QJsonObject toJson(const SavedStrip &strip) {
         for (const SavedStrip::Window &w : c.windows) {
             QJsonObject o{{kWindowID, qint64(w.windowID)}, {kTitle, w.title}};
             if (w.bundleID) o.insert(kBundleID, *w.bundleID);
+            if (w.role) o.insert(kRole, *w.role);
             windows << o;
         }
         QJsonObject o{{kWindows, windows}, {kWidth, json::finite(c.width, kWidth)}};

@@ -2,6 +2,7 @@
 
 #include "engine/DiagnosticsLog.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tw {
@@ -12,14 +13,25 @@ constexpr double sliver = 8;
 constexpr double longestStep = 1.0 / 30;
 constexpr Millis landingDelays[] = {Millis(200), Millis(400), Millis(800)};
 
-// The smallest rectangle with whole-number edges that holds r.
-QRectF integral(const QRectF &r) {
-    const double left = std::floor(r.left()), top = std::floor(r.top());
-    return QRectF(left, top, std::ceil(r.right()) - left, std::ceil(r.bottom()) - top);
+// Whole pixels. Across, x and the width are each rounded, so a fractional
+// offset never widens a frame and a glide only moves windows; down, the
+// rectangle grows to whole edges, so the rows of a stack still meet.
+QRectF wholePixels(const QRectF &r) {
+    const double top = std::floor(r.top());
+    return QRectF(strip::rounded(r.left()), top, strip::rounded(r.width()), std::ceil(r.bottom()) - top);
 }
 
 bool sameSize(const QRectF &a, const QRectF &b) { return a.width() == b.width() && a.height() == b.height(); }
 bool samePosition(const QRectF &a, const QRectF &b) { return a.x() == b.x() && a.y() == b.y(); }
+
+// Whether the window manager kept more than the sliver of a frame parked at
+// an edge of the area in view: it then covers a column that shows.
+bool pulledIntoView(const QRectF &parked, const QRectF &got, const QRectF &area) {
+    constexpr double tolerance = 2;
+    if (parked.left() >= area.right() - sliver - 1) return got.left() < parked.left() - tolerance;
+    if (parked.right() <= area.left() + sliver + 1) return got.right() > parked.right() + tolerance;
+    return false;
+}
 
 } // namespace
 
@@ -72,6 +84,7 @@ void StripTiler::place(const QString &key, const Display &display) {
     const QRectF area = strip::area(display);
     const QList<double> widths = stripColumnWidths(s.columns, gap, area);
     QList<QRectF> rects;
+    QList<bool> parked;
     double x = area.left() + gap - s.offset;
     for (double w : widths) {
         double left = x;
@@ -80,6 +93,7 @@ void StripTiler::place(const QString &key, const Display &display) {
         else if (x > area.right() - sliver)
             left = area.right() - sliver;
         rects << QRectF(left, area.top(), w, area.height());
+        parked << (left != x);
         x += w + gap;
     }
 
@@ -96,9 +110,19 @@ void StripTiler::place(const QString &key, const Display &display) {
             const QString &windowKey = column.windows[k];
             const AXWindow *w = listed.value(windowKey);
             if (!w) continue;
-            const QRectF frame = integral(frames[k]);
+            const QRectF frame = wholePixels(frames[k]);
+            if (parked[i] && parksByMinimising_) {
+                if (!tucked_.contains(windowKey)) {
+                    engine_->setMinimized(*w, true);
+                    tucked_.insert(windowKey);
+                    untucking_.remove(windowKey);
+                }
+                s.placed.insert(windowKey, frame);
+                continue;
+            }
+            const bool back = tucked_.remove(windowKey);
             const auto placed = s.placed.constFind(windowKey);
-            if (placed != s.placed.constEnd() && sameSize(*placed, frame)) {
+            if (!back && placed != s.placed.constEnd() && sameSize(*placed, frame)) {
                 if (!samePosition(*placed, frame)) {
                     takeHold(w->pid);
                     engine_->move(*w, frame.topLeft());
@@ -107,7 +131,10 @@ void StripTiler::place(const QString &key, const Display &display) {
                 }
             } else {
                 takeHold(w->pid);
-                engine_->setFrameNow(*w, frame);
+                // In one request, so the manager never pulls a parked window on screen between two.
+                engine_->setFrameAtOnce(*w, frame);
+                // Shown again only once it stands in its column.
+                if (back) untuck(*w);
                 moved_.insert(windowKey);
                 sized_.insert(windowKey);
                 movedAfresh_ = true;
@@ -167,6 +194,11 @@ void StripTiler::tick() {
         raiseFocused(toRaise);
         ownFocusUntil_ = p_.clock->monotonicNow() + quietAfterRaise;
     }
+    // A display that went takes its glide with it.
+    for (auto it = swipes_.begin(); it != swipes_.end();)
+        it = std::any_of(displays.begin(), displays.end(), [&](const Display &d) { return d.uuid == it.key(); })
+                 ? std::next(it)
+                 : swipes_.erase(it);
     if (!busy) {
         stopTicker();
         endMotion();
@@ -184,16 +216,19 @@ void StripTiler::landingPass(int pass) {
     if (!isOn_ || suspended_ || missionControl_ || ticking_ || !engine_) return;
     if (p_.input && p_.input->pressedButtons() != 0) return;
     bool off = false;
-    for (const Display &display : WindowEngine::displays(p_)) {
+    bool pulled = false;
+    const QList<Display> displays = WindowEngine::displays(p_);
+    for (const Display &display : displays) {
         const auto it = strips_.find(display.uuid);
         if (it == strips_.end()) continue;
-        const double areaWidth = strip::area(display).width();
+        const QRectF area = strip::area(display);
+        const double areaWidth = area.width();
         bool recorded = false;
         for (StripColumn &column : it->columns) {
             bool firstSized = true;
             double gotMax = 0, asked = 0;
             for (const QString &key : std::as_const(column.windows)) {
-                if (!moved_.contains(key)) continue;
+                if (!moved_.contains(key) || tucked_.contains(key)) continue;
                 const auto placed = it->placed.constFind(key);
                 if (placed == it->placed.constEnd()) continue;
                 const auto w = engine_->window(key);
@@ -201,12 +236,23 @@ void StripTiler::landingPass(int pass) {
                 const auto got = engine_->frame(*w);
                 if (!got) continue;
                 const QRectF &want = *placed;
+                if (pulledIntoView(want, *got, area)) {
+                    // Once more, in case the manager was only slow; seen again,
+                    // writing it again would end the same way.
+                    if (pass == 0) {
+                        engine_->setFrameAtOnce(*w, want);
+                        off = true;
+                    } else {
+                        pulled = true;
+                    }
+                    continue;
+                }
                 if (sized_.contains(key)) {
                     const bool ok = WindowEngine::framesMatch(*got, want);
                     if (pass == 2 || ok) {
                         if (!ok) off = true;
                     } else {
-                        engine_->setFrameNow(*w, want);
+                        engine_->setFrameAtOnce(*w, want);
                         off = true;
                     }
                     gotMax = firstSized ? got->width() : std::max(gotMax, got->width());
@@ -230,6 +276,12 @@ void StripTiler::landingPass(int pass) {
             settle(display.uuid, display, true);
             return;
         }
+    }
+    if (pulled && !parksByMinimising_) {
+        parksByMinimising_ = true;
+        log(QStringLiteral("The window manager keeps strip windows on screen; parked columns are minimised"));
+        for (const Display &display : displays)
+            place(display.uuid, display);
     }
     if (!off || pass == 2) {
         moved_.clear();

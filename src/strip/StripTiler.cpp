@@ -53,6 +53,7 @@ StripTiler::StripTiler(const Platform &platform, DiagnosticsLog *log, QObject *p
 }
 
 StripTiler::~StripTiler() {
+    untuckAll();
     *alive_ = false;
     if (engine_) {
         engine_->onFocusChange = nullptr;
@@ -146,10 +147,13 @@ void StripTiler::setOn(bool on) {
 }
 
 void StripTiler::isOnChanged() {
+    if (attached_) updateSwipeTap();
     if (!isOn_) {
         stopTicker();
         releaseHolds();
         swipes_.clear();
+        // Whatever comes next (a layout, the tiler, quitting) finds them on screen.
+        untuckAll();
         return;
     }
     for (Strip &s : strips_)
@@ -225,6 +229,7 @@ void StripTiler::switchScene(SceneKey from, SceneKey to) {
 
 void StripTiler::releaseWindows() {
     if (!engine_) return;
+    untuckAll();
     engine_->refresh();
     const QList<Display> displays = WindowEngine::displays(p_);
     for (auto it = strips_.begin(); it != strips_.end(); ++it) {
@@ -277,7 +282,8 @@ void StripTiler::missionControlChanged(bool open) {
 }
 
 void StripTiler::updateSwipeTap() {
-    if (swipeFingers_ > 2) {
+    // Held only while swipes can move the strip: a grab takes every swipe from the desk.
+    if (isOn_ && swipeFingers_ > 2) {
         if (swipeTap_) return;
         QPointer<StripTiler> self(this);
         const bool made = p_.input && p_.input->makeGestureTap([self](const GestureEvent &event) {
@@ -325,6 +331,12 @@ void StripTiler::reconcileDisplays(const QList<Display> &displays) {
             continue;
         }
         unplugged_.insert(it.key(), *it);
+        // A glide on a display that went must not resume when it returns.
+        swipes_.remove(it.key());
+        // Nothing parks a window of a strip that is away: none stays minimised.
+        for (const QString &k : it->windowKeys())
+            if (tucked_.contains(k))
+                if (const auto w = engine_ ? engine_->window(k) : std::nullopt) untuck(*w);
         it = strips_.erase(it);
     }
     for (auto it = unplugged_.begin(); it != unplugged_.end();) {
@@ -349,6 +361,26 @@ void StripTiler::reconcileDisplays(const QList<Display> &displays) {
     }
 }
 
+void StripTiler::untuck(const AXWindow &window) {
+    const QString key = window.id();
+    tucked_.remove(key);
+    if (engine_) engine_->setMinimized(window, false);
+    untucking_.insert(key);
+    p_.clock->after(homingTime, [this, alive = alive_, key] {
+        if (*alive) untucking_.remove(key);
+    });
+}
+
+void StripTiler::untuckAll() {
+    if (!engine_) {
+        tucked_.clear();
+        return;
+    }
+    for (const AXWindow &w : engine_->windows())
+        if (tucked_.contains(w.id())) untuck(w);
+    tucked_.clear();
+}
+
 void StripTiler::startHoming(const QSet<QString> &keys) {
     homing_ += keys;
     p_.clock->after(homingTime, [this, alive = alive_, keys] {
@@ -366,16 +398,28 @@ void StripTiler::sync(bool animated) {
     const QList<Display> displays = WindowEngine::displays(p_);
     QList<AXWindow> tileable;
     QSet<QString> tileableKeys;
-    for (const AXWindow &w : engine_->windows())
+    QSet<QString> listedKeys;
+    for (AXWindow w : engine_->windows()) {
+        listedKeys.insert(w.id());
+        // A window the strip minimised to park it is still the strip's, where
+        // the strip put it: the frame of a window being minimised or restored
+        // tells nothing (the manager may be showing it fly to the task bar).
+        if (tucked_.contains(w.id()) || untucking_.contains(w.id())) {
+            w.minimized = false;
+            for (const Strip &s : std::as_const(strips_))
+                if (const auto placed = s.placed.constFind(w.id()); placed != s.placed.constEnd()) w.frame = *placed;
+        }
         if (tiler_->isTileable(w)) {
             tileable << w;
             tileableKeys.insert(w.id());
         }
+    }
+    tucked_.intersect(listedKeys);
 
     std::optional<QString> goneFocus;
     if (focusedID_) {
         const auto w = engine_->window(*focusedID_);
-        if (!w || w->minimized || w->appHidden) goneFocus = focusedID_;
+        if (!w || (w->minimized && !tucked_.contains(w->id())) || w->appHidden) goneFocus = focusedID_;
     }
 
     reconcileDisplays(displays);
@@ -418,7 +462,8 @@ void StripTiler::sync(bool animated) {
                             }
                         if (held) continue;
                         const auto w = byKey.constFind(k);
-                        if (w != byKey.constEnd()) offered << OfferedWindow{k, savedWindow(*w)};
+                        if (w != byKey.constEnd())
+                            offered << OfferedWindow{k, savedWindow(*w, engine_->identifier(*w))};
                     }
                     const MatchedStrip matched = matchSavedStrip(offered, entry->columns, entry->focus);
                     strip.columns = matched.columns;
@@ -455,6 +500,9 @@ void StripTiler::sync(bool animated) {
 
         for (auto u = strip.unfull.begin(); u != strip.unfull.end();)
             u = strip.holds(u.key()) ? std::next(u) : strip.unfull.erase(u);
+        // X reuses a closed window's id: a new window with it starts unplaced.
+        for (auto pl = strip.placed.begin(); pl != strip.placed.end();)
+            pl = strip.holds(pl.key()) ? std::next(pl) : strip.placed.erase(pl);
 
         const double defaultWidth = tiler_->shapeForDisplay(display) == DisplayShape::ultrawide ? 1.0 / 3 : 1.0 / 2;
         int insertAt = std::min(strip.focus + 1, int(strip.columns.size()));

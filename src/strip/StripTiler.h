@@ -58,8 +58,8 @@ public:
     ~StripTiler() override;
 
     // Installs the engine observation, the focus and Mission Control callbacks,
-    // the workspace observer, the wheel and mouse-up monitors and (when swipes
-    // are on) the gesture tap. They stay for the life of the program.
+    // the workspace observer, the wheel and mouse-up monitors and (while on
+    // with swipes chosen) the gesture tap. They stay for the life of the program.
     void attach(WindowEngine *engine, AutoTiler *tiler);
 
     // --- On, off and suspended ---
@@ -83,7 +83,7 @@ public:
     bool wheel() const { return wheel_; }
     void setWheel(bool on);
     int swipeFingers() const { return swipeFingers_; }
-    // 3 or more turns the gesture tap on; anything else turns it off.
+    // 3 or more makes the gesture tap while the strip is on; anything else removes it.
     void setSwipeFingers(int fingers);
 
     // --- The Scene switcher's and display memory's calls ---
@@ -100,7 +100,7 @@ public:
     void resync();
     // The engine's Mission Control callback.
     void missionControlChanged(bool open);
-    // Makes or removes the gesture tap to match swipeFingers.
+    // Makes or removes the gesture tap: held while on with swipeFingers above 2.
     void updateSwipeTap();
 
     // --- Sync and saved strips ---
@@ -188,6 +188,12 @@ public:
     bool isTicking() const { return ticking_; }
     const QSet<QString> &moved() const { return moved_; }
     const QSet<QString> &sized() const { return sized_; }
+    // Windows minimised while their column is parked, because the window
+    // manager would not keep them off screen; restored when it comes back.
+    const QSet<QString> &tucked() const { return tucked_; }
+    // The window manager pulled a parked window over the view: parked
+    // columns are minimised from then on.
+    bool parksByMinimising() const { return parksByMinimising_; }
     const QMap<QString, double> &swipes() const { return swipes_; }
     bool fingersDown() const { return fingersDown_; }
     bool isAttached() const { return attached_; }
@@ -220,6 +226,10 @@ private:
     void observeEngine();
     void log(const QString &line);
     void startHoming(const QSet<QString> &keys);
+    // Restores a tucked window where it is; for homingTime it counts as
+    // the strip's and as standing where the strip put it.
+    void untuck(const AXWindow &window);
+    void untuckAll();
 
     Platform p_;
     DiagnosticsLog *log_;
@@ -254,6 +264,9 @@ private:
     int followRequests_ = 0;
     QSet<QString> moved_;
     QSet<QString> sized_;
+    QSet<QString> tucked_;
+    QSet<QString> untucking_;
+    bool parksByMinimising_ = false;
     bool movedAfresh_ = false;
     TimerHandle landingCheck_;
     SwipeTracker tracker_;

@@ -10,8 +10,8 @@ namespace {
 
 using W = SavedStrip::Window;
 
-W saved(quint32 id, std::optional<QString> bundle, const QString &title) {
-    return W{id, bundle, hashedTitleKey(title)};
+W saved(quint32 id, std::optional<QString> bundle, const QString &title, std::optional<QString> role = {}) {
+    return W{id, bundle, hashedTitleKey(title), role ? std::optional(hashedTitleKey(*role)) : std::nullopt};
 }
 
 SavedStrip::Column savedColumn(QList<W> windows, double width = 0.5, std::optional<QList<double>> heights = {}) {
@@ -37,10 +37,18 @@ private slots:
         QTest::addColumn<QList<W>>("savedWindows");
         QTest::addColumn<QList<OfferedWindow>>("offered");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("same window id") << QList<W>{saved(7, editor, "a")}
-                                        << QList<OfferedWindow>{{"x", saved(9, editor, "a")},
-                                                                {"y", saved(7, editor, "b")}}
-                                        << QStringList{"y"};
+        // Ids repeat after a new login: the same id is no sign of the same window.
+        QTest::newRow("same id, other title")
+            << QList<W>{saved(7, editor, "a")}
+            << QList<OfferedWindow>{{"x", saved(9, editor, "a")}, {"y", saved(7, editor, "b")}} << QStringList{"x"};
+        QTest::newRow("swapped ids go back by title")
+            << QList<W>{saved(1, editor, "one"), saved(2, editor, "two")}
+            << QList<OfferedWindow>{{"2", saved(2, editor, "one")}, {"1", saved(1, editor, "two")}}
+            << QStringList{"2", "1"};
+        QTest::newRow("same title: by role")
+            << QList<W>{saved(1, editor, "t", "main"), saved(2, editor, "t", "prefs")}
+            << QList<OfferedWindow>{{"p", saved(1, editor, "t", "prefs")}, {"m", saved(2, editor, "t", "main")}}
+            << QStringList{"m", "p"};
         QTest::newRow("new id, same title")
             << QList<W>{saved(7, editor, "notes")}
             << QList<OfferedWindow>{{"x", saved(9, editor, "other")}, {"y", saved(12, editor, "notes")}}
@@ -58,10 +66,9 @@ private slots:
         QTest::newRow("id 0 never matches by id")
             << QList<W>{saved(0, std::nullopt, "a")} << QList<OfferedWindow>{{"x", saved(0, std::nullopt, "a")}}
             << QStringList{};
-        QTest::newRow("no application: by id only, to one without")
+        QTest::newRow("no application: never, not even by id")
             << QList<W>{saved(7, std::nullopt, "a")}
-            << QList<OfferedWindow>{{"x", saved(7, editor, "a")}, {"y", saved(7, std::nullopt, "z")}}
-            << QStringList{"y"};
+            << QList<OfferedWindow>{{"x", saved(7, editor, "a")}, {"y", saved(7, std::nullopt, "a")}} << QStringList{};
         QTest::newRow("an earlier pass wins over a later saved window")
             << QList<W>{saved(7, editor, "t"), saved(8, editor, "u")}
             << QList<OfferedWindow>{{"x", saved(8, editor, "u")}, {"y", saved(30, editor, "t")}}
@@ -133,7 +140,7 @@ private slots:
 
     void jsonRoundTrip() {
         SavedStrips strips;
-        strips.insert("D1", SavedStrip{{savedColumn({saved(7, editor, "a"), saved(0, std::nullopt, "b")}, 0.5,
+        strips.insert("D1", SavedStrip{{savedColumn({saved(7, editor, "a", "main"), saved(0, std::nullopt, "b")}, 0.5,
                                                     QList<double>{0.6, 0.4})},
                                        0});
         SavedStrip plain{{SavedStrip::Column{{saved(9, mail, "c")}, 1.0, std::nullopt, std::nullopt}}, 3};
@@ -144,6 +151,17 @@ private slots:
         // Absent optionals are left out.
         QVERIFY(!data->contains("\"auto\":null"));
         QVERIFY(!data->contains("bundleID\":null"));
+        QVERIFY(!data->contains("role\":null"));
+    }
+
+    // What is stored survives a new login: never the window's id, the role only hashed.
+    void savedWindowKeepsNoId() {
+        AXWindow w;
+        w.windowID = 0x40000c;
+        w.bundleID = editor;
+        w.title = QStringLiteral("notes");
+        QCOMPARE(savedWindow(w, QStringLiteral("main")), saved(0, editor, "notes", "main"));
+        QCOMPARE(savedWindow(w, std::nullopt), saved(0, editor, "notes"));
     }
 
     // One unreadable display entry costs only that entry.

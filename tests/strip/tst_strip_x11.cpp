@@ -1,7 +1,8 @@
-// The strip on a real desk: Xvfb with openbox and four xterms laid out as
-// columns, the ones that do not fit parked at the edge, a focus action that
-// scrolls the strip to the xterm it focuses, and swipes: the gesture grab
-// taken and given back, and the server's swipe events moving the strip.
+// The strip on a real desk: Xvfb with openbox and six xterms laid out as
+// columns, the ones that do not fit parked at either edge without covering
+// the ones in view, a window that gets a closed one's id, a focus action
+// that scrolls the strip to the xterm it focuses, and swipes: the gesture
+// grab taken and given back, and the server's swipe events moving the strip.
 
 #include "X11EngineRig.h"
 #include "XvfbDesk.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <xcb/xinput.h>
+#include <xcb/xtest.h>
 
 using namespace tw;
 
@@ -45,6 +47,11 @@ void deliver(x11::Connection &c, const xcb_input_gesture_swipe_update_event_t &e
     emit c.event(reinterpret_cast<const xcb_generic_event_t *>(&e));
 }
 
+// How far two frames overlap side by side.
+double overlap(const QRectF &a, const QRectF &b) {
+    return std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+}
+
 bool inside(const QRectF &frame, const QRectF &area) {
     return frame.left() >= area.left() - 2 && frame.right() <= area.right() + 2 && frame.top() >= area.top() - 2 &&
            frame.bottom() <= area.bottom() + 2;
@@ -59,6 +66,61 @@ private:
     std::unique_ptr<AutoTiler> tiler_;
     std::unique_ptr<StripTiler> strip_;
     QStringList titles_;
+    QList<QProcess *> terms_;
+
+    // Every strip window as the server has it now, beside its column's
+    // rectangle at the strip's offset.
+    struct Seen {
+        QString key;
+        QRectF frame;
+        QRectF column;
+        bool parked = false;
+        bool minimized = false;
+    };
+    QList<Seen> look() {
+        rig_.engine->refresh();
+        const tw::Display display = WindowEngine::displays(rig_.platform).first();
+        const QRectF area = strip::area(display);
+        const Strip s = strip_->strips().value(display.uuid);
+        const QList<double> widths = stripColumnWidths(s.columns, 8, area);
+        QList<Seen> out;
+        double x = area.left() + 8 - s.offset;
+        for (int i = 0; i < s.columns.size(); ++i) {
+            const bool parked = area.left() + 8 > x + widths[i] || x > area.right() - 8;
+            for (const QString &key : s.columns[i].windows) {
+                const auto w = rig_.engine->window(key);
+                if (!w) continue;
+                out << Seen{key, w->frame, QRectF(x, area.top(), widths[i], area.height()), parked, w->minimized};
+            }
+            x += widths[i] + 8;
+        }
+        return out;
+    }
+    // No parked window covers more than the 8-point sliver of a column in
+    // view, and the columns in view show their windows where they belong.
+    void checkView() {
+        const QList<Seen> seen = look();
+        int parked = 0, shown = 0;
+        for (const Seen &v : seen) {
+            if (v.parked) {
+                ++parked;
+                continue;
+            }
+            ++shown;
+            QVERIFY2(!v.minimized, qPrintable(v.key));
+            QVERIFY2(WindowEngine::framesMatch(v.frame, v.column),
+                     qPrintable(rectText(v.frame) + " / " + rectText(v.column)));
+        }
+        for (const Seen &p : seen) {
+            if (!p.parked || p.minimized) continue;
+            for (const Seen &v : seen)
+                if (!v.parked)
+                    QVERIFY2(overlap(p.frame, v.frame) <= 8 + 2,
+                             qPrintable(rectText(p.frame) + " over " + rectText(v.frame)));
+        }
+        QVERIFY(shown >= 1);
+        QVERIFY(parked >= 1);
+    }
 
     std::optional<AXWindow> current(const QString &title) {
         rig_.engine->refresh();
@@ -75,9 +137,9 @@ private slots:
     void initTestCase() {
         XvfbDesk *xvfb = XvfbDesk::running();
         if (!xvfb) QSKIP("no X server");
-        for (int i = 1; i <= 4; ++i) {
+        for (int i = 1; i <= 6; ++i) {
             titles_ << QStringLiteral("tw-strip-%1").arg(i);
-            xvfb->xterm(titles_.last(), QStringLiteral("60x20+%1+%2").arg(40 * i).arg(30 * i));
+            terms_ << xvfb->xterm(titles_.last(), QStringLiteral("60x20+%1+%2").arg(40 * i).arg(30 * i));
         }
         QVERIFY(rig_.start(xvfb->display()));
         QVERIFY(QTest::qWaitFor(
@@ -109,7 +171,7 @@ private slots:
         const tw::Display display = displays.first();
         const QRectF area = strip::area(display);
         const Strip s = strip_->strips().value(display.uuid);
-        QCOMPARE(s.columns.size(), 4);
+        QCOMPARE(s.columns.size(), 6);
 
         const QList<double> widths = stripColumnWidths(s.columns, 8, area);
         double x = area.left() + 8 - s.offset;
@@ -128,11 +190,11 @@ private slots:
                 QVERIFY(inside(frame, display.visible));
                 ++shown;
             } else if (x > area.right() - 8 || x + w_i < area.left() + 8) {
-                // Parked at the edge: asked to show 8 points; the window manager may keep a
-                // little more of it on screen, but it lies beyond the area's edge.
+                // Parked at the edge with 8 points showing, or minimised where the
+                // window manager will not keep it that far off screen.
                 const bool right = x > area.right() - 8;
-                QVERIFY2(right ? frame.left() >= area.right() - 8 - 2 && frame.left() <= area.right() - 8 + 2
-                               : frame.left() < area.left() && frame.right() <= area.left() + 8 + 64,
+                QVERIFY2(w->minimized || (right ? frame.left() >= area.right() - 8 - 2 && frame.left() <= area.right()
+                                                : frame.right() <= area.left() + 8 + 2 && frame.right() >= area.left()),
                          qPrintable(rectText(frame)));
                 ++parked;
             }
@@ -140,6 +202,51 @@ private slots:
         }
         QVERIFY(shown >= 1);
         QVERIFY(parked >= 1);
+    }
+
+    // Openbox keeps a tenth of a window on screen, so parked columns are
+    // minimised there and shown again when the strip scrolls back to them.
+    void parkedColumnsLeaveTheViewFree_data() {
+        QTest::addColumn<bool>("first");
+        QTest::newRow("first column") << true;
+        QTest::newRow("last column") << false;
+        QTest::newRow("first column again") << true;
+    }
+    void parkedColumnsLeaveTheViewFree() {
+        QFETCH(bool, first);
+        strip_->focusLast(first);
+        waitStill();
+        const Strip s = strip_->strips().value(WindowEngine::displays(rig_.platform).first().uuid);
+        QCOMPARE(s.focus, first ? 0 : int(s.columns.size()) - 1);
+        checkView();
+    }
+
+    // X hands a closed window's id to the next window made by a client that
+    // takes the closed one's place.
+    void newWindowWithAClosedOnesId() {
+        XvfbDesk *xvfb = XvfbDesk::running();
+        const QString uuid = WindowEngine::displays(rig_.platform).first().uuid;
+        const auto gone = current(titles_.last());
+        QVERIFY(gone);
+        const QString key = gone->id();
+        QProcess *term = terms_.takeLast();
+        term->terminate();
+        QVERIFY(term->waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!strip_->strips().value(uuid).holds(key), waitMs);
+        waitStill();
+
+        titles_.last() = QStringLiteral("tw-strip-again");
+        terms_ << xvfb->xterm(titles_.last(), QStringLiteral("60x20+240+180"));
+        QTRY_VERIFY_WITH_TIMEOUT(current(titles_.last()), waitMs);
+        QCOMPARE(current(titles_.last())->id(), key);
+        QTRY_VERIFY_WITH_TIMEOUT(strip_->strips().value(uuid).holds(key), waitMs);
+        waitStill();
+        const QList<Seen> seen = look();
+        const auto it = std::find_if(seen.begin(), seen.end(), [&](const Seen &v) { return v.key == key; });
+        QVERIFY(it != seen.end());
+        QVERIFY(!it->parked); // it took the focus
+        QVERIFY2(WindowEngine::framesMatch(it->frame, it->column),
+                 qPrintable(rectText(it->frame) + " / " + rectText(it->column)));
     }
 
     void focusActionScrollsToTheWindow() {
@@ -196,6 +303,46 @@ private slots:
 
         strip_->setSwipeFingers(0);
         QVERIFY(swipeGrabFree(xvfb->display())); // given back
+    }
+
+    // Pointer motion, the busiest of the global events, never waits on the server.
+    void motionCostsNoRoundTrip() {
+        x11::Connection &conn = rig_.desk->connection();
+        int moves = 0;
+        const auto counting = connect(&rig_.desk->input(), &Input::globalEvent, this, [&](const MouseEvent &e) {
+            if (e.kind == MouseEventKind::moved) ++moves;
+        });
+        waitStill();
+        const quint64 before = conn.roundTrips();
+        for (int i = 0; i < 6; ++i)
+            xcb_test_fake_input(conn.xcb(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, conn.root(), qint16(100 + 40 * i),
+                                300, 0);
+        conn.flush();
+        QTRY_VERIFY_WITH_TIMEOUT(moves >= 6, waitMs);
+        disconnect(counting);
+        QCOMPARE(conn.roundTrips(), before);
+    }
+
+    // The root's swipe grab, as the server shows it to another client: held
+    // only while the strip is on and swipes are chosen.
+    void gestureGrabOnlyWhileOn_data() {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("fingers");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("on, no swipes") << true << 0 << false;
+        QTest::newRow("on, three fingers") << true << 3 << true;
+        QTest::newRow("off, three fingers") << false << 3 << false;
+        QTest::newRow("on again") << true << 3 << true;
+        QTest::newRow("on, swipes turned off") << true << 0 << false;
+    }
+    void gestureGrabOnlyWhileOn() {
+        if (!rig_.desk->input().hasGestures()) QSKIP("the X server has no XInput 2.4 gestures");
+        QFETCH(bool, on);
+        QFETCH(int, fingers);
+        QFETCH(bool, held);
+        strip_->setOn(on);
+        strip_->setSwipeFingers(fingers);
+        QCOMPARE(!swipeGrabFree(XvfbDesk::running()->display()), held);
     }
 };
 

@@ -336,6 +336,123 @@ private slots:
         QVERIFY(!g.last().swallowed);
     }
 
+    // A window manager that keeps a tenth of every window on screen pulls
+    // parked columns over the ones in view: once the landing check finds
+    // that, parked columns are minimised instead, each shown again when its
+    // column comes back, and all of them when the strip is turned off.
+    void parkingByMinimising() {
+        StripFixture f;
+        f.desk.setKeptOnScreen(0.1);
+        QList<AXElement> w;
+        for (const QString &name : QStringList{"a", "b", "c", "d"})
+            w << f.open(f.app("com.example." + name), name);
+        f.desk.focusWindow(w[0]);
+        f.settle();
+        StripTiler &s = f.turnOn();
+        f.desk.framesUntilStill(1.0 / 60);
+        f.settle();
+        QVERIFY(s.parksByMinimising());
+        QCOMPARE(f.logLines("parked columns are minimised"), 1);
+        const auto minimised = [&] {
+            QList<bool> out;
+            for (const AXElement &e : w)
+                out << f.desk.window(e).minimized;
+            return out;
+        };
+        QCOMPARE(f.columnsOf(mainUuid),
+                 (QList<QStringList>{{f.key(w[0])}, {f.key(w[1])}, {f.key(w[2])}, {f.key(w[3])}}));
+        QCOMPARE(minimised(), (QList<bool>{false, false, true, true}));
+        QCOMPARE(s.tucked(), (QSet<QString>{f.key(w[2]), f.key(w[3])}));
+
+        s.focusLast(false);
+        f.desk.framesUntilStill(1.0 / 60);
+        f.settle();
+        QCOMPARE(f.columnsOf(mainUuid).size(), 4);
+        QCOMPARE(minimised(), (QList<bool>{true, true, false, false}));
+        const Strip last = s.strips().value(mainUuid);
+        QCOMPARE(f.desk.window(w[3]).frame, columnRect(stripColumnWidths(last.columns, 8, mainArea), 3, last.offset));
+        QCOMPARE(f.engine.focusedWindow().value_or(AXWindow{}).id(), f.key(w[3]));
+        QCOMPARE(f.logLines("parked columns are minimised"), 1);
+
+        s.setOn(false);
+        f.settle();
+        QCOMPARE(minimised(), (QList<bool>{false, false, false, false}));
+        QVERIFY(s.tucked().isEmpty());
+    }
+
+    // Windows that take their frames late are not taken for a manager that
+    // keeps them on screen.
+    void slowWindowsStillParkOffScreen() {
+        StripFixture f;
+        QList<AXElement> w;
+        for (const QString &name : QStringList{"a", "b", "c", "d"}) {
+            w << f.open(f.app("com.example." + name), name);
+            f.desk.window(w.last()).frameDelay = 300ms;
+        }
+        f.desk.focusWindow(w[0]);
+        f.settle();
+        StripTiler &s = f.turnOn();
+        f.desk.framesUntilStill(1.0 / 60);
+        f.settle(3s);
+        QVERIFY(!s.parksByMinimising());
+        QVERIFY(s.tucked().isEmpty());
+        QCOMPARE(f.desk.window(w[3]).frame.left(), mainArea.right() - 8);
+    }
+
+    // A display that goes mid-glide takes the glide with it: nothing resumes
+    // or raises a window when it returns.
+    void glideEndsWithItsDisplay() {
+        StripFixture f({mainScreen(), sideScreen()});
+        const Pid pid = f.app(editor);
+        QList<AXElement> side;
+        for (int i = 0; i < 4; ++i)
+            side << f.open(pid, QStringLiteral("S%1").arg(i), {1600, 100, 800, 600});
+        f.settle();
+        StripTiler &s = f.make();
+        s.setSwipeFingers(3);
+        s.setOn(true);
+        f.desk.framesUntilStill(1.0 / 60);
+        QCOMPARE(f.columnsOf(sideUuid).size(), 4);
+
+        f.desk.setPointer({2200, 400});
+        f.desk.sendGesture(swipe(3, 0.6, 0.5, true));
+        f.desk.clock().advance(8ms);
+        for (int i = 1; i <= 4; ++i) {
+            f.desk.sendGesture(swipe(3, 0.6 + 0.05 * i, 0.5));
+            f.desk.frame(1.0 / 120);
+        }
+        GestureEvent lift;
+        lift.ended = true;
+        f.desk.sendGesture(lift);
+        f.desk.frame(1.0 / 120);
+        QVERIFY(s.swipes().contains(sideUuid));
+
+        f.desk.setScreens({mainScreen()});
+        f.mouseUp();
+        QVERIFY(!s.swipes().contains(sideUuid));
+        f.desk.clearRecords();
+        f.desk.setScreens({mainScreen(), sideScreen()});
+        f.mouseUp();
+        f.desk.framesUntilStill(1.0 / 60);
+        for (const AXElement &w : side)
+            QCOMPARE(f.desk.records().raises(w), 0);
+    }
+
+    // Scrolling passes fractional offsets: the windows are only moved, never
+    // sized, on the way.
+    void glideOnlyMoves() {
+        MotionFixture f;
+        StripTiler &s = f.start({"A", "B", "C", "D"}, "A");
+        f.desk.clearRecords();
+        s.focusLast(false);
+        QVERIFY(f.run() > 2);
+        QVERIFY(!f.desk.records().writes.isEmpty());
+        for (const AXElement &w : std::as_const(f.byName)) {
+            QCOMPARE(f.desk.records().writesTo(w, ax::size).size(), 0);
+            QCOMPARE(f.desk.records().writesTo(w, ax::frame).size(), 0);
+        }
+    }
+
     void offOrSuspendedDoesNothing() {
         MotionFixture f;
         StripTiler &s = f.start({"A", "B"});

@@ -362,8 +362,9 @@ private slots:
     void swipeTap() {
         StripFixture f;
         StripTiler &strip = f.make();
-        QVERIFY(!f.desk.hasGestureTap());
         strip.setSwipeFingers(3);
+        QVERIFY(!f.desk.hasGestureTap()); // off: every swipe stays the desk's
+        strip.setOn(true);
         QVERIFY(f.desk.hasGestureTap());
         strip.setSwipeFingers(3);
         strip.setSwipeFingers(5);
@@ -374,6 +375,10 @@ private slots:
         QCOMPARE(f.desk.records().gestureTapsRemoved, 1);
 
         strip.setSwipeFingers(4);
+        strip.setOn(false);
+        QVERIFY(!f.desk.hasGestureTap());
+        strip.setOn(true);
+        QVERIFY(f.desk.hasGestureTap());
         f.desk.disableGestureTap();
         f.settle(10ms);
         QVERIFY(f.desk.gestureTapEnabled()); // switched back on at once

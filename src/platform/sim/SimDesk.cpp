@@ -24,7 +24,8 @@ QList<Records::Write> Records::writesTo(const AXElement &element, const QString 
 QList<Records::Write> Records::frameWrites(const AXElement &window) const {
     QList<Write> out;
     for (const Write &w : writes)
-        if (w.element == window && (w.attribute == ax::position || w.attribute == ax::size)) out << w;
+        if (w.element == window && (w.attribute == ax::position || w.attribute == ax::size || w.attribute == ax::frame))
+            out << w;
     return out;
 }
 

@@ -217,7 +217,7 @@ struct Records {
 
     // Writes of one attribute ("" = any) to one element.
     QList<Write> writesTo(const AXElement &element, const QString &attribute = {}) const;
-    // "AXPosition" and "AXSize" writes to a window.
+    // "AXPosition", "AXSize" and "AXFrame" writes to a window.
     QList<Write> frameWrites(const AXElement &window) const;
     // "AXRaise" actions on a window.
     int raises(const AXElement &window) const;
@@ -336,6 +336,10 @@ public:
     // The listing changes but no reconfiguration is told: one whose callback comes late.
     void setScreensUntold(const QList<Screen> &screens) { screens_ = screens; }
     QList<Screen> screens() const { return screens_; }
+    // A window manager that keeps at least this share of a window's width on
+    // its screen whatever the program asks (openbox keeps a tenth); 0, the
+    // default: windows go wherever they are put.
+    void setKeptOnScreen(double share) { keptOnScreen_ = share; }
     // The desktop picture of a screen (none until set).
     void setDesktopPicture(quint32 displayId, const QUrl &picture) { pictures_[displayId] = picture; }
 
@@ -422,6 +426,7 @@ private:
     void writeSize(Window &w, const QSizeF &size);
     void writePosition(Window &w, const QPointF &position);
     void applyFrame(const AXElement &window, const QRectF &frame);
+    QRectF keptOnScreen(const QRectF &frame) const;
     void notify(Pid pid, const QString &name, const AXElement &element);
 
     // Workspace side (SimDesk.cpp)
@@ -470,6 +475,7 @@ private:
     QHash<QPair<quint64, QString>, AXError> settableFailures_;
     QHash<quint64, double> timeouts_; // messaging timeout per element token (system-wide included)
     QList<Screen> screens_;
+    double keptOnScreen_ = 0;
     QHash<quint32, QUrl> pictures_;
     QMap<quint32, QPair<quint32, quint32>> hotKeys_;
     QSet<QPair<quint32, quint32>> heldElsewhere_;

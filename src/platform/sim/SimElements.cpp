@@ -227,6 +227,14 @@ AXError SimDesk::setAttribute(const AXElement &element, const QString &attribute
         writeSize(*w, *s);
         return result(AXError::success);
     }
+    if (attribute == ax::frame) {
+        const QRectF *r = std::get_if<QRectF>(&value);
+        if (!r) return result(AXError::illegalArgument);
+        if (w->fixedSize) return result(AXError::attributeUnsupported);
+        writePosition(*w, r->topLeft());
+        writeSize(*w, r->size());
+        return result(AXError::success);
+    }
     if (attribute == ax::minimized) {
         if (!flag) return result(AXError::illegalArgument);
         setMinimized(element, *flag);
@@ -263,7 +271,7 @@ std::variant<bool, AXError> SimDesk::isSettable(const AXElement &element, const 
     }
     const Window *w = target.window;
     if (!w || w->closed) return AXError::invalidElement;
-    if (attribute == ax::size) return !w->fixedSize;
+    if (attribute == ax::size || attribute == ax::frame) return !w->fixedSize;
     if (attribute == ax::position || attribute == ax::minimized || attribute == ax::fullScreen ||
         attribute == ax::main || attribute == ax::focused)
         return true;
@@ -290,7 +298,8 @@ void SimDesk::writePosition(Window &w, const QPointF &position) {
     if (w.ignoresMoves || w.fullScreen) return;
     const quint64 tok = w.element.token();
     auto apply = [this, tok, position] {
-        if (Window *x = liveWindow(AXElement(tok))) applyFrame(x->element, QRectF(position, x->frame.size()));
+        if (Window *x = liveWindow(AXElement(tok)))
+            applyFrame(x->element, keptOnScreen(QRectF(position, x->frame.size())));
     };
     if (w.frameDelay > Millis(0))
         clock_.after(w.frameDelay, apply);
@@ -305,12 +314,34 @@ void SimDesk::writeSize(Window &w, const QSizeF &size) {
         constrainSide(size.height(), w.minSize.height(), w.maxSize.height(), w.sizeStep.height(), w.sizeBase.height()));
     const quint64 tok = w.element.token();
     auto apply = [this, tok, s] {
-        if (Window *x = liveWindow(AXElement(tok))) applyFrame(x->element, QRectF(x->frame.topLeft(), s));
+        if (Window *x = liveWindow(AXElement(tok))) applyFrame(x->element, keptOnScreen(QRectF(x->frame.topLeft(), s)));
     };
     if (w.frameDelay > Millis(0))
         clock_.after(w.frameDelay, apply);
     else
         apply();
+}
+
+QRectF SimDesk::keptOnScreen(const QRectF &frame) const {
+    if (keptOnScreen_ <= 0 || screens_.isEmpty()) return frame;
+    // The screen it overlaps most, else the first.
+    const Screen *screen = &screens_.first();
+    double most = 0;
+    for (const Screen &s : screens_) {
+        const QRectF common = s.frame.intersected(frame);
+        const double area = common.isEmpty() ? 0 : common.width() * common.height();
+        if (area > most) {
+            most = area;
+            screen = &s;
+        }
+    }
+    const double keep = frame.width() * keptOnScreen_;
+    QRectF out = frame;
+    if (out.left() > screen->frame.right() - keep)
+        out.moveLeft(screen->frame.right() - keep);
+    else if (out.right() < screen->frame.left() + keep)
+        out.moveRight(screen->frame.left() + keep);
+    return out;
 }
 
 void SimDesk::applyFrame(const AXElement &element, const QRectF &frame) {

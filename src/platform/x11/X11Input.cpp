@@ -101,6 +101,13 @@ void Input::select(bool on) {
                 : 0;
     xcb_input_xi_select_events(conn_.xcb(), conn_.root(), 1, &m.head);
     conn_.flush();
+    // What motion events carry until the first button or key event.
+    if (on)
+        if (const auto p = query()) {
+            lastLocation_ = p->location;
+            leftHeld_ = p->state & XCB_BUTTON_MASK_1;
+            lastFlags_ = modifierFlagsFromState(p->state);
+        }
 }
 
 namespace {
@@ -182,16 +189,22 @@ void Input::onEvent(const xcb_generic_event_t *e) {
         return;
     }
     if (!selected_) return;
+    MouseEvent ev;
+    if (ge->event_type == XCB_INPUT_RAW_MOTION) {
+        // Every move of the pointer: no round trip.
+        ev.kind = leftHeld_ ? MouseEventKind::leftDragged : MouseEventKind::moved;
+        ev.location = lastLocation_;
+        ev.modifiers = lastFlags_;
+        emit globalEvent(ev);
+        return;
+    }
     const auto *raw = reinterpret_cast<const xcb_input_raw_button_press_event_t *>(e);
     auto p = query();
     if (!p) return;
-    MouseEvent ev;
     ev.location = p->location;
     ev.modifiers = modifierFlagsFromState(p->state);
+    lastLocation_ = p->location;
     switch (ge->event_type) {
-    case XCB_INPUT_RAW_MOTION:
-        ev.kind = (p->state & XCB_BUTTON_MASK_1) ? MouseEventKind::leftDragged : MouseEventKind::moved;
-        break;
     case XCB_INPUT_RAW_BUTTON_PRESS:
     case XCB_INPUT_RAW_BUTTON_RELEASE: {
         const bool down = ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS;
@@ -205,6 +218,7 @@ void Input::onEvent(const xcb_generic_event_t *e) {
                                            : QPointF(-1, 0);
         } else if (button == 1) {
             ev.kind = down ? MouseEventKind::leftDown : MouseEventKind::leftUp;
+            leftHeld_ = down;
         } else if (button == 3) {
             ev.kind = down ? MouseEventKind::rightDown : MouseEventKind::rightUp;
         } else {

@@ -9,7 +9,11 @@ namespace tw::x11 {
 quint32 modifierFlagsFromState(quint16 state);
 
 // Pointer and keyboard state from the server; global events from XInput 2
-// raw events, selected only while someone listens.
+// raw events, selected only while someone listens. Raw events tell no
+// pointer position: a button or key event asks the server for it; motion,
+// the busiest by far, never waits on the server and carries the buttons and
+// modifiers the other events left and the last position asked for
+// (pointerLocation() asks anew).
 class Input : public tw::Input {
     Q_OBJECT
 public:
@@ -46,6 +50,8 @@ private:
     bool selected_ = false;
     bool xi2_ = false;
     quint32 lastFlags_ = 0;
+    bool leftHeld_ = false;
+    QPointF lastLocation_;
     bool gestures_ = false;
     GestureHandler gestureHandler_;
     QList<GestureTouch> fingers_; // of the swipe in progress

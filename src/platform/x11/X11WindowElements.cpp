@@ -231,13 +231,39 @@ AXError WindowElements::setAttribute(const AXElement &element, const QString &at
         conn_.moveResize(w, std::nullopt, *client);
         return AXError::success;
     }
-    if (attribute == ax::minimized || attribute == ax::main || attribute == ax::focused) {
+    if (attribute == ax::frame) {
+        const QRectF *r = std::get_if<QRectF>(&value);
+        if (!r) return AXError::illegalArgument;
+        const QMargins ext = conn_.frameExtents(w);
+        const std::optional<QPoint> client = clientPosition(r->topLeft(), conn_.origin(), ext);
+        const std::optional<QSize> size = clientSize(r->size(), ext);
+        if (!client || !size) return AXError::illegalArgument;
+        if (isFixedSize(w)) return AXError::attributeUnsupported;
+        conn_.removeMaximised(w);
+        // One _NET_MOVERESIZE_WINDOW with both: a size-only request first
+        // would have the manager pull a half-hidden window on screen.
+        conn_.moveResize(w, *client, *size);
+        return AXError::success;
+    }
+    if (attribute == ax::minimized) {
         const bool *on = std::get_if<bool>(&value);
         if (!on) return AXError::illegalArgument;
-        if (attribute == ax::minimized && *on)
+        if (*on) {
             conn_.iconify(w);
-        else if (attribute == ax::minimized ? info->hidden : *on)
-            conn_.activate(w); // unminimises too
+        } else if (info->hidden) {
+            // Asked as a pager, so the focus stays where it is (activating
+            // would move it to the window).
+            xcb_ewmh_request_change_wm_state(conn_.ewmh(), conn_.screenNumber(), w, XCB_EWMH_WM_STATE_REMOVE,
+                                             conn_.ewmh()->_NET_WM_STATE_HIDDEN, XCB_NONE,
+                                             XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+            conn_.flush();
+        }
+        return AXError::success;
+    }
+    if (attribute == ax::main || attribute == ax::focused) {
+        const bool *on = std::get_if<bool>(&value);
+        if (!on) return AXError::illegalArgument;
+        if (*on) conn_.activate(w);
         return AXError::success;
     }
     return AXError::attributeUnsupported;
@@ -257,7 +283,7 @@ std::variant<bool, AXError> WindowElements::isSettable(const AXElement &element,
     }
     const auto w = xcb_window_t(element.token());
     if (!conn_.isClient(w)) return AXError::invalidElement;
-    if (attribute == ax::size) return !isFixedSize(w);
+    if (attribute == ax::size || attribute == ax::frame) return !isFixedSize(w);
     if (attribute == ax::position || attribute == ax::minimized || attribute == ax::main || attribute == ax::focused)
         return true;
     if (attribute == ax::title || attribute == ax::role || attribute == ax::subrole || attribute == ax::fullScreen ||
