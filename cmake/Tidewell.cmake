@@ -99,6 +99,10 @@ function(tw_test name)
     target_compile_options(${name} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
     target_compile_definitions(${name} PRIVATE _REENTRANT)
     target_precompile_headers(${name} REUSE_FROM tw_test_pch)
+    # Its moc file is near empty (each test includes its own .moc); loading
+    # the header would cost more than the file.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   # No GL on the X tests: the software renderer needs none, and Mesa's driver,
