@@ -2,13 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tw {
 
@@ -92,6 +96,46 @@ std::optional<QByteArray> readRegularFile(const QString &path, QString *problem,
         bytes.append(chunk, qsizetype(n));
     }
     return bytes;
+}
+
+std::optional<QString> duplicateJsonMember(const QByteArray &bytes) {
+    // Only strings and the structure need following: the bytes are valid JSON.
+    struct Level {
+        bool isObject;
+        QSet<QString> names;
+    };
+    std::vector<Level> levels;
+    bool expectName = false;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '{') {
+            levels.push_back({true, {}});
+            expectName = true;
+        } else if (c == '[') {
+            levels.push_back({false, {}});
+            expectName = false;
+        } else if (c == '}' || c == ']') {
+            if (!levels.empty()) levels.pop_back();
+            expectName = false;
+        } else if (c == ',') {
+            expectName = !levels.empty() && levels.back().isObject;
+        } else if (c == '"') {
+            const qsizetype start = ++i;
+            while (i < n && bytes[i] != '"')
+                i += bytes[i] == '\\' ? 2 : 1;
+            if (!expectName || levels.empty()) continue;
+            expectName = false;
+            const QByteArray raw = bytes.mid(start, i - start);
+            // Escapes are decoded by the parser itself, so "\u0061" and "a" are one name.
+            const QString name = raw.contains('\\')
+                                     ? QJsonDocument::fromJson("[\"" + raw + "\"]").array().at(0).toString()
+                                     : QString::fromUtf8(raw);
+            if (levels.back().names.contains(name)) return name;
+            levels.back().names.insert(name);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace tw

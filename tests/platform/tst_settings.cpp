@@ -68,12 +68,14 @@ private slots:
         QCOMPARE(s.dictionary("m")->value("k").toInt(), 1);
     }
 
-    // Damaged twice within a second: each copy is kept under a name of its own
-    // and the settings stay writable.
+    // Damaged within a second: each copy is kept under a name of its own and
+    // the settings stay writable. A block given twice would be read half (the
+    // parser keeps the last) and the first erased at the next save.
     void damagedFileIsKeptAside() {
         QTemporaryDir dir;
         const QString path = dir.filePath("settings.json");
-        const QList<QByteArray> damage{"{ not json", "[1, 2"};
+        const QByteArray twice = R"({"values": {"a": {"bool": true}}, "values": {"b": {"bool": true}}, "version": 1})";
+        const QList<QByteArray> damage{"{ not json", "[1, 2", twice};
         for (const QByteArray &bytes : damage) {
             {
                 QFile f(path);
@@ -95,7 +97,7 @@ private slots:
             kept << QString::fromUtf8(f.readAll());
         }
         kept.sort();
-        QCOMPARE(kept, QStringList({"[1, 2", "{ not json"}));
+        QCOMPARE(kept, QStringList({"[1, 2", "{ not json", QString::fromUtf8(twice)}));
     }
 
     // An entry this version cannot read is reported and written back as it stands.
