@@ -3,6 +3,7 @@
 #include "model/Json.h"
 #include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -123,6 +124,43 @@ void SceneStore::save(const QList<DeskScene> &scenes) const {
 
 // ---- Export file ----------------------------------------------------------
 
+namespace {
+// Shown as it is everywhere, so nothing in it may hide or reorder text: no
+// control characters, no bidirectional controls, no line breaks.
+bool hiddenInAName(char32_t code) {
+    const QChar::Category category = QChar::category(code);
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+QString cleanImportedName(const QString &raw) {
+    QString name;
+    const qsizetype n = raw.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = raw[i];
+        if (c.isHighSurrogate() && i + 1 < n && raw[i + 1].isLowSurrogate()) {
+            if (!hiddenInAName(QChar::surrogateToUcs4(c, raw[i + 1]))) name.append(raw.mid(i, 2));
+            ++i;
+        } else if (!c.isSurrogate() && !hiddenInAName(c.unicode())) {
+            name.append(c);
+        }
+        if (name.size() > 4 * SceneFile::maxNameLength) break; // enough to trim and cut from
+    }
+    name = name.trimmed();
+    if (name.size() > SceneFile::maxNameLength) {
+        qsizetype cut = SceneFile::maxNameLength;
+        if (name[cut - 1].isHighSurrogate()) --cut;
+        name = name.left(cut).trimmed();
+    }
+    // Dots alone read as a folder, not a name.
+    if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size()) return SceneFile::defaultName();
+    return name;
+}
+} // namespace
+
+QString SceneFile::defaultName() { return QCoreApplication::translate("Tidewell", "New Scene"); }
+
 QByteArray SceneFile::data(const DeskScene &scene) {
     return json::write(
         QJsonObject{{QStringLiteral("scene"), toJson(scene)}, {QStringLiteral("version"), SceneStore::currentVersion}});
@@ -143,7 +181,7 @@ DeskScene SceneFile::read(const QByteArray &bytes, const QStringList &names) {
     QSet<QString> taken;
     for (const QString &name : names)
         taken.insert(name.toLower());
-    const QString base = scene.name;
+    const QString base = cleanImportedName(scene.name);
     QString candidate = base;
     for (qint64 n = 2; taken.contains(candidate.toLower()); ++n)
         candidate = base + QLatin1Char(' ') + QString::number(n);

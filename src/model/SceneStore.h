@@ -73,12 +73,17 @@ private:
 
 // The single-Scene export file (".tidewell").
 struct SceneFile {
+    // An imported name is cut to this many UTF-16 units, between characters.
+    static constexpr qsizetype maxNameLength = 100;
+    // What an imported name falls back to when nothing showable is left.
+    static QString defaultName();
+
     // Throws JsonError for a number that is not finite.
     static QByteArray data(const DeskScene &scene);
     // Writes data(scene) to `path` atomically. Throws FileError or JsonError.
     static void write(const QString &path, const DeskScene &scene);
-    // A Scene ready to add: fresh id, a name unlike `names` (ignoring case),
-    // and nothing that belonged to the exporting machine. Throws JsonError or
+    // A Scene ready to add: fresh id, a clean name unlike `names` (ignoring
+    // case), and nothing that belonged to the exporting machine. Throws JsonError or
     // NewerVersionError.
     static DeskScene read(const QByteArray &bytes, const QStringList &names);
     // The Scene's name made safe as one file name in a folder, with ".tidewell".

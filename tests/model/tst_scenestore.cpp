@@ -277,6 +277,18 @@ private slots:
         QTest::newRow("case of the number's word") << "Work" << QStringList{"WORK", "work 2", "Work 3"} << "Work 4";
         QTest::newRow("imported name keeps its case") << "WORK" << QStringList{"work"} << "WORK 2";
         QTest::newRow("numbered name gets another number") << "Work 2" << QStringList{"work 2"} << "Work 2 2";
+        // Names that would show as nothing, or as something else than they are.
+        QTest::newRow("empty") << "" << QStringList{} << "New Scene";
+        QTest::newRow("spaces only") << " \t  " << QStringList{} << "New Scene";
+        QTest::newRow("control characters only") << "\x01\x1b\n" << QStringList{"New Scene"} << "New Scene 2";
+        QTest::newRow("two dots") << ".." << QStringList{} << "New Scene";
+        QTest::newRow("trimmed") << "  Work\t" << QStringList{"work"} << "Work 2";
+        QTest::newRow("controls inside dropped") << "Wo\u0007r\u202Ek" << QStringList{} << "Work";
+        QTest::newRow("long name cut") << QString(100000, u'x') << QStringList{}
+                                       << QString(SceneFile::maxNameLength, u'x');
+        QTest::newRow("cut between characters")
+            << QString(SceneFile::maxNameLength - 1, u'x') + QString::fromUtf8("\U0001F680") << QStringList{}
+            << QString(SceneFile::maxNameLength - 1, u'x');
     }
     void importNaming() {
         QFETCH(QString, name);
