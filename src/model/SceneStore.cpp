@@ -71,9 +71,13 @@ QByteArray SceneStore::encode(const QList<DeskScene> &scenes) {
     return json::write(QJsonObject{{QStringLiteral("scenes"), list}, {QStringLiteral("version"), currentVersion}});
 }
 
-QList<DeskScene> SceneStore::load(const QString &path) const {
+QList<DeskScene> SceneStore::load(const QString &path) const { return load(path, nullptr); }
+
+QList<DeskScene> SceneStore::load(const QString &path, QByteArray *bytes) const {
     if (!QFileInfo::exists(path)) return {};
-    return decode(readAll(path));
+    QByteArray read = readAll(path);
+    if (bytes) *bytes = read;
+    return decode(read);
 }
 
 void SceneStore::writeAtomically(const QString &path, const QByteArray &bytes) const {
@@ -96,7 +100,7 @@ QString SceneStore::keepAside(const QByteArray &bytes) const {
 
 QString SceneStore::keepAside() const { return keepAside(readAll(url_)); }
 
-void SceneStore::save(const QList<DeskScene> &scenes) const {
+QByteArray SceneStore::save(const QList<DeskScene> &scenes) const {
     if (!QDir().mkpath(folder()))
         throw FileError(QStringLiteral("The folder “%1” couldn't be made.").arg(folder()).toStdString());
 
@@ -120,6 +124,7 @@ void SceneStore::save(const QList<DeskScene> &scenes) const {
         }
     }
     writeAtomically(url_, bytes);
+    return bytes;
 }
 
 // ---- Export file ----------------------------------------------------------

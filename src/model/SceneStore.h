@@ -44,10 +44,13 @@ public:
     // Empty when no file is there. Throws FileError, JsonError or NewerVersionError.
     QList<DeskScene> load() const { return load(url_); }
     QList<DeskScene> load(const QString &path) const;
+    // The same, also giving the bytes read (empty when no file is there).
+    QList<DeskScene> load(const QString &path, QByteArray *bytes) const;
 
-    // Rotates a readable Scenes file into the backup and replaces it atomically.
-    // Throws FileError, JsonError (a number that is not finite) or NewerVersionError.
-    void save(const QList<DeskScene> &scenes) const;
+    // Rotates a readable Scenes file into the backup and replaces it atomically;
+    // gives the bytes written. Throws FileError, JsonError (a number that is not
+    // finite) or NewerVersionError.
+    QByteArray save(const QList<DeskScene> &scenes) const;
 
     // Keeps a copy of the present Scenes file as "scenes.damaged-<n>.json",
     // unless one with the same bytes is already there; returns its file name.

@@ -28,6 +28,18 @@ QByteArray file(const QStringList &names) {
     return SceneStore::encode(list);
 }
 
+// "A1 B2": Scene A at version 1, Scene B at version 2; one id per letter.
+QList<DeskScene> versions(const QString &text) {
+    QList<DeskScene> list;
+    for (const QString &token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        DeskScene s = scene(token.left(1));
+        s.id = QUuid::createUuidV5(QUuid(), token.left(1));
+        s.note = token.mid(1);
+        list.append(s);
+    }
+    return list;
+}
+
 const QByteArray damaged = "{\"scenes\": [{\"name\": \"half a sce";
 const QByteArray newer = R"({"scenes": [], "version": 2})";
 const QString directory = QStringLiteral("<directory>");
@@ -254,6 +266,67 @@ private slots:
         changed.clear();
         library.setScenes(QList<DeskScene>(library.scenes()));
         QCOMPARE(changed.count(), 0);
+    }
+
+    // Another copy saved (base -> theirs) while this one changed (base -> ours).
+    void mergeWithAnotherCopy_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("ours");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("merged");
+        QTest::newRow("each side's change") << "A1 B1"
+                                            << "A2 B1"
+                                            << "A1 B2"
+                                            << "A2 B2";
+        QTest::newRow("both changed: ours is the later save") << "A1"
+                                                              << "A2"
+                                                              << "A3"
+                                                              << "A2";
+        QTest::newRow("deleted here, changed there") << "A1 B1"
+                                                     << "A1"
+                                                     << "A1 B2"
+                                                     << "A1";
+        QTest::newRow("deleted there, unchanged here") << "A1 B1"
+                                                       << "A1 B1 C1"
+                                                       << "A1"
+                                                       << "A1 C1";
+        QTest::newRow("deleted there, changed here") << "A1 B1"
+                                                     << "A1 B2"
+                                                     << "A1"
+                                                     << "A1 B2";
+        QTest::newRow("added on both sides") << "A1"
+                                             << "A1 B1"
+                                             << "A1 C1"
+                                             << "A1 B1 C1";
+        QTest::newRow("our order") << "A1 B1 C1"
+                                   << "C1 A1 B1"
+                                   << "A1 B1 C2"
+                                   << "C2 A1 B1";
+    }
+    void mergeWithAnotherCopy() {
+        QFETCH(QString, base);
+        QFETCH(QString, ours);
+        QFETCH(QString, theirs);
+        QFETCH(QString, merged);
+        QCOMPARE(SceneLibrary::merge(versions(base), versions(ours), versions(theirs)), versions(merged));
+    }
+
+    // A second copy on the same folder: each takes in what the other saved,
+    // and a change here keeps what the other added meanwhile.
+    void anotherCopysSavesAreTakenIn() {
+        QTemporaryDir tmp;
+        SceneLibrary here(tmp.path());
+        SceneLibrary there(tmp.path());
+        const DeskScene a = scene("A"), b = scene("B");
+        QVERIFY(here.add(a));
+        QTRY_COMPARE(there.scenes(), QList<DeskScene>{a});
+        DeskScene renamed = a;
+        renamed.name = "A again";
+        QVERIFY(there.update(renamed));
+        QVERIFY(here.add(b)); // before the change above reached it
+        QCOMPARE(here.scenes(), (QList<DeskScene>{renamed, b}));
+        QTRY_COMPARE(there.scenes(), (QList<DeskScene>{renamed, b}));
+        QCOMPARE(SceneStore(tmp.filePath("scenes.json")).load(), (QList<DeskScene>{renamed, b}));
     }
 
     void activeScenesLeaveArchivedOut() {
