@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QLockFile>
 #include <QSet>
 #include <QThread>
@@ -84,10 +85,15 @@ void SceneLibrary::load() {
     };
     try {
         QByteArray bytes;
-        base_ = store_.load(store_.url(), &bytes);
+        QStringList cut;
+        base_ = store_.load(store_.url(), &bytes, &cut);
         known_ = bytes;
         setScenes(base_);
         watch();
+        // The file keeps all of it until the next change here rotates it into the backup.
+        if (!cut.isEmpty())
+            setProblem(tr("Some Scenes held more than a Scene keeps, so Tidewell left out %1.")
+                           .arg(QLocale().createSeparatedList(cut)));
         return;
     } catch (const NewerVersionError &) {
         readOnly_ = true;

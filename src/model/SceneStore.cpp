@@ -45,7 +45,7 @@ qint64 SceneStore::probeVersion(const QByteArray &bytes) {
     return json::integer(json::required(root, QStringLiteral("version")), QStringLiteral("\"version\""));
 }
 
-QList<DeskScene> SceneStore::decode(const QByteArray &bytes) {
+QList<DeskScene> SceneStore::decode(const QByteArray &bytes, QStringList *cut) {
     const QJsonObject root = json::parseObject(bytes);
     const qint64 version =
         json::integer(json::required(root, QStringLiteral("version")), QStringLiteral("\"version\""));
@@ -55,7 +55,7 @@ QList<DeskScene> SceneStore::decode(const QByteArray &bytes) {
     scenes.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
         try {
-            scenes.append(sceneFromJson(list.at(i)));
+            scenes.append(sceneFromJson(list.at(i), cut));
         } catch (const JsonError &e) {
             throw JsonError(
                 QStringLiteral("Scene %1: %2").arg(i + 1).arg(QString::fromStdString(e.what())).toStdString());
@@ -73,11 +73,11 @@ QByteArray SceneStore::encode(const QList<DeskScene> &scenes) {
 
 QList<DeskScene> SceneStore::load(const QString &path) const { return load(path, nullptr); }
 
-QList<DeskScene> SceneStore::load(const QString &path, QByteArray *bytes) const {
+QList<DeskScene> SceneStore::load(const QString &path, QByteArray *bytes, QStringList *cut) const {
     if (!QFileInfo::exists(path)) return {};
     QByteArray read = readAll(path);
     if (bytes) *bytes = read;
-    return decode(read);
+    return decode(read, cut);
 }
 
 void SceneStore::writeAtomically(const QString &path, const QByteArray &bytes) const {
@@ -173,13 +173,13 @@ QByteArray SceneFile::data(const DeskScene &scene) {
 
 void SceneFile::write(const QString &path, const DeskScene &scene) { writeAll(path, data(scene), {}); }
 
-DeskScene SceneFile::read(const QByteArray &bytes, const QStringList &names) {
+DeskScene SceneFile::read(const QByteArray &bytes, const QStringList &names, QStringList *cut) {
     const QJsonObject root = json::parseObject(bytes);
     const qint64 version =
         json::integer(json::required(root, QStringLiteral("version")), QStringLiteral("\"version\""));
     // A newer file is named as such even when its Scene no longer reads here.
     if (version > SceneStore::currentVersion) throw NewerVersionError(version);
-    DeskScene scene = sceneFromJson(json::required(root, QStringLiteral("scene")));
+    DeskScene scene = sceneFromJson(json::required(root, QStringLiteral("scene")), cut);
 
     scene.id = QUuid::createUuid();
 

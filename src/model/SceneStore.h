@@ -44,8 +44,9 @@ public:
     // Empty when no file is there. Throws FileError, JsonError or NewerVersionError.
     QList<DeskScene> load() const { return load(url_); }
     QList<DeskScene> load(const QString &path) const;
-    // The same, also giving the bytes read (empty when no file is there).
-    QList<DeskScene> load(const QString &path, QByteArray *bytes) const;
+    // The same, also giving the bytes read (empty when no file is there) and
+    // what was cut (decode).
+    QList<DeskScene> load(const QString &path, QByteArray *bytes, QStringList *cut = nullptr) const;
 
     // Rotates a readable Scenes file into the backup and replaces it atomically;
     // gives the bytes written. Throws FileError, JsonError (a number that is not
@@ -59,7 +60,8 @@ public:
 
     // The file's bytes and their decoding; both throw JsonError, decode also NewerVersionError.
     static QByteArray encode(const QList<DeskScene> &scenes);
-    static QList<DeskScene> decode(const QByteArray &bytes);
+    // A Scene holding more than SceneBounds allow is cut; `cut` names what went.
+    static QList<DeskScene> decode(const QByteArray &bytes, QStringList *cut = nullptr);
     // The "version" member alone; throws JsonError.
     static qint64 probeVersion(const QByteArray &bytes);
 
@@ -88,7 +90,8 @@ struct SceneFile {
     // A Scene ready to add: fresh id, a clean name unlike `names` (ignoring
     // case), and nothing that belonged to the exporting machine. Throws JsonError or
     // NewerVersionError.
-    static DeskScene read(const QByteArray &bytes, const QStringList &names);
+    // Cut to SceneBounds; `cut`, when given, names what was left out.
+    static DeskScene read(const QByteArray &bytes, const QStringList &names, QStringList *cut = nullptr);
     // The Scene's name made safe as one file name in a folder, with ".tidewell".
     static QString suggestedFileName(const QString &sceneName);
 };

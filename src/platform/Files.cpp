@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -100,39 +101,67 @@ std::optional<QByteArray> readRegularFile(const QString &path, QString *problem,
 
 std::optional<QString> duplicateJsonMember(const QByteArray &bytes) {
     // Only strings and the structure need following: the bytes are valid JSON.
+    // Names are compared as they are written, escapes decoded, so "\u0061" and
+    // "a" are one name; most objects are small and searched in place, a large
+    // one through a set, so a long document costs time in proportion.
     struct Level {
         bool isObject;
-        QSet<QString> names;
+        size_t first; // its names in `names` from here
+        std::unique_ptr<QSet<QByteArrayView>> many;
     };
+    constexpr size_t searchedInPlace = 16;
     std::vector<Level> levels;
+    std::vector<QByteArrayView> names;
+    std::vector<std::unique_ptr<QByteArray>> decoded; // keeps escaped names alive
     bool expectName = false;
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c == '{') {
-            levels.push_back({true, {}});
-            expectName = true;
-        } else if (c == '[') {
-            levels.push_back({false, {}});
-            expectName = false;
+    const char *p = bytes.constData();
+    const char *const end = p + bytes.size();
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '{', names.size(), nullptr});
+            expectName = c == '{';
         } else if (c == '}' || c == ']') {
-            if (!levels.empty()) levels.pop_back();
+            if (!levels.empty()) {
+                names.resize(levels.back().first);
+                levels.pop_back();
+            }
             expectName = false;
         } else if (c == ',') {
             expectName = !levels.empty() && levels.back().isObject;
         } else if (c == '"') {
-            const qsizetype start = ++i;
-            while (i < n && bytes[i] != '"')
-                i += bytes[i] == '\\' ? 2 : 1;
+            const char *const start = ++p;
+            bool escaped = false;
+            while (p < end && *p != '"') {
+                if (*p == '\\') {
+                    escaped = true;
+                    ++p;
+                }
+                ++p;
+            }
             if (!expectName || levels.empty()) continue;
             expectName = false;
-            const QByteArray raw = bytes.mid(start, i - start);
-            // Escapes are decoded by the parser itself, so "\u0061" and "a" are one name.
-            const QString name = raw.contains('\\')
-                                     ? QJsonDocument::fromJson("[\"" + raw + "\"]").array().at(0).toString()
-                                     : QString::fromUtf8(raw);
-            if (levels.back().names.contains(name)) return name;
-            levels.back().names.insert(name);
+            QByteArrayView name(start, p - start);
+            if (escaped) {
+                const QByteArray quoted = "[\"" + name.toByteArray() + "\"]";
+                decoded.push_back(
+                    std::make_unique<QByteArray>(QJsonDocument::fromJson(quoted).array().at(0).toString().toUtf8()));
+                name = *decoded.back();
+            }
+            Level &level = levels.back();
+            if (level.many) {
+                if (level.many->contains(name)) return QString::fromUtf8(name);
+                level.many->insert(name);
+                continue;
+            }
+            for (size_t i = level.first; i < names.size(); ++i)
+                if (names[i] == name) return QString::fromUtf8(name);
+            names.push_back(name);
+            if (names.size() - level.first > searchedInPlace) {
+                level.many =
+                    std::make_unique<QSet<QByteArrayView>>(names.begin() + qsizetype(level.first), names.end());
+                names.resize(level.first);
+            }
         }
     }
     return std::nullopt;

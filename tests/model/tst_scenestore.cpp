@@ -387,6 +387,61 @@ private slots:
         QVERIFY(s.tabs->value("org.mozilla.firefox").isEmpty());
     }
 
+    // A Scene holding more than is kept is cut to the bound, the first ones
+    // kept, and the cut is named; one at the bound is read whole.
+    void largeScenesAreCut_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<qsizetype>("count");
+        QTest::addColumn<QString>("phrase");
+        const auto rows = [](const char *what, qsizetype bound, const char *phrase) {
+            QTest::addRow("%s at the bound", what) << what << bound << QString();
+            QTest::addRow("%s past it", what) << what << bound + 1 << QString::fromLatin1(phrase);
+        };
+        rows("slots", SceneBounds::slotsPerDisplaySet, "window places past 1,000 for one set of displays");
+        rows("display sets", SceneBounds::displaySets, "sets of displays past 64");
+        rows("note", SceneBounds::noteLength, "the note past 20,000 characters");
+        rows("links", SceneBounds::links, "links past 100");
+        rows("files", SceneBounds::files, "files past 100");
+        rows("browsers", SceneBounds::browsers, "browsers past 20");
+        rows("tabs", SceneBounds::tabsPerBrowser, "tabs past 500 for one browser");
+    }
+    void largeScenesAreCut() {
+        QFETCH(QString, what);
+        QFETCH(qsizetype, count);
+        QFETCH(QString, phrase);
+        DeskScene s = scene("Large");
+        QStringList items;
+        for (qsizetype i = 0; i < count; ++i)
+            items << QStringLiteral("https://example.org/%1").arg(i);
+        const WindowSlot slot{"org.example.app", 0, "D1", QRectF(0, 0, 1, 1), std::nullopt, std::nullopt};
+        if (what == "slots") s.layouts.insert("D1", QList<WindowSlot>(count, slot));
+        if (what == "display sets")
+            for (const QString &key : items)
+                s.layouts.insert(key, {slot});
+        if (what == "note") s.note = QString(count, u'n');
+        if (what == "links") s.links = items;
+        if (what == "files") s.files = items;
+        if (what == "browsers") {
+            s.tabs.emplace();
+            for (const QString &key : items)
+                s.tabs->insert(key, {});
+        }
+        if (what == "tabs") s.tabs = QMap<QString, QStringList>{{"org.example.browser", items}};
+
+        QStringList cut;
+        const QList<DeskScene> back = SceneStore::decode(SceneStore::encode({s}), &cut);
+        QCOMPARE(cut, phrase.isEmpty() ? QStringList() : QStringList{phrase});
+        const DeskScene &r = back.first();
+        const qsizetype kept = what == "slots"          ? r.layouts.value("D1").size()
+                               : what == "display sets" ? r.layouts.size()
+                               : what == "note"         ? r.note->size()
+                               : what == "links"        ? r.links->size()
+                               : what == "files"        ? r.files->size()
+                               : what == "browsers"     ? r.tabs->size()
+                                                        : r.tabs->value("org.example.browser").size();
+        QCOMPARE(kept, std::min(count, count - (phrase.isEmpty() ? 0 : 1)));
+    }
+
     void importRefuses_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("newerVersion");
