@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace tw {
 
@@ -31,8 +32,9 @@ ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes) {
     for (const DeskScene &s : library.scenes())
         names << s.name;
     DeskScene scene;
+    QStringList cut;
     try {
-        scene = SceneFile::read(bytes, names);
+        scene = SceneFile::read(bytes, names, &cut);
     } catch (const NewerVersionError &) {
         return {tr("That Scene is from a newer Tidewell."), tr("Update Tidewell to import it."), std::nullopt,
                 std::nullopt};
@@ -49,9 +51,14 @@ ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes) {
                 std::nullopt, asRead};
     }
     ImportOutcome out{scene.name + tr(" is now one of your Scenes."), {}, scene, asRead};
+    QStringList notes;
+    if (!cut.isEmpty())
+        notes
+            << tr("It held more than a Scene keeps, so Tidewell left out %1.").arg(QLocale().createSeparatedList(cut));
     if (dropped)
-        out.informative = tr("Its switch times and the Shortcuts it ran on switching and leaving were left out; "
-                             "set them again in the Scene editor if you want them.");
+        notes << tr("Its switch times and the Shortcuts it ran on switching and leaving were left out; "
+                    "set them again in the Scene editor if you want them.");
+    out.informative = notes.join(u' ');
     return out;
 }
 

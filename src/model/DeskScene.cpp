@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QLocale>
 
+#include <cmath>
 #include <limits>
 
 namespace tw {
@@ -110,7 +112,53 @@ QJsonObject toJson(const WindowSlot &slot) {
     return o;
 }
 
+namespace {
+// The common case read without making the messages of the checks below; a
+// slot this does not take is read the long way, which says what is wrong.
+std::optional<WindowSlot> plainSlot(const QJsonValue &value) {
+    if (!value.isObject()) return std::nullopt;
+    const QJsonObject o = value.toObject();
+    const QJsonValue bundleID = o.value(QLatin1String("bundleID"));
+    const QJsonValue index = o.value(QLatin1String("index"));
+    const QJsonValue displayUUID = o.value(QLatin1String("displayUUID"));
+    const QJsonValue frame = o.value(QLatin1String("unitFrame"));
+    const QJsonValue role = o.value(QLatin1String("role"));
+    const QJsonValue windowID = o.value(QLatin1String("windowID"));
+    if (!bundleID.isString() || !index.isDouble() || !displayUUID.isString() || !frame.isArray()) return std::nullopt;
+    if (!(role.isUndefined() || role.isNull() || role.isString()) ||
+        !(windowID.isUndefined() || windowID.isNull() || windowID.isDouble()))
+        return std::nullopt;
+    WindowSlot slot;
+    if (role.isString()) {
+        slot.role = displayRoleFromText(role.toString());
+        if (!slot.role) return std::nullopt;
+    }
+    if (index.toInteger(0) != index.toInteger(1)) return std::nullopt;
+    slot.index = index.toInteger();
+    const QJsonArray outer = frame.toArray();
+    if (outer.size() != 2 || !outer.at(0).isArray() || !outer.at(1).isArray()) return std::nullopt;
+    const QJsonArray origin = outer.at(0).toArray(), size = outer.at(1).toArray();
+    if (origin.size() != 2 || size.size() != 2) return std::nullopt;
+    double n[4];
+    const QJsonValue parts[4] = {origin.at(0), origin.at(1), size.at(0), size.at(1)};
+    for (int i = 0; i < 4; ++i) {
+        if (!parts[i].isDouble() || !std::isfinite(parts[i].toDouble())) return std::nullopt;
+        n[i] = parts[i].toDouble();
+    }
+    slot.unitFrame = QRectF(n[0], n[1], n[2], n[3]);
+    if (windowID.isDouble()) {
+        const qint64 w = windowID.toInteger(-1);
+        if (w != windowID.toInteger(0) || w < 0 || w > std::numeric_limits<quint32>::max()) return std::nullopt;
+        slot.windowID = quint32(w);
+    }
+    slot.bundleID = bundleID.toString();
+    slot.displayUUID = displayUUID.toString();
+    return slot;
+}
+} // namespace
+
 WindowSlot slotFromJson(const QJsonValue &value) {
+    if (std::optional<WindowSlot> plain = plainSlot(value)) return *std::move(plain);
     const QString owner = QStringLiteral("a window slot");
     const QJsonObject o = json::object(value, owner);
     WindowSlot slot;
@@ -210,7 +258,30 @@ QJsonObject toJson(const DeskScene &s) {
     return o;
 }
 
-DeskScene sceneFromJson(const QJsonValue &value) {
+namespace {
+void noteCut(QStringList *cut, const QString &phrase) {
+    if (cut && !cut->contains(phrase)) cut->append(phrase);
+}
+
+QString cutPhrase(const char *text, qsizetype limit) {
+    return QCoreApplication::translate("Tidewell", text).arg(QLocale().toString(limit));
+}
+
+// The first `limit` texts of a list; the rest are not read.
+QStringList boundedTextList(const QJsonValue &value, const QString &what, qsizetype limit, QStringList *cut,
+                            const char *phrase) {
+    const QJsonArray items = json::array(value, what);
+    const qsizetype n = std::min(items.size(), limit);
+    if (items.size() > n) noteCut(cut, cutPhrase(phrase, limit));
+    QStringList out;
+    out.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        out.append(json::text(items.at(i), what));
+    return out;
+}
+} // namespace
+
+DeskScene sceneFromJson(const QJsonValue &value, QStringList *cut) {
     const QString owner = QStringLiteral("a Scene");
     const QJsonObject o = json::object(value, owner);
     DeskScene s;
@@ -228,24 +299,51 @@ DeskScene sceneFromJson(const QJsonValue &value) {
     s.layout =
         enumFrom<DeskScene::LayoutKind>(required(o, "layout", owner), member(owner, "layout"), layoutKindFromText);
     const QJsonObject layouts = json::object(required(o, "layouts", owner), member(owner, "layouts"));
+    qsizetype sets = 0;
     for (auto it = layouts.constBegin(); it != layouts.constEnd(); ++it) {
+        if (++sets > SceneBounds::displaySets) {
+            noteCut(cut,
+                    cutPhrase(QT_TRANSLATE_NOOP("Tidewell", "sets of displays past %1"), SceneBounds::displaySets));
+            break;
+        }
+        const QJsonArray items = json::array(it.value(), member(owner, "layouts"));
+        const qsizetype n = std::min(items.size(), SceneBounds::slotsPerDisplaySet);
+        if (items.size() > n)
+            noteCut(cut, cutPhrase(QT_TRANSLATE_NOOP("Tidewell", "window places past %1 for one set of displays"),
+                                   SceneBounds::slotsPerDisplaySet));
         QList<WindowSlot> list;
-        for (const QJsonValue &slot : json::array(it.value(), member(owner, "layouts")))
-            list.append(slotFromJson(slot));
+        list.reserve(n);
+        for (qsizetype i = 0; i < n; ++i)
+            list.append(slotFromJson(items.at(i)));
         s.layouts.insert(it.key(), list);
     }
 
     s.switchOnDisplay = optionalMember<QString>(o, "switchOnDisplay", owner, json::text);
-    s.files = optionalMember<QStringList>(o, "files", owner, json::textList);
-    s.tabs = optionalMember<QMap<QString, QStringList>>(o, "tabs", owner, [](const QJsonValue &v, const QString &what) {
-        QMap<QString, QStringList> tabs;
-        const QJsonObject t = json::object(v, what);
-        for (auto it = t.constBegin(); it != t.constEnd(); ++it)
-            tabs.insert(it.key(), json::textList(it.value(), what));
-        return tabs;
+    s.files = optionalMember<QStringList>(o, "files", owner, [cut](const QJsonValue &v, const QString &what) {
+        return boundedTextList(v, what, SceneBounds::files, cut, QT_TRANSLATE_NOOP("Tidewell", "files past %1"));
     });
+    s.tabs =
+        optionalMember<QMap<QString, QStringList>>(o, "tabs", owner, [cut](const QJsonValue &v, const QString &what) {
+            QMap<QString, QStringList> tabs;
+            const QJsonObject t = json::object(v, what);
+            for (auto it = t.constBegin(); it != t.constEnd(); ++it) {
+                if (tabs.size() == SceneBounds::browsers) {
+                    noteCut(cut, cutPhrase(QT_TRANSLATE_NOOP("Tidewell", "browsers past %1"), SceneBounds::browsers));
+                    break;
+                }
+                tabs.insert(it.key(), boundedTextList(it.value(), what, SceneBounds::tabsPerBrowser, cut,
+                                                      QT_TRANSLATE_NOOP("Tidewell", "tabs past %1 for one browser")));
+            }
+            return tabs;
+        });
     s.wallpaper = optionalMember<QString>(o, "wallpaper", owner, json::text);
     s.note = optionalMember<QString>(o, "note", owner, json::text);
+    if (s.note && s.note->size() > SceneBounds::noteLength) {
+        qsizetype keep = SceneBounds::noteLength;
+        if (s.note->at(keep - 1).isHighSurrogate()) --keep; // never half a character
+        s.note->truncate(keep);
+        noteCut(cut, cutPhrase(QT_TRANSLATE_NOOP("Tidewell", "the note past %1 characters"), SceneBounds::noteLength));
+    }
     s.switchAt = optionalMember<QList<qint64>>(o, "switchAt", owner, [](const QJsonValue &v, const QString &what) {
         QList<qint64> times;
         for (const QJsonValue &t : json::array(v, what))
@@ -264,7 +362,9 @@ DeskScene sceneFromJson(const QJsonValue &value) {
     s.hideDesktopIcons = optionalMember<bool>(o, "hideDesktopIcons", owner, json::boolean);
     s.dimBehind = optionalMember<bool>(o, "dimBehind", owner, json::boolean);
     s.onlySceneApps = optionalMember<bool>(o, "onlySceneApps", owner, json::boolean);
-    s.links = optionalMember<QStringList>(o, "links", owner, json::textList);
+    s.links = optionalMember<QStringList>(o, "links", owner, [cut](const QJsonValue &v, const QString &what) {
+        return boundedTextList(v, what, SceneBounds::links, cut, QT_TRANSLATE_NOOP("Tidewell", "links past %1"));
+    });
     s.archived = optionalMember<bool>(o, "archived", owner, json::boolean);
     s.project = optionalMember<DevProject>(o, "project", owner,
                                            [](const QJsonValue &v, const QString &) { return projectFromJson(v); });

@@ -103,13 +103,27 @@ inline size_t qHash(DeskScene::LayoutKind k, size_t seed = 0) noexcept { return 
 inline size_t qHash(DeskScene::Appearance a, size_t seed = 0) noexcept { return ::qHash(static_cast<int>(a), seed); }
 inline size_t qHash(DeskScene::ScheduleMode m, size_t seed = 0) noexcept { return ::qHash(static_cast<int>(m), seed); }
 
+// What one Scene may hold; a stored or imported Scene holding more is cut to
+// it when read, the first ones kept.
+struct SceneBounds {
+    static constexpr qsizetype displaySets = 64;
+    static constexpr qsizetype slotsPerDisplaySet = 1000;
+    static constexpr qsizetype noteLength = 20000; // UTF-16 units
+    static constexpr qsizetype links = 100;
+    static constexpr qsizetype files = 100;
+    static constexpr qsizetype browsers = 20;
+    static constexpr qsizetype tabsPerBrowser = 500;
+};
+
 // JSON (members are the field names; absent optionals are left out). Readers
 // throw JsonError; writers throw it for a number that is not finite.
+// sceneFromJson cuts to SceneBounds and, given `cut`, adds a phrase for each
+// kind of thing it left out ("links past 100").
 QJsonObject toJson(const WindowSlot &slot);
 WindowSlot slotFromJson(const QJsonValue &value);
 QJsonObject toJson(const DevProject &project);
 DevProject projectFromJson(const QJsonValue &value);
 QJsonObject toJson(const DeskScene &scene);
-DeskScene sceneFromJson(const QJsonValue &value);
+DeskScene sceneFromJson(const QJsonValue &value, QStringList *cut = nullptr);
 
 } // namespace tw

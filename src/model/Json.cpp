@@ -1,12 +1,12 @@
 #include "model/Json.h"
 
+#include "platform/Files.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSet>
 
 #include <cmath>
 #include <limits>
-#include <vector>
 
 namespace tw::json {
 
@@ -117,57 +117,13 @@ QRectF rectFrom(const QJsonValue &value, const QString &what) {
                   number(size.at(1), what));
 }
 
-namespace {
-// The parser keeps the last of two members with one name; a document that
-// holds such a pair is refused rather than read half. The bytes are valid
-// JSON here, so only strings and the structure need following.
-std::optional<QString> duplicateMember(const QByteArray &bytes) {
-    struct Level {
-        bool isObject;
-        QSet<QString> names;
-    };
-    std::vector<Level> levels;
-    bool expectName = false;
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c == '{') {
-            levels.push_back({true, {}});
-            expectName = true;
-        } else if (c == '[') {
-            levels.push_back({false, {}});
-            expectName = false;
-        } else if (c == '}' || c == ']') {
-            if (!levels.empty()) levels.pop_back();
-            expectName = false;
-        } else if (c == ',') {
-            expectName = !levels.empty() && levels.back().isObject;
-        } else if (c == '"') {
-            const qsizetype start = ++i;
-            while (i < n && bytes[i] != '"')
-                i += bytes[i] == '\\' ? 2 : 1;
-            if (!expectName || levels.empty()) continue;
-            expectName = false;
-            const QByteArray raw = bytes.mid(start, i - start);
-            // Escapes are decoded by the parser itself, so "\u0061" and "a" are one name.
-            const QString name = raw.contains('\\')
-                                     ? QJsonDocument::fromJson("[\"" + raw + "\"]").array().at(0).toString()
-                                     : QString::fromUtf8(raw);
-            if (levels.back().names.contains(name)) return name;
-            levels.back().names.insert(name);
-        }
-    }
-    return std::nullopt;
-}
-} // namespace
-
 QJsonObject parseObject(const QByteArray &bytes) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         fail(QStringLiteral("The data isn't valid JSON (%1 at offset %2).").arg(error.errorString()).arg(error.offset));
     if (!doc.isObject()) fail(QStringLiteral("The data isn't a JSON object."));
-    if (const std::optional<QString> name = duplicateMember(bytes))
+    if (const std::optional<QString> name = duplicateJsonMember(bytes))
         fail(QStringLiteral("The member \"%1\" appears twice in one object.").arg(*name));
     return doc.object();
 }

@@ -1,15 +1,62 @@
 #include "model/SceneLibrary.h"
 
 #include "model/Json.h"
+#include "platform/Files.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QLockFile>
+#include <QSet>
+#include <QThread>
+#include <QTimer>
 
 namespace tw {
+
+namespace {
+// How long a change waits for another copy's read-merge-write to end: far
+// longer than one takes, short enough that the user is told.
+constexpr int lockWaitMs = 3000;
+// Changes to the folder come in bursts (a write, the backup, the lock).
+constexpr int settleMs = 50;
+} // namespace
 
 SceneLibrary::SceneLibrary(const QString &folder, QObject *parent)
     : QObject(parent), store_(QDir(folder).filePath(QStringLiteral("scenes.json"))) {
     load();
+}
+
+QList<DeskScene> SceneLibrary::merge(const QList<DeskScene> &base, const QList<DeskScene> &ours,
+                                     const QList<DeskScene> &theirs) {
+    QHash<QUuid, const DeskScene *> inBase;
+    QHash<QUuid, const DeskScene *> inTheirs;
+    for (const DeskScene &s : base)
+        if (!inBase.contains(s.id)) inBase.insert(s.id, &s);
+    for (const DeskScene &s : theirs)
+        if (!inTheirs.contains(s.id)) inTheirs.insert(s.id, &s);
+    QSet<QUuid> inOurs;
+    QList<DeskScene> out;
+    out.reserve(std::max(ours.size(), theirs.size()));
+    for (const DeskScene &s : ours) {
+        inOurs.insert(s.id);
+        const DeskScene *b = inBase.value(s.id);
+        const DeskScene *t = inTheirs.value(s.id);
+        if (!b) {
+            out.append(s); // added here
+            continue;
+        }
+        const bool changedHere = !(s == *b);
+        if (!t) {
+            if (changedHere) out.append(s); // deleted there; kept only when changed here since
+            continue;
+        }
+        out.append(changedHere ? s : *t);
+    }
+    for (const DeskScene &t : theirs)
+        if (!inOurs.contains(t.id) && !inBase.contains(t.id)) out.append(t); // added there
+    return out;
 }
 
 void SceneLibrary::setScenes(const QList<DeskScene> &scenes) {
@@ -37,7 +84,16 @@ void SceneLibrary::load() {
         setProblem(tr("Scenes file couldn't be read: ") + QString::fromStdString(e.what()));
     };
     try {
-        setScenes(store_.load());
+        QByteArray bytes;
+        QStringList cut;
+        base_ = store_.load(store_.url(), &bytes, &cut);
+        known_ = bytes;
+        setScenes(base_);
+        watch();
+        // The file keeps all of it until the next change here rotates it into the backup.
+        if (!cut.isEmpty())
+            setProblem(tr("Some Scenes held more than a Scene keeps, so Tidewell left out %1.")
+                           .arg(QLocale().createSeparatedList(cut)));
         return;
     } catch (const NewerVersionError &) {
         readOnly_ = true;
@@ -76,6 +132,10 @@ void SceneLibrary::load() {
             return;
         }
         setScenes(fromBackup);
+        // The damaged bytes are what this copy knows the file to hold.
+        known_ = readRegularFile(store_.url(), nullptr).value_or(QByteArray());
+        base_ = fromBackup;
+        watch();
         setProblem(haveBackup
                        ? tr("Scenes file was damaged, so the backup was loaded. The damaged file was kept as “%1”.")
                              .arg(keptAs)
@@ -84,14 +144,54 @@ void SceneLibrary::load() {
     }
 }
 
-bool SceneLibrary::save(const QList<DeskScene> &scenes) {
-    try {
-        store_.save(scenes);
-    } catch (const std::exception &e) {
-        setProblem(tr("Scenes couldn't be saved: ") + QString::fromStdString(e.what()));
-        return false;
+std::optional<QList<DeskScene>> SceneLibrary::commit(const QList<DeskScene> &next) {
+    const auto failed = [this](const QString &why) {
+        setProblem(tr("Scenes couldn't be saved: ") + why);
+        return std::nullopt;
+    };
+    QDir().mkpath(store_.folder()); // for the lock; a folder that cannot be made is reported by the save
+    QLockFile lock(store_.url() + QStringLiteral(".lock"));
+    // Tried often: QLockFile's own wait backs off to seconds between tries, and
+    // a busy other copy would take the lock every time in between.
+    QDeadlineTimer deadline(lockWaitMs);
+    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired())
+        QThread::msleep(2);
+    // A lock that cannot be made at all (a folder that cannot be written) is
+    // left to the save, which fails there with the reason.
+    if (lock.error() == QLockFile::LockFailedError)
+        return failed(tr("another running Tidewell is saving them. Try again."));
+    // What another copy saved since this one last read the file is merged in;
+    // a file that does not decode is left to the save, which says why.
+    QList<DeskScene> merged = next;
+    if (const std::optional<QByteArray> current = readRegularFile(store_.url(), nullptr);
+        current && *current != known_) {
+        try {
+            merged = merge(base_, next, SceneStore::decode(*current));
+        } catch (const std::exception &) {
+        }
     }
+    try {
+        known_ = store_.save(merged);
+    } catch (const std::exception &e) {
+        return failed(QString::fromStdString(e.what()));
+    }
+    base_ = merged;
     setProblem(std::nullopt);
+    watch();
+    return merged;
+}
+
+bool SceneLibrary::save(const QList<DeskScene> &scenes) {
+    const std::optional<QList<DeskScene>> merged = commit(scenes);
+    if (!merged) return false;
+    // The caller sets its own list next; the other copy's Scenes follow.
+    if (*merged != scenes)
+        QMetaObject::invokeMethod(
+            this,
+            [this, list = *merged, written = known_] {
+                if (known_ == written) setScenes(list);
+            },
+            Qt::QueuedConnection);
     return true;
 }
 
@@ -99,8 +199,9 @@ bool SceneLibrary::add(const DeskScene &scene) {
     if (readOnly_) return false;
     QList<DeskScene> next = scenes_;
     next.append(scene);
-    if (!save(next)) return false;
-    setScenes(next);
+    const std::optional<QList<DeskScene>> merged = commit(next);
+    if (!merged) return false;
+    setScenes(*merged);
     return true;
 }
 
@@ -112,8 +213,9 @@ bool SceneLibrary::update(const DeskScene &scene) {
     const DeskScene old = *it;
     QList<DeskScene> next = scenes_;
     next[it - scenes_.cbegin()] = scene;
-    if (!save(next)) return false;
-    setScenes(next);
+    const std::optional<QList<DeskScene>> merged = commit(next);
+    if (!merged) return false;
+    setScenes(*merged);
     onUpdate(old, scene);
     return true;
 }
@@ -122,7 +224,39 @@ void SceneLibrary::remove(const QUuid &id) {
     if (readOnly_) return;
     QList<DeskScene> next = scenes_;
     next.removeIf([&](const DeskScene &s) { return s.id == id; });
-    if (save(next)) setScenes(next);
+    if (const std::optional<QList<DeskScene>> merged = commit(next)) setScenes(*merged);
+}
+
+void SceneLibrary::watch() {
+    if (!watcher_) {
+        watcher_ = new QFileSystemWatcher(this);
+        auto *settle = new QTimer(this);
+        settle->setSingleShot(true);
+        settle->setInterval(settleMs);
+        connect(settle, &QTimer::timeout, this, &SceneLibrary::fileChanged);
+        // The file is replaced by a rename, so its folder is watched as well.
+        connect(watcher_, &QFileSystemWatcher::fileChanged, settle, qOverload<>(&QTimer::start));
+        connect(watcher_, &QFileSystemWatcher::directoryChanged, settle, qOverload<>(&QTimer::start));
+    }
+    const QString folder = store_.folder();
+    if (!watcher_->directories().contains(folder) && QFileInfo::exists(folder)) watcher_->addPath(folder);
+    if (!watcher_->files().contains(store_.url()) && QFileInfo::exists(store_.url())) watcher_->addPath(store_.url());
+}
+
+void SceneLibrary::fileChanged() {
+    watch();
+    const std::optional<QByteArray> bytes = readRegularFile(store_.url(), nullptr);
+    if (!bytes || *bytes == known_) return;
+    QList<DeskScene> theirs;
+    try {
+        theirs = SceneStore::decode(*bytes);
+    } catch (const std::exception &) {
+        return; // damaged or newer: the next change here says so
+    }
+    const QList<DeskScene> view = merge(base_, scenes_, theirs);
+    known_ = *bytes;
+    base_ = theirs;
+    setScenes(view);
 }
 
 } // namespace tw

@@ -3,6 +3,7 @@
 #include "model/DeskScene.h"
 #include "model/SceneStore.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -13,7 +14,10 @@
 namespace tw {
 
 // The one owner of the user's Scenes while the program runs. Every change is
-// written to disk before it takes effect in memory.
+// written to disk before it takes effect in memory. Another running copy may
+// share the file (two sessions of one user): each change is read, merged and
+// written under a lock beside the file, and what the other copy writes is
+// taken in as it lands.
 class SceneLibrary : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<tw::DeskScene> scenes READ scenes NOTIFY scenesChanged)
@@ -42,8 +46,18 @@ public:
     // Replaces the first Scene of the same id; false when there is none.
     bool update(const DeskScene &scene);
     void remove(const QUuid &id);
-    // Writes the list; does not look at readOnly and does not change scenes.
+    // Writes the list, merged with what another copy saved meanwhile; does not
+    // look at readOnly. When the merge brought in another copy's Scenes, scenes
+    // becomes the merged list once the caller has set its own.
     bool save(const QList<DeskScene> &scenes);
+
+    // Merges a change made here (base -> ours) with the file as another copy left
+    // it (base -> theirs), by Scene id: a Scene deleted on either side and not
+    // changed on the other stays deleted, one changed on one side takes that
+    // change, one changed on both takes ours (the later save). In our order, with
+    // theirs' new Scenes after.
+    static QList<DeskScene> merge(const QList<DeskScene> &base, const QList<DeskScene> &ours,
+                                  const QList<DeskScene> &theirs);
 
     // Called with the old and the new Scene after each successful update.
     std::function<void(const DeskScene &, const DeskScene &)> onUpdate = [](const DeskScene &, const DeskScene &) {};
@@ -55,9 +69,17 @@ signals:
 private:
     void load();
     void setProblem(const std::optional<QString> &problem);
+    // Writes `next` merged with the file; the merged list, or nothing on failure.
+    std::optional<QList<DeskScene>> commit(const QList<DeskScene> &next);
+    void watch();
+    void fileChanged();
 
     SceneStore store_;
     QList<DeskScene> scenes_;
+    // The file as this copy last read or wrote it: the merge's common base.
+    QByteArray known_;
+    QList<DeskScene> base_;
+    QFileSystemWatcher *watcher_ = nullptr;
     std::optional<QString> problem_;
     bool readOnly_ = false;
 };

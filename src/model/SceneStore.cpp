@@ -3,6 +3,7 @@
 #include "model/Json.h"
 #include "platform/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ qint64 SceneStore::probeVersion(const QByteArray &bytes) {
     return json::integer(json::required(root, QStringLiteral("version")), QStringLiteral("\"version\""));
 }
 
-QList<DeskScene> SceneStore::decode(const QByteArray &bytes) {
+QList<DeskScene> SceneStore::decode(const QByteArray &bytes, QStringList *cut) {
     const QJsonObject root = json::parseObject(bytes);
     const qint64 version =
         json::integer(json::required(root, QStringLiteral("version")), QStringLiteral("\"version\""));
@@ -54,7 +55,7 @@ QList<DeskScene> SceneStore::decode(const QByteArray &bytes) {
     scenes.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
         try {
-            scenes.append(sceneFromJson(list.at(i)));
+            scenes.append(sceneFromJson(list.at(i), cut));
         } catch (const JsonError &e) {
             throw JsonError(
                 QStringLiteral("Scene %1: %2").arg(i + 1).arg(QString::fromStdString(e.what())).toStdString());
@@ -70,9 +71,13 @@ QByteArray SceneStore::encode(const QList<DeskScene> &scenes) {
     return json::write(QJsonObject{{QStringLiteral("scenes"), list}, {QStringLiteral("version"), currentVersion}});
 }
 
-QList<DeskScene> SceneStore::load(const QString &path) const {
+QList<DeskScene> SceneStore::load(const QString &path) const { return load(path, nullptr); }
+
+QList<DeskScene> SceneStore::load(const QString &path, QByteArray *bytes, QStringList *cut) const {
     if (!QFileInfo::exists(path)) return {};
-    return decode(readAll(path));
+    QByteArray read = readAll(path);
+    if (bytes) *bytes = read;
+    return decode(read, cut);
 }
 
 void SceneStore::writeAtomically(const QString &path, const QByteArray &bytes) const {
@@ -95,7 +100,7 @@ QString SceneStore::keepAside(const QByteArray &bytes) const {
 
 QString SceneStore::keepAside() const { return keepAside(readAll(url_)); }
 
-void SceneStore::save(const QList<DeskScene> &scenes) const {
+QByteArray SceneStore::save(const QList<DeskScene> &scenes) const {
     if (!QDir().mkpath(folder()))
         throw FileError(QStringLiteral("The folder “%1” couldn't be made.").arg(folder()).toStdString());
 
@@ -119,9 +124,47 @@ void SceneStore::save(const QList<DeskScene> &scenes) const {
         }
     }
     writeAtomically(url_, bytes);
+    return bytes;
 }
 
 // ---- Export file ----------------------------------------------------------
+
+namespace {
+// Shown as it is everywhere, so nothing in it may hide or reorder text: no
+// control characters, no bidirectional controls, no line breaks.
+bool hiddenInAName(char32_t code) {
+    const QChar::Category category = QChar::category(code);
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+QString cleanImportedName(const QString &raw) {
+    QString name;
+    const qsizetype n = raw.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = raw[i];
+        if (c.isHighSurrogate() && i + 1 < n && raw[i + 1].isLowSurrogate()) {
+            if (!hiddenInAName(QChar::surrogateToUcs4(c, raw[i + 1]))) name.append(raw.mid(i, 2));
+            ++i;
+        } else if (!c.isSurrogate() && !hiddenInAName(c.unicode())) {
+            name.append(c);
+        }
+        if (name.size() > 4 * SceneFile::maxNameLength) break; // enough to trim and cut from
+    }
+    name = name.trimmed();
+    if (name.size() > SceneFile::maxNameLength) {
+        qsizetype cut = SceneFile::maxNameLength;
+        if (name[cut - 1].isHighSurrogate()) --cut;
+        name = name.left(cut).trimmed();
+    }
+    // Dots alone read as a folder, not a name.
+    if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size()) return SceneFile::defaultName();
+    return name;
+}
+} // namespace
+
+QString SceneFile::defaultName() { return QCoreApplication::translate("Tidewell", "New Scene"); }
 
 QByteArray SceneFile::data(const DeskScene &scene) {
     return json::write(
@@ -130,20 +173,20 @@ QByteArray SceneFile::data(const DeskScene &scene) {
 
 void SceneFile::write(const QString &path, const DeskScene &scene) { writeAll(path, data(scene), {}); }
 
-DeskScene SceneFile::read(const QByteArray &bytes, const QStringList &names) {
+DeskScene SceneFile::read(const QByteArray &bytes, const QStringList &names, QStringList *cut) {
     const QJsonObject root = json::parseObject(bytes);
     const qint64 version =
         json::integer(json::required(root, QStringLiteral("version")), QStringLiteral("\"version\""));
     // A newer file is named as such even when its Scene no longer reads here.
     if (version > SceneStore::currentVersion) throw NewerVersionError(version);
-    DeskScene scene = sceneFromJson(json::required(root, QStringLiteral("scene")));
+    DeskScene scene = sceneFromJson(json::required(root, QStringLiteral("scene")), cut);
 
     scene.id = QUuid::createUuid();
 
     QSet<QString> taken;
     for (const QString &name : names)
         taken.insert(name.toLower());
-    const QString base = scene.name;
+    const QString base = cleanImportedName(scene.name);
     QString candidate = base;
     for (qint64 n = 2; taken.contains(candidate.toLower()); ++n)
         candidate = base + QLatin1Char(' ') + QString::number(n);

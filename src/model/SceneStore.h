@@ -44,10 +44,14 @@ public:
     // Empty when no file is there. Throws FileError, JsonError or NewerVersionError.
     QList<DeskScene> load() const { return load(url_); }
     QList<DeskScene> load(const QString &path) const;
+    // The same, also giving the bytes read (empty when no file is there) and
+    // what was cut (decode).
+    QList<DeskScene> load(const QString &path, QByteArray *bytes, QStringList *cut = nullptr) const;
 
-    // Rotates a readable Scenes file into the backup and replaces it atomically.
-    // Throws FileError, JsonError (a number that is not finite) or NewerVersionError.
-    void save(const QList<DeskScene> &scenes) const;
+    // Rotates a readable Scenes file into the backup and replaces it atomically;
+    // gives the bytes written. Throws FileError, JsonError (a number that is not
+    // finite) or NewerVersionError.
+    QByteArray save(const QList<DeskScene> &scenes) const;
 
     // Keeps a copy of the present Scenes file as "scenes.damaged-<n>.json",
     // unless one with the same bytes is already there; returns its file name.
@@ -56,7 +60,8 @@ public:
 
     // The file's bytes and their decoding; both throw JsonError, decode also NewerVersionError.
     static QByteArray encode(const QList<DeskScene> &scenes);
-    static QList<DeskScene> decode(const QByteArray &bytes);
+    // A Scene holding more than SceneBounds allow is cut; `cut` names what went.
+    static QList<DeskScene> decode(const QByteArray &bytes, QStringList *cut = nullptr);
     // The "version" member alone; throws JsonError.
     static qint64 probeVersion(const QByteArray &bytes);
 
@@ -73,14 +78,20 @@ private:
 
 // The single-Scene export file (".tidewell").
 struct SceneFile {
+    // An imported name is cut to this many UTF-16 units, between characters.
+    static constexpr qsizetype maxNameLength = 100;
+    // What an imported name falls back to when nothing showable is left.
+    static QString defaultName();
+
     // Throws JsonError for a number that is not finite.
     static QByteArray data(const DeskScene &scene);
     // Writes data(scene) to `path` atomically. Throws FileError or JsonError.
     static void write(const QString &path, const DeskScene &scene);
-    // A Scene ready to add: fresh id, a name unlike `names` (ignoring case),
-    // and nothing that belonged to the exporting machine. Throws JsonError or
+    // A Scene ready to add: fresh id, a clean name unlike `names` (ignoring
+    // case), and nothing that belonged to the exporting machine. Throws JsonError or
     // NewerVersionError.
-    static DeskScene read(const QByteArray &bytes, const QStringList &names);
+    // Cut to SceneBounds; `cut`, when given, names what was left out.
+    static DeskScene read(const QByteArray &bytes, const QStringList &names, QStringList *cut = nullptr);
     // The Scene's name made safe as one file name in a folder, with ".tidewell".
     static QString suggestedFileName(const QString &sceneName);
 };

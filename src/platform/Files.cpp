@@ -2,13 +2,18 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tw {
 
@@ -92,6 +97,74 @@ std::optional<QByteArray> readRegularFile(const QString &path, QString *problem,
         bytes.append(chunk, qsizetype(n));
     }
     return bytes;
+}
+
+std::optional<QString> duplicateJsonMember(const QByteArray &bytes) {
+    // Only strings and the structure need following: the bytes are valid JSON.
+    // Names are compared as they are written, escapes decoded, so "\u0061" and
+    // "a" are one name; most objects are small and searched in place, a large
+    // one through a set, so a long document costs time in proportion.
+    struct Level {
+        bool isObject;
+        size_t first; // its names in `names` from here
+        std::unique_ptr<QSet<QByteArrayView>> many;
+    };
+    constexpr size_t searchedInPlace = 16;
+    std::vector<Level> levels;
+    std::vector<QByteArrayView> names;
+    std::vector<std::unique_ptr<QByteArray>> decoded; // keeps escaped names alive
+    bool expectName = false;
+    const char *p = bytes.constData();
+    const char *const end = p + bytes.size();
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '{', names.size(), nullptr});
+            expectName = c == '{';
+        } else if (c == '}' || c == ']') {
+            if (!levels.empty()) {
+                names.resize(levels.back().first);
+                levels.pop_back();
+            }
+            expectName = false;
+        } else if (c == ',') {
+            expectName = !levels.empty() && levels.back().isObject;
+        } else if (c == '"') {
+            const char *const start = ++p;
+            bool escaped = false;
+            while (p < end && *p != '"') {
+                if (*p == '\\') {
+                    escaped = true;
+                    ++p;
+                }
+                ++p;
+            }
+            if (!expectName || levels.empty()) continue;
+            expectName = false;
+            QByteArrayView name(start, p - start);
+            if (escaped) {
+                const QByteArray quoted = "[\"" + name.toByteArray() + "\"]";
+                decoded.push_back(
+                    std::make_unique<QByteArray>(QJsonDocument::fromJson(quoted).array().at(0).toString().toUtf8()));
+                name = *decoded.back();
+            }
+            Level &level = levels.back();
+            if (level.many) {
+                if (level.many->contains(name)) return QString::fromUtf8(name);
+                level.many->insert(name);
+                continue;
+            }
+            for (size_t i = level.first; i < names.size(); ++i)
+                if (names[i] == name) return QString::fromUtf8(name);
+            names.push_back(name);
+            if (names.size() - level.first > searchedInPlace) {
+                level.many =
+                    std::make_unique<QSet<QByteArrayView>>(names.begin() + qsizetype(level.first), names.end());
+                names.resize(level.first);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace tw

@@ -26,4 +26,9 @@ inline constexpr qint64 maxReadableFileSize = qint64(64) << 20;
 // without reading it: nothing, with a sentence in `problem`.
 std::optional<QByteArray> readRegularFile(const QString &path, QString *problem, qint64 limit = maxReadableFileSize);
 
+// The name that two members of one object share, first met in `bytes` (valid
+// JSON), if any: the parser keeps only the last of such a pair, so a document
+// holding one is refused rather than read half.
+std::optional<QString> duplicateJsonMember(const QByteArray &bytes);
+
 } // namespace tw

@@ -9,7 +9,13 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QTimer>
+
+#include <memory>
 #include <optional>
+#include <thread>
 
 namespace tw {
 
@@ -20,11 +26,19 @@ class Settings : public QObject {
 public:
     // In memory only (tests).
     explicit Settings(QObject *parent = nullptr);
-    // Backed by one JSON file written atomically after every change. A file
-    // that cannot be read is left alone and one that is damaged moved aside,
-    // never replaced; entries that cannot be read are written back as they
-    // stand; a file of a newer version is never written. loadProblem() says so.
+    // Backed by one JSON file, written atomically once changes pause for
+    // quietMs (at most maxHoldMs after the first), off the main thread, and at
+    // the latest when the object goes. A file that cannot be read is left alone
+    // and one that is damaged moved aside, never replaced; entries that cannot
+    // be read are written back as they stand; a file of a newer version is
+    // never written. loadProblem() says so. Another running copy may share the
+    // file: a write holds a lock beside it and puts only the keys changed here
+    // over what is there, and the other copy's keys are taken in as they land.
     explicit Settings(const QString &filePath, QObject *parent = nullptr);
+    ~Settings() override;
+
+    static constexpr int quietMs = 300;
+    static constexpr int maxHoldMs = 2000;
 
     std::optional<SettingValue> value(const QString &key) const;
     std::optional<bool> boolValue(const QString &key) const;
@@ -47,6 +61,11 @@ public:
     void setSystemValue(const QString &domain, const QString &key, const SettingValue &value);
     void removeSystemValue(const QString &domain, const QString &key);
 
+    // Writes what is waiting now, on the calling thread.
+    void flush();
+    // Writes made so far (tests).
+    int writeCount() const { return writes_; }
+
     QString filePath() const { return filePath_; }
     // A plain sentence when the file could not be read or written; empty otherwise.
     QString loadProblem() const { return loadProblem_; }
@@ -55,9 +74,17 @@ public:
 signals:
     void changed(const QString &key);
 
+public:
+    struct Write;
+
 private:
     void load();
-    void save();
+    void changedHere(const QString &key);
+    void startWrite();
+    void finish(const std::shared_ptr<Write> &write);
+    void watch();
+    void fileChanged();
+    void takeIn(const SettingsFile &file);
 
     QString filePath_;
     QString loadProblem_;
@@ -66,6 +93,19 @@ private:
     QMap<QString, QJsonValue> undecoded_;
     std::optional<qint64> newerVersion_;
     QMap<QString, QMap<QString, SettingValue>> system_;
+
+    // The file as last read or written here, and the keys changed here since,
+    // each with the number of its latest change.
+    QByteArray known_;
+    QHash<QString, quint64> dirty_;
+    quint64 changes_ = 0;
+    QTimer quiet_;
+    QTimer hold_;
+    std::shared_ptr<Write> inFlight_;
+    std::thread worker_;
+    int writes_ = 0;
+    QFileSystemWatcher *watcher_ = nullptr;
+    QTimer settle_;
 };
 
 } // namespace tw

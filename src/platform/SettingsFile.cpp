@@ -1,5 +1,7 @@
 #include "platform/SettingsFile.h"
 
+#include "platform/Files.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,6 +89,10 @@ std::optional<SettingsFile> SettingsFile::decode(const QByteArray &bytes, QStrin
         return refuse(
             QStringLiteral("it isn't valid JSON (%1 at offset %2)").arg(error.errorString()).arg(error.offset));
     if (!doc.isObject()) return refuse(QStringLiteral("it isn't a JSON object"));
+    // The parser keeps the last of two members with one name: the first would be
+    // lost at the next save.
+    if (const std::optional<QString> name = duplicateJsonMember(bytes))
+        return refuse(QStringLiteral("the member \"%1\" appears twice in one object").arg(*name));
     const QJsonObject root = doc.object();
     if (!root.value("values").isObject()) return refuse(QStringLiteral("it has no \"values\""));
     SettingsFile file;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,14 @@ private slots:
         QTest::newRow("text") << QByteArray("hello") << "That file isn't a Tidewell Scene." << QString();
         QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n", 8) << "That file isn't a Tidewell Scene."
                                  << QString();
+        DeskScene large = named("Large");
+        large.note = QString(SceneBounds::noteLength + 1, u'n');
+        large.links = QStringList(SceneBounds::links + 1, QStringLiteral("https://example.org/"));
+        QTest::newRow("cut") << SceneFile::data(large) << "Large is now one of your Scenes."
+                             << "It held more than a Scene keeps, so Tidewell left out " +
+                                    QLocale().createSeparatedList({QStringLiteral("the note past 20,000 characters"),
+                                                                   QStringLiteral("links past 100")}) +
+                                    '.';
         QTest::newRow("too large") << QByteArray(maxSceneFileBytes + 1, ' ') << "That file isn't a Tidewell Scene."
                                    << "“in.tidewell” couldn't be read: it is larger than 4 MB.";
     }
@@ -75,7 +84,8 @@ private slots:
         const QString fifo = dir.filePath("pipe.tidewell");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QVERIFY(importSceneFile(library, fifo).informative.endsWith("couldn't be read: it isn't a regular file."));
-        QVERIFY(importSceneFile(library, dir.path()).informative.endsWith("couldn't be read: it isn't a regular file."));
+        QVERIFY(
+            importSceneFile(library, dir.path()).informative.endsWith("couldn't be read: it isn't a regular file."));
         QCOMPARE(importSceneFile(library, dir.filePath("missing")).message, "That file isn't a Tidewell Scene.");
         QVERIFY(library.scenes().isEmpty());
     }

@@ -86,6 +86,7 @@ QByteArray saveTooMuch(Writer writer, const QString &folder) {
         case Writer::settings: {
             Settings settings(folder + "/settings.json");
             settings.set(QStringLiteral("long"), longText);
+            settings.flush();
             problem = settings.saveProblem();
             break;
         }

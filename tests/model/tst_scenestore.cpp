@@ -28,6 +28,18 @@ QByteArray file(const QStringList &names) {
     return SceneStore::encode(list);
 }
 
+// "A1 B2": Scene A at version 1, Scene B at version 2; one id per letter.
+QList<DeskScene> versions(const QString &text) {
+    QList<DeskScene> list;
+    for (const QString &token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        DeskScene s = scene(token.left(1));
+        s.id = QUuid::createUuidV5(QUuid(), token.left(1));
+        s.note = token.mid(1);
+        list.append(s);
+    }
+    return list;
+}
+
 const QByteArray damaged = "{\"scenes\": [{\"name\": \"half a sce";
 const QByteArray newer = R"({"scenes": [], "version": 2})";
 const QString directory = QStringLiteral("<directory>");
@@ -256,6 +268,67 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // Another copy saved (base -> theirs) while this one changed (base -> ours).
+    void mergeWithAnotherCopy_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("ours");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<QString>("merged");
+        QTest::newRow("each side's change") << "A1 B1"
+                                            << "A2 B1"
+                                            << "A1 B2"
+                                            << "A2 B2";
+        QTest::newRow("both changed: ours is the later save") << "A1"
+                                                              << "A2"
+                                                              << "A3"
+                                                              << "A2";
+        QTest::newRow("deleted here, changed there") << "A1 B1"
+                                                     << "A1"
+                                                     << "A1 B2"
+                                                     << "A1";
+        QTest::newRow("deleted there, unchanged here") << "A1 B1"
+                                                       << "A1 B1 C1"
+                                                       << "A1"
+                                                       << "A1 C1";
+        QTest::newRow("deleted there, changed here") << "A1 B1"
+                                                     << "A1 B2"
+                                                     << "A1"
+                                                     << "A1 B2";
+        QTest::newRow("added on both sides") << "A1"
+                                             << "A1 B1"
+                                             << "A1 C1"
+                                             << "A1 B1 C1";
+        QTest::newRow("our order") << "A1 B1 C1"
+                                   << "C1 A1 B1"
+                                   << "A1 B1 C2"
+                                   << "C2 A1 B1";
+    }
+    void mergeWithAnotherCopy() {
+        QFETCH(QString, base);
+        QFETCH(QString, ours);
+        QFETCH(QString, theirs);
+        QFETCH(QString, merged);
+        QCOMPARE(SceneLibrary::merge(versions(base), versions(ours), versions(theirs)), versions(merged));
+    }
+
+    // A second copy on the same folder: each takes in what the other saved,
+    // and a change here keeps what the other added meanwhile.
+    void anotherCopysSavesAreTakenIn() {
+        QTemporaryDir tmp;
+        SceneLibrary here(tmp.path());
+        SceneLibrary there(tmp.path());
+        const DeskScene a = scene("A"), b = scene("B");
+        QVERIFY(here.add(a));
+        QTRY_COMPARE(there.scenes(), QList<DeskScene>{a});
+        DeskScene renamed = a;
+        renamed.name = "A again";
+        QVERIFY(there.update(renamed));
+        QVERIFY(here.add(b)); // before the change above reached it
+        QCOMPARE(here.scenes(), (QList<DeskScene>{renamed, b}));
+        QTRY_COMPARE(there.scenes(), (QList<DeskScene>{renamed, b}));
+        QCOMPARE(SceneStore(tmp.filePath("scenes.json")).load(), (QList<DeskScene>{renamed, b}));
+    }
+
     void activeScenesLeaveArchivedOut() {
         QTemporaryDir tmp;
         SceneLibrary library(tmp.path());
@@ -277,6 +350,18 @@ private slots:
         QTest::newRow("case of the number's word") << "Work" << QStringList{"WORK", "work 2", "Work 3"} << "Work 4";
         QTest::newRow("imported name keeps its case") << "WORK" << QStringList{"work"} << "WORK 2";
         QTest::newRow("numbered name gets another number") << "Work 2" << QStringList{"work 2"} << "Work 2 2";
+        // Names that would show as nothing, or as something else than they are.
+        QTest::newRow("empty") << "" << QStringList{} << "New Scene";
+        QTest::newRow("spaces only") << " \t  " << QStringList{} << "New Scene";
+        QTest::newRow("control characters only") << "\x01\x1b\n" << QStringList{"New Scene"} << "New Scene 2";
+        QTest::newRow("two dots") << ".." << QStringList{} << "New Scene";
+        QTest::newRow("trimmed") << "  Work\t" << QStringList{"work"} << "Work 2";
+        QTest::newRow("controls inside dropped") << "Wo\u0007r\u202Ek" << QStringList{} << "Work";
+        QTest::newRow("long name cut") << QString(100000, u'x') << QStringList{}
+                                       << QString(SceneFile::maxNameLength, u'x');
+        QTest::newRow("cut between characters")
+            << QString(SceneFile::maxNameLength - 1, u'x') + QString::fromUtf8("\U0001F680") << QStringList{}
+            << QString(SceneFile::maxNameLength - 1, u'x');
     }
     void importNaming() {
         QFETCH(QString, name);
@@ -300,6 +385,61 @@ private slots:
         QCOMPARE(s.tabs->value("com.apple.Safari"), (QStringList{"https://example.org/", "http://example.org/plain"}));
         QVERIFY(s.tabs->contains("org.mozilla.firefox"));
         QVERIFY(s.tabs->value("org.mozilla.firefox").isEmpty());
+    }
+
+    // A Scene holding more than is kept is cut to the bound, the first ones
+    // kept, and the cut is named; one at the bound is read whole.
+    void largeScenesAreCut_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<qsizetype>("count");
+        QTest::addColumn<QString>("phrase");
+        const auto rows = [](const char *what, qsizetype bound, const char *phrase) {
+            QTest::addRow("%s at the bound", what) << what << bound << QString();
+            QTest::addRow("%s past it", what) << what << bound + 1 << QString::fromLatin1(phrase);
+        };
+        rows("slots", SceneBounds::slotsPerDisplaySet, "window places past 1,000 for one set of displays");
+        rows("display sets", SceneBounds::displaySets, "sets of displays past 64");
+        rows("note", SceneBounds::noteLength, "the note past 20,000 characters");
+        rows("links", SceneBounds::links, "links past 100");
+        rows("files", SceneBounds::files, "files past 100");
+        rows("browsers", SceneBounds::browsers, "browsers past 20");
+        rows("tabs", SceneBounds::tabsPerBrowser, "tabs past 500 for one browser");
+    }
+    void largeScenesAreCut() {
+        QFETCH(QString, what);
+        QFETCH(qsizetype, count);
+        QFETCH(QString, phrase);
+        DeskScene s = scene("Large");
+        QStringList items;
+        for (qsizetype i = 0; i < count; ++i)
+            items << QStringLiteral("https://example.org/%1").arg(i);
+        const WindowSlot slot{"org.example.app", 0, "D1", QRectF(0, 0, 1, 1), std::nullopt, std::nullopt};
+        if (what == "slots") s.layouts.insert("D1", QList<WindowSlot>(count, slot));
+        if (what == "display sets")
+            for (const QString &key : items)
+                s.layouts.insert(key, {slot});
+        if (what == "note") s.note = QString(count, u'n');
+        if (what == "links") s.links = items;
+        if (what == "files") s.files = items;
+        if (what == "browsers") {
+            s.tabs.emplace();
+            for (const QString &key : items)
+                s.tabs->insert(key, {});
+        }
+        if (what == "tabs") s.tabs = QMap<QString, QStringList>{{"org.example.browser", items}};
+
+        QStringList cut;
+        const QList<DeskScene> back = SceneStore::decode(SceneStore::encode({s}), &cut);
+        QCOMPARE(cut, phrase.isEmpty() ? QStringList() : QStringList{phrase});
+        const DeskScene &r = back.first();
+        const qsizetype kept = what == "slots"          ? r.layouts.value("D1").size()
+                               : what == "display sets" ? r.layouts.size()
+                               : what == "note"         ? r.note->size()
+                               : what == "links"        ? r.links->size()
+                               : what == "files"        ? r.files->size()
+                               : what == "browsers"     ? r.tabs->size()
+                                                        : r.tabs->value("org.example.browser").size();
+        QCOMPARE(kept, std::min(count, count - (phrase.isEmpty() ? 0 : 1)));
     }
 
     void importRefuses_data() {

@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,12 +69,14 @@ private slots:
         QCOMPARE(s.dictionary("m")->value("k").toInt(), 1);
     }
 
-    // Damaged twice within a second: each copy is kept under a name of its own
-    // and the settings stay writable.
+    // Damaged within a second: each copy is kept under a name of its own and
+    // the settings stay writable. A block given twice would be read half (the
+    // parser keeps the last) and the first erased at the next save.
     void damagedFileIsKeptAside() {
         QTemporaryDir dir;
         const QString path = dir.filePath("settings.json");
-        const QList<QByteArray> damage{"{ not json", "[1, 2"};
+        const QByteArray twice = R"({"values": {"a": {"bool": true}}, "values": {"b": {"bool": true}}, "version": 1})";
+        const QList<QByteArray> damage{"{ not json", "[1, 2", twice};
         for (const QByteArray &bytes : damage) {
             {
                 QFile f(path);
@@ -83,6 +86,7 @@ private slots:
             Settings s(path);
             QVERIFY(s.loadProblem().contains("kept as"));
             s.set("after", true);
+            s.flush();
             QVERIFY(s.saveProblem().isEmpty());
             QVERIFY(Settings(path).boolValue("after").value_or(false));
         }
@@ -95,7 +99,7 @@ private slots:
             kept << QString::fromUtf8(f.readAll());
         }
         kept.sort();
-        QCOMPARE(kept, QStringList({"[1, 2", "{ not json"}));
+        QCOMPARE(kept, QStringList({"[1, 2", "{ not json", QString::fromUtf8(twice)}));
     }
 
     // An entry this version cannot read is reported and written back as it stands.
@@ -120,10 +124,12 @@ private slots:
         QVERIFY(!s.value("odd"));
         QCOMPARE(s.boolValue("good"), std::optional<bool>(true));
         s.set("other", qint64(1));
+        s.flush();
         QVERIFY(s.saveProblem().isEmpty());
         QCOMPARE(storedValues(path).value("odd"), raw);
         // Setting the key anew replaces it.
         s.set("odd", true);
+        s.flush();
         QCOMPARE(Settings(path).boolValue("odd"), std::optional<bool>(true));
     }
 
@@ -150,6 +156,7 @@ private slots:
         QVERIFY(!s.loadProblem().isEmpty());
         QCOMPARE(s.boolValue("a"), std::optional<bool>(true));
         s.set("a", false);
+        s.flush();
         QVERIFY(!s.saveProblem().isEmpty());
         QCOMPARE(readFile(path), newer);
     }
@@ -169,6 +176,7 @@ private slots:
         QVERIFY(QFile::link(target, link));
         Settings s(link);
         s.set("b", true);
+        s.flush();
         QVERIFY(s.saveProblem().isEmpty());
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).symLinkTarget(), target);
@@ -197,11 +205,61 @@ private slots:
         Settings s(path);
         QVERIFY2(s.loadProblem().contains("settings.json"), qPrintable(s.loadProblem()));
         s.set("a", true);
+        s.flush();
         const QFileInfo after(path);
         QCOMPARE(after.isSymLink(), before.isSymLink());
         QCOMPARE(after.isFile(), false);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  QStringList{"settings.json"});
+    }
+
+    // Changes are written together once they stop for a moment, and a value set
+    // to what it already is writes nothing.
+    void writesAreCoalesced() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        Settings s(path);
+        s.set("a", qint64(1));
+        s.flush();
+        const QByteArray first = readFile(path);
+        const int written = s.writeCount();
+
+        s.set("a", qint64(1));
+        s.remove("never there");
+        s.flush();
+        QCOMPARE(s.writeCount(), written);
+
+        for (qint64 i = 0; i < 50; ++i)
+            s.set(QStringLiteral("k%1").arg(i % 5), i);
+        QCOMPARE(readFile(path), first); // nothing yet: more may come
+        QTRY_COMPARE(s.writeCount(), written + 1);
+        QTest::qWait(2 * Settings::quietMs);
+        QCOMPARE(s.writeCount(), written + 1);
+        QCOMPARE(Settings(path).intValue("k4"), std::optional<qint64>(49));
+    }
+
+    // Two running copies on one file: each writes the keys it changed over
+    // what the other wrote, and takes in the other's keys as they land.
+    void twoCopiesKeepEachOthersKeys() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        writeFile(path, R"({"values": {"shared": {"int": "0"}}, "version": 1})");
+        Settings one(path);
+        Settings two(path);
+        QSignalSpy told(&two, &Settings::changed);
+        one.set("mine", true);
+        one.set("shared", qint64(1));
+        two.set("yours", true);
+        one.flush();
+        two.flush();
+        const Settings stored(path);
+        QCOMPARE(stored.boolValue("mine"), std::optional<bool>(true));
+        QCOMPARE(stored.boolValue("yours"), std::optional<bool>(true));
+        QCOMPARE(stored.intValue("shared"), std::optional<qint64>(1));
+        QTRY_COMPARE(two.boolValue("mine"), std::optional<bool>(true));
+        QTRY_COMPARE(two.intValue("shared"), std::optional<qint64>(1));
+        QVERIFY(told.contains(QVariantList{"mine"}));
+        QTRY_COMPARE(one.boolValue("yours"), std::optional<bool>(true));
     }
 
     void systemDomainsAreSeparate() {
