@@ -88,7 +88,7 @@ void Idle(benchmark::State &state) {
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, quint32(title.size()), title.constData());
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
         // xterm's: minimum and base size, and steps of one character cell.
-        const quint32 normal[18] = {16 | 32 | 256 | 512, 0, 0, 0, 0, 25, 17, 0, 0, 6, 13, 0, 0, 0, 0, 19, 4, 0};
+        const quint32 normal[18] = {16 | 64 | 256, 0, 0, 0, 0, 25, 17, 0, 0, 6, 13, 0, 0, 0, 0, 19, 4, 0};
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
                             normal);
         const quint32 hints[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
@@ -98,6 +98,22 @@ void Idle(benchmark::State &state) {
         if (i % 100 == 99) free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     }
     xcb_flush(c);
+    // Managed: all of them in the window manager's client list (at most a minute).
+    const xcb_atom_t clientList = internAtom(c, "_NET_CLIENT_LIST");
+    QElapsedTimer managing;
+    managing.start();
+    for (;;) {
+        xcb_get_property_reply_t *r = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, screen->root, clientList, XCB_ATOM_WINDOW, 0, quint32(count) + 64), nullptr);
+        const int managed = r ? xcb_get_property_value_length(r) / 4 : 0;
+        free(r);
+        if (managed >= count || managing.elapsed() > 60000) break;
+        // openbox can sleep with map requests already read; an event on the root wakes it.
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, internAtom(c, "TW_BENCH_NUDGE"), XCB_ATOM_CARDINAL,
+                            32, 1, &pid);
+        xcb_flush(c);
+        QThread::msleep(200);
+    }
 
     QTemporaryDir home;
     QProcess app;
