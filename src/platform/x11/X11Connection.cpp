@@ -589,30 +589,41 @@ void Connection::fill(const std::vector<xcb_window_t> &added) {
 }
 
 void Connection::readClientList() {
+    // The list is rewritten for every window that comes or goes: with
+    // thousands of clients, anything but hashed look-ups costs seconds.
     const std::vector<quint32> now = cardinals(root_, ewmh_._NET_CLIENT_LIST, XCB_ATOM_WINDOW, 4096);
+    const QSet<xcb_window_t> listed(now.begin(), now.end());
     std::vector<xcb_window_t> removed;
     for (xcb_window_t w : clients_)
-        if (std::find(now.begin(), now.end(), w) == now.end()) removed.push_back(w);
+        if (!listed.contains(w)) removed.push_back(w);
     std::vector<xcb_window_t> added;
+    QSet<xcb_window_t> seen;
     for (xcb_window_t w : now)
-        if (!info_.contains(w) && std::find(added.begin(), added.end(), w) == added.end()) added.push_back(w);
+        if (!info_.contains(w) && !seen.contains(w)) {
+            seen.insert(w);
+            added.push_back(w);
+        }
 
     bool struts = false;
+    const QSet<xcb_window_t> gone(removed.begin(), removed.end());
+    std::erase_if(stacking_, [&](xcb_window_t w) { return gone.contains(w); });
     for (xcb_window_t w : removed) {
         const ClientInfo info = info_.take(w);
         churn_.remove(w);
         clientOfParent_.remove(info.parent);
         struts = struts || !info.strut.empty();
         std::erase(clients_, w);
-        std::erase(stacking_, w);
         emit clientRemoved(w, info.pid);
     }
     if (!added.empty()) fill(added);
     // Windows destroyed before the list caught up are not listed again.
     clients_.clear();
+    seen.clear();
     for (xcb_window_t w : now)
-        if (info_.contains(w) && std::find(clients_.begin(), clients_.end(), w) == clients_.end())
+        if (info_.contains(w) && !seen.contains(w)) {
+            seen.insert(w);
             clients_.push_back(w);
+        }
     for (xcb_window_t w : added) {
         const ClientInfo *info = client(w);
         if (!info) continue;
