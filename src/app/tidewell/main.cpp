@@ -19,24 +19,26 @@ namespace {
 // SIGTERM and SIGINT end the loop, so everything is taken down in order; the
 // handler only writes a byte, which the loop reads. Taking down talks to the
 // X server, which may not answer (stopped): the main thread then waits inside
-// xcb and the loop no longer turns. Every quitCheck seconds after the signal
-// the loop must have turned, else the process ends as it stands; a slow quit
-// that keeps turning gets quitLimit seconds in all.
-constexpr unsigned quitCheck = 2, quitLimit = 30;
+// xcb and the loop no longer turns. Once the loop has not turned in
+// quitStill checks a second apart, the process ends as it stands; a slow
+// quit that keeps turning gets quitLimit seconds in all.
+constexpr int quitStill = 3, quitLimit = 30;
 int signalPipe[2] = {-1, -1};
-volatile std::sig_atomic_t loopTurns = 0, turnsSeen = 0, quitWaited = 0;
+volatile std::sig_atomic_t loopTurns = 0, turnsSeen = 0, quitWaited = 0, quitMissed = 0;
 void onSignal(int) {
     const char b = 1;
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &b, 1);
     turnsSeen = loopTurns;
     quitWaited = 0;
-    ::alarm(quitCheck);
+    quitMissed = 0;
+    ::alarm(1);
 }
 void onQuitCheck(int) {
-    quitWaited = quitWaited + std::sig_atomic_t(quitCheck);
-    if (loopTurns != turnsSeen && unsigned(quitWaited) < quitLimit) {
-        turnsSeen = loopTurns;
-        ::alarm(quitCheck);
+    quitWaited = quitWaited + 1;
+    quitMissed = loopTurns != turnsSeen ? 0 : quitMissed + 1;
+    turnsSeen = loopTurns;
+    if (quitMissed < quitStill && quitWaited < quitLimit) {
+        ::alarm(1);
         return;
     }
     static const char line[] = "tidewell: Quitting stopped: the X display does not answer\n";

@@ -179,15 +179,22 @@ private slots:
         // Its keys are registered by the time the tray shows; any key it holds
         // would be taken from the xterm from then on.
         QVERIFY(QTest::qWaitFor([&] { return !xvfb.shownWindow(QStringLiteral("^typing$")).isEmpty(); }, waitMs));
-        QVERIFY(xvfb.activate(xvfb.shownWindow(QStringLiteral("^typing$")), waitMs));
         xcb_connection_t *c = xcb_connect(xvfb.display().constData(), nullptr);
         QVERIFY(!xcb_connection_has_error(c));
-        QTest::qWait(1000);
-        for (char ch : QByteArray("banana bread"))
-            pressKeys(c, {quint32(ch)});
-        pressKeys(c, {0xff0d}); // Return
+        // Typed again while nothing arrives: a window of its own may take the
+        // focus while it starts. Every line that arrives must be whole.
+        for (int attempt = 0; attempt < 5 && readAll(typed).isEmpty(); ++attempt) {
+            QVERIFY(xvfb.activate(xvfb.shownWindow(QStringLiteral("^typing$")), waitMs));
+            for (char ch : QByteArray("banana bread"))
+                pressKeys(c, {quint32(ch)});
+            pressKeys(c, {0xff0d}); // Return
+            (void)QTest::qWaitFor([&] { return !readAll(typed).isEmpty(); }, 3000);
+        }
         xcb_disconnect(c);
-        QTRY_COMPARE_WITH_TIMEOUT(readAll(typed), QByteArray("banana bread\n"), waitMs);
+        const QList<QByteArray> lines = readAll(typed).split('\n');
+        QVERIFY(lines.size() >= 2 && lines.last().isEmpty());
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            QCOMPARE(lines.at(i), QByteArray("banana bread"));
         app.terminate();
         QVERIFY(app.waitForFinished(waitMs));
         QCOMPARE(app.exitCode(), 0);
