@@ -1,6 +1,7 @@
 #include "X11Host.h"
 
 #include "engine/Accessibility.h"
+#include "input/Controls.h"
 #include "model/SceneLibrary.h"
 #include "schedule/ScheduledSwitches.h"
 #include "strip/StripTiler.h"
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace tw {
@@ -47,6 +49,7 @@ bool X11Host::start(const Options &options, QString *problem) {
         return false;
     }
     options_ = options;
+    connect(&desk_->connection(), &x11::Connection::broken, this, [this] { displayLost(); });
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(appData);
@@ -90,6 +93,7 @@ bool X11Host::start(const Options &options, QString *problem) {
     if (edgeTiling) report(QStringLiteral("The desktop tiles windows dragged to screen edges; snapping leaves them"));
 
     app_ = std::make_unique<TidewellApp>(platform_, log_.get());
+    if (!app_->controls().loadProblem().isEmpty()) report(app_->controls().loadProblem());
     linuxExtras_ = std::make_unique<linux_desk::LinuxExtras>(platform_.workspace, platform_.displays, options.display);
     extras_ = std::make_unique<DeskExtras>(platform_, linuxExtras_->services());
     app_->setExtras(extras_.get());
@@ -165,6 +169,16 @@ void X11Host::shutDown() {
     shutDown_ = true;
     report(QStringLiteral("Quitting"));
     app_->shutDown([this] { desk_->connection().stopEvents(); });
+}
+
+void X11Host::displayLost() {
+    const QString display = desk_ ? QString::fromLocal8Bit(desk_->connection().displayName()) : QString();
+    if (log_)
+        report(QStringLiteral("Lost the connection to the X display %1; quitting").arg(display));
+    else
+        std::fprintf(stderr, "tidewell: Lost the connection to the X display %s; quitting\n", qPrintable(display));
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 void X11Host::report(const QString &line) {

@@ -43,6 +43,10 @@ public:
     bool start(const Options &options, QString *problem);
     // Releases the desk and lets the work in flight end.
     void shutDown();
+    // The X server went or closed the connection: says so in one line and
+    // ends the process with status 1 at once. Nothing can be released on a
+    // dead display, and taking down what draws on it (GL) would crash.
+    [[noreturn]] void displayLost();
 
     TidewellApp *app() const { return app_.get(); }
 

@@ -4,6 +4,7 @@
 #include "engine/HotKeyRegistry.h"
 #include "input/KeyboardWorld.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace tw {
@@ -16,6 +17,15 @@ Controls::Controls(const Platform &platform, HotKeyRegistry &registry, QObject *
     switchOnAppFocus_ = settings.boolValue(switchOnAppFocusKey).value_or(false);
     prefix_ =
         fromRaw<ShortcutPrefix>(settings.text(prefixKey).value_or(QString())).value_or(ShortcutPrefix::controlOption);
+    QStringList setAside;
+    for (ShortcutAction action : allShortcutActions())
+        if (auto it = shortcuts_.setAside.constFind(toRaw(action)); it != shortcuts_.setAside.constEnd())
+            setAside << QStringLiteral("%1 (%2)").arg(
+                QCoreApplication::translate("Tidewell", shortcutTitle(action).toUtf8().constData()), label(*it));
+    if (!setAside.isEmpty())
+        loadProblem_ = tr("Shortcuts without Control, Alt or Super are not used and are kept in the settings file as "
+                          "they are: %1.")
+                           .arg(setAside.join(QStringLiteral(", ")));
     refreshRivals();
     if (platform_.workspace) {
         connect(platform_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid) {
@@ -96,7 +106,8 @@ void Controls::saveShortcuts(const ShortcutSet &set) {
 
 void Controls::setPrefix(ShortcutPrefix prefix) {
     if (prefix == prefix_) return;
-    saveShortcuts(ShortcutSet{ShortcutSet::changePrefix(prefix_, prefix, shortcuts_)});
+    ShortcutSet moved{ShortcutSet::changePrefix(prefix_, prefix, shortcuts_), shortcuts_.setAside};
+    saveShortcuts(moved);
     prefix_ = prefix;
     platform_.settings->set(prefixKey, toRaw(prefix));
     emit prefixChanged();

@@ -55,6 +55,9 @@ public:
     const QStringList &rivals() const { return rivals_; }
     ShortcutPrefix prefix() const { return prefix_; }
     std::optional<ShortcutAction> lastFired() const { return lastFired_; }
+    // Empty, or which stored keys were set aside for want of Control, Alt or
+    // Super (read once, when the controller was made).
+    QString loadProblem() const { return loadProblem_; }
 
     // Registers every action's current key under its id (only toggleTidewell
     // while paused, none while recording). Does nothing but tell onPause
@@ -102,6 +105,7 @@ private:
     QStringList rivals_;
     ShortcutPrefix prefix_ = ShortcutPrefix::controlOption;
     std::optional<ShortcutAction> lastFired_;
+    QString loadProblem_;
 };
 
 } // namespace tw

@@ -219,7 +219,10 @@ std::optional<Shortcut> ShortcutSet::shortcut(ShortcutAction action) const {
     return std::nullopt;
 }
 
+bool hasCommandModifier(const Shortcut &shortcut) { return shortcut.modifiers & (control | option | cmd); }
+
 void ShortcutSet::assign(std::optional<Shortcut> s, ShortcutAction action) {
+    setAside.remove(toRaw(action));
     if (s) {
         for (ShortcutAction other : allShortcutActions())
             if (other != action && shortcut(other) == s) changed.insert(toRaw(other), std::nullopt);
@@ -269,12 +272,14 @@ ShortcutSet::Changes ShortcutSet::changePrefix(ShortcutPrefix from, ShortcutPref
 QByteArray ShortcutSet::toJson() const {
     QJsonObject entries;
     for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
-        if (!*it) {
+        const auto aside = setAside.constFind(it.key());
+        const std::optional<Shortcut> key = aside != setAside.constEnd() ? std::optional(*aside) : *it;
+        if (!key) {
             entries.insert(it.key(), QJsonValue::Null);
             continue;
         }
-        entries.insert(it.key(), QJsonObject{{QStringLiteral("keyCode"), (*it)->keyCode},
-                                             {QStringLiteral("modifiers"), (*it)->modifiers}});
+        entries.insert(it.key(), QJsonObject{{QStringLiteral("keyCode"), key->keyCode},
+                                             {QStringLiteral("modifiers"), key->modifiers}});
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("changed"), entries}}).toJson(QJsonDocument::Compact);
 }
@@ -297,7 +302,13 @@ std::optional<ShortcutSet> ShortcutSet::fromJson(const QByteArray &data) {
         const auto code = wholeNumber(key.value(QStringLiteral("keyCode")), maxKeyCode);
         const auto modifiers = wholeNumber(key.value(QStringLiteral("modifiers")), maxModifiers);
         if (!code || !modifiers) continue;
-        set.changed.insert(it.key(), Shortcut{*code, *modifiers});
+        const Shortcut stored{*code, *modifiers};
+        if (!hasCommandModifier(stored)) {
+            set.setAside.insert(it.key(), stored);
+            set.changed.insert(it.key(), std::nullopt);
+            continue;
+        }
+        set.changed.insert(it.key(), stored);
     }
     return set;
 }

@@ -51,6 +51,8 @@ QString label(const Shortcut &shortcut);
 // registered.
 constexpr qint64 maxKeyCode = 127;
 constexpr qint64 maxModifiers = 0xFFFF;
+// Control, Option (Alt) or Command (Super): a global key needs one of them.
+bool hasCommandModifier(const Shortcut &shortcut);
 // A JSON number that is a whole number within [0, max]; booleans, text and
 // fractions are not.
 std::optional<qint64> wholeNumber(const QJsonValue &value, qint64 max);
@@ -58,9 +60,14 @@ std::optional<qint64> wholeNumber(const QJsonValue &value, qint64 max);
 // The user's changes from the default bindings, nothing else. An entry with
 // no value means explicitly unassigned; an action without an entry has its
 // default binding. Keys naming no action are kept and ignored.
+// A stored key without Control, Alt or Super would take a plain key from
+// every application: it is set aside (its action holds no key) and written
+// back as it was read, until the action is given another key.
 struct ShortcutSet {
     using Changes = QMap<QString, std::optional<Shortcut>>;
+    using SetAside = QMap<QString, Shortcut>;
     Changes changed;
+    SetAside setAside = {}; // each also in `changed`, without a key
 
     friend bool operator==(const ShortcutSet &, const ShortcutSet &) = default;
 
@@ -75,7 +82,8 @@ struct ShortcutSet {
     // {"changed":{"undo":null,"stash":{"keyCode":14,"modifiers":6144}}}
     QByteArray toJson() const;
     // None when the data is not an object with a "changed" object. Inside it,
-    // each entry is read on its own: a malformed one is dropped, the others kept.
+    // each entry is read on its own: a malformed one is dropped, the others
+    // kept; one without Control, Alt or Super is set aside.
     static std::optional<ShortcutSet> fromJson(const QByteArray &data);
 };
 

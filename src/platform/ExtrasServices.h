@@ -19,8 +19,9 @@ struct ProcessRun {
     bool started = false;
     bool timedOut = false; // killed at its time limit
     int exitCode = -1;
-    QByteArray output; // standard output, read in full
-    QString error;     // why it did not start or did not finish
+    QByteArray output;        // standard output: its beginning and end when it was long
+    QString error;            // why it did not start or did not finish
+    qint64 outputLeftOut = 0; // bytes of output between its beginning and end that were not kept
 
     bool succeeded() const { return started && !timedOut && exitCode == 0; }
     // The output as UTF-8 (invalid sequences replaced), white space trimmed at both ends.

@@ -274,6 +274,32 @@ private slots:
         QVERIFY(!rig.registered().contains(hotKeyId(A::cheatSheet)));
     }
 
+    // Stored keys without Control, Alt or Super hold nothing on the desk; the
+    // load problem names them, and they stay stored through other changes.
+    void keysWithoutCommandModifierAreSetAside() {
+        Rig rig;
+        const QByteArray stored(
+            R"({"changed":{"undo":{"keyCode":0,"modifiers":0},"stash":{"keyCode":49,"modifiers":0},)"
+            R"("focus":{"keyCode":36,"modifiers":512},"bigger":{"keyCode":1,"modifiers":0}}})");
+        rig.settings().set(Controls::shortcutsKey, stored);
+        rig.make();
+        rig.controls->apply();
+        for (const auto &[keyCode, modifiers] : rig.registered())
+            QVERIFY2(modifiers & (control | option | cmd), qPrintable(QString::number(keyCode)));
+        for (A a : {A::undo, A::stash, A::focus, A::bigger})
+            QVERIFY(!rig.registered().contains(hotKeyId(a)));
+        const QString problem = rig.controls->loadProblem();
+        for (const char *named : {"Undo Layout (A)", "(Space)", "(⇧↩)", "(S)"})
+            QVERIFY2(problem.contains(QString::fromUtf8(named)), qPrintable(problem));
+
+        rig.controls->setShortcut(Shortcut{3, control | option | cmd}, A::cheatSheet);
+        rig.controls->setPrefix(ShortcutPrefix::optionCommand);
+        const auto kept = ShortcutSet::fromJson(rig.settings().data(Controls::shortcutsKey).value_or(QByteArray()));
+        QVERIFY(kept);
+        QCOMPARE(kept->setAside, ShortcutSet::fromJson(stored)->setAside);
+        QVERIFY(!rig.registered().contains(hotKeyId(A::undo)));
+    }
+
     // One bad stored entry costs only itself, now and at the next change.
     void malformedStoredEntryKeepsTheOthers() {
         Rig rig;

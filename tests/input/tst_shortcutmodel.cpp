@@ -4,6 +4,8 @@
 #include "input/KeyboardWorld.h"
 #include "input/ShortcutModel.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace tw;
@@ -231,8 +233,19 @@ private slots:
                           R"("scene6":{"keyCode":14,"modifiers":65536},)"
                           R"("scene7":{"keyCode":14,"modifiers":4294973440},)"
                           R"("scene8":{"keyCode":127,"modifiers":65535},)"
-                          R"("scene9":{"keyCode":0,"modifiers":0}}})")
-            << true << Changes{{"scene8", key(127, 65535)}, {"scene9", key(0, 0)}};
+                          R"("scene9":{"keyCode":0,"modifiers":4096}}})")
+            << true << Changes{{"scene8", key(127, 65535)}, {"scene9", key(0, 4096)}};
+        // A key without Control, Alt or Super would be taken from every
+        // application: its action holds none, and the stored value stays.
+        QTest::newRow("keys without Control, Alt or Super set aside")
+            << QByteArray(R"({"changed":{"scene1":{"keyCode":0,"modifiers":0},"scene2":{"keyCode":49,"modifiers":0},)"
+                          R"("scene3":{"keyCode":36,"modifiers":512},"undo":{"keyCode":1,"modifiers":0},)"
+                          R"("scene4":{"keyCode":1,"modifiers":2048},"scene5":{"keyCode":1,"modifiers":256},)"
+                          R"("scene6":{"keyCode":1,"modifiers":4608}}})")
+            << true << Changes{{"scene1", std::nullopt},           {"scene2", std::nullopt},
+                               {"scene3", std::nullopt},           {"undo", std::nullopt},
+                               {"scene4", key(1, option)},         {"scene5", key(1, cmd)},
+                               {"scene6", key(1, control | shift)}};
     }
     void storedForm() {
         QFETCH(QByteArray, json);
@@ -243,6 +256,27 @@ private slots:
         if (!set) return;
         QCOMPARE(set->changed, changed);
         QCOMPARE(ShortcutSet::fromJson(set->toJson()), set);
+        // Written back, every entry read is there as it was.
+        const QJsonObject read = QJsonDocument::fromJson(json).object().value("changed").toObject();
+        const QJsonObject written = QJsonDocument::fromJson(set->toJson()).object().value("changed").toObject();
+        for (const QString &name : changed.keys())
+            QCOMPARE(written.value(name), read.value(name));
+    }
+
+    // Giving a set-aside action a key ends the setting aside; other changes keep it.
+    void setAsideUntilAssigned() {
+        auto set = ShortcutSet::fromJson(
+            R"({"changed":{"undo":{"keyCode":0,"modifiers":0},"focus":{"keyCode":49,"modifiers":512}}})");
+        QVERIFY(set);
+        QCOMPARE(set->shortcut(A::undo), std::nullopt);
+        QCOMPARE(set->shortcut(A::focus), std::nullopt);
+        set->assign(key(3, control | option), A::stash);
+        set->assign(key(4, control | option), A::undo);
+        QCOMPARE(set->shortcut(A::undo), key(4, control | option));
+        const auto back = ShortcutSet::fromJson(set->toJson());
+        QVERIFY(back);
+        QCOMPARE(back->setAside, (ShortcutSet::SetAside{{"focus", key(49, shift)}}));
+        QCOMPARE(back->shortcut(A::undo), key(4, control | option));
     }
 
     void suggestions_data() {

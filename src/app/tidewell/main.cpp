@@ -5,9 +5,11 @@
 #include "engine/DiagnosticsLog.h"
 #include "onboarding/LanguageChoice.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <csignal>
 #include <cstdio>
@@ -17,11 +19,49 @@
 namespace {
 
 // SIGTERM and SIGINT end the loop, so everything is taken down in order; the
-// handler only writes a byte, which the loop reads.
+// handler only writes a byte, which the loop reads. Taking down talks to the
+// X server, which may not answer (stopped): the main thread then waits inside
+// xcb and the loop no longer turns. Once the loop has not turned in
+// quitStill checks a second apart, the process ends as it stands; a slow
+// quit that keeps turning gets quitLimit seconds in all.
+constexpr int quitStill = 3, quitLimit = 30;
 int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t loopTurns = 0, turnsSeen = 0, quitWaited = 0, quitMissed = 0;
 void onSignal(int) {
     const char b = 1;
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &b, 1);
+    turnsSeen = loopTurns;
+    quitWaited = 0;
+    quitMissed = 0;
+    ::alarm(1);
+}
+void onQuitCheck(int) {
+    quitWaited = quitWaited + 1;
+    quitMissed = loopTurns != turnsSeen ? 0 : quitMissed + 1;
+    turnsSeen = loopTurns;
+    if (quitMissed < quitStill && quitWaited < quitLimit) {
+        ::alarm(1);
+        return;
+    }
+    static const char line[] = "tidewell: Quitting stopped: the X display does not answer\n";
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line, sizeof line - 1);
+    ::_exit(1);
+}
+
+// Qt ends the process with exit(1) when its own X connection breaks, which
+// runs the GL driver's teardown against the dead display. The host ends it
+// first, with its one line.
+tw::X11Host *runningHost = nullptr;
+QtMessageHandler qtHandler = nullptr;
+void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke"))) {
+        if (runningHost && QThread::currentThread() == QCoreApplication::instance()->thread())
+            runningHost->displayLost();
+        static const char line[] = "tidewell: Lost the connection to the X display; quitting\n";
+        [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line, sizeof line - 1);
+        ::_exit(1);
+    }
+    if (qtHandler) qtHandler(type, context, message);
 }
 
 int fail(const QString &message) {
@@ -59,6 +99,7 @@ int main(int argc, char **argv) {
     qputenv("DISPLAY", *display);
     // Overlay panels are drawn by Qt, which has to be on the X display managed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    qtHandler = qInstallMessageHandler(onQtMessage);
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     // A QApplication: the tray icon is a widget where the desk has no
@@ -78,6 +119,9 @@ int main(int argc, char **argv) {
             [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], &b, 1);
             QCoreApplication::quit();
         });
+        if (auto *dispatcher = QAbstractEventDispatcher::instance())
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &app, [] { loopTurns = loopTurns + 1; });
+        std::signal(SIGALRM, onQuitCheck);
         std::signal(SIGTERM, onSignal);
         std::signal(SIGINT, onSignal);
     }
@@ -106,7 +150,11 @@ int main(int argc, char **argv) {
     {
         tw::X11Host tidewell;
         QString problem;
-        if (!tidewell.start({*display, args.autoTile, desk.windowManager, args.strip}, &problem)) return fail(problem);
+        runningHost = &tidewell;
+        if (!tidewell.start({*display, args.autoTile, desk.windowManager, args.strip}, &problem)) {
+            runningHost = nullptr;
+            return fail(problem);
+        }
         if (tidewell.app()->log()) tidewell.app()->log()->logDiagnostic(renderer);
         tw::EntryPoints entry(*tidewell.app(), copy);
         entry.start(args.items);
@@ -116,6 +164,7 @@ int main(int argc, char **argv) {
         tidewell.shutDown();
         // The loop no longer runs: windows closed in its last turns still wait there to be deleted.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runningHost = nullptr;
     }
     // And what the hosts handed over as they went.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,6 +5,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <xcb/randr.h>
 #include <xcb/res.h>
@@ -20,6 +21,14 @@ namespace tw::x11 {
 namespace {
 
 constexpr quint32 iconicState = 3;
+
+// A window that changes its properties faster than this many reads a second
+// is read at most churnInterval apart for the rest of that second.
+constexpr int churnReads = 20;
+constexpr int churnInterval = 250; // ms
+constexpr int eventsPerDrain = 2000;
+
+quint64 propKey(xcb_window_t w, int prop) { return (quint64(w) << 8) | quint64(prop); }
 
 } // namespace
 
@@ -84,6 +93,13 @@ Connection::Connection(const QByteArray &displayName, QObject *parent) : QObject
     readStacking();
     readActive();
 
+    sinceStart_.start();
+    churnTimer_ = new QTimer(this);
+    churnTimer_->setSingleShot(true);
+    churnTimer_->setInterval(churnInterval);
+    connect(churnTimer_, &QTimer::timeout, this, [this] {
+        if (!stopped_ && isValid()) readChangedProperties(true);
+    });
     notifier_ = new QSocketNotifier(xcb_get_file_descriptor(c_), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { drain(false); });
     // Replies read while answering a request leave events queued inside xcb
@@ -157,10 +173,19 @@ void Connection::drain(bool queuedOnly) {
     if (stopped_) return;
     if (!isValid()) {
         if (notifier_) notifier_->setEnabled(false);
+        if (c_ && screen_ && !brokenTold_) {
+            brokenTold_ = true;
+            emit broken();
+        }
         return;
     }
     xcb_flush(c_);
-    for (;;) {
+    for (int handled = 0;; ++handled) {
+        // A flood of events is taken in slices, so the loop turns between them.
+        if (handled == eventsPerDrain) {
+            postDrain();
+            break;
+        }
         xcb_generic_event_t *e = queuedOnly ? xcb_poll_for_queued_event(c_) : xcb_poll_for_event(c_);
         if (!e) {
             // What handling the events sent may have taken more in while it waited to write.
@@ -171,6 +196,9 @@ void Connection::drain(bool queuedOnly) {
         Reply<xcb_generic_event_t> owned(e);
         handle(e);
     }
+    // One batch of reads, whatever the churn; what comes in meanwhile waits
+    // for the next turn.
+    readChangedProperties(false);
 }
 
 void Connection::handle(const xcb_generic_event_t *e) {
@@ -190,7 +218,8 @@ void Connection::handle(const xcb_generic_event_t *e) {
             else if (p->atom == ewmh_._NET_CURRENT_DESKTOP)
                 readCurrentDesktop();
         } else if (info_.contains(p->window)) {
-            if (auto it = propByAtom_.constFind(p->atom); it != propByAtom_.constEnd()) reread(p->window, *it);
+            if (auto it = propByAtom_.constFind(p->atom); it != propByAtom_.constEnd())
+                changedProps_.insert(propKey(p->window, *it));
         }
         break;
     }
@@ -234,6 +263,7 @@ void Connection::handle(const xcb_generic_event_t *e) {
             const bool strut = !it->strut.empty();
             clientOfParent_.remove(it->parent);
             info_.erase(it);
+            churn_.remove(ev->window);
             std::erase(clients_, ev->window);
             std::erase(stacking_, ev->window);
             if (active_ == ev->window) active_ = XCB_NONE;
@@ -394,21 +424,64 @@ void Connection::apply(ClientInfo &info, int prop, const xcb_get_property_reply_
     }
 }
 
-// One property of one client changed: read it again and tell what it changes.
-void Connection::reread(xcb_window_t w, int prop) {
-    const PropSpec &spec = props_[prop];
-    Reply<xcb_get_property_reply_t> r(
-        xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, spec.atom, spec.type, 0, spec.longs), nullptr));
+// The properties clients changed since the last read: asked all at once, so
+// a drain costs one round trip however many changes it saw, then told what
+// they change. deferredToo also reads what churning windows left waiting.
+void Connection::readChangedProperties(bool deferredToo) {
+    if (deferredToo) {
+        changedProps_.unite(deferredProps_);
+        deferredProps_.clear();
+    }
+    if (changedProps_.isEmpty()) return;
+    const qint64 now = sinceStart_.elapsed();
+    struct Asked {
+        xcb_window_t window;
+        int prop;
+        xcb_get_property_cookie_t cookie;
+    };
+    std::vector<Asked> asked;
+    QSet<xcb_window_t> counted;
+    for (quint64 key : std::as_const(changedProps_)) {
+        const auto w = xcb_window_t(key >> 8);
+        const int prop = int(key & 0xff);
+        if (!info_.contains(w)) continue;
+        Churn &churn = churn_[w];
+        if (now - churn.since >= 1000) churn = {now, 0};
+        if (!deferredToo && churn.reads >= churnReads) {
+            deferredProps_.insert(key);
+            continue;
+        }
+        if (!counted.contains(w)) {
+            counted.insert(w);
+            ++churn.reads;
+        }
+        const PropSpec &spec = props_[prop];
+        asked.push_back({w, prop, xcb_get_property(c_, 0, w, spec.atom, spec.type, 0, spec.longs)});
+    }
+    changedProps_.clear();
+    if (!deferredProps_.isEmpty() && !churnTimer_->isActive()) churnTimer_->start();
+    if (asked.empty()) return;
+    std::vector<Reply<xcb_get_property_reply_t>> replies;
+    replies.reserve(asked.size());
+    for (const Asked &a : asked)
+        replies.emplace_back(xcb_get_property_reply(c_, a.cookie, nullptr));
     scheduleDrain();
-    auto it = info_.find(w); // the reply may have come with events that ended the client
-    if (it == info_.end()) return;
-    const bool wasHidden = it->hidden;
-    const std::vector<quint32> oldStrut = it->strut;
-    apply(*it, prop, r.get());
-    derive(*it, ewmh_);
-    if (prop == extents) placeFrame(w, *it);
-    if (it->hidden != wasHidden) emit clientHiddenChanged(w, it->pid, it->hidden);
-    if (it->strut != oldStrut) emit workAreaChanged();
+    for (size_t i = 0; i < asked.size(); ++i) {
+        const xcb_window_t w = asked[i].window;
+        const int prop = asked[i].prop;
+        auto it = info_.find(w); // the replies may have come with events that ended the client
+        if (it == info_.end()) continue;
+        const bool wasHidden = it->hidden;
+        const std::vector<quint32> oldStrut = it->strut;
+        apply(*it, prop, replies[i].get());
+        derive(*it, ewmh_);
+        if (prop == extents) placeFrame(w, *it);
+        // A handler may have ended the client.
+        it = info_.find(w);
+        if (it == info_.end()) continue;
+        if (it->hidden != wasHidden) emit clientHiddenChanged(w, it->pid, it->hidden);
+        if (it->strut != oldStrut) emit workAreaChanged();
+    }
 }
 
 // Everything about newly listed clients, asked all at once: one round trip
@@ -512,29 +585,41 @@ void Connection::fill(const std::vector<xcb_window_t> &added) {
 }
 
 void Connection::readClientList() {
+    // The list is rewritten for every window that comes or goes: with
+    // thousands of clients, anything but hashed look-ups costs seconds.
     const std::vector<quint32> now = cardinals(root_, ewmh_._NET_CLIENT_LIST, XCB_ATOM_WINDOW, 4096);
+    const QSet<xcb_window_t> listed(now.begin(), now.end());
     std::vector<xcb_window_t> removed;
     for (xcb_window_t w : clients_)
-        if (std::find(now.begin(), now.end(), w) == now.end()) removed.push_back(w);
+        if (!listed.contains(w)) removed.push_back(w);
     std::vector<xcb_window_t> added;
+    QSet<xcb_window_t> seen;
     for (xcb_window_t w : now)
-        if (!info_.contains(w) && std::find(added.begin(), added.end(), w) == added.end()) added.push_back(w);
+        if (!info_.contains(w) && !seen.contains(w)) {
+            seen.insert(w);
+            added.push_back(w);
+        }
 
     bool struts = false;
+    const QSet<xcb_window_t> gone(removed.begin(), removed.end());
+    std::erase_if(stacking_, [&](xcb_window_t w) { return gone.contains(w); });
     for (xcb_window_t w : removed) {
         const ClientInfo info = info_.take(w);
+        churn_.remove(w);
         clientOfParent_.remove(info.parent);
         struts = struts || !info.strut.empty();
         std::erase(clients_, w);
-        std::erase(stacking_, w);
         emit clientRemoved(w, info.pid);
     }
     if (!added.empty()) fill(added);
     // Windows destroyed before the list caught up are not listed again.
     clients_.clear();
+    seen.clear();
     for (xcb_window_t w : now)
-        if (info_.contains(w) && std::find(clients_.begin(), clients_.end(), w) == clients_.end())
+        if (info_.contains(w) && !seen.contains(w)) {
+            seen.insert(w);
             clients_.push_back(w);
+        }
     for (xcb_window_t w : added) {
         const ClientInfo *info = client(w);
         if (!info) continue;

@@ -4,12 +4,14 @@
 #include "platform/WindowElements.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +23,7 @@
 #include <xcb/xcb_ewmh.h>
 
 class QSocketNotifier;
+class QTimer;
 
 namespace tw::x11 {
 
@@ -167,6 +170,8 @@ signals:
     void workAreaChanged();
     // Every event, after the desk's own handling.
     void event(const xcb_generic_event_t *event);
+    // The connection broke (the server went, or it closed ours); told once.
+    void broken();
 
 private:
     // The client properties the cache keeps.
@@ -203,7 +208,7 @@ private:
     void readCurrentDesktop();
     void fill(const std::vector<xcb_window_t> &added);
     void apply(ClientInfo &info, int prop, const xcb_get_property_reply_t *reply);
-    void reread(xcb_window_t w, int prop);
+    void readChangedProperties(bool deferredToo);
     void configured(const xcb_configure_notify_event_t *ev);
     void placeFrame(xcb_window_t w, ClientInfo &info);
     void positionInFrame(ClientInfo &info);
@@ -227,6 +232,18 @@ private:
     bool drainPosted_ = false;
     void postDrain();
     bool stopped_ = false;
+    bool brokenTold_ = false;
+    // Property changes of clients seen in one drain, read together at its end
+    // (window << 8 | property). A window read in more than churnReads drains
+    // within a second has its further changes read on churnTimer_ only.
+    QSet<quint64> changedProps_, deferredProps_;
+    struct Churn {
+        qint64 since = 0;
+        int reads = 0;
+    };
+    QHash<xcb_window_t, Churn> churn_;
+    QElapsedTimer sinceStart_;
+    QTimer *churnTimer_ = nullptr;
     quint64 roundTrips_ = 0;
     QSocketNotifier *notifier_ = nullptr;
     QHash<QByteArray, xcb_atom_t> atoms_;

@@ -130,6 +130,15 @@ bool started(QProcess &p, const QString &program, const QStringList &args, QStri
     return true;
 }
 
+// Running and not only waiting to be reaped (an orphan's parent may be slow to).
+bool running(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close > 0 && text.size() > close + 2 && text.at(close + 2) != 'Z';
+}
+
 void stop(QProcess &p) {
     if (p.state() == QProcess::NotRunning) return;
     p.terminate();
@@ -210,6 +219,7 @@ private slots:
     void runnerAgainstStandIns_data();
     void runnerAgainstStandIns();
     void runnerKillsAChildAtItsLimit();
+    void runnerEndsAFloodingGroupAtItsLimit();
     void playlistReachesAPlayerOnAPrivateBus();
     void soundServerDefaultsReadAndChanged();
     void wallpaperDrawnOnTheRootWindow();
@@ -272,11 +282,14 @@ void TestLinuxExtras::runnerAgainstStandIns() {
 
 void TestLinuxExtras::runnerKillsAChildAtItsLimit() {
     ProcessRunner runner;
-    // Large output is read whole while the child runs.
-    const QString big = standIn(QStringLiteral("big"), "head -c 5000000 /dev/zero\n");
+    // Large output keeps its beginning and its end.
+    const QString big = standIn(QStringLiteral("big"), "seq 1 1000000\n");
     const ProcessRun large = runTask(runner.run(big, {}, 20s));
     QVERIFY(large.succeeded());
-    QCOMPARE(large.output.size(), 5000000);
+    QVERIFY(large.output.startsWith("1\n2\n3\n"));
+    QVERIFY(large.output.endsWith("\n999999\n1000000\n"));
+    QCOMPARE(large.output.size(), ProcessRunner::keptHead + ProcessRunner::keptTail);
+    QCOMPARE(large.outputLeftOut, 6888896 - large.output.size()); // seq's 6,888,896 bytes
 
     const QString pidFile = scratch_.filePath(QStringLiteral("pid"));
     const QString hung = standIn(QStringLiteral("hung"), "echo $$ > \"$1\"\nexec sleep 60\n");
@@ -293,6 +306,36 @@ void TestLinuxExtras::runnerKillsAChildAtItsLimit() {
     const ProcessRun missing = runTask(runner.run(scratch_.filePath("no-such-program"), {}, 1s));
     QVERIFY(!missing.started);
     QVERIFY(!missing.error.isEmpty());
+}
+
+// A child that floods its output and leaves children that ignore SIGTERM:
+// what is kept stays small, and the whole group is gone when the run ends.
+void TestLinuxExtras::runnerEndsAFloodingGroupAtItsLimit() {
+    ProcessRunner runner;
+    const QString pids = scratch_.filePath(QStringLiteral("group"));
+    const QString flood = standIn(QStringLiteral("flood"), "for i in 1 2 3; do\n"
+                                                           "  sh -c 'trap \"\" TERM; exec sleep 60' &\n"
+                                                           "  echo $! >> \"$1\"\n"
+                                                           "done\n"
+                                                           "echo $$ >> \"$1\"\n"
+                                                           "trap '' TERM\n"
+                                                           "exec yes flood\n");
+    const ProcessRun run = runTask(runner.run(flood, {pids}, 1500ms));
+    QVERIFY(run.started);
+    QVERIFY(run.timedOut);
+    QVERIFY(run.output.size() <= ProcessRunner::keptHead + ProcessRunner::keptTail);
+    QVERIFY(run.output.startsWith("flood\nflood\n"));
+    QVERIFY(run.outputLeftOut > 0);
+    QFile f(pids);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QList<pid_t> group;
+    for (const QByteArray &line : lines)
+        if (line.toInt() > 0) group << pid_t(line.toInt());
+    QCOMPARE(group.size(), 4);
+    // SIGKILL has been sent to the group; the kernel ends its members at once.
+    for (pid_t pid : group)
+        QTRY_VERIFY2_WITH_TIMEOUT(!running(pid), qPrintable(QString::number(pid)), 2000);
 }
 
 void TestLinuxExtras::playlistReachesAPlayerOnAPrivateBus() {

@@ -7,10 +7,61 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
+#include <xcb/res.h>
+
 using namespace tw;
 
 namespace {
 constexpr int waitMs = 20000;
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The resource bases of the display's clients that the server knows as pid's, in connection order.
+std::vector<quint32> clientsOf(const QByteArray &display, Pid pid) {
+    std::vector<quint32> out;
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return out;
+    }
+    xcb_res_query_clients_reply_t *clients = xcb_res_query_clients_reply(c, xcb_res_query_clients(c), nullptr);
+    std::vector<quint32> bases;
+    if (clients)
+        for (auto it = xcb_res_query_clients_clients_iterator(clients); it.rem; xcb_res_client_next(&it))
+            bases.push_back(it.data->resource_base);
+    free(clients);
+    for (quint32 base : bases) {
+        xcb_res_client_id_spec_t spec{base, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+        xcb_res_query_client_ids_reply_t *ids =
+            xcb_res_query_client_ids_reply(c, xcb_res_query_client_ids(c, 1, &spec), nullptr);
+        if (ids)
+            for (auto it = xcb_res_query_client_ids_ids_iterator(ids); it.rem; xcb_res_client_id_value_next(&it))
+                if (it.data->length >= 4 && Pid(*xcb_res_client_id_value_value(it.data)) == pid) out.push_back(base);
+        free(ids);
+    }
+    xcb_disconnect(c);
+    return out;
+}
+
+// A top-level window the client of this resource base made; none when it has none.
+xcb_window_t windowOf(xcb_connection_t *c, quint32 base) {
+    const quint32 mask = xcb_get_setup(c)->resource_id_mask;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    xcb_window_t found = XCB_NONE;
+    if (tree) {
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
+            if ((children[i] & ~mask) == base) found = children[i];
+    }
+    free(tree);
+    return found;
+}
 } // namespace
 
 class TestX11App : public QObject {
@@ -101,6 +152,144 @@ private slots:
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0); // a leak or sanitizer report would make it non-zero
         QVERIFY(QFile::exists(home_.filePath(QStringLiteral("config/Tidewell/settings.json"))));
+    }
+
+    // Stored keys without Control, Alt or Super ("a", Space, Shift+Return,
+    // "s") are grabbed from no one: typed into an xterm they arrive as typed,
+    // and the load problem names them.
+    void storedKeysWithoutModifierAreNotGrabbed() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        QTemporaryDir home;
+        const QString settings = home.filePath(QStringLiteral("config/Tidewell/settings.json"));
+        QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+        const QByteArray keys(R"({"changed":{"undo":{"keyCode":0,"modifiers":0},"stash":{"keyCode":49,"modifiers":0},)"
+                              R"("focus":{"keyCode":36,"modifiers":512},"bigger":{"keyCode":1,"modifiers":0}}})");
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"values": {"onboarded": {"bool": true}, "arranged": {"bool": true}, "shortcuts": {"data": ")" +
+                   keys.toBase64() + R"("}}, "version": 1})");
+        file.close();
+
+        const QString typed = home.filePath(QStringLiteral("typed"));
+        xvfb.launch(QStringLiteral("xterm"),
+                    {"-T", "typing", "-e", "sh", "-c", QStringLiteral("cat > '%1'").arg(typed)});
+        QProcess app;
+        app.setProcessEnvironment(tidewellEnvironment(home.path(), xvfb.display()));
+        app.start(QStringLiteral(TIDEWELL_EXECUTABLE),
+                  {QStringLiteral("--display"), QString::fromLatin1(xvfb.display())});
+        QVERIFY(app.waitForStarted(5000));
+        QByteArray said;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                said += app.readAllStandardError();
+                return said.contains("Shortcuts without Control, Alt or Super");
+            },
+            waitMs));
+        const QString problem = QString::fromUtf8(said);
+        for (const char *named : {"Undo Layout (A)", "(Space)", "(⇧↩)", "(S)"})
+            QVERIFY2(problem.contains(QString::fromUtf8(named)), qPrintable(problem));
+        // Its keys are registered by the time the tray shows; any key it holds
+        // would be taken from the xterm from then on.
+        QVERIFY(QTest::qWaitFor([&] { return !xvfb.shownWindow(QStringLiteral("^typing$")).isEmpty(); }, waitMs));
+        xcb_connection_t *c = xcb_connect(xvfb.display().constData(), nullptr);
+        QVERIFY(!xcb_connection_has_error(c));
+        // Typed again while nothing arrives: a window of its own may take the
+        // focus while it starts. Every line that arrives must be whole.
+        for (int attempt = 0; attempt < 5 && readAll(typed).isEmpty(); ++attempt) {
+            QVERIFY(xvfb.activate(xvfb.shownWindow(QStringLiteral("^typing$")), waitMs));
+            for (char ch : QByteArray("banana bread"))
+                pressKeys(c, {quint32(ch)});
+            pressKeys(c, {0xff0d}); // Return
+            (void)QTest::qWaitFor([&] { return !readAll(typed).isEmpty(); }, 3000);
+        }
+        xcb_disconnect(c);
+        const QList<QByteArray> lines = readAll(typed).split('\n');
+        QVERIFY(lines.size() >= 2 && lines.last().isEmpty());
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            QCOMPARE(lines.at(i), QByteArray("banana bread"));
+        app.terminate();
+        QVERIFY(app.waitForFinished(waitMs));
+        QCOMPARE(app.exitCode(), 0);
+    }
+
+    // The X server goes, closes one of its connections, or stops answering:
+    // tidewell ends within 5 s with status 1, saying so in one line.
+    void endsWhenTheDisplayGoes_data() {
+        QTest::addColumn<QString>("how");
+        for (const char *how : {"server killed", "connection closed", "server stopped"})
+            QTest::newRow(how) << QString::fromLatin1(how);
+    }
+    void endsWhenTheDisplayGoes() {
+        QFETCH(QString, how);
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        xvfb.xterm(QStringLiteral("app-1"), QStringLiteral("60x20+100+100"));
+        QTemporaryDir home;
+        QProcess app;
+        app.setProcessEnvironment(tidewellEnvironment(home.path(), xvfb.display()));
+        app.start(QStringLiteral(TIDEWELL_EXECUTABLE),
+                  {QStringLiteral("--display"), QString::fromLatin1(xvfb.display())});
+        QVERIFY(app.waitForStarted(5000));
+        // Up: it said so, and the server knows its connections.
+        std::vector<quint32> clients;
+        QByteArray said;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                said += app.readAllStandardError();
+                clients = clientsOf(xvfb.display(), Pid(app.processId()));
+                return !clients.empty() && said.contains("Started Tidewell");
+            },
+            waitMs));
+        // Start-up is over when it has said nothing for 2 s.
+        QElapsedTimer quiet;
+        quiet.start();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (const QByteArray more = app.readAllStandardError(); !more.isEmpty()) {
+                    said += more;
+                    quiet.restart();
+                }
+                return quiet.elapsed() > 2000;
+            },
+            waitMs));
+
+        const pid_t server = pid_t(xvfb.serverPid());
+        if (how == QLatin1String("server killed")) {
+            ::kill(server, SIGKILL);
+        } else if (how == QLatin1String("server stopped")) {
+            ::kill(server, SIGSTOP);
+            app.terminate();
+        } else {
+            // As xkill does, by a window: Qt's connection has them (the
+            // desk's own has none; tst_x11_desk closes one of those).
+            xcb_connection_t *c = xcb_connect(xvfb.display().constData(), nullptr);
+            xcb_window_t victim = XCB_NONE;
+            for (quint32 base : clients)
+                if (!victim) victim = windowOf(c, base);
+            QVERIFY(victim != XCB_NONE);
+            xcb_kill_client(c, victim);
+            free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // done once answered
+            xcb_disconnect(c);
+        }
+        const bool ended = app.waitForFinished(5000);
+        if (how == QLatin1String("server stopped")) ::kill(server, SIGCONT);
+        if (!ended) {
+            app.kill();
+            app.waitForFinished();
+        }
+        QVERIFY2(ended, "still running 5 s later");
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 1);
+        QStringList lines = QString::fromUtf8(app.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        // A quit asked for says what it does first, as always.
+        if (how == QLatin1String("server stopped"))
+            lines.removeIf([](const QString &line) {
+                return line.endsWith(QLatin1String(" Quitting")) || line.endsWith(QLatin1String(" Releasing the desk"));
+            });
+        QVERIFY2(lines.size() == 1 && lines.front().startsWith("tidewell: "), qPrintable(lines.join('\n')));
     }
 
     void cleanupTestCase() {

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 #include <unistd.h>
 
 #include <xcb/xcb_ewmh.h>
@@ -23,6 +25,15 @@ Q_DECLARE_METATYPE(tw::MouseEvent)
 
 namespace {
 constexpr int waitMs = 20000;
+
+// Nanoseconds a thread (this one by default) has waited for a processor (0
+// where the kernel does not say).
+qint64 runQueueWaitNs(const QString &schedstat = QStringLiteral("/proc/thread-self/schedstat")) {
+    QFile f(schedstat);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
+}
 } // namespace
 
 class TestX11Desk : public QObject {
@@ -536,6 +547,115 @@ private slots:
         QVERIFY(kinds().contains(MouseEventKind::leftDown));
         QCOMPARE(events[0][0].value<MouseEvent>().location, QPointF(123, 234));
         QVERIFY(input.idleSeconds() >= 0);
+    }
+
+    // A client changing seven properties a thousand times a second for 10 s:
+    // every loop turn stays short, the churning window is read at a bounded
+    // rate, and its last values are what the desk knows at the end.
+    void propertyChurnKeepsTheLoopTurning() {
+        OwnClient own;
+        QVERIFY(connectOwn(own));
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(own.c)).data;
+        own.window = xcb_generate_id(own.c);
+        xcb_create_window(own.c, XCB_COPY_FROM_PARENT, own.window, screen->root, 60, 60, 200, 120, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        own.set(own.window, "WM_CLASS", XCB_ATOM_STRING, 8, "churn\0Churn\0", 12);
+        xcb_map_window(own.c, own.window);
+        xcb_flush(own.c);
+        QVERIFY(waitForClient([&](xcb_window_t w) { return w == own.window; }));
+        const xcb_atom_t utf8 = own.atom("UTF8_STRING"), netName = own.atom("_NET_WM_NAME"),
+                         role = own.atom("WM_WINDOW_ROLE"), protocols = own.atom("WM_PROTOCOLS"),
+                         deleteWindow = own.atom("WM_DELETE_WINDOW");
+
+        std::atomic<bool> done = false;
+        std::thread churner([&] {
+            xcb_connection_t *c = own.c;
+            const xcb_window_t w = own.window;
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 0; clock.elapsed() < 10000; ++i) {
+                const QByteArray title = "churn-" + QByteArray::number(i);
+                const quint32 hints[9] = {1, quint32(i % 2), 0, 0, 0, 0, 0, 0, 0};
+                const quint32 normal[18] = {16 | 32, 0, 0, 0, 0, quint32(100 + i % 50), 80};
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, quint32(title.size()),
+                                    title.constData());
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                                    quint32(title.size()), title.constData());
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, role, XCB_ATOM_STRING, 8, quint32(title.size()),
+                                    title.constData());
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, 12,
+                                    i % 2 ? "churn\0Churn\0" : "churn\0Chorn\0");
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                                    18, normal);
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, protocols, XCB_ATOM_ATOM, 32, i % 2, &deleteWindow);
+                xcb_flush(c);
+                while (clock.elapsed() < i + 1 && clock.elapsed() < 10000)
+                    QThread::usleep(200);
+            }
+            const QByteArray last("churn-done");
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, quint32(last.size()), last.constData());
+            xcb_flush(c);
+            done = true;
+        });
+
+        // The loop-turn monitor: the gaps between ticks of a 10 ms timer, less
+        // the time this thread and the X server waited for a processor (a
+        // loaded machine's share).
+        const QString serverStat = QStringLiteral("/proc/%1/schedstat").arg(xvfb_.serverPid());
+        const auto waits = [&] { return runQueueWaitNs() + runQueueWaitNs(serverStat); };
+        qint64 longestMs = 0;
+        qint64 lastTick = 0, lastWait = waits();
+        QElapsedTimer wall;
+        wall.start();
+        QTimer monitor;
+        monitor.setTimerType(Qt::PreciseTimer);
+        monitor.setInterval(10);
+        QEventLoop loop;
+        QObject::connect(&monitor, &QTimer::timeout, &loop, [&] {
+            const qint64 now = wall.elapsed(), wait = waits();
+            longestMs = std::max(longestMs, now - lastTick - (wait - lastWait) / 1000000);
+            lastTick = now;
+            lastWait = wait;
+            if (done) loop.quit();
+        });
+        const quint64 roundTripsBefore = conn().roundTrips();
+        monitor.start();
+        loop.exec();
+        churner.join();
+        const quint64 roundTrips = conn().roundTrips() - roundTripsBefore;
+        QVERIFY2(longestMs < 100, qPrintable(QStringLiteral("a loop turn took %1 ms").arg(longestMs)));
+        // Read a few dozen times a second at most, not once for each of the 70,000 changes.
+        QVERIFY2(roundTrips < 1000, qPrintable(QStringLiteral("%1 round trips").arg(roundTrips)));
+        QTRY_COMPARE_WITH_TIMEOUT(conn().title(own.window), QStringLiteral("churn-done"), waitMs);
+        xcb_destroy_window(own.c, own.window);
+        xcb_flush(own.c);
+        QTRY_VERIFY_WITH_TIMEOUT(!conn().isClient(own.window), waitMs);
+        // The window manager works through the changes long after: once it
+        // answers a request, the focus it moves is not taken for a later one's.
+        QVERIFY(xvfb_.activate(QByteArray::number(two_), waitMs));
+    }
+
+    // The server closes a connection (xkill on a window of its client): the
+    // connection says so once.
+    void brokenConnectionIsToldOnce() {
+        x11::Connection other(xvfb_.display());
+        QVERIFY(other.isValid());
+        QSignalSpy broken(&other, &x11::Connection::broken);
+        const xcb_screen_t *screen = other.screen();
+        const xcb_window_t w = xcb_generate_id(other.xcb());
+        xcb_create_window(other.xcb(), XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        other.flush();
+        OwnClient own;
+        QVERIFY(connectOwn(own));
+        free(xcb_get_input_focus_reply(other.xcb(), xcb_get_input_focus(other.xcb()), nullptr));
+        xcb_kill_client(own.c, w);
+        xcb_flush(own.c);
+        QTRY_COMPARE_WITH_TIMEOUT(broken.size(), 1, waitMs);
+        QVERIFY(!other.isValid());
+        QTest::qWait(200);
+        QCOMPARE(broken.size(), 1);
     }
 };
 
