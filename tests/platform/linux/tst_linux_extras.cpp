@@ -218,6 +218,7 @@ private slots:
     void chromiumSessionTabs();
     void applicationsStartedFromTheirEntries();
     void colorSchemeThroughTheGnomeKey();
+    void colorSchemeChangeThatDoesNotTakeIsAFailure();
     void colorSchemeThroughTheSettingsPortal_data();
     void colorSchemeThroughTheSettingsPortal();
     void wallpaperThroughTheGnomeKey();
@@ -587,6 +588,42 @@ void TestLinuxExtras::colorSchemeThroughTheGnomeKey() {
     QVERIFY(!runTask(scheme.isDark()));
 }
 
+// dconf with no session bus to reach its service takes the write and keeps
+// nothing. GIO picks its backend once, so this runs the test in a child of
+// its own with dconf and no bus.
+void TestLinuxExtras::colorSchemeChangeThatDoesNotTakeIsAFailure() {
+    if (!qEnvironmentVariableIsSet("TW_TEST_DCONF_CHILD")) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TW_TEST_DCONF_CHILD", "1");
+        env.insert("GSETTINGS_BACKEND", "dconf");
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        env.insert("XDG_CONFIG_HOME", scratch_.filePath("dconf-config"));
+        env.insert("XDG_RUNTIME_DIR", scratch_.filePath("dconf-runtime"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"colorSchemeChangeThatDoesNotTakeIsAFailure"});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray out = child.readAll();
+        if (out.contains("SKIP   :")) QSKIP("dconf or GNOME's interface schema is not available");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+        return;
+    }
+    // Without the dconf module GIO keeps settings in memory, which reads as nothing here.
+    if (DeskColorScheme::gnomeScheme() == std::nullopt) QSKIP("dconf or GNOME's interface schema is not available");
+    DeskColorScheme scheme{QDBusConnection(QStringLiteral("none"))};
+    QtClock clock;
+    Platform platform;
+    platform.clock = &clock;
+    ExtrasServices services;
+    services.colorScheme = &scheme;
+    DeskExtras extras(platform, services);
+    DeskScene dark;
+    dark.appearance = DeskScene::Appearance::dark;
+    QCOMPARE(runTask(extras.applySceneSoundAndLook(dark)), QStringList{"dark mode didn't change"});
+    QCOMPARE(DeskColorScheme::gnomeScheme(), std::optional<QString>("default"));
+}
+
 void TestLinuxExtras::colorSchemeThroughTheSettingsPortal_data() {
     QTest::addColumn<bool>("portal");
     QTest::addColumn<uint>("scheme");
@@ -816,8 +853,10 @@ void TestLinuxExtras::pathsThatAreNotPlainFilesAreNeverRead() {
 int main(int argc, char **argv) {
     // The key file backend keeps GNOME's keys in a scratch folder, not the user's.
     QTemporaryDir config;
-    qputenv("GSETTINGS_BACKEND", "keyfile");
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    if (!qEnvironmentVariableIsSet("TW_TEST_DCONF_CHILD")) {
+        qputenv("GSETTINGS_BACKEND", "keyfile");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    }
     QCoreApplication app(argc, argv);
     TestLinuxExtras test;
     return QTest::qExec(&test, argc, argv);
