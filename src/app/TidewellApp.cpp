@@ -20,6 +20,7 @@
 #include "overlays/Overlays.h"
 #include "platform/Settings.h"
 #include "strip/StripTiler.h"
+#include "switching/SceneSleep.h"
 #include "switching/SceneSwitcher.h"
 #include "switching/StripTilerStrip.h"
 #include "tiling/AutoTiler.h"
@@ -456,29 +457,9 @@ void TidewellApp::autoTileTurnedOff(std::optional<QUuid> &stripOffScene) {
     if (switcher().current() == *scene && !switcher().switching()) strip().setOn(true);
 }
 
-const QStringList &TidewellApp::fileManagers() {
-    static const QStringList names{
-        QStringLiteral("com.apple.finder"),
-        QStringLiteral("org.gnome.Nautilus"),
-        QStringLiteral("nautilus"),
-        QStringLiteral("org.kde.dolphin"),
-        QStringLiteral("dolphin"),
-        QStringLiteral("thunar"),
-        QStringLiteral("Thunar"),
-        QStringLiteral("pcmanfm"),
-        QStringLiteral("pcmanfm-qt"),
-        QStringLiteral("nemo"),
-        QStringLiteral("caja"),
-        QStringLiteral("org.xfce.Thunar"),
-        QStringLiteral("spacefm"),
-        QStringLiteral("io.elementary.files"),
-    };
-    return names;
-}
-
 std::optional<DeskScene> TidewellApp::sceneForApp(const QString &bundleID, std::optional<QUuid> current,
                                                   const QList<DeskScene> &scenes) {
-    if (fileManagers().contains(bundleID)) return std::nullopt;
+    if (isFileManager(bundleID)) return std::nullopt;
     if (scenes.isEmpty()) return std::nullopt;
     for (const DeskScene &s : scenes)
         if (current && s.id == *current && s.apps.contains(bundleID)) return std::nullopt;

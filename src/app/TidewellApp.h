@@ -160,8 +160,6 @@ public:
     // active Scene lists it; else the first such Scene.
     static std::optional<DeskScene> sceneForApp(const QString &bundleID, std::optional<QUuid> current,
                                                 const QList<DeskScene> &scenes);
-    // Desktop ids and class names of file managers, beside the macOS one.
-    static const QStringList &fileManagers();
 
 private:
     void report(const QString &line);

@@ -2,8 +2,12 @@
 
 #include "ExtrasTables.h"
 #include "model/SceneLibrary.h"
+#include "platform/Files.h"
+#include "switching/AppOpening.h"
 
 #include <QFileInfo>
+
+#include <vector>
 
 namespace tw {
 
@@ -51,9 +55,7 @@ void DeskExtras::endTurn() {
 }
 
 QString DeskExtras::appName(const QString &bundleID) const {
-    const QString path = platform_.workspace ? platform_.workspace->applicationPath(bundleID) : QString();
-    if (path.isEmpty()) return bundleID;
-    return QFileInfo(path).completeBaseName();
+    return platform_.workspace ? tw::appName(*platform_.workspace, bundleID) : bundleID;
 }
 
 std::optional<QString> DeskExtras::installedEntry(const QString &bundleID) {
@@ -83,23 +85,41 @@ QCoro::Task<QStringList> DeskExtras::openSceneExtras(DeskScene scene, QStringLis
     QStringList missing;
     for (const QString &path : files)
         if (!QFileInfo::exists(path)) missing << path;
+    // Every file and link is handed over at once, side by side: a handler
+    // that is slow to answer holds back none of the others.
+    std::vector<QCoro::Task<bool>> handOvers;
+    QStringList failedNotes; // for each hand-over, its note should it fail; empty for none
     for (const QString &path : files) {
         if (missing.contains(path)) continue;
-        const QString absolute = QFileInfo(path).absoluteFilePath();
+        const QFileInfo info(path);
+        const QString absolute = info.absoluteFilePath();
+        std::optional<QByteArray> start;
+        if (info.isDir())
+            start = QByteArray();
+        else // read without blocking: a FIFO or a device named here would hold the desk
+            start = readRegularFileStart(absolute, nullptr, maxSceneFileSize, sceneFileStart);
+        if (!start) {
+            notes << info.fileName() + QLatin1String(" couldn't open");
+            continue;
+        }
         // A file from a Scene made elsewhere could run code: show it instead.
-        if (runsCodeWhenOpened(absolute))
-            co_await services_.opener->reveal(absolute);
+        if (runsCodeWhenOpened(absolute, *start))
+            handOvers.push_back(services_.opener->reveal(absolute));
         else
-            co_await services_.opener->openUrl(QUrl::fromLocalFile(absolute));
+            handOvers.push_back(services_.opener->openUrl(QUrl::fromLocalFile(absolute)));
+        failedNotes << QString();
     }
-
     for (const QString &link : scene.links.value_or(QStringList())) {
         const QUrl url(link, QUrl::StrictMode);
         if (!url.isValid() || url.scheme().isEmpty() || !isAcceptedLinkScheme(url.scheme())) continue;
         if (openedThisRun_.contains(link)) continue;
         openedThisRun_.insert(link);
-        const bool opened = co_await services_.opener->openUrl(url);
-        if (!opened) notes << link + QLatin1String(" didn't open");
+        handOvers.push_back(services_.opener->openUrl(url));
+        failedNotes << link + QLatin1String(" didn't open");
+    }
+    for (size_t i = 0; i < handOvers.size(); ++i) {
+        const bool opened = co_await std::move(handOvers[i]);
+        if (!opened && !failedNotes.at(qsizetype(i)).isEmpty()) notes << failedNotes.at(qsizetype(i));
     }
 
     if (scene.project) notes << co_await openDevProject(*scene.project);
@@ -322,7 +342,8 @@ QCoro::Task<> DeskExtras::runShortcut(QString name, Report report) {
 
 QCoro::Task<> DeskExtras::playPlaylist(QString name, Report report) {
     const bool played = co_await services_.players->playPlaylist(name);
-    if (!played) report(QLatin1String("Music couldn't play the playlist ") + quoted(name) + QLatin1String("."));
+    if (!played)
+        report(QLatin1String("The media player couldn't play the playlist ") + quoted(name) + QLatin1String("."));
 }
 
 } // namespace tw

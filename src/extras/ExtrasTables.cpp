@@ -1,6 +1,5 @@
 #include "ExtrasTables.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
@@ -20,11 +19,13 @@ std::optional<BrowserKind> browserKind(const QString &bundleID) {
         // Linux desktop entries.
         {QStringLiteral("google-chrome"), BrowserKind::chromium},
         {QStringLiteral("chromium"), BrowserKind::chromium},
+        {QStringLiteral("chromium-browser"), BrowserKind::chromium},
         {QStringLiteral("org.chromium.Chromium"), BrowserKind::chromium},
         {QStringLiteral("brave-browser"), BrowserKind::chromium},
         {QStringLiteral("com.brave.Browser"), BrowserKind::chromium},
         {QStringLiteral("microsoft-edge"), BrowserKind::chromium},
         {QStringLiteral("vivaldi-stable"), BrowserKind::chromium},
+        {QStringLiteral("opera"), BrowserKind::chromium},
         {QStringLiteral("firefox"), BrowserKind::firefox},
         {QStringLiteral("firefox-esr"), BrowserKind::firefox},
         {QStringLiteral("org.mozilla.firefox"), BrowserKind::firefox},
@@ -128,13 +129,12 @@ QString missingFilesNote(qsizetype count) {
         .arg(count == 1 ? QStringLiteral(" is") : QStringLiteral("s are"));
 }
 
-bool runsCodeWhenOpened(const QString &path) {
+bool runsCodeWhenOpened(const QString &path, const QByteArray &start) {
     const QFileInfo info(path);
     if (info.isDir()) return false;
     if (info.isExecutable()) return true;
     if (info.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0) return true;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.read(2) == "#!") return true;
+    if (start.startsWith("#!")) return true;
     static const QStringList kinds{
         QStringLiteral("application/x-executable"),
         QStringLiteral("application/x-sharedlib"),
@@ -153,7 +153,7 @@ bool runsCodeWhenOpened(const QString &path) {
         QStringLiteral("application/x-rpm"),
         QStringLiteral("application/x-flatpak"),
     };
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
+    const QMimeType type = QMimeDatabase().mimeTypeForFileNameAndData(info.fileName(), start);
     return std::any_of(kinds.begin(), kinds.end(), [&](const QString &k) { return type.inherits(k); });
 }
 

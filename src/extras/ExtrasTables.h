@@ -42,7 +42,12 @@ bool isAcceptedLinkScheme(const QString &scheme);
 // "1 file is missing", "2 files are missing".
 QString missingFilesNote(qsizetype count);
 // A file that would run code when opened: an executable, a script, a desktop
-// entry or an installer; such files are shown, never opened.
-bool runsCodeWhenOpened(const QString &path);
+// entry or an installer; such files are shown, never opened. `start` is the
+// file's first bytes, read by the caller without blocking.
+bool runsCodeWhenOpened(const QString &path, const QByteArray &start);
+// How much of a Scene's file is read to tell what it is, and the largest file
+// a Scene opens.
+inline constexpr qint64 sceneFileStart = 4096;
+inline constexpr qint64 maxSceneFileSize = qint64(512) << 20;
 
 } // namespace tw

@@ -58,6 +58,10 @@ std::optional<QString> writeFileAtomically(const QString &path, const QByteArray
 }
 
 std::optional<QByteArray> readRegularFile(const QString &path, QString *problem, qint64 limit) {
+    return readRegularFileStart(path, problem, limit, limit);
+}
+
+std::optional<QByteArray> readRegularFileStart(const QString &path, QString *problem, qint64 limit, qint64 count) {
     const auto refuse = [&](const QString &reason) -> std::optional<QByteArray> {
         if (problem) *problem = cannotRead(path, reason);
         return std::nullopt;
@@ -87,10 +91,13 @@ std::optional<QByteArray> readRegularFile(const QString &path, QString *problem,
     }
     // Read to the end, but never past the cap (the file may grow meanwhile).
     QByteArray bytes;
-    bytes.reserve(qsizetype(st.st_size));
+    const bool whole = count >= limit;
+    bytes.reserve(qsizetype(std::min<qint64>(st.st_size, count)));
     char chunk[65536];
     for (;;) {
-        const qint64 n = file.read(chunk, sizeof chunk);
+        if (!whole && bytes.size() >= count) break;
+        const qint64 ask = whole ? qint64(sizeof chunk) : std::min<qint64>(qint64(sizeof chunk), count - bytes.size());
+        const qint64 n = file.read(chunk, ask);
         if (n < 0) return refuse(file.errorString());
         if (n == 0) break;
         if (bytes.size() + n > limit) return refuse(QStringLiteral("it is larger than %1 MB").arg(limit >> 20));

@@ -25,6 +25,8 @@ inline constexpr qint64 maxReadableFileSize = qint64(64) << 20;
 // bytes. Anything else (a folder, a FIFO, a device, a larger file) is refused
 // without reading it: nothing, with a sentence in `problem`.
 std::optional<QByteArray> readRegularFile(const QString &path, QString *problem, qint64 limit = maxReadableFileSize);
+// The same checks, but only the first `count` bytes are read.
+std::optional<QByteArray> readRegularFileStart(const QString &path, QString *problem, qint64 limit, qint64 count);
 
 // The name that two members of one object share, first met in `bytes` (valid
 // JSON), if any: the parser keeps only the last of such a pair, so a document

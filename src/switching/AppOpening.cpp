@@ -1,6 +1,5 @@
 #include "AppOpening.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 namespace tw {
@@ -12,7 +11,14 @@ constexpr Millis hidePoll{50};
 constexpr int hideRounds = 20;
 } // namespace
 
-QString appFileName(const QString &path) { return QFileInfo(path).completeBaseName(); }
+QString appName(Workspace &workspace, const QString &bundleID) {
+    for (const RunningApp &app : workspace.runningApplications())
+        if (!app.terminated && app.bundleID == bundleID && app.localizedName && !app.localizedName->isEmpty())
+            return *app.localizedName;
+    for (const InstalledApp &app : workspace.installedApplications())
+        if (app.bundleID == bundleID && !app.name.isEmpty()) return app.name;
+    return bundleID;
+}
 
 std::optional<RunningApp> runningApp(Workspace &workspace, const QString &bundleID) {
     for (const RunningApp &app : workspace.runningApplications())

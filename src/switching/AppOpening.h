@@ -9,9 +9,9 @@
 
 namespace tw {
 
-// The name a note gives an application: its file's name without the
-// extension ("/usr/share/applications/xterm.desktop" is "xterm").
-QString appFileName(const QString &path);
+// The name notes and messages give an application: the Name of its desktop
+// entry as the desk lists it (running or installed), else the id itself.
+QString appName(Workspace &workspace, const QString &bundleID);
 
 // The first running application with this bundle id.
 std::optional<RunningApp> runningApp(Workspace &workspace, const QString &bundleID);

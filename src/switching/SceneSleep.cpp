@@ -10,9 +10,9 @@ namespace tw {
 
 namespace {
 
-// macOS's Finder, the usual Linux file managers by desktop-entry id, and
-// this program (desktop id and window class).
-const QSet<QString> &keptAwakeIDs() {
+// macOS's Finder and the usual Linux file managers by desktop-entry id, in
+// lower case: ids are matched ignoring case.
+const QSet<QString> &fileManagerIDs() {
     static const QSet<QString> ids{
         QStringLiteral("com.apple.finder"),
         QStringLiteral("org.gnome.nautilus"),
@@ -26,14 +26,19 @@ const QSet<QString> &keptAwakeIDs() {
         QStringLiteral("pcmanfm"),
         QStringLiteral("pcmanfm-qt"),
         QStringLiteral("spacefm"),
-        QStringLiteral("tidewell"),
+        QStringLiteral("io.elementary.files"),
     };
     return ids;
 }
 
 } // namespace
 
-bool keptAwake(const QString &bundleID) { return keptAwakeIDs().contains(bundleID.toLower()); }
+bool isFileManager(const QString &bundleID) { return fileManagerIDs().contains(bundleID.toLower()); }
+
+// This program too, by desktop id and window class.
+bool keptAwake(const QString &bundleID) {
+    return isFileManager(bundleID) || bundleID.compare(QLatin1String("tidewell"), Qt::CaseInsensitive) == 0;
+}
 
 QStringList appsToSleep(const QStringList &sceneApps, const QStringList &currentApps) {
     QStringList apps;

@@ -15,6 +15,8 @@ namespace tw {
 
 class WindowEngine;
 
+// The desk's file managers, whatever the case of their ids.
+bool isFileManager(const QString &bundleID);
 // Applications a sleeping Scene never quits: the file managers (the desk
 // needs them) and Tidewell itself.
 bool keptAwake(const QString &bundleID);

@@ -161,8 +161,9 @@ QSet<QString> SceneSwitcher::keptApps(const DeskScene &scene) {
 QCoro::Task<> SceneSwitcher::requestSwitch(DeskScene scene, std::function<void()> reportFailure,
                                            std::function<void(int)> onPlaced) {
     if (stopped_) co_return;
+    ++requests_;
     if (switching_) {
-        parkSwitch({std::move(scene), std::move(reportFailure)});
+        parkSwitch({std::move(scene), std::move(reportFailure), requests_});
         co_return;
     }
     const auto alive = alive_;
@@ -212,8 +213,10 @@ QCoro::Task<> SceneSwitcher::runQueued() {
 
     co_await p_.clock->sleep(Millis(0));
     if (!*alive) co_return;
+    // A switch or undo asked for meanwhile is newer: it wins, run or parked.
+    if (requests_ != request.sequence) co_return;
     if (switching_) {
-        parkSwitch(std::move(request));
+        nextScene_ = std::move(request);
         co_return;
     }
     // The request may have waited through edits: switch to the Scene as it is now.
@@ -308,9 +311,7 @@ QCoro::Task<> SceneSwitcher::switchTo(DeskScene scene, std::function<void(int)> 
 
     for (const QString &bundleID : std::as_const(scene.apps)) {
         if (!isExcluded(tiler_, bundleID)) continue;
-        const QString path = workspace.applicationPath(bundleID);
-        const QString name = path.isEmpty() ? bundleID : appFileName(path);
-        run.notes << name + QStringLiteral(" is set to Leave Alone, so it wasn't arranged");
+        run.notes << appName(workspace, bundleID) + QStringLiteral(" is set to Leave Alone, so it wasn't arranged");
     }
 
     if (strip_) {
@@ -332,7 +333,7 @@ QCoro::Task<> SceneSwitcher::switchTo(DeskScene scene, std::function<void(int)> 
         if (opened)
             run.launched << bundleID;
         else
-            run.notes << appFileName(path) + QStringLiteral(" didn't open");
+            run.notes << appName(workspace, bundleID) + QStringLiteral(" didn't open");
     }
     if (!run.launched.isEmpty()) {
         co_await waitForWindows(p_, engine_, run.launched, launchWait);
@@ -350,7 +351,7 @@ QCoro::Task<> SceneSwitcher::switchTo(DeskScene scene, std::function<void(int)> 
         if (opened)
             run.reopened << bundleID;
         else
-            run.notes << appFileName(app->bundlePath) + QStringLiteral(" didn't open a window");
+            run.notes << appName(workspace, bundleID) + QStringLiteral(" didn't open a window");
     }
     QStringList waitFor;
     for (const QString &bundleID : std::as_const(run.reopened))
@@ -402,6 +403,10 @@ QCoro::Task<> SceneSwitcher::switchTo(DeskScene scene, std::function<void(int)> 
     }
     co_await waitUntilShown(p_, run.snapshot.unhidden);
     if (!*alive) co_return;
+    // Laid out only once the desk has them back: a window still on its way
+    // back from minimised is not tiled, and takes no frame it is given.
+    co_await waitUntilRestored(p_, engine_, run.snapshot.unhidden);
+    if (!*alive) co_return;
     co_await keepHidden(p_, run.snapshot.hidden);
     if (!*alive) co_return;
 
@@ -410,6 +415,14 @@ QCoro::Task<> SceneSwitcher::switchTo(DeskScene scene, std::function<void(int)> 
 
 void SceneSwitcher::finish(const DeskScene &scene, const std::function<void(int)> &onPlaced,
                            const std::function<void()> &reportFailure, Run &run) {
+    // Archived or deleted while it was being switched to: the desk as it is
+    // now can still be undone, but the Scene is not made current.
+    if (!freshScene(scene)) {
+        pushSnapshot(std::move(run.snapshot));
+        endWithoutScene(scene.id);
+        log(QStringLiteral("Switched to ") + scene.name + QStringLiteral(", but it was removed meanwhile"));
+        return;
+    }
     const bool saved = scene.layout == DeskScene::LayoutKind::savedPositions;
     if (engine_) engine_->refresh();
     if (tiler_) {
@@ -502,6 +515,7 @@ QCoro::Task<> SceneSwitcher::placeLateWindows(QStringList pending, DeskScene sce
 
 QCoro::Task<> SceneSwitcher::undo(QList<DeskScene> scenes) {
     if (stopped_) co_return;
+    ++requests_;
     if (switching_) {
         undoNext_ = std::move(scenes);
         nextScene_.reset();
@@ -582,8 +596,7 @@ QCoro::Task<> SceneSwitcher::undo(QList<DeskScene> scenes) {
         if (!notes.isEmpty() && !problem) problem = notes.first();
     }
     if (snap.wallpaperLost && !problem)
-        problem = tr("Undid the layout, but a moving wallpaper can't come back. Pick it again in System Settings → "
-                     "Wallpaper.");
+        problem = tr("Undid the layout, but a moving wallpaper can't come back. Pick it again in the desk's settings.");
     setProblem(problem);
 
     setSwitching(false);
@@ -598,26 +611,31 @@ void SceneSwitcher::leave() {
     if (engine_) engine_->refresh();
     onLeaving(id);
     pushSnapshot(deskSnapshot());
+    endWithoutScene(id);
+    log(QStringLiteral("Left the Scene"));
+}
+
+void SceneSwitcher::endWithoutScene(const QUuid &stripScene) {
+    const std::optional<QUuid> left = current_;
     if (lateTask_) lateTask_->cancel();
     if (strip_) {
         if (strip_->isOn()) {
             strip_->setOn(false);
             strip_->releaseWindows();
         }
-        strip_->switchScene(id, std::nullopt);
+        strip_->switchScene(stripScene, std::nullopt);
     }
     if (tiler_) {
         tiler_->setIsOn(false);
         if (tiler_->onlyApps()) tiler_->setOnlyApps(std::nullopt);
     }
     setDeskStrip(false);
-    setPrevious(id);
+    if (left) setPrevious(left);
     setCurrent(std::nullopt);
     setProblem(std::nullopt);
     setArrangementProblem(std::nullopt);
     // The sound and look go back in the background; their notes are not shown.
     extras_->applySceneSoundAndLook(std::nullopt);
-    log(QStringLiteral("Left the Scene"));
 }
 
 void SceneSwitcher::toggleDeskStrip(bool on) {

@@ -164,6 +164,7 @@ private:
     struct Parked {
         DeskScene scene;
         std::function<void()> reportFailure;
+        quint64 sequence = 0; // the request's number
     };
 
     void setSwitching(bool on);
@@ -181,6 +182,9 @@ private:
     // The end of a switch; it never suspends, so observers see its changes together.
     void finish(const DeskScene &scene, const std::function<void(int)> &onPlaced,
                 const std::function<void()> &reportFailure, Run &run);
+    // Leaves the desk with no current Scene, as leaving does; `stripScene` is
+    // the Scene whose strip is handed back.
+    void endWithoutScene(const QUuid &stripScene);
     void setHistory(const std::function<void(LayoutHistory<Snapshot> &)> &change);
 
     Platform p_;
@@ -207,6 +211,7 @@ private:
     std::optional<QUuid> switchingTo_;
     std::optional<QList<DeskScene>> undoNext_;
     bool stopped_ = false;
+    quint64 requests_ = 0; // switch and undo requests so far
 };
 
 } // namespace tw

@@ -331,7 +331,7 @@ void TestSceneExtras::playlistNameIsAnArgument() {
     rig.run(rig.extras.playPlaylist("Say \"hi\"; rm -rf", [&](const QString &t) { got << t; }));
     rig.run(rig.extras.playPlaylist("Other", [&](const QString &t) { got << t; }));
     QCOMPARE(rig.desk.calls(), (QStringList{"playlist Say \"hi\"; rm -rf", "playlist Other"}));
-    QCOMPARE(got, QStringList{"Music couldn't play the playlist \"Other\"."});
+    QCOMPARE(got, QStringList{"The media player couldn't play the playlist \"Other\"."});
 }
 
 void TestSceneExtras::soundDevicesComeBack() {

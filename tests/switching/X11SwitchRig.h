@@ -3,12 +3,17 @@
 #include "X11EngineRig.h"
 #include "model/DisplayModel.h"
 #include "model/SceneLibrary.h"
+#include "strip/StripTiler.h"
 #include "switching/SceneSwitcher.h"
+#include "switching/StripTilerStrip.h"
 #include "tiling/AutoTiler.h"
 
-// The switcher on an X11 desk: the engine, a tiler and a Scene library of its own.
+// The switcher on an X11 desk: the engine, a tiler, the strip and a Scene
+// library of its own.
 struct X11SwitchRig : X11EngineRig {
     std::unique_ptr<tw::AutoTiler> tiler;
+    std::unique_ptr<tw::StripTiler> stripTiler;
+    std::unique_ptr<tw::StripTilerStrip> strip;
     std::unique_ptr<tw::SceneLibrary> library;
     std::unique_ptr<tw::SceneSwitcher> switcher;
 
@@ -19,11 +24,18 @@ struct X11SwitchRig : X11EngineRig {
         tiler = std::make_unique<tw::AutoTiler>(platform, log.get());
         tiler->start(engine.get());
         library = std::make_unique<tw::SceneLibrary>(folder.path());
+        stripTiler = std::make_unique<tw::StripTiler>(platform, log.get());
+        stripTiler->attach(engine.get(), tiler.get());
+        strip = std::make_unique<tw::StripTilerStrip>(stripTiler.get());
         switcher = std::make_unique<tw::SceneSwitcher>(platform, engine.get(), tiler.get(), log.get(), library.get());
+        switcher->setStrip(strip.get());
         return true;
     }
     void stop() {
         switcher.reset();
+        if (stripTiler) stripTiler->setOn(false);
+        strip.reset();
+        stripTiler.reset();
         tiler.reset();
         library.reset();
         X11EngineRig::stop();

@@ -122,6 +122,8 @@ void TestSceneSleep::appsToSleep_data() {
     QTest::newRow("Linux file managers and Tidewell stay")
         << QStringList{"org.gnome.Nautilus", "thunar", "org.kde.dolphin", "tidewell", "xterm"} << QStringList{}
         << QStringList{"xterm"};
+    QTest::newRow("file managers in any case")
+        << QStringList{"io.elementary.files", "Thunar", "ORG.XFCE.THUNAR"} << QStringList{} << QStringList{};
     QTest::newRow("repeats kept, exact text")
         << QStringList{"a", "a", "B"} << QStringList{"b"} << QStringList{"a", "a", "B"};
     QTest::newRow("empty") << QStringList{} << QStringList{"a"} << QStringList{};

@@ -3,6 +3,7 @@
 
 #include "X11SwitchRig.h"
 #include "XvfbDesk.h"
+#include "switching/AppOpening.h"
 
 #include <QCoro/QCoroTask>
 #include <QtTest>
@@ -23,6 +24,8 @@ const QList<App> sceneA{{"tw-sw-a1", {0, 0, 0.5, 0.5}, "40x10+500+400"},
                         {"tw-sw-a2", {0.5, 0, 0.5, 0.5}, "40x10+520+420"}};
 const QList<App> sceneB{{"tw-sw-b1", {0, 0.5, 0.5, 0.5}, "40x10+540+440"},
                         {"tw-sw-b2", {0.5, 0.5, 0.5, 0.5}, "40x10+560+460"}};
+// Its first window comes 12 s after its launch.
+const App lateApp{"tw-sw-late", {0.25, 0.25, 0.5, 0.5}, "40x10+600+500"};
 
 } // namespace
 
@@ -67,6 +70,18 @@ private slots:
                             .arg(a.id, cls, a.geometry)
                             .toUtf8());
         }
+        const auto write = [&](const QString &id, const QByteArray &text) {
+            QFile entry(data_.filePath("applications/" + id + ".desktop"));
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+            entry.write(text);
+        };
+        write(lateApp.id, QStringLiteral("[Desktop Entry]\nType=Application\nName=Late App\nStartupWMClass=TwLATE\n"
+                                         "Exec=sh -c \"sleep 12; exec xterm -class TwLATE -T %1 -geometry %2 -e sleep "
+                                         "600\"\n")
+                              .arg(lateApp.id, lateApp.geometry)
+                              .toUtf8());
+        write(QStringLiteral("tw-sw-broken"), "[Desktop Entry]\nType=Application\nName=Broken App\n"
+                                              "Exec=/nonexistent/tw-sw-broken\n");
         // Ours first; the window manager finds its own files further on.
         qputenv("XDG_DATA_DIRS", (data_.path() + ":/usr/share").toLocal8Bit());
 
@@ -125,6 +140,108 @@ private slots:
                                     .arg(frame.y())
                                     .arg(frame.width())
                                     .arg(frame.height())));
+        }
+    }
+
+    // Windows hidden by an earlier switch come back before the Scene is laid
+    // out: the tiler and the strip see both, side by side.
+    void hiddenWindowsAreBackBeforeTheLayout_data() {
+        QTest::addColumn<bool>("strip");
+        QTest::newRow("auto-tile") << false;
+        QTest::newRow("strip") << true;
+    }
+    void hiddenWindowsAreBackBeforeTheLayout() {
+        QFETCH(bool, strip);
+        const DeskScene a = scene("A", sceneA);
+        const DeskScene b = scene("B", sceneB);
+        DeskScene tiled = b;
+        tiled.id = QUuid::createUuid();
+        tiled.name = QStringLiteral("Tiled B");
+        tiled.layout = strip ? DeskScene::LayoutKind::strip : DeskScene::LayoutKind::autoTile;
+        rig_.library->add(tiled);
+        run(rig_.switcher->requestSwitch(b));
+        // Settled: the focus the switch's raises asked for has arrived, so the
+        // next switch does not take a late focus change for the user's.
+        QTRY_VERIFY_WITH_TIMEOUT(runningApp(*rig_.platform.workspace, sceneB[0].id)->pid ==
+                                         rig_.platform.workspace->frontmostApplication() ||
+                                     runningApp(*rig_.platform.workspace, sceneB[1].id)->pid ==
+                                         rig_.platform.workspace->frontmostApplication(),
+                                 waitMs);
+        QTest::qWait(1000);
+        run(rig_.switcher->requestSwitch(a));
+        for (const App &app : sceneB)
+            QTRY_VERIFY_WITH_TIMEOUT(windowOf(app.id)->minimized, waitMs);
+
+        run(rig_.switcher->requestSwitch(tiled));
+        QCOMPARE(rig_.switcher->current(), tiled.id);
+        const QRectF visible = WindowEngine::displays(rig_.platform).first().visible;
+        const auto sideBySide = [&](QString *why) {
+            rig_.engine->refresh();
+            const auto one = windowOf(sceneB[0].id), two = windowOf(sceneB[1].id);
+            if (!one || !two || one->minimized || two->minimized) return false;
+            const QRectF left = one->frame.x() <= two->frame.x() ? one->frame : two->frame;
+            const QRectF right = one->frame.x() <= two->frame.x() ? two->frame : one->frame;
+            *why = rectText(left) + " and " + rectText(right);
+            return left.right() <= right.left() + 2 && std::abs(left.top() - right.top()) <= 2 &&
+                   left.width() < visible.width() * 0.75 && right.width() < visible.width() * 0.75 &&
+                   visible.intersects(left) && visible.intersects(right);
+        };
+        QString why;
+        QVERIFY2(QTest::qWaitFor([&] { return sideBySide(&why); }, 5000), qPrintable(why));
+        // Back to a desk without tiling for what follows.
+        run(rig_.switcher->requestSwitch(a));
+    }
+
+    // A launched application is running from its launch: the switch does
+    // not call it unopened, and its first window, 12 s later, is placed.
+    void lateWindowOfALaunchedApplicationIsPlaced() {
+        const DeskScene late = scene("Late", {lateApp});
+        run(rig_.switcher->requestSwitch(late));
+        QCOMPARE(rig_.switcher->current(), late.id);
+        QCOMPARE(rig_.switcher->problemText(), QString());
+        QVERIFY(runningApp(*rig_.platform.workspace, lateApp.id));
+        QRectF frame;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         rig_.engine->refresh();
+                         const auto w = windowOf(lateApp.id);
+                         frame = w ? w->frame : QRectF();
+                         return w && WindowEngine::framesMatch(w->frame, target(lateApp));
+                     },
+                     40000),
+                 qPrintable(rectText(frame) + " / " + rectText(target(lateApp))));
+    }
+
+    // Notes name an application by its entry's Name.
+    void notesNameTheEntry() {
+        const DeskScene broken = scene("Broken", {App{"tw-sw-broken", {0, 0, 1, 1}, {}}});
+        run(rig_.switcher->requestSwitch(broken));
+        QCOMPARE(rig_.switcher->problemText(), QString("Switched to Broken, but Broken App didn't open."));
+    }
+
+    // A frame written and read back is the same frame: moving a window away
+    // and back, as stashing and undo do, never leaves it a pixel off.
+    void framesRoundTripToThePixel() {
+        run(rig_.switcher->requestSwitch(scene("A", sceneA)));
+        QTRY_VERIFY_WITH_TIMEOUT(!windowOf(sceneA[0].id)->minimized, waitMs);
+        rig_.engine->refresh();
+        const auto window = windowOf(sceneA[0].id);
+        QVERIFY(window);
+        QVERIFY(!window->minimized);
+        // Home is where its slot put it; away is elsewhere on the screen.
+        QVERIFY(QCoro::waitFor(rig_.engine->setFrame(*window, target(sceneA[0]))));
+        QTest::qWait(50);
+        rig_.engine->refresh();
+        const QRectF home = *rig_.engine->frame(*window);
+        const QRectF away = home.translated(home.width() / 2, 40);
+        for (int round = 0; round < 20; ++round) {
+            QVERIFY(QCoro::waitFor(rig_.engine->setFrame(*window, away)));
+            QVERIFY(QCoro::waitFor(rig_.engine->setFrame(*window, home)));
+            QTest::qWait(50);
+            rig_.engine->refresh();
+            const QRectF now = *rig_.engine->frame(*window);
+            QVERIFY2(now == home,
+                     qPrintable(QStringLiteral("round %1: %2, was %3").arg(round).arg(rectText(now), rectText(home))));
         }
     }
 };

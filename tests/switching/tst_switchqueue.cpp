@@ -111,6 +111,69 @@ private slots:
         QCOMPARE(f.switcher->current(), ran.isEmpty() ? a.id : b.id);
     }
 
+    // Between a switch's end and its parked request's turn, another switch
+    // can start and a newer request be parked: the older one never replaces it.
+    void aRequestParkedWhileTheQueueTurnsIsKept() {
+        SwitchFixture f;
+        f.installable("org.ex.Editor", {{300, 300, 500, 400}}, 1s, 1s);
+        f.app("org.ex.Term", {{50, 60, 400, 300}});
+        const DeskScene x = f.scene("X", {"org.ex.Editor"});
+        const DeskScene a = f.scene("A", {"org.ex.Term"});
+        const DeskScene b = f.scene("B", {"org.ex.Term", "org.ex.Editor"});
+        const DeskScene c = f.scene("C", {"org.ex.Editor"});
+        const auto noted = f.switcher->onSwitched;
+        f.switcher->onSwitched = [&](const DeskScene &s, std::optional<QUuid> left, bool handled) {
+            noted(s, left, handled);
+            if (s.id != x.id) return;
+            f.desk.clock().post([&] {
+                f.switcher->requestSwitch(b);
+                f.switcher->requestSwitch(c);
+            });
+        };
+        f.switcher->requestSwitch(x);
+        f.settle(200ms);
+        f.switcher->requestSwitch(a);
+        f.settle(30s);
+        QStringList names;
+        for (const QString &line : std::as_const(f.switched))
+            names << line.section(' ', 0, 0);
+        QCOMPARE(names, QStringList({"X", "B", "C"}));
+        QCOMPARE(f.switcher->current(), c.id);
+    }
+
+    // A Scene archived or deleted during its own switch is not made current:
+    // the switch ends as leaving does, and can still be undone.
+    void aSceneRemovedDuringItsSwitchIsNotCurrent_data() {
+        QTest::addColumn<bool>("archive");
+        QTest::newRow("archived") << true;
+        QTest::newRow("deleted") << false;
+    }
+    void aSceneRemovedDuringItsSwitchIsNotCurrent() {
+        QFETCH(bool, archive);
+        SwitchFixture f;
+        f.installable("org.ex.Editor", {{300, 300, 500, 400}}, 1s, 1s);
+        f.app("org.ex.Term", {{50, 60, 400, 300}});
+        const DeskScene a = f.scene("A", {"org.ex.Term"});
+        DeskScene b = f.scene("B", {"org.ex.Editor"}, {}, DeskScene::LayoutKind::autoTile);
+        f.switchTo(a);
+        f.switcher->requestSwitch(b);
+        f.settle(200ms);
+        if (archive) {
+            b.archived = true;
+            QVERIFY(f.library.update(b));
+        } else {
+            f.library.remove(b.id);
+        }
+        f.settle(30s);
+        QCOMPARE(f.switcher->current(), std::nullopt);
+        QCOMPARE(f.switcher->previous(), a.id);
+        QCOMPARE(f.switched.size(), 1);
+        QVERIFY(!f.tiler.isOn());
+        QCOMPARE(f.desk.settings()->text("currentScene"), std::nullopt);
+        QCOMPARE(f.extras.calls.last(), QString("look -"));
+        QVERIFY(f.switcher->canUndo());
+    }
+
     void undoPutsTheDeskBack() {
         SwitchFixture f;
         f.app("org.ex.Term", {{50, 60, 400, 300}});

@@ -1,12 +1,14 @@
 #include "BrowserSessions.h"
 
+#include "platform/Files.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
+#include <QMap>
+#include <QSet>
 #include <QtEndian>
 
 #include <lz4.h>
@@ -18,6 +20,7 @@ namespace {
 constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
 constexpr qint64 maxSessionBytes = 128 * 1024 * 1024;
 constexpr qsizetype maxTabs = 10000;
+constexpr qint64 maxIniBytes = 1024 * 1024;
 
 // Profile roots by desktop-entry id, under the home folder.
 QString profileRoot(const QString &bundleID) {
@@ -30,6 +33,64 @@ QString profileRoot(const QString &bundleID) {
     return roots.value(bundleID);
 }
 
+// Chromium-family profile folders by desktop-entry id, under the home folder.
+QString chromiumProfile(const QString &bundleID) {
+    static const QHash<QString, QString> roots{
+        {QStringLiteral("google-chrome"), QStringLiteral(".config/google-chrome/Default")},
+        {QStringLiteral("com.google.Chrome"), QStringLiteral(".config/google-chrome/Default")},
+        {QStringLiteral("chromium"), QStringLiteral(".config/chromium/Default")},
+        {QStringLiteral("chromium-browser"), QStringLiteral(".config/chromium/Default")},
+        {QStringLiteral("org.chromium.Chromium"), QStringLiteral(".config/chromium/Default")},
+        {QStringLiteral("brave-browser"), QStringLiteral(".config/BraveSoftware/Brave-Browser/Default")},
+        {QStringLiteral("com.brave.Browser"), QStringLiteral(".config/BraveSoftware/Brave-Browser/Default")},
+        {QStringLiteral("microsoft-edge"), QStringLiteral(".config/microsoft-edge/Default")},
+        {QStringLiteral("vivaldi-stable"), QStringLiteral(".config/vivaldi/Default")},
+        {QStringLiteral("opera"), QStringLiteral(".config/opera")},
+    };
+    return roots.value(bundleID);
+}
+
+// Reads a Chromium pickle: 32-bit fields, strings padded to 4 bytes.
+class PickleReader {
+public:
+    explicit PickleReader(QByteArrayView data) : data_(data) {}
+    std::optional<qint32> integer() {
+        if (at_ + 4 > data_.size()) return std::nullopt;
+        const qint32 v = qFromLittleEndian<qint32>(data_.data() + at_);
+        at_ += 4;
+        return v;
+    }
+    std::optional<QByteArray> string() {
+        const std::optional<qint32> length = integer();
+        if (!length || *length < 0 || *length > data_.size() - at_) return std::nullopt;
+        const QByteArray bytes = data_.sliced(at_, *length).toByteArray();
+        at_ += (*length + 3) & ~qsizetype(3);
+        return bytes;
+    }
+
+private:
+    QByteArrayView data_;
+    qsizetype at_ = 0;
+};
+
+// The groups of an INI file and their keys, as the browsers write profiles.ini.
+QMap<QString, QMap<QString, QString>> iniGroups(const QByteArray &bytes) {
+    QMap<QString, QMap<QString, QString>> groups;
+    QString group;
+    for (const QByteArray &raw : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            group = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (group.isEmpty() || eq <= 0 || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        groups[group].insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    }
+    return groups;
+}
+
 } // namespace
 
 BrowserSessions::BrowserSessions(XdgOpener &opener, QString home) : opener_(opener), home_(std::move(home)) {}
@@ -38,22 +99,21 @@ std::optional<QString> BrowserSessions::profileFolder(const QString &bundleID) c
     const QString root = profileRoot(bundleID);
     if (root.isEmpty()) return std::nullopt;
     const QDir dir(QDir(home_).filePath(root));
-    const QString ini = dir.filePath(QStringLiteral("profiles.ini"));
-    if (!QFileInfo(ini).isFile() || QFileInfo(ini).size() > 1024 * 1024) return std::nullopt;
-    QSettings settings(ini, QSettings::IniFormat);
+    const std::optional<QByteArray> ini =
+        readRegularFile(dir.filePath(QStringLiteral("profiles.ini")), nullptr, maxIniBytes);
+    if (!ini) return std::nullopt;
+    const QMap<QString, QMap<QString, QString>> groups = iniGroups(*ini);
     QString chosen;
     bool relative = true;
     // An install section names the profile in use; else the one marked default.
-    for (const QString &group : settings.childGroups()) {
-        if (group.startsWith(QLatin1String("Install")) && chosen.isEmpty())
-            chosen = settings.value(group + QStringLiteral("/Default")).toString();
-    }
+    for (auto g = groups.cbegin(); g != groups.cend() && chosen.isEmpty(); ++g)
+        if (g.key().startsWith(QLatin1String("Install"))) chosen = g->value(QStringLiteral("Default"));
     if (chosen.isEmpty())
-        for (const QString &group : settings.childGroups()) {
-            if (!group.startsWith(QLatin1String("Profile"))) continue;
-            if (settings.value(group + QStringLiteral("/Default")).toString() != QLatin1String("1")) continue;
-            chosen = settings.value(group + QStringLiteral("/Path")).toString();
-            relative = settings.value(group + QStringLiteral("/IsRelative"), 1).toString() == QLatin1String("1");
+        for (auto g = groups.cbegin(); g != groups.cend(); ++g) {
+            if (!g.key().startsWith(QLatin1String("Profile"))) continue;
+            if (g->value(QStringLiteral("Default")) != QLatin1String("1")) continue;
+            chosen = g->value(QStringLiteral("Path"));
+            relative = g->value(QStringLiteral("IsRelative"), QStringLiteral("1")) == QLatin1String("1");
         }
     if (chosen.isEmpty()) return std::nullopt;
     const QString folder = relative ? dir.filePath(chosen) : chosen;
@@ -89,12 +149,120 @@ std::optional<QStringList> BrowserSessions::sessionTabs(const QByteArray &file) 
     return tabs;
 }
 
+std::optional<QStringList> BrowserSessions::chromiumTabs(const QByteArray &file) {
+    // Command ids of the session service.
+    constexpr quint8 setTabWindow = 0, setTabIndexInWindow = 2, updateTabNavigation = 6, setSelectedNavigationIndex = 7,
+                     tabClosed = 16, windowClosed = 17;
+    if (file.size() < 8 || !file.startsWith("SNSS") || file.size() > maxFileBytes) return std::nullopt;
+    const qint32 version = qFromLittleEndian<qint32>(file.constData() + 4);
+    if (version < 1 || version > 3) return std::nullopt;
+    struct Tab {
+        qint32 window = 0;
+        qint32 index = 0;
+        qint32 selected = -1;
+        QMap<qint32, QString> pages; // by navigation index
+        qsizetype seen = 0;
+    };
+    QHash<qint32, Tab> tabs;
+    QList<qint32> windows; // in order of first mention
+    QSet<qint32> closedWindows;
+    qsizetype order = 0;
+    const auto tab = [&](qint32 id) -> Tab & {
+        auto it = tabs.find(id);
+        if (it == tabs.end()) {
+            if (tabs.size() >= maxTabs) return tabs[-1]; // a sink for the excess
+            it = tabs.insert(id, Tab{});
+            it->seen = order++;
+        }
+        return *it;
+    };
+    qsizetype at = 8;
+    while (at + 2 <= file.size()) {
+        const quint16 size = qFromLittleEndian<quint16>(file.constData() + at);
+        at += 2;
+        if (size == 0 || at + size > file.size()) return std::nullopt;
+        const quint8 id = quint8(file.at(at));
+        const QByteArrayView payload(file.constData() + at + 1, size - 1);
+        at += size;
+        const auto field = [&](int n) -> std::optional<qint32> {
+            if (payload.size() < (n + 1) * 4) return std::nullopt;
+            return qFromLittleEndian<qint32>(payload.data() + n * 4);
+        };
+        if (id == setTabWindow || id == setTabIndexInWindow || id == setSelectedNavigationIndex) {
+            const std::optional<qint32> first = field(0), second = field(1);
+            if (!first || !second) return std::nullopt;
+            if (id == setTabWindow) {
+                tab(*second).window = *first;
+                if (!windows.contains(*first)) windows << *first;
+            } else if (id == setTabIndexInWindow) {
+                tab(*first).index = *second;
+            } else {
+                tab(*first).selected = *second;
+            }
+        } else if (id == updateTabNavigation) {
+            // A pickle: its payload size, then tab id, navigation index, address.
+            PickleReader pickle(payload.size() >= 4 ? payload.sliced(4) : QByteArrayView());
+            const std::optional<qint32> tabID = pickle.integer(), index = pickle.integer();
+            const std::optional<QByteArray> url = pickle.string();
+            if (!tabID || !index || !url) return std::nullopt;
+            tab(*tabID).pages.insert(*index, QString::fromUtf8(*url));
+        } else if (id == tabClosed) {
+            if (const std::optional<qint32> closed = field(0)) tabs.remove(*closed);
+        } else if (id == windowClosed) {
+            if (const std::optional<qint32> closed = field(0)) closedWindows.insert(*closed);
+        }
+    }
+    tabs.remove(-1);
+    QList<const Tab *> open;
+    for (const Tab &t : std::as_const(tabs))
+        if (!t.pages.isEmpty() && !closedWindows.contains(t.window)) open << &t;
+    std::sort(open.begin(), open.end(), [&](const Tab *a, const Tab *b) {
+        const qsizetype wa = windows.indexOf(a->window), wb = windows.indexOf(b->window);
+        if (wa != wb) return wa < wb;
+        if (a->index != b->index) return a->index < b->index;
+        return a->seen < b->seen;
+    });
+    QStringList pages;
+    for (const Tab *t : std::as_const(open)) {
+        // The selected page, else the last one recorded.
+        const QString page = t->pages.value(t->selected, t->pages.last());
+        if (!page.isEmpty()) pages << page;
+    }
+    return pages;
+}
+
+std::optional<QString> BrowserSessions::chromiumSession(const QString &bundleID) const {
+    const QString profile = chromiumProfile(bundleID);
+    if (profile.isEmpty()) return std::nullopt;
+    const QDir sessions(QDir(home_).filePath(profile + QStringLiteral("/Sessions")));
+    // Named Session_<time>; the newest is the one in use.
+    const QStringList files = sessions.entryList({QStringLiteral("Session_*")}, QDir::Files, QDir::Name);
+    QString newest;
+    qint64 newestTime = -1;
+    for (const QString &name : files) {
+        bool ok = false;
+        const qint64 time = name.mid(8).toLongLong(&ok);
+        if (ok && time > newestTime) {
+            newestTime = time;
+            newest = name;
+        }
+    }
+    if (newest.isEmpty()) return std::nullopt;
+    return sessions.filePath(newest);
+}
+
 QCoro::Task<std::optional<QStringList>> BrowserSessions::openTabs(QString bundleID) {
+    if (const std::optional<QString> session = chromiumSession(bundleID)) {
+        const std::optional<QByteArray> file = readRegularFile(*session, nullptr, maxFileBytes);
+        if (!file) co_return std::nullopt;
+        co_return chromiumTabs(*file);
+    }
     const std::optional<QString> folder = profileFolder(bundleID);
     if (!folder) co_return std::nullopt;
-    QFile file(QDir(*folder).filePath(QStringLiteral("sessionstore-backups/recovery.jsonlz4")));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileBytes) co_return std::nullopt;
-    co_return sessionTabs(file.read(maxFileBytes + 1));
+    const std::optional<QByteArray> file = readRegularFile(
+        QDir(*folder).filePath(QStringLiteral("sessionstore-backups/recovery.jsonlz4")), nullptr, maxFileBytes);
+    if (!file) co_return std::nullopt;
+    co_return sessionTabs(*file);
 }
 
 QCoro::Task<bool> BrowserSessions::open(QString bundleID, QStringList addresses) {

@@ -6,10 +6,10 @@
 
 namespace tw::linux_desk {
 
-// Open tabs from the Firefox family's session file; pages opened by
-// launching the browser's desktop entry with the addresses as arguments.
-// Other browsers keep no session that can be read, so their tabs read as
-// nothing.
+// Open tabs from the session files of the Firefox family (recovery.jsonlz4)
+// and of the Chromium family (SNSS files in the profile's Sessions folder);
+// pages opened by launching the browser's desktop entry with the addresses as
+// arguments.
 class BrowserSessions : public BrowserTabs {
 public:
     // home: the folder the browsers keep their profiles under.
@@ -23,6 +23,12 @@ public:
     // The page addresses of a "mozLz40" session file's bytes, window by window,
     // each tab's current page; nothing when the data is damaged or too big.
     static std::optional<QStringList> sessionTabs(const QByteArray &file);
+    // The page addresses of a Chromium "SNSS" session file's bytes: the open
+    // tabs window by window, each tab's current page; nothing when the data
+    // is damaged or too big.
+    static std::optional<QStringList> chromiumTabs(const QByteArray &file);
+    // The newest session file of a Chromium-family browser, if it is one.
+    std::optional<QString> chromiumSession(const QString &bundleID) const;
 
 private:
     XdgOpener &opener_;

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QCoroDBusPendingCall>
+#include <QCoroTimer>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
@@ -20,6 +21,7 @@ namespace {
 
 const char *const schemaId = "org.gnome.desktop.interface";
 const char *const key = "color-scheme";
+constexpr int portalRounds = 10;
 
 // The interface settings, when the schema is installed, has the key and the
 // backend keeps what is written.
@@ -56,10 +58,18 @@ bool DeskColorScheme::setGnomeScheme(const QString &value) {
     bool ok = g_settings_is_writable(settings, key) && g_settings_set_string(settings, key, value.toUtf8().constData());
     g_settings_sync();
     g_object_unref(settings);
-    return ok;
+    // A backend can take a write it never stores (dconf with no session bus
+    // to its service): only the value read back counts.
+    return ok && gnomeScheme() == value;
 }
 
 QCoro::Task<bool> DeskColorScheme::isDark() {
+    const std::optional<bool> portal = co_await portalDark();
+    if (portal) co_return *portal;
+    co_return gnomeScheme().value_or(QString()) == QLatin1String("prefer-dark");
+}
+
+QCoro::Task<std::optional<bool>> DeskColorScheme::portalDark() {
     if (bus_.isConnected()) {
         QDBusMessage read = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
@@ -77,11 +87,19 @@ QCoro::Task<bool> DeskColorScheme::isDark() {
             if (ok) co_return scheme == 1; // 1 prefers dark, 2 light, 0 no preference
         }
     }
-    co_return gnomeScheme().value_or(QString()) == QLatin1String("prefer-dark");
+    co_return std::nullopt;
 }
 
 QCoro::Task<bool> DeskColorScheme::setDark(bool dark) {
-    co_return setGnomeScheme(dark ? QStringLiteral("prefer-dark") : QStringLiteral("default"));
+    if (!setGnomeScheme(dark ? QStringLiteral("prefer-dark") : QStringLiteral("default"))) co_return false;
+    // Where the desk follows the portal, the change counts once the portal
+    // tells it; it passes the key on in its own time.
+    for (int round = 0; round < portalRounds; ++round) {
+        const std::optional<bool> portal = co_await portalDark();
+        if (!portal || *portal == dark) co_return true;
+        co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+    }
+    co_return false;
 }
 
 QCoro::Task<ProcessRun> NoShortcuts::listShortcuts() {

@@ -8,7 +8,8 @@ namespace tw::linux_desk {
 
 // Reads the freedesktop appearance setting (the settings portal's
 // color-scheme), falling back to GNOME's interface key; writes GNOME's key
-// where the desk keeps it (a settings backend that stores it, not memory).
+// where the desk keeps it (a settings backend that stores it, not memory),
+// and counts a change only once it reads back, from the portal where one answers.
 class DeskColorScheme : public ColorScheme {
 public:
     explicit DeskColorScheme(QDBusConnection bus = QDBusConnection::sessionBus()) : bus_(std::move(bus)) {}
@@ -20,6 +21,9 @@ public:
     static bool setGnomeScheme(const QString &value);
 
 private:
+    // The portal's answer: nothing when no portal answers.
+    QCoro::Task<std::optional<bool>> portalDark();
+
     QDBusConnection bus_;
 };
 

@@ -5,11 +5,16 @@
 
 #include "DeskWallpaper.h"
 
-#include <QFileInfo>
+#include "platform/Files.h"
+
+#include <QBuffer>
+#include <QDir>
 #include <QPainter>
 #include <QUrl>
 
 #include <xcb/xcb.h>
+
+#include <cstring>
 
 namespace tw::linux_desk {
 
@@ -25,15 +30,15 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name) {
 }
 
 QImage loadPicture(const QString &path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxPictureBytes) return {};
-    return QImage(path);
+    const std::optional<QByteArray> bytes = readRegularFile(path, nullptr, maxPictureBytes);
+    if (!bytes) return {};
+    return QImage::fromData(*bytes);
 }
 
 } // namespace
 
-DeskWallpaper::DeskWallpaper(Displays *displays, QByteArray display, bool gnome)
-    : displays_(displays), displayName_(std::move(display)), gnome_(gnome) {}
+DeskWallpaper::DeskWallpaper(Displays *displays, QByteArray display, bool gnome, QString keepFolder)
+    : displays_(displays), displayName_(std::move(display)), gnome_(gnome), keepFolder_(std::move(keepFolder)) {}
 
 DeskWallpaper::~DeskWallpaper() {
     if (conn_) xcb_disconnect(conn_);
@@ -53,32 +58,144 @@ QStringList DeskWallpaper::displays() {
 }
 
 std::optional<DesktopPicture> DeskWallpaper::picture(const QString &display) {
-    if (set_.contains(display)) return set_.value(display);
-    return std::nullopt;
+    if (gnome_) return gnomePicture();
+    return rootPicture(display);
 }
 
 bool DeskWallpaper::setPicture(const QString &display, const DesktopPicture &picture) {
     const QImage image = loadPicture(picture.path);
     if (image.isNull()) return false;
-    const bool ok = gnome_ ? setGnome(picture.path) : paintRoot(display, image);
+    const bool ok = gnome_ ? setGnome(picture) : paintRoot(display, image);
     if (ok) set_.insert(display, picture);
     return ok;
 }
 
-bool DeskWallpaper::setGnome(const QString &path) {
+namespace {
+
+// GNOME's background settings, with whether they have the dark key.
+GSettings *backgroundSettings(bool *hasDark) {
     GSettingsSchemaSource *source = g_settings_schema_source_get_default();
     GSettingsSchema *schema =
         source ? g_settings_schema_source_lookup(source, "org.gnome.desktop.background", TRUE) : nullptr;
-    if (!schema) return false;
-    const bool hasDark = g_settings_schema_has_key(schema, "picture-uri-dark");
+    if (!schema) return nullptr;
+    *hasDark = g_settings_schema_has_key(schema, "picture-uri-dark");
     g_settings_schema_unref(schema);
-    GSettings *settings = g_settings_new("org.gnome.desktop.background");
-    const QByteArray uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toUtf8();
+    return g_settings_new("org.gnome.desktop.background");
+}
+
+QString gnomeKey(GSettings *settings, const char *key) {
+    gchar *value = g_settings_get_string(settings, key);
+    const QString text = QString::fromUtf8(value);
+    g_free(value);
+    return text;
+}
+
+const QString darkPathOption = QStringLiteral("darkPath");
+
+} // namespace
+
+std::optional<DesktopPicture> DeskWallpaper::gnomePicture() {
+    bool hasDark = false;
+    GSettings *settings = backgroundSettings(&hasDark);
+    if (!settings) return std::nullopt;
+    const QUrl light(gnomeKey(settings, "picture-uri"));
+    const QUrl dark = hasDark ? QUrl(gnomeKey(settings, "picture-uri-dark")) : light;
+    g_object_unref(settings);
+    if (!light.isLocalFile()) return std::nullopt;
+    DesktopPicture picture{light.toLocalFile(), {}};
+    if (dark.isLocalFile() && dark != light) picture.options.insert(darkPathOption, dark.toLocalFile());
+    return picture;
+}
+
+bool DeskWallpaper::setGnome(const DesktopPicture &picture) {
+    bool hasDark = false;
+    GSettings *settings = backgroundSettings(&hasDark);
+    if (!settings) return false;
+    const QString darkPath = picture.options.value(darkPathOption, picture.path).toString();
+    const QByteArray uri = QUrl::fromLocalFile(picture.path).toString(QUrl::FullyEncoded).toUtf8();
+    const QByteArray darkUri = QUrl::fromLocalFile(darkPath).toString(QUrl::FullyEncoded).toUtf8();
     bool ok = g_settings_set_string(settings, "picture-uri", uri.constData());
-    if (hasDark) ok = g_settings_set_string(settings, "picture-uri-dark", uri.constData()) && ok;
+    if (hasDark) ok = g_settings_set_string(settings, "picture-uri-dark", darkUri.constData()) && ok;
     g_settings_sync();
+    // Only what reads back was written (a backend can drop a write).
+    ok = ok && gnomeKey(settings, "picture-uri") == QString::fromUtf8(uri);
     g_object_unref(settings);
     return ok;
+}
+
+bool DeskWallpaper::connectX() {
+    if (conn_) return true;
+    conn_ = xcb_connect(displayName_.isEmpty() ? nullptr : displayName_.constData(), nullptr);
+    if (!xcb_connection_has_error(conn_)) return true;
+    xcb_disconnect(conn_);
+    conn_ = nullptr;
+    return false;
+}
+
+// The root background as a picture file: the display's part of the pixmap
+// _XROOTPMAP_ID names, kept in this program's folder. Nothing where no
+// program published its background there.
+std::optional<DesktopPicture> DeskWallpaper::rootPicture(const QString &display) {
+    if (!displays_ || !connectX()) return std::nullopt;
+    const QList<Screen> screens = displays_->screens();
+    const auto it = std::find_if(screens.begin(), screens.end(), [&](const Screen &s) { return s.uuid == display; });
+    if (it == screens.end()) return std::nullopt;
+    const xcb_setup_t *setup = xcb_get_setup(conn_);
+    xcb_screen_t *screen = xcb_setup_roots_iterator(setup).data;
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST) return std::nullopt;
+    const xcb_atom_t a = atom(conn_, "_XROOTPMAP_ID");
+    if (a == XCB_ATOM_NONE) return std::nullopt;
+    xcb_get_property_reply_t *prop =
+        xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, screen->root, a, XCB_ATOM_PIXMAP, 0, 1), nullptr);
+    xcb_pixmap_t pixmap = XCB_NONE;
+    if (prop && prop->format == 32 && xcb_get_property_value_length(prop) == 4)
+        pixmap = *static_cast<const xcb_pixmap_t *>(xcb_get_property_value(prop));
+    free(prop);
+    if (pixmap == XCB_NONE) return std::nullopt;
+    // Ours: the picture it was drawn from.
+    if (pixmap == pixmap_ && set_.contains(display)) return set_.value(display);
+    if (keepFolder_.isEmpty()) return std::nullopt;
+
+    QPointF origin(0, 0);
+    for (const Screen &s : screens) {
+        origin.setX(std::min(origin.x(), s.frame.x()));
+        origin.setY(std::min(origin.y(), s.frame.y()));
+    }
+    const QRect area = it->frame.translated(-origin).toRect();
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, pixmap), nullptr);
+    const bool fits =
+        geometry && geometry->depth == 24 && QRect(0, 0, geometry->width, geometry->height).contains(area);
+    free(geometry);
+    if (!fits || area.isEmpty()) return std::nullopt;
+    // Row bands, each within the server's request size.
+    QImage image(area.size(), QImage::Format_RGB32);
+    const int maxBytes = int(xcb_get_maximum_request_length(conn_)) * 4 - 64;
+    const int rowsPerRequest = std::max(1, maxBytes / int(image.bytesPerLine()));
+    for (int y = 0; y < area.height(); y += rowsPerRequest) {
+        const int rows = std::min(rowsPerRequest, area.height() - y);
+        xcb_get_image_reply_t *band =
+            xcb_get_image_reply(conn_,
+                                xcb_get_image(conn_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, int16_t(area.x()),
+                                              int16_t(area.y() + y), uint16_t(area.width()), uint16_t(rows), ~0u),
+                                nullptr);
+        const qsizetype need = qsizetype(image.bytesPerLine()) * rows;
+        if (!band || xcb_get_image_data_length(band) < need) {
+            free(band);
+            return std::nullopt;
+        }
+        const uint8_t *data = xcb_get_image_data(band);
+        for (int r = 0; r < rows; ++r)
+            memcpy(image.scanLine(y + r), data + qsizetype(r) * image.bytesPerLine(), size_t(image.bytesPerLine()));
+        free(band);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return std::nullopt;
+    QDir().mkpath(keepFolder_);
+    const QString path =
+        QDir(keepFolder_).filePath(QStringLiteral("desk-background-%1.png").arg(QString::number(qHash(display), 16)));
+    if (writeFileAtomically(path, png)) return std::nullopt;
+    return DesktopPicture{path, {}};
 }
 
 bool DeskWallpaper::paintRoot(const QString &display, const QImage &image) {
@@ -86,14 +203,7 @@ bool DeskWallpaper::paintRoot(const QString &display, const QImage &image) {
     const QList<Screen> screens = displays_->screens();
     const auto it = std::find_if(screens.begin(), screens.end(), [&](const Screen &s) { return s.uuid == display; });
     if (it == screens.end()) return false;
-    if (!conn_) {
-        conn_ = xcb_connect(displayName_.isEmpty() ? nullptr : displayName_.constData(), nullptr);
-        if (xcb_connection_has_error(conn_)) {
-            xcb_disconnect(conn_);
-            conn_ = nullptr;
-            return false;
-        }
-    }
+    if (!connectX()) return false;
     const xcb_setup_t *setup = xcb_get_setup(conn_);
     xcb_screen_t *screen = xcb_setup_roots_iterator(setup).data;
     // 24-bit colour in 32-bit pixels, low byte first: what QImage's RGB32 holds on this machine.

@@ -10,15 +10,18 @@ struct xcb_connection_t;
 
 namespace tw::linux_desk {
 
-// Desktop pictures per display. Under GNOME its background key (one picture
-// for every display); elsewhere the root window's background, drawn display
-// by display, with the _XROOTPMAP_ID and ESETROOT_PMAP_ID atoms set so that
-// bare window managers and compositors show it. A picture reads back only
-// when this program set it.
+// Desktop pictures per display. Under GNOME its background keys (one picture
+// for every display, light and dark); elsewhere the root window's background,
+// drawn display by display, with the _XROOTPMAP_ID and ESETROOT_PMAP_ID atoms
+// set so that bare window managers and compositors show it. The picture in
+// use reads back from where the desk keeps it: GNOME's keys, or the root
+// background's pixels, kept as a picture file of this program's own so that
+// a background someone else set can be put back.
 class DeskWallpaper : public DesktopPictures {
 public:
-    // display: the X display name; gnome: use GNOME's key instead of the root window.
-    DeskWallpaper(Displays *displays, QByteArray display, bool gnome);
+    // display: the X display name; gnome: use GNOME's key instead of the root
+    // window; keepFolder: where a root background read back is kept.
+    DeskWallpaper(Displays *displays, QByteArray display, bool gnome, QString keepFolder = {});
     ~DeskWallpaper() override;
     DeskWallpaper(const DeskWallpaper &) = delete;
     DeskWallpaper &operator=(const DeskWallpaper &) = delete;
@@ -32,11 +35,15 @@ public:
 
 private:
     bool paintRoot(const QString &display, const QImage &image);
-    bool setGnome(const QString &path);
+    bool setGnome(const DesktopPicture &picture);
+    std::optional<DesktopPicture> gnomePicture();
+    std::optional<DesktopPicture> rootPicture(const QString &display);
+    bool connectX();
 
     Displays *displays_;
     QByteArray displayName_;
     bool gnome_;
+    QString keepFolder_;
     xcb_connection_t *conn_ = nullptr;
     quint32 pixmap_ = 0;
     QImage canvas_;

@@ -1,6 +1,7 @@
 #include "LinuxExtras.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 namespace tw::linux_desk {
 
@@ -18,7 +19,10 @@ QProcessEnvironment deskEnvironment(const QByteArray &xDisplay) {
 LinuxExtras::LinuxExtras(Workspace *workspace, Displays *displays, QByteArray xDisplay)
     : runner_(deskEnvironment(xDisplay)),
       opener_(runner_, workspace, {}, QDBusConnection::sessionBus(), deskEnvironment(xDisplay)),
-      browsers_(opener_, QDir::homePath()), wallpaper_(displays, std::move(xDisplay), DeskWallpaper::onGnome()) {}
+      browsers_(opener_, QDir::homePath()),
+      wallpaper_(displays, std::move(xDisplay), DeskWallpaper::onGnome(),
+                 QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                     QStringLiteral("/desk-background")) {}
 
 ExtrasServices LinuxExtras::services() {
     return {&runner_, &players_, &shortcuts_, &sound_, &scheme_, &browsers_, &opener_, &wallpaper_};

@@ -1,14 +1,17 @@
 #include "XdgOpener.h"
 
+#include "platform/Files.h"
+
 #include <QCoroDBusPendingCall>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <limits>
 
 namespace tw::linux_desk {
 
@@ -27,10 +30,11 @@ QStringList mimeappsFiles() {
 }
 
 std::optional<QString> lookUp(const QString &file, const QString &mimeType) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > maxMimeappsBytes) return std::nullopt;
+    // Read without blocking: whatever sits at this path, a FIFO or a device, cannot hold the desk.
+    const std::optional<QByteArray> bytes = readRegularFile(file, nullptr, maxMimeappsBytes);
+    if (!bytes) return std::nullopt;
     bool inDefaults = false;
-    for (const QByteArray &raw : f.readAll().split('\n')) {
+    for (const QByteArray &raw : bytes->split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(QLatin1Char('['))) {
             inDefaults = line == QLatin1String("[Default Applications]");
@@ -57,10 +61,15 @@ XdgOpener::XdgOpener(ChildProcesses &processes, Workspace *workspace, QStringLis
 
 QCoro::Task<bool> XdgOpener::openUrl(QUrl url) {
     if (!url.isValid() || url.scheme().isEmpty()) co_return false;
+    // gio starts the handler and returns once it has it, where xdg-open on a
+    // desk it does not know waits for the handler to end.
+    const bool gio = !QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty();
+    QStringList arguments;
+    if (gio) arguments << QStringLiteral("open");
     // A scheme always leads, so the argument can never read as an option.
-    const QString program = QStringLiteral("xdg-open");
-    const QStringList arguments{url.toString(QUrl::FullyEncoded)};
-    const ProcessRun run = co_await processes_.run(program, arguments, openLimit);
+    arguments << url.toString(QUrl::FullyEncoded);
+    const ProcessRun run =
+        co_await processes_.run(gio ? QStringLiteral("gio") : QStringLiteral("xdg-open"), arguments, openLimit);
     co_return run.succeeded();
 }
 
@@ -83,7 +92,17 @@ std::optional<QString> XdgOpener::defaultFor(const QString &mimeType) {
 std::optional<QString> XdgOpener::applicationFor(const QUrl &url) {
     if (!url.isValid() || url.scheme().isEmpty()) return std::nullopt;
     if (!url.isLocalFile()) return defaultFor(QStringLiteral("x-scheme-handler/") + url.scheme().toLower());
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(url.toLocalFile());
+    const QFileInfo info(url.toLocalFile());
+    QMimeType type;
+    if (info.isDir()) {
+        type = QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory"));
+    } else {
+        // Only its start tells the type, whatever its size.
+        const std::optional<QByteArray> start =
+            readRegularFileStart(info.absoluteFilePath(), nullptr, std::numeric_limits<qint64>::max(), 4096);
+        if (!start) return std::nullopt;
+        type = QMimeDatabase().mimeTypeForFileNameAndData(info.fileName(), *start);
+    }
     if (auto id = defaultFor(type.name())) return id;
     for (const QString &parent : type.allAncestors())
         if (auto id = defaultFor(parent)) return id;

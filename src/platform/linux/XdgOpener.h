@@ -9,9 +9,9 @@
 
 namespace tw::linux_desk {
 
-// Addresses through xdg-open (run by the child-process runner), files shown
-// through the FileManager1 bus interface, and applications by their desktop
-// entries.
+// Addresses handed to their handler through gio, else xdg-open (run by the
+// child-process runner); files shown through the FileManager1 bus interface;
+// applications by their desktop entries.
 class XdgOpener : public Opener {
 public:
     XdgOpener(ChildProcesses &processes, Workspace *workspace, QStringList entryFolders = {},

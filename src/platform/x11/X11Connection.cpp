@@ -860,9 +860,10 @@ void Connection::moveResize(xcb_window_t w, std::optional<QPoint> clientRootPos,
     const QPoint p = clientRootPos.value_or(QPoint());
     const QSize s = clientSize.value_or(QSize());
     // The WM reads negative coordinates back from the two's complement.
-    xcb_ewmh_request_moveresize_window(&ewmh_, screenNumber_, w, XCB_GRAVITY_STATIC, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
-                                       xcb_ewmh_moveresize_window_opt_flags_t(flags), quint32(p.x()), quint32(p.y()),
-                                       quint32(std::max(1, s.width())), quint32(std::max(1, s.height())));
+    xcb_ewmh_request_moveresize_window(&ewmh_, screenNumber_, w, XCB_GRAVITY_NORTH_WEST,
+                                       XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, xcb_ewmh_moveresize_window_opt_flags_t(flags),
+                                       quint32(p.x()), quint32(p.y()), quint32(std::max(1, s.width())),
+                                       quint32(std::max(1, s.height())));
     flush();
 }
 

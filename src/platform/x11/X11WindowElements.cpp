@@ -212,12 +212,12 @@ AXError WindowElements::setAttribute(const AXElement &element, const QString &at
     if (attribute == ax::position) {
         const QPointF *p = std::get_if<QPointF>(&value);
         if (!p) return AXError::illegalArgument;
-        const QMargins ext = conn_.frameExtents(w);
-        // Static gravity: the WM places the client itself there, so add the frame.
-        const std::optional<QPoint> client = clientPosition(*p, conn_.origin(), ext);
-        if (!client) return AXError::illegalArgument;
+        // North-west gravity: the window manager puts the frame's top-left
+        // corner there, whatever border the client had before it was framed.
+        const std::optional<QPoint> outer = clientPosition(*p, conn_.origin(), QMargins());
+        if (!outer) return AXError::illegalArgument;
         conn_.removeMaximised(w);
-        conn_.moveResize(w, *client, std::nullopt);
+        conn_.moveResize(w, *outer, std::nullopt);
         return AXError::success;
     }
     if (attribute == ax::size) {

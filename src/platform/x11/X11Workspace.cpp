@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cerrno>
 #include <csignal>
+#include <limits>
 #include <unistd.h>
 
 namespace tw::x11 {
@@ -56,6 +58,32 @@ Workspace::Workspace(Connection &connection, DesktopEntries &entries, QObject *p
     connect(&conn_, &Connection::clientHiddenChanged, this, [this](quint32, Pid pid, bool hidden) {
         if (!hidden && hidden_.remove(pid)) emit notified(WorkspaceEvent::didUnhideApplication, pid);
     });
+    launchWatch_.setInterval(1000);
+    connect(&launchWatch_, &QTimer::timeout, this, [this] { dropEndedLaunches(); });
+}
+
+void Workspace::launched(Pid pid, const DesktopEntry &entry) {
+    if (pid <= 0 || apps_.contains(pid)) return;
+    App app;
+    app.pid = pid;
+    app.bundleID = entry.id;
+    app.name = entry.name.isEmpty() ? entry.id : entry.name;
+    app.path = entry.path;
+    app.launchDate = QDateTime::currentDateTime();
+    apps_.insert(pid, app);
+    order_.append(pid);
+    launched_.insert(pid);
+    if (!launchWatch_.isActive()) launchWatch_.start();
+    emit notified(WorkspaceEvent::didLaunchApplication, pid);
+}
+
+// A launched process that ended before it showed a window is gone. Our own
+// children only, asked with signal 0, which delivers nothing.
+void Workspace::dropEndedLaunches() {
+    const QSet<Pid> waiting = launched_;
+    for (Pid pid : waiting)
+        if (::kill(pid, 0) != 0 && errno == ESRCH) untrack(pid);
+    if (launched_.isEmpty()) launchWatch_.stop();
 }
 
 void Workspace::track(quint32 window, Pid pid) {
@@ -70,6 +98,8 @@ void Workspace::track(quint32 window, Pid pid) {
         break; // the first type is the one the window prefers
     }
     if (auto it = apps_.find(pid); it != apps_.end()) {
+        // A launched application's first window: it keeps the entry it was launched from.
+        if (launched_.remove(pid)) it->regular = regular;
         it->regular = it->regular || regular;
         return;
     }
@@ -87,12 +117,18 @@ void Workspace::track(quint32 window, Pid pid) {
         app.name = app.bundleID;
     }
     app.launchDate = (info->pidConfirmed ? processStart(pid) : std::nullopt).value_or(QDateTime::currentDateTime());
+    // Started through a launcher that did not hand over its pid: the window's
+    // process stands for the launch from now on.
+    const QSet<Pid> waiting = launched_;
+    for (Pid launch : waiting)
+        if (apps_.value(launch).bundleID == app.bundleID) untrack(launch);
     apps_.insert(pid, app);
     order_.append(pid);
     emit notified(WorkspaceEvent::didLaunchApplication, pid);
 }
 
 void Workspace::untrack(Pid pid) {
+    launched_.remove(pid);
     if (!apps_.remove(pid)) return;
     order_.removeOne(pid);
     hidden_.remove(pid);
@@ -113,7 +149,9 @@ RunningApp Workspace::toRunning(const App &app) {
     if (!app.bundleID.isEmpty()) r.bundleID = app.bundleID;
     if (!app.name.isEmpty()) r.localizedName = app.name;
     r.activationPolicy = app.regular ? ActivationPolicy::regular : ActivationPolicy::accessory;
-    r.hidden = hidden_.contains(app.pid);
+    // Hidden while asked to be, and while its windows are all still minimised:
+    // unhiding takes effect when the window manager maps them again.
+    r.hidden = hidden_.contains(app.pid) || allWindowsHidden(app.pid);
     r.launchDate = app.launchDate;
     r.bundlePath = app.path;
     return r;
@@ -167,14 +205,27 @@ bool Workspace::hide(Pid pid) {
 
 bool Workspace::unhide(Pid pid) {
     if (!apps_.contains(pid)) return false;
-    if (!hidden_.remove(pid)) return true;
-    // Bottom to top, so the stacking order comes back as it was.
+    const bool asked = hidden_.remove(pid);
+    bool restored = false;
+    // Bottom to top, so the stacking order comes back as it was. A hide
+    // still on its way to the window manager is undone too.
     for (xcb_window_t w : conn_.stacking()) {
         const ClientInfo *info = conn_.client(w);
-        if (info && info->pid == pid && info->hidden) conn_.activate(w);
+        if (info && info->pid == pid && (info->hidden || asked)) {
+            conn_.activate(w);
+            restored = true;
+        }
     }
-    emit notified(WorkspaceEvent::didUnhideApplication, pid);
+    if (asked || restored) emit notified(WorkspaceEvent::didUnhideApplication, pid);
     return true;
+}
+
+bool Workspace::allWindowsHidden(Pid pid) {
+    const QList<xcb_window_t> mine = windowsOf(pid);
+    return !mine.isEmpty() && std::all_of(mine.begin(), mine.end(), [&](xcb_window_t w) {
+        const ClientInfo *info = conn_.client(w);
+        return info && info->hidden;
+    });
 }
 
 bool Workspace::terminate(Pid pid) {
@@ -226,7 +277,12 @@ bool Workspace::start(const QString &bundleID, const QStringList &arguments, boo
         env.insert(QStringLiteral("DESKTOP_STARTUP_ID"),
                    QStringLiteral("tidewell-%1-%2_TIME0").arg(getpid()).arg(++launches_));
     process.setProcessEnvironment(env);
-    return process.startDetached();
+    qint64 pid = 0;
+    if (!process.startDetached(&pid)) return false;
+    // Running from now on, not from its first window: a slow application is
+    // waited for and placed late instead of reported as not opened.
+    if (pid > 0 && pid <= std::numeric_limits<Pid>::max()) launched(Pid(pid), *entry);
+    return true;
 }
 
 bool Workspace::openUrl(const QUrl &url) {

@@ -6,12 +6,16 @@
 
 #include <QHash>
 #include <QSet>
+#include <QTimer>
 
 namespace tw::x11 {
 
 // Running applications are the processes owning managed windows
-// (_NET_WM_PID), in the order their first window was mapped. Launch and
-// termination are seen as the first window appearing and the last going.
+// (_NET_WM_PID), in the order their first window was mapped, and the
+// applications this desk launched, from their launch on: a slow application
+// is running before its first window comes. Launch and termination are seen
+// as the launch or the first window appearing, and the last window going (or
+// a launched process ending before it showed one).
 class Workspace : public tw::Workspace {
     Q_OBJECT
 public:
@@ -44,7 +48,10 @@ private:
     bool start(const QString &bundleID, const QStringList &arguments, bool background);
     void track(quint32 window, Pid pid);
     void untrack(Pid pid);
+    void launched(Pid pid, const DesktopEntry &entry);
+    void dropEndedLaunches();
     QList<xcb_window_t> windowsOf(Pid pid);
+    bool allWindowsHidden(Pid pid);
     RunningApp toRunning(const App &app);
 
     Connection &conn_;
@@ -52,6 +59,8 @@ private:
     QList<Pid> order_;
     QHash<Pid, App> apps_;
     QSet<Pid> hidden_;
+    QSet<Pid> launched_; // started here and still without a window
+    QTimer launchWatch_;
     Pid frontmost_ = 0;
     quint64 launches_ = 0;
 };

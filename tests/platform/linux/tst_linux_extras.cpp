@@ -34,6 +34,7 @@
 #include <lz4.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 using namespace tw;
 using namespace tw::linux_desk;
@@ -224,12 +225,16 @@ private slots:
     void soundServerDefaultsReadAndChanged();
     void wallpaperDrawnOnTheRootWindow();
     void firefoxSessionTabs();
+    void chromiumSessionTabs();
     void applicationsStartedFromTheirEntries();
     void colorSchemeThroughTheGnomeKey();
+    void colorSchemeChangeThatDoesNotTakeIsAFailure();
     void colorSchemeThroughTheSettingsPortal_data();
     void colorSchemeThroughTheSettingsPortal();
     void wallpaperThroughTheGnomeKey();
     void filesAndLinksThroughXdgOpenAndTheFileManager();
+    void pathsThatAreNotPlainFilesAreNeverRead_data();
+    void pathsThatAreNotPlainFilesAreNeverRead();
 
 private:
     QString standIn(const QString &name, const QByteArray &body) {
@@ -434,6 +439,26 @@ void TestLinuxExtras::wallpaperDrawnOnTheRootWindow() {
     QByteArray props;
     QVERIFY(xvfb.run(QStringLiteral("xprop"), {"-root", "_XROOTPMAP_ID", "ESETROOT_PMAP_ID"}, &props));
     QVERIFY2(props.count("PIXMAP") == 2, props.constData());
+
+    // A background another program drew reads back, kept as a picture of our
+    // own, and is put back over one set since.
+    QTemporaryDir kept;
+    DeskWallpaper ours(&desk.displays(), xvfb.display(), false, kept.path());
+    const std::optional<DesktopPicture> before = ours.picture(uuid);
+    QVERIFY(before);
+    QVERIFY(before->path.startsWith(kept.path()));
+    QImage green(64, 64, QImage::Format_RGB32);
+    green.fill(QColor(10, 180, 20));
+    const QString greenPath = scratch_.filePath(QStringLiteral("green.png"));
+    QVERIFY(green.save(greenPath));
+    QVERIFY(ours.setPicture(uuid, {greenPath, {}}));
+    QVERIFY(xvfb.run(QStringLiteral("import"), {"-window", "root", shot}));
+    QCOMPARE(QColor(QImage(shot).pixel(100, 400)), QColor(10, 180, 20));
+    QVERIFY(ours.setPicture(uuid, *before));
+    QVERIFY(xvfb.run(QStringLiteral("import"), {"-window", "root", shot}));
+    const QImage back(shot);
+    QCOMPARE(QColor(back.pixel(100, 400)), QColor(200, 30, 30));
+    QCOMPARE(QColor(back.pixel(1180, 400)), QColor(20, 40, 210));
 }
 
 void TestLinuxExtras::firefoxSessionTabs() {
@@ -483,6 +508,75 @@ void TestLinuxExtras::firefoxSessionTabs() {
     ini.write("[Profile0]\nIsRelative=1\nPath=../../../etc\nDefault=1\n");
     ini.close();
     QCOMPARE(sessions.profileFolder(QStringLiteral("firefox")), std::nullopt);
+}
+
+namespace {
+
+// A Chromium session file as the browser writes it: "SNSS", its version,
+// then commands of a 16-bit size, an id and a payload.
+struct SnssWriter {
+    QByteArray bytes{"SNSS\x03\0\0\0", 8};
+
+    static QByteArray le(qint32 v) {
+        const qint32 x = qToLittleEndian(v);
+        return QByteArray(reinterpret_cast<const char *>(&x), 4);
+    }
+    void command(quint8 id, const QByteArray &payload) {
+        const quint16 size = qToLittleEndian(quint16(payload.size() + 1));
+        bytes.append(reinterpret_cast<const char *>(&size), 2);
+        bytes.append(char(id));
+        bytes.append(payload);
+    }
+    void pair(quint8 id, qint32 a, qint32 b) { command(id, le(a) + le(b)); }
+    void navigation(qint32 tab, qint32 index, const QByteArray &url) {
+        QByteArray body = le(tab) + le(index) + le(qint32(url.size())) + url;
+        body.append(QByteArray((4 - url.size() % 4) % 4, '\0'));
+        body += le(0) + le(0); // an empty title, an empty page state
+        command(6, le(qint32(body.size())) + body);
+    }
+};
+
+} // namespace
+
+void TestLinuxExtras::chromiumSessionTabs() {
+    SnssWriter w;
+    w.pair(0, 1, 10); // tab 10 in window 1
+    w.pair(0, 1, 11);
+    w.pair(0, 2, 12);
+    w.pair(2, 10, 1); // tab 10 is the second in its window
+    w.pair(2, 11, 0);
+    w.navigation(10, 0, "https://old.example/");
+    w.navigation(10, 1, "https://a.example/");
+    w.pair(7, 10, 1); // showing its second page
+    w.navigation(11, 0, "https://b.example/x?y=1");
+    w.navigation(12, 0, "https://in-a-closed-window.example/");
+    w.command(17, SnssWriter::le(2));
+    w.pair(0, 1, 13);
+    w.navigation(13, 0, "https://closed-tab.example/");
+    w.command(16, SnssWriter::le(13));
+    const QStringList open{"https://b.example/x?y=1", "https://a.example/"};
+    QCOMPARE(BrowserSessions::chromiumTabs(w.bytes), std::optional<QStringList>(open));
+    QCOMPARE(BrowserSessions::chromiumTabs(w.bytes.left(w.bytes.size() - 3)), std::nullopt);
+    QCOMPARE(BrowserSessions::chromiumTabs("SNSX" + w.bytes.mid(4)), std::nullopt);
+
+    // Read from the newest session file of the browser's profile.
+    QTemporaryDir home;
+    const QString sessions = home.filePath(".config/google-chrome/Default/Sessions");
+    QVERIFY(QDir().mkpath(sessions));
+    SnssWriter older;
+    older.pair(0, 1, 1);
+    older.navigation(1, 0, "https://yesterday.example/");
+    for (const auto &[name, bytes] : {std::pair{QStringLiteral("Session_13300000000000000"), w.bytes},
+                                      {QStringLiteral("Session_9300000000000000"), older.bytes}}) {
+        QFile f(sessions + "/" + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    ProcessRunner runner;
+    XdgOpener opener(runner, nullptr, {scratch_.path()});
+    BrowserSessions browsers(opener, home.path());
+    QCOMPARE(runTask(browsers.openTabs(QStringLiteral("google-chrome"))), std::optional<QStringList>(open));
+    QCOMPARE(runTask(browsers.openTabs(QStringLiteral("brave-browser"))), std::nullopt);
 }
 
 void TestLinuxExtras::applicationsStartedFromTheirEntries() {
@@ -537,6 +631,42 @@ void TestLinuxExtras::colorSchemeThroughTheGnomeKey() {
     QVERIFY(!runTask(scheme.isDark()));
 }
 
+// dconf with no session bus to reach its service takes the write and keeps
+// nothing. GIO picks its backend once, so this runs the test in a child of
+// its own with dconf and no bus.
+void TestLinuxExtras::colorSchemeChangeThatDoesNotTakeIsAFailure() {
+    if (!qEnvironmentVariableIsSet("TW_TEST_DCONF_CHILD")) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TW_TEST_DCONF_CHILD", "1");
+        env.insert("GSETTINGS_BACKEND", "dconf");
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        env.insert("XDG_CONFIG_HOME", scratch_.filePath("dconf-config"));
+        env.insert("XDG_RUNTIME_DIR", scratch_.filePath("dconf-runtime"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"colorSchemeChangeThatDoesNotTakeIsAFailure"});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray out = child.readAll();
+        if (out.contains("SKIP   :")) QSKIP("dconf or GNOME's interface schema is not available");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+        return;
+    }
+    // Without the dconf module GIO keeps settings in memory, which reads as nothing here.
+    if (DeskColorScheme::gnomeScheme() == std::nullopt) QSKIP("dconf or GNOME's interface schema is not available");
+    DeskColorScheme scheme{QDBusConnection(QStringLiteral("none"))};
+    QtClock clock;
+    Platform platform;
+    platform.clock = &clock;
+    ExtrasServices services;
+    services.colorScheme = &scheme;
+    DeskExtras extras(platform, services);
+    DeskScene dark;
+    dark.appearance = DeskScene::Appearance::dark;
+    QCOMPARE(runTask(extras.applySceneSoundAndLook(dark)), QStringList{"dark mode didn't change"});
+    QCOMPARE(DeskColorScheme::gnomeScheme(), std::optional<QString>("default"));
+}
+
 void TestLinuxExtras::colorSchemeThroughTheSettingsPortal_data() {
     QTest::addColumn<bool>("portal");
     QTest::addColumn<uint>("scheme");
@@ -585,14 +715,37 @@ void TestLinuxExtras::wallpaperThroughTheGnomeKey() {
     picture.fill(Qt::darkCyan);
     const QString path = scratch_.filePath(QStringLiteral("desk picture.png"));
     QVERIFY(picture.save(path));
+    // A picture the user chose with GNOME's own tool reads back.
+    const QString theirs = scratch_.filePath(QStringLiteral("theirs.png"));
+    QVERIFY(picture.save(theirs));
+    const QString theirsDark = scratch_.filePath(QStringLiteral("theirs-dark.png"));
+    QVERIFY(picture.save(theirsDark));
+    const bool hasDark = gsettingsHas(schema, QStringLiteral("picture-uri-dark"));
+    const auto gset = [&](const QString &key, const QString &file) {
+        QProcess p;
+        p.start(QStringLiteral("gsettings"), {"set", schema, key, QUrl::fromLocalFile(file).toString()});
+        return p.waitForFinished(10000) && p.exitCode() == 0;
+    };
+    QVERIFY(gset(QStringLiteral("picture-uri"), theirs));
+    if (hasDark) QVERIFY(gset(QStringLiteral("picture-uri-dark"), theirsDark));
+    // The key file backend sees another process's write when its file monitor fires.
+    QTRY_COMPARE(wallpaper.picture(QStringLiteral("D1")).value_or(DesktopPicture{}).path, theirs);
+    const std::optional<DesktopPicture> before = wallpaper.picture(QStringLiteral("D1"));
+    QVERIFY(before);
     QVERIFY(!wallpaper.setPicture(QStringLiteral("D1"), {scratch_.filePath("missing.png"), {}}));
     QVERIFY(wallpaper.setPicture(QStringLiteral("D1"), {path, {}}));
     QCOMPARE(wallpaper.picture(QStringLiteral("D1")), (DesktopPicture{path, {}}));
     // GNOME's own tool reads what was written, light and dark alike.
     const QString uri = "'" + QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + "'";
     QCOMPARE(gsettingsGet(schema, QStringLiteral("picture-uri")), uri);
-    if (gsettingsHas(schema, QStringLiteral("picture-uri-dark")))
-        QCOMPARE(gsettingsGet(schema, QStringLiteral("picture-uri-dark")), uri);
+    if (hasDark) QCOMPARE(gsettingsGet(schema, QStringLiteral("picture-uri-dark")), uri);
+    // Undo puts theirs back, light and dark.
+    QVERIFY(wallpaper.setPicture(QStringLiteral("D1"), *before));
+    QCOMPARE(gsettingsGet(schema, QStringLiteral("picture-uri")),
+             "'" + QUrl::fromLocalFile(theirs).toString(QUrl::FullyEncoded) + "'");
+    if (hasDark)
+        QCOMPARE(gsettingsGet(schema, QStringLiteral("picture-uri-dark")),
+                 "'" + QUrl::fromLocalFile(theirsDark).toString(QUrl::FullyEncoded) + "'");
 }
 
 void TestLinuxExtras::filesAndLinksThroughXdgOpenAndTheFileManager() {
@@ -608,19 +761,26 @@ void TestLinuxExtras::filesAndLinksThroughXdgOpenAndTheFileManager() {
     QVERIFY(managerBus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
 
     // The desk's default handlers: a recorder for text files and mail
-    // addresses; web addresses have none.
+    // addresses, a browser that keeps running for web addresses; "message:"
+    // addresses have none.
     QTemporaryDir root;
     const QString log = root.filePath(QStringLiteral("opened.log"));
     const QString recorder = standIn(QStringLiteral("opened"), "printf '%s\\n' \"$*\" >> \"$OPENED\"\n");
+    const QString browser =
+        standIn(QStringLiteral("browser"), "echo $$ > \"$OPENED.pid\"\nprintf 'browser %s\\n' \"$*\" >> \"$OPENED\"\n"
+                                           "exec sleep 60\n");
     const QString refuse = standIn(QStringLiteral("refuse"), "printf 'refused %s\\n' \"$*\" >> \"$OPENED\"\nexit 1\n");
     QVERIFY(QDir().mkpath(root.filePath("data/applications")) && QDir().mkpath(root.filePath("config")));
-    QFile entry(root.filePath("data/applications/tw-opened.desktop"));
-    QVERIFY(entry.open(QIODevice::WriteOnly));
-    entry.write(("[Desktop Entry]\nType=Application\nName=Opened\nExec=" + recorder + " %u\n").toUtf8());
-    entry.close();
+    for (const auto &[id, exec] :
+         {std::pair{QStringLiteral("tw-opened"), recorder}, {QStringLiteral("tw-browser"), browser}}) {
+        QFile entry(root.filePath("data/applications/" + id + ".desktop"));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write(("[Desktop Entry]\nType=Application\nName=" + id + "\nExec=" + exec + " %u\n").toUtf8());
+    }
     QFile mimeapps(root.filePath("config/mimeapps.list"));
     QVERIFY(mimeapps.open(QIODevice::WriteOnly));
-    mimeapps.write("[Default Applications]\nx-scheme-handler/mailto=tw-opened.desktop\ntext/plain=tw-opened.desktop\n");
+    mimeapps.write("[Default Applications]\nx-scheme-handler/mailto=tw-opened.desktop\ntext/plain=tw-opened.desktop\n"
+                   "x-scheme-handler/https=tw-browser.desktop\n");
     mimeapps.close();
     QProcessEnvironment env = bareDesk(root.path(), refuse);
     env.insert(QStringLiteral("OPENED"), log);
@@ -647,24 +807,99 @@ void TestLinuxExtras::filesAndLinksThroughXdgOpenAndTheFileManager() {
     scene.files = QStringList{notes, script, root.filePath(QStringLiteral("gone.txt"))};
     const QString mail = QStringLiteral("mailto:me@example.org?subject=a&body=b;c");
     const QString web = QStringLiteral("https://example.org/?a=1&b=2");
-    scene.links = QStringList{mail, web, mail};
-    QCOMPARE(runTask(extras.openSceneExtras(scene, {})), (QStringList{web + " didn't open", "1 file is missing"}));
+    const QString unhandled = QStringLiteral("message:tw-nothing-handles-this");
+    scene.links = QStringList{mail, web, unhandled, mail};
+    // The browser still runs: handing the page over was enough.
+    QCOMPARE(runTask(extras.openSceneExtras(scene, {})),
+             (QStringList{unhandled + " didn't open", "1 file is missing"}));
+    QTRY_VERIFY(QFile::exists(log + ".pid"));
+    QFile pidFile(log + ".pid");
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const qint64 browserPid = pidFile.readAll().trimmed().toLongLong();
+    QVERIFY(browserPid > 1);
+    QVERIFY(::kill(pid_t(browserPid), 0) == 0);
+    ::kill(pid_t(browserPid), SIGTERM);
 
-    QFile opened(log);
-    QVERIFY(opened.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(opened.readAll()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.mid(0, 2), (QStringList{notes, mail}));
-    QVERIFY2(lines.size() > 2 && lines.at(2) == "refused " + web, qPrintable(lines.join('|')));
+    // The handlers run on their own time once handed their item.
+    const auto opened = [&] {
+        QFile f(log);
+        QStringList lines;
+        if (f.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+        lines.sort();
+        return lines;
+    };
+    QStringList expected{notes, mail, "browser " + web};
+    expected.sort();
+    QTRY_COMPARE(opened(), expected);
     // The script was shown in the file manager, never run.
     QCOMPARE(files.shown, QStringList{QUrl::fromLocalFile(script).toString(QUrl::FullyEncoded)});
     QVERIFY(!QFile::exists(log + ".ran"));
 }
 
+void TestLinuxExtras::pathsThatAreNotPlainFilesAreNeverRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("1 GB sparse file") << "sparse";
+}
+
+// A Scene's files, a browser's session and the desk's mimeapps.list may name
+// anything: what is not a regular file of a sane size is not opened, and the
+// read never blocks (a FIFO with no writer would hold the desk for good).
+void TestLinuxExtras::pathsThatAreNotPlainFilesAreNeverRead() {
+    QFETCH(QString, kind);
+    QTemporaryDir root;
+    const auto make = [&](const QString &path) {
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == "fifo") return ::mkfifo(name.constData(), 0600) == 0;
+        if (kind == "zero") return QFile::link(QStringLiteral("/dev/zero"), path);
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.resize(qint64(1) << 30);
+    };
+
+    const QString item = root.filePath(QStringLiteral("item.txt"));
+    QVERIFY(make(item));
+    ProcessRunner runner;
+    XdgOpener opener(runner, nullptr, {root.path()}, QDBusConnection(QStringLiteral("none")));
+    QtClock clock;
+    Platform platform;
+    platform.clock = &clock;
+    ExtrasServices services;
+    services.processes = &runner;
+    services.opener = &opener;
+    DeskExtras extras(platform, services);
+    DeskScene scene;
+    scene.name = QStringLiteral("Odd files");
+    scene.files = QStringList{item};
+    QCOMPARE(extras.extrasApps(scene), QSet<QString>());
+    QCOMPARE(runTask(extras.openSceneExtras(scene, {})), QStringList{"item.txt couldn't open"});
+
+    QDir(root.path()).mkpath(".mozilla/firefox/p.default/sessionstore-backups");
+    QFile ini(root.filePath(".mozilla/firefox/profiles.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Profile0]\nIsRelative=1\nPath=p.default\nDefault=1\n");
+    ini.close();
+    QVERIFY(make(root.filePath(".mozilla/firefox/p.default/sessionstore-backups/recovery.jsonlz4")));
+    BrowserSessions sessions(opener, root.path());
+    QCOMPARE(sessions.profileFolder(QStringLiteral("firefox")), root.filePath(".mozilla/firefox/p.default"));
+    QCOMPARE(runTask(sessions.openTabs(QStringLiteral("firefox"))), std::nullopt);
+
+    QVERIFY(QDir(root.path()).mkpath("config"));
+    QVERIFY(make(root.filePath("config/mimeapps.list")));
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+    const std::optional<QString> handler = XdgOpener::defaultFor(QStringLiteral("x-scheme-handler/tw-none"));
+    qputenv("XDG_CONFIG_HOME", configHome);
+    QCOMPARE(handler, std::nullopt);
+}
+
 int main(int argc, char **argv) {
     // The key file backend keeps GNOME's keys in a scratch folder, not the user's.
     QTemporaryDir config;
-    qputenv("GSETTINGS_BACKEND", "keyfile");
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    if (!qEnvironmentVariableIsSet("TW_TEST_DCONF_CHILD")) {
+        qputenv("GSETTINGS_BACKEND", "keyfile");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    }
     QCoreApplication app(argc, argv);
     TestLinuxExtras test;
     return QTest::qExec(&test, argc, argv);
