@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ScenesPage.h"
-#include "onboarding/LanguageChoice.h"
 #include "SettingsPages.h"
 #include "SetupChecks.h"
+#include "onboarding/LanguageChoice.h"
 
 #include "platform/Platform.h"
 #include "tour/TourModel.h"
@@ -116,6 +116,8 @@ class SettingsView : public QObject {
     Q_PROPERTY(bool advanced READ advanced WRITE setAdvanced NOTIFY advancedChanged)
     Q_PROPERTY(bool monitorMemory READ monitorMemory WRITE setMonitorMemory NOTIFY storedChanged)
     Q_PROPERTY(bool showSorn READ showSorn WRITE setShowSorn NOTIFY storedChanged)
+    // The settings and setup windows' taskbar entries.
+    Q_PROPERTY(bool showInDock READ showInDock WRITE setShowInDock NOTIFY storedChanged)
     Q_PROPERTY(int setupLeft READ setupLeft NOTIFY setupLeftChanged)
     Q_PROPERTY(QObject *general READ generalObject CONSTANT)
     Q_PROPERTY(QObject *setup READ setupObject CONSTANT)
@@ -149,6 +151,8 @@ public:
     bool monitorMemory() const;
     void setMonitorMemory(bool on);
     bool showSorn() const;
+    bool showInDock() const;
+    void setShowInDock(bool on);
     void setShowSorn(bool on);
     int setupLeft() const { return setupLeft_; }
 

@@ -60,6 +60,7 @@ Item {
                             }
                             Text {
                                 id: label
+                                textFormat: Text.PlainText
                                 text: mate.modelData.title !== "" ? mate.modelData.title : "Window"
                                 font.pixelSize: 11
                                 color: mate.tint
@@ -101,6 +102,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 text: action.text
                                 font.pixelSize: 12
                                 font.weight: Font.Medium

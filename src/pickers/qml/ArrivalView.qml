@@ -70,6 +70,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 1
                 Text {
+                    textFormat: Text.PlainText
                     text: root.name
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
@@ -78,6 +79,7 @@ Item {
                 Text {
                     visible: root.note !== ""
                     width: Math.min(implicitWidth, 380)
+                    textFormat: Text.PlainText
                     text: root.note
                     font.pixelSize: 13
                     color: Design.secondary

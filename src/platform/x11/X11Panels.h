@@ -2,6 +2,7 @@
 
 #include "X11Connection.h"
 #include "platform/Panels.h"
+#include "platform/Taskbar.h"
 
 #include <QPointer>
 
@@ -55,7 +56,7 @@ private:
     bool shown_ = false;
 };
 
-class Panels : public tw::Panels {
+class Panels : public tw::Panels, public tw::Taskbar {
     Q_OBJECT
 public:
     explicit Panels(Connection &connection, QObject *parent = nullptr) : tw::Panels(parent), conn_(connection) {}
@@ -63,6 +64,9 @@ public:
     QColor accentColour() override;
     // Whether a compositing manager owns the screen's _NET_WM_CM_S<n> selection.
     bool compositing() override;
+    // _NET_WM_STATE_SKIP_TASKBAR: written on the window before it is mapped
+    // (Qt keeps atoms it finds there), asked of the window manager after.
+    void setInTaskbar(QWindow *window, bool inTaskbar) override;
 
     // Puts the panels of higher levels back in front of one just raised.
     void keepLevels(Panel *raised);
