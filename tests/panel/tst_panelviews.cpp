@@ -3,6 +3,7 @@
 // writes <build>/gallery/panel-*.png.
 
 #include "PanelFixture.h"
+#include "platform/HotKeys.h"
 #include "platform/sim/SamplePicture.h"
 #include "ui/design/DesignContext.h"
 
@@ -83,6 +84,11 @@ class TestPanelViews : public QObject {
             f.switcher->report("Couldn’t open Mail: it isn’t installed.");
             f.panel->setMemoryProblem(QString("2 windows couldn’t go back to the external display."));
             f.updater.noteUpdate(false, "2.1");
+            // Another client holds the default Undo key.
+            f.desk.holdElsewhere(6, carbon::controlKey | carbon::optionKey);
+            for (ShortcutAction a : allShortcutActions())
+                f.controls->actions[a] = [] {};
+            f.controls->apply();
         } else if (state == "scenes") {
             QList<DeskScene> scenes = addScenes(f, 6);
             scenes[0].note = QString("Draft chapter 4 before lunch");
@@ -199,7 +205,8 @@ private slots:
             QCOMPARE(find(root, "pageArea")->isEnabled(), state != "paused");
             if (state == "home") QVERIFY(shown(root, "guideDots"));
             if (state == "notices") {
-                for (const char *kind : {"notice:setup", "notice:switch", "notice:memory", "notice:update"})
+                for (const char *kind :
+                     {"notice:setup", "notice:keys", "notice:switch", "notice:memory", "notice:update"})
                     QVERIFY2(shown(root, kind), kind);
             }
             if (state == "scenes") {

@@ -176,7 +176,7 @@ SettingsPage {
         parent: page
         shown: page.shortcuts.pendingTitle !== ""
         title: page.shortcuts.pendingTitle
-        message: qsTr("Tidewell takes it over while running, so it stops doing that.")
+        message: qsTr("Tidewell gets the key only once the other lets it go; until then it shows as taken.")
         acceptText: qsTr("Use Anyway")
         rejectText: qsTr("Cancel")
         onAccepted: page.shortcuts.useAnyway()

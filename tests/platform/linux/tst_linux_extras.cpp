@@ -611,7 +611,8 @@ void TestLinuxExtras::deskLookFromGnomeAndKdeSettings() {
     // No portal on this bus: the desks' own keys answer.
     DeskPreferences prefs(QDBusConnection(QStringLiteral("none")), kdeglobals);
     prefs.start();
-    QCOMPARE(prefs.look(), DeskLook{});
+    // GIO sees the tool's writes through its file monitor, on the event loop.
+    QTRY_COMPARE(prefs.look(), DeskLook{});
     // Changed by GNOME's own tool while running.
     set(iface, "enable-animations", "false");
     QTRY_COMPARE(prefs.look().reduceMotion, true);
