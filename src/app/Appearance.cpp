@@ -1,9 +1,12 @@
 #include "Appearance.h"
 
+#include "platform/Platform.h"
 #include "platform/Settings.h"
+#include "platform/Taskbar.h"
 #include "ui/design/DesignContext.h"
 
 #include <QCoreApplication>
+#include <QWindow>
 
 namespace tw {
 
@@ -28,7 +31,7 @@ QString appearanceTitle(AppAppearance appearance) {
     case AppAppearance::system:
         break;
     }
-    return QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Same as Mac"));
+    return QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Same as the desk"));
 }
 
 AppAppearance storedAppearance(const Settings &settings) {
@@ -53,6 +56,19 @@ std::optional<Appearance> appearanceOverride(AppAppearance appearance) {
 void applyAppearance(Settings &settings, AppAppearance appearance, DesignContext *design) {
     settings.set(appearanceKey, rawValue(appearance));
     if (design) design->setAppearance(appearanceOverride(storedAppearance(settings)));
+}
+
+void followTaskbarSetting(const Platform &platform, QWindow *window) {
+    auto *panels = dynamic_cast<Taskbar *>(platform.panels);
+    Settings *settings = platform.settings;
+    if (!panels || !settings || !window) return;
+    auto apply = [panels, settings, window] {
+        panels->setInTaskbar(window, settings->boolValue(showInDockKey).value_or(false));
+    };
+    apply();
+    QObject::connect(settings, &Settings::changed, window, [apply](const QString &key) {
+        if (key == showInDockKey) apply();
+    });
 }
 
 } // namespace tw

@@ -6,6 +6,7 @@
 #include "engine/Updater.h"
 #include "memory/DisplayMemory.h"
 #include "overlays/Overlays.h"
+#include "settings/SettingsView.h"
 #include "switching/SceneSwitcher.h"
 #include "tiling/AutoTiler.h"
 
@@ -120,6 +121,10 @@ std::unique_ptr<MenuBar> makeMenuBar(TidewellApp &app, const QByteArray &xDispla
     };
     SettingsHost *settingsWindow = bar->settings.get();
     c.openSettings = [settingsWindow] { settingsWindow->open(); };
+    c.openShortcuts = [settingsWindow] {
+        settingsWindow->open();
+        if (settingsWindow->view()) settingsWindow->view()->selectPage(QStringLiteral("shortcuts"));
+    };
     app.hooks.openSettings = [window = QPointer<SettingsHost>(settingsWindow)] { return window && window->open(); };
     c.quit = [] { QCoreApplication::quit(); };
     // The model is made below; the menu is built only when the panel shows it.

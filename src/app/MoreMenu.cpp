@@ -191,7 +191,7 @@ QList<MenuItem> layoutMenu(AutoTiler &tiler, const std::optional<RunningApp> &fr
         layout << MenuItem::choice(PanelModel::tileKindTitle(kind), tiler.kind() == kind,
                                    [t, kind] { t->setKind(kind); });
     layout << MenuItem::toggle(tr("Snap to Screen Edges"), tiler.snapping(), [t] { t->setSnapping(!t->snapping()); })
-           << MenuItem::text(tr("Hold ⇧ while dragging for drop zones"));
+           << MenuItem::text(tr("Hold Shift while dragging for drop zones"));
     const QString title = tr("Layout: ") + (tiler.isOn() ? PanelModel::tileKindTitle(tiler.kind()) : tr("Off"));
     QList<MenuItem> menus{MenuItem::submenu(title, layout)};
 

@@ -1,5 +1,6 @@
 #include "app/SettingsHost.h"
 
+#include "app/Appearance.h"
 #include "app/TidewellApp.h"
 #include "creator/PlatformCreatorDesk.h"
 #include "engine/DiagnosticsLog.h"
@@ -41,6 +42,7 @@ SettingsHost::SettingsHost(TidewellApp &app, QByteArray xDisplay, Opener *opener
     window_->setMinimumSize(size);
     window_->setMaximumSize(size);
     window_->setColor(design->windowBackground());
+    followTaskbarSetting(app.platform(), window_.get());
     connect(window_.get(), &QWindow::visibleChanged, this, [this](bool visible) {
         if (!visible) closed();
     });

@@ -37,6 +37,7 @@ X11Host::~X11Host() {
     extras_.reset();
     linuxExtras_.reset();
     log_.reset();
+    deskLook_.reset();
 }
 
 bool X11Host::start(const Options &options, QString *problem) {
@@ -61,6 +62,10 @@ bool X11Host::start(const Options &options, QString *problem) {
         std::make_unique<XdgLoginItems>(XdgLoginItems::defaultFolder(), QCoreApplication::applicationFilePath());
 
     desk_->fill(platform_);
+    // The desk's motion, contrast and appearance settings, followed while running.
+    deskLook_ = std::make_unique<linux_desk::DeskPreferences>();
+    linux_desk::followDeskLook(*deskLook_, desk_->feedback());
+    deskLook_->start();
     sounds_ =
         std::make_unique<linux_desk::SoundFeedback>(*platform_.feedback, [this](const QString &line) { report(line); });
     platform_.feedback = sounds_.get();
@@ -94,6 +99,18 @@ bool X11Host::start(const Options &options, QString *problem) {
 
     app_ = std::make_unique<TidewellApp>(platform_, log_.get());
     if (!app_->controls().loadProblem().isEmpty()) report(app_->controls().loadProblem());
+    // Whose keys a refused shortcut may be: the desktop's names and the window manager's own.
+    QStringList deskNames = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (!options.windowManager.isEmpty()) deskNames << options.windowManager;
+    app_->controls().desk = deskNames;
+    Controls *controls = &app_->controls();
+    connect(controls, &Controls::takenChanged, this, [this, controls] {
+        for (ShortcutAction action : allShortcutActions())
+            if (controls->taken().contains(action))
+                if (const auto key = controls->shortcuts().shortcut(action))
+                    report(
+                        QStringLiteral("Shortcut %1 is taken by another program: %2").arg(toRaw(action), label(*key)));
+    });
     linuxExtras_ = std::make_unique<linux_desk::LinuxExtras>(platform_.workspace, platform_.displays, options.display);
     extras_ = std::make_unique<DeskExtras>(platform_, linuxExtras_->services());
     app_->setExtras(extras_.get());

@@ -10,6 +10,7 @@
 #include "platform/QtClock.h"
 #include "platform/Settings.h"
 #include "platform/XdgLoginItems.h"
+#include "platform/linux/DeskPreferences.h"
 #include "platform/linux/EventSounds.h"
 #include "platform/linux/LinuxExtras.h"
 #include "platform/linux/SessionSignals.h"
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<x11::Desk> desk_;
     // The desk's feedback with its sounds played by the sound theme.
     std::unique_ptr<linux_desk::SoundFeedback> sounds_;
+    std::unique_ptr<linux_desk::DeskPreferences> deskLook_;
     std::unique_ptr<XdgLoginItems> loginItems_;
     Platform platform_;
     std::unique_ptr<DiagnosticsLog> log_;

@@ -375,7 +375,7 @@ QString NewSceneForm::hint() const {
     if (canCreateScene()) return {};
     if (!library_ || library_->readOnly()) return tr("Scenes are read-only.");
     if (trimmedName(name_).isEmpty()) return tr("Name it to continue");
-    if (templateAppsMissing()) return tr("None of its apps are on this Mac. Pick your own.");
+    if (templateAppsMissing()) return tr("None of its apps are on this computer. Pick your own.");
     return tr("Pick at least one app");
 }
 

@@ -18,6 +18,8 @@ class HotKeys;
 // has ids of its own, so closing one never frees another's key.
 constexpr quint32 firstTemporaryHotKeyId = 90;
 constexpr quint32 lastTemporaryHotKeyId = 95;
+// The id of a trial grab, held only for the moment it takes to ask.
+constexpr quint32 trialHotKeyId = 96;
 
 // The one place that registers global hot keys. Ids 1-45 are the shortcut
 // actions, 90-95 the temporary keys of the pickers and sheets. Registering an

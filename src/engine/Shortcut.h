@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
@@ -81,6 +82,17 @@ const std::array<ShortcutAction, shortcutActionCount> &allShortcutActions();
 template <typename E> std::optional<E> fromRaw(const QString &raw);
 QString toRaw(ShortcutAction action);
 template <> std::optional<ShortcutAction> fromRaw<ShortcutAction>(const QString &raw);
+
+// Key code -> key name, as a Linux desk writes it ("Backspace", "Left").
+// English; views translate the words in the context "Tidewell".
+const QHash<qint64, QString> &keyNames();
+// The modifiers present as a Linux desk names them, in its order and joined
+// with "+": Ctrl, Alt, Shift, Super (the stored command bit is Super, option
+// Alt). Translated.
+QString modifiersLabel(qint64 modifiers);
+// Every key is drawn through this: "Ctrl+Alt+1", "Super+Tab", "Esc"; "Key
+// <code>" for a code without a name.
+QString label(const Shortcut &shortcut);
 
 // 1 to 45.
 inline quint32 hotKeyId(ShortcutAction action) { return static_cast<quint32>(action) + 1; }

@@ -143,6 +143,17 @@ void Controls::setShortcuts(const ShortcutSet &set) {
 
 void Controls::storeShortcuts() { platform_.settings->set(shortcutsKey, shortcuts_.toJson()); }
 
+bool Controls::isFree(const Shortcut &shortcut) {
+    // Ours already (held, or let go only while recording): moving it is ours to do.
+    for (ShortcutAction action : allShortcutActions())
+        if (shortcuts_.shortcut(action) == shortcut && !taken_.contains(action)) return true;
+    const bool free = registry_.registerHotKey(trialHotKeyId, shortcut, [] {});
+    registry_.registerHotKey(trialHotKeyId, std::nullopt, {});
+    return free;
+}
+
+std::optional<DeskShortcut> Controls::deskUse(const Shortcut &shortcut) const { return deskShortcut(shortcut, desk); }
+
 void Controls::setTaken(const QSet<ShortcutAction> &taken) {
     if (taken == taken_) return;
     taken_ = taken;

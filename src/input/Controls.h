@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Shortcut.h"
+#include "input/KeyboardWorld.h"
 #include "input/ShortcutModel.h"
 #include "platform/Platform.h"
 
@@ -40,6 +41,9 @@ public:
     Actions actions;
     // Told the paused state first thing in every apply().
     std::function<void(bool)> onPause = [](bool) {};
+    // The names the running desk gives itself (its window manager's name, the
+    // XDG_CURRENT_DESKTOP entries), to tell whose key a taken one is.
+    QStringList desk;
 
     const ShortcutSet &shortcuts() const { return shortcuts_; }
     bool paused() const { return paused_; }
@@ -72,6 +76,11 @@ public:
     // Back to the default bindings under controlOption; both keys removed.
     void resetShortcuts();
     void refreshRivals();
+    // Whether the desk would let the key be held now: a trial grab, released
+    // at once. A key one of our own actions holds counts as free.
+    bool isFree(const Shortcut &shortcut);
+    // The running desk's own use of the key, when known.
+    std::optional<DeskShortcut> deskUse(const Shortcut &shortcut) const;
 
     static inline const QString shortcutsKey = QStringLiteral("shortcuts");
     static inline const QString pausedKey = QStringLiteral("paused");

@@ -16,13 +16,23 @@ namespace tw {
 // What the keyboard world around the program already holds, and what may be
 // read from it. Pure tables and functions.
 
-// Keys the system itself claims -> what it does with them, phrased to follow
-// "for" ("macOS uses ⌘Space for Spotlight."). English sources, translated in
-// the context "Tidewell".
-const QHash<Shortcut, QString> &reservedShortcuts();
+// A common desktop's own default keys: what each does, phrased to follow
+// "for" ("openbox uses Alt+Tab for switching windows."). English sources,
+// translated in the context "Tidewell".
+struct DeskShortcut {
+    QString desk; // as the warning names it
+    QString use;
+};
+const QMultiHash<Shortcut, DeskShortcut> &deskShortcuts();
+// The desks of the table, each with the names that tell it is the one
+// running (lower case; from XDG_CURRENT_DESKTOP or the window manager's name).
+const QHash<QString, QStringList> &deskIds();
+// The running desk's own use of the key, when the table knows one. `running`
+// are the names the desk gives itself, in any case.
+std::optional<DeskShortcut> deskShortcut(const Shortcut &shortcut, const QStringList &running);
 
-// Up to `count` Control+Option letter keys that no action holds and the
-// system does not claim, in a fixed order.
+// Up to `count` Control+Option letter keys that no action holds and no
+// common desktop takes, in a fixed order.
 QList<Shortcut> freeShortcutSuggestions(const ShortcutSet &set, int count);
 
 // Another window manager the program recognises among the running

@@ -27,9 +27,13 @@ struct ActionInfo {
 
 using G = ShortcutGroup;
 
-// In action order.
+// In action order. The two hold-to-pick keys are ones none of the common
+// window managers (openbox, xfwm4, Mutter, KWin, i3) holds by default: they
+// all take Alt+Tab, and Mutter Ctrl+Alt+Tab. The strip's focus keys are
+// Ctrl+Alt+comma and period, as Ctrl+Alt+Left and Right move between
+// workspaces in openbox, xfwm4 and Mutter.
 constexpr std::array<ActionInfo, shortcutActionCount> actionTable = {{
-    {QT_TRANSLATE_NOOP("Tidewell", "Scene switcher (hold, tap for last Scene)"), G::scenes, 48, option, true},
+    {QT_TRANSLATE_NOOP("Tidewell", "Scene switcher (hold, tap for last Scene)"), G::scenes, 50, ctrlOpt, true},
     {QT_TRANSLATE_NOOP("Tidewell", "Undo Layout"), G::scenes, 6, ctrlOpt, true},
     {QT_TRANSLATE_NOOP("Tidewell", "Move window to next display"), G::windows, 124, ctrlOpt | cmd, false},
     {QT_TRANSLATE_NOOP("Tidewell", "Move window to previous display"), G::windows, 123, ctrlOpt | cmd, false},
@@ -42,11 +46,11 @@ constexpr std::array<ActionInfo, shortcutActionCount> actionTable = {{
     {"", G::scenes, 26, ctrlOpt, true},
     {"", G::scenes, 28, ctrlOpt, true},
     {"", G::scenes, 25, ctrlOpt, true},
-    {QT_TRANSLATE_NOOP("Tidewell", "Strip: focus column left"), G::strip, 123, ctrlOpt, true},
-    {QT_TRANSLATE_NOOP("Tidewell", "Strip: focus column right"), G::strip, 124, ctrlOpt, true},
+    {QT_TRANSLATE_NOOP("Tidewell", "Strip: focus column left"), G::strip, 43, ctrlOpt, true},
+    {QT_TRANSLATE_NOOP("Tidewell", "Strip: focus column right"), G::strip, 47, ctrlOpt, true},
     {QT_TRANSLATE_NOOP("Tidewell", "Strip: next column width"), G::strip, 15, ctrlOpt, true},
     {QT_TRANSLATE_NOOP("Tidewell", "Strip: stack or unstack window"), G::strip, 1, ctrlOpt, true},
-    {QT_TRANSLATE_NOOP("Tidewell", "Switch window in this Scene (hold)"), G::windows, 48, ctrlOpt, false},
+    {QT_TRANSLATE_NOOP("Tidewell", "Switch window in this Scene (hold)"), G::windows, 48, control | cmd, false},
     {QT_TRANSLATE_NOOP("Tidewell", "Stash window at the screen edge"), G::windows, 14, ctrlOpt, false},
     {QT_TRANSLATE_NOOP("Tidewell", "Focus mode (again puts everything back)"), G::windows, 3, ctrlOpt, false},
     {QT_TRANSLATE_NOOP("Tidewell", "Clean Space for screen sharing"), G::windows, 8, ctrlOpt, false},
@@ -176,42 +180,6 @@ Shortcut defaultShortcut(ShortcutAction action) { return {info(action).keyCode, 
 
 bool boundByDefault(ShortcutAction action) { return info(action).bound; }
 
-const QHash<qint64, QString> &keyNames() {
-    static const QHash<qint64, QString> names = [] {
-        QHash<qint64, QString> n{
-            {48, QStringLiteral("Tab")}, {49, QStringLiteral("Space")}, {36, QStringLiteral("↩")},
-            {53, QStringLiteral("⎋")},   {51, QStringLiteral("⌫")},     {123, QStringLiteral("←")},
-            {124, QStringLiteral("→")},  {126, QStringLiteral("↑")},    {125, QStringLiteral("↓")},
-            {50, QStringLiteral("`")},   {27, QStringLiteral("-")},     {24, QStringLiteral("=")},
-            {33, QStringLiteral("[")},   {30, QStringLiteral("]")},     {41, QStringLiteral(";")},
-            {39, QStringLiteral("'")},   {43, QStringLiteral(",")},     {47, QStringLiteral(".")},
-            {44, QStringLiteral("/")},   {42, QStringLiteral("\\")},
-        };
-        constexpr std::array<qint64, 26> letters = {0,  11, 8,  2,  14, 3, 5,  4,  34, 38, 40, 37, 46,
-                                                    45, 31, 35, 12, 15, 1, 17, 32, 9,  13, 7,  16, 6};
-        for (size_t i = 0; i < letters.size(); ++i)
-            n.insert(letters[i], QString(QChar(char16_t(u'A' + i))));
-        constexpr std::array<qint64, 10> digits = {29, 18, 19, 20, 21, 23, 22, 26, 28, 25};
-        for (size_t i = 0; i < digits.size(); ++i)
-            n.insert(digits[i], QString::number(i));
-        constexpr std::array<qint64, 12> functionKeys = {122, 120, 99, 118, 96, 97, 98, 100, 101, 109, 103, 111};
-        for (size_t i = 0; i < functionKeys.size(); ++i)
-            n.insert(functionKeys[i], QStringLiteral("F%1").arg(i + 1));
-        return n;
-    }();
-    return names;
-}
-
-QString label(const Shortcut &shortcut) {
-    QString text;
-    if (shortcut.modifiers & control) text += QStringLiteral("⌃");
-    if (shortcut.modifiers & option) text += QStringLiteral("⌥");
-    if (shortcut.modifiers & shift) text += QStringLiteral("⇧");
-    if (shortcut.modifiers & cmd) text += QStringLiteral("⌘");
-    const auto it = keyNames().constFind(shortcut.keyCode);
-    return text + (it != keyNames().constEnd() ? *it : QStringLiteral("Key %1").arg(shortcut.keyCode));
-}
-
 std::optional<Shortcut> ShortcutSet::shortcut(ShortcutAction action) const {
     const auto it = changed.constFind(toRaw(action));
     if (it != changed.constEnd()) return *it;
@@ -247,6 +215,8 @@ ShortcutSet::Changes ShortcutSet::changePrefix(ShortcutPrefix from, ShortcutPref
     ShortcutSet out = set;
     const qint64 mask = prefixMask(from);
     for (ShortcutAction action : allShortcutActions()) {
+        // The hold-to-pick keys are chosen apart from the prefix and stay.
+        if (action == ShortcutAction::switcher || action == ShortcutAction::windowSwitcher) continue;
         const auto current = set.shortcut(action);
         if (!current || (current->modifiers & mask) != mask) continue;
         const Shortcut moved{current->keyCode, swapBits(swapBits(current->modifiers, from), to)};

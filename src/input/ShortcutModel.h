@@ -40,12 +40,6 @@ std::optional<int> sceneNumber(ShortcutAction action);
 Shortcut defaultShortcut(ShortcutAction action);
 bool boundByDefault(ShortcutAction action);
 
-// Key code -> key name.
-const QHash<qint64, QString> &keyNames();
-// ⌃ ⌥ ⇧ ⌘ for the modifiers present, in that order, then the key's name
-// ("Key <code>" for a code without one).
-QString label(const Shortcut &shortcut);
-
 // The stored form of a key accepts key codes 0-127 and modifiers within 16
 // bits, whole numbers only; anything else would become another key when
 // registered.

@@ -33,7 +33,7 @@ QString currentLanguage(const Settings &settings) {
 QString languageName(const QString &code) {
     for (const AppLanguage &language : appLanguages())
         if (language.code == code) return language.name;
-    return QCoreApplication::translate("Tidewell", "Same as Mac");
+    return QCoreApplication::translate("Tidewell", "Same as the desk");
 }
 
 void chooseLanguage(Settings &settings, const QString &code) {
@@ -50,7 +50,7 @@ QString reopenQuestion(const QString &code) {
     for (const AppLanguage &language : appLanguages())
         if (language.code == code)
             return QCoreApplication::translate("Tidewell", "Reopen Tidewell in %1?").arg(language.name);
-    return QCoreApplication::translate("Tidewell", "Reopen Tidewell in the Mac's language?");
+    return QCoreApplication::translate("Tidewell", "Reopen Tidewell in the desk's language?");
 }
 
 QStringList relaunchArguments(qint64 pid) { return {relaunchAfterOption, QString::number(pid)}; }

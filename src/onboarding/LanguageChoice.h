@@ -20,7 +20,7 @@ QList<AppLanguage> appLanguages();
 // The code to preselect: a language chosen in the menu ("languageChosen" set),
 // else "" (the desk's language).
 QString currentLanguage(const Settings &settings);
-// Its own name, or the localised "Same as Mac" for "" and unknown codes.
+// Its own name, or the localised "Same as the desk" for "" and unknown codes.
 QString languageName(const QString &code);
 // Stores the choice ("AppleLanguages" and "languageChosen"), or removes both for "".
 void chooseLanguage(Settings &settings, const QString &code);

@@ -20,7 +20,7 @@ class LanguageMenu : public QObject {
 public:
     LanguageMenu(Settings &settings, Relauncher relauncher, QObject *parent = nullptr);
 
-    // "Same as Mac" (""), then each language in its own name.
+    // "Same as the desk" (""), then each language in its own name.
     QVariantList languages() const;
     QString chosen() const { return chosen_; }
     bool asking() const { return asking_; }

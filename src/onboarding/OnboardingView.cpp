@@ -174,6 +174,13 @@ void OnboardingView::setAdvanced(bool on) { platform_.settings->set(advancedKey,
 
 int OnboardingView::prefixIndex() const { return int(prefixes.indexOf(c_.controls->prefix())); }
 
+QStringList OnboardingView::prefixLabels() const {
+    QStringList out;
+    for (ShortcutPrefix p : prefixes)
+        out << modifiersLabel(prefixMask(p));
+    return out;
+}
+
 void OnboardingView::setPrefixIndex(int index) {
     if (index < 0 || index >= prefixes.size()) return;
     c_.controls->setPrefix(prefixes[index]);

@@ -60,6 +60,7 @@ class OnboardingView : public QObject {
     Q_PROPERTY(bool advanced READ advanced WRITE setAdvanced NOTIFY advancedChanged)
     // Make it yours.
     Q_PROPERTY(int prefixIndex READ prefixIndex WRITE setPrefixIndex NOTIFY keysChanged)
+    Q_PROPERTY(QStringList prefixLabels READ prefixLabels CONSTANT)
     Q_PROPERTY(int borderIndex READ borderIndex WRITE setBorderIndex NOTIFY tilingChanged)
     Q_PROPERTY(bool tiling READ tiling WRITE setTiling NOTIFY tilingChanged)
     Q_PROPERTY(int tileKindIndex READ tileKindIndex WRITE setTileKindIndex NOTIFY tilingChanged)
@@ -148,6 +149,7 @@ public:
 
     int prefixIndex() const;
     void setPrefixIndex(int index);
+    QStringList prefixLabels() const;
     // off, active, glow; -1 for a style not offered here.
     int borderIndex() const;
     void setBorderIndex(int index);

@@ -98,6 +98,7 @@ PanelModel::PanelModel(PanelControllers controllers, PanelClosures closures, QOb
         connect(k, &Controls::pausedChanged, this, &PanelModel::changed);
         connect(k, &Controls::shortcutsChanged, this, &PanelModel::changed);
         connect(k, &Controls::rivalsChanged, this, &PanelModel::changed);
+        connect(k, &Controls::takenChanged, this, &PanelModel::changed);
         connect(k, &Controls::prefixChanged, this, &PanelModel::changed);
     }
     if (auto *e = c_.engine) connect(e, &WindowEngine::changeCountChanged, this, &PanelModel::changed);
@@ -434,6 +435,27 @@ QVariantList PanelModel::notices() const {
         list << notice(QStringLiteral("rivals"),
                        tr("%1 is also arranging windows").arg(listLocale().createSeparatedList(c_.controls->rivals())),
                        triangle, warning);
+    if (c_.controls && !c_.controls->taken().isEmpty()) {
+        // A key the desk refused never reaches Tidewell: say so here, not only in the log.
+        QStringList keys;
+        bool byDesk = true;
+        for (ShortcutAction action : allShortcutActions()) {
+            const auto key = c_.controls->taken().contains(action) ? shortcutFor(action) : std::nullopt;
+            if (!key) continue;
+            keys << label(*key);
+            byDesk = byDesk && c_.controls->deskUse(*key);
+        }
+        const QString named = listLocale().createSeparatedList(keys);
+        const QString text = keys.size() == 1 ? (byDesk ? tr("%1 is taken by the window manager; pick another key.")
+                                                        : tr("%1 is taken by another app; pick another key."))
+                                                    .arg(named)
+                                              : (byDesk ? tr("%1 are taken by the window manager; pick other keys.")
+                                                        : tr("%1 are taken by other apps; pick other keys."))
+                                                    .arg(named);
+        QVariantMap row = notice(QStringLiteral("keys"), text, QStringLiteral("keyboard"), warning);
+        row["actionTitle"] = tr("Open Shortcuts…");
+        if (!keys.isEmpty()) list << row;
+    }
     if (c_.library && c_.library->problem())
         list << notice(QStringLiteral("library"), *c_.library->problem(), triangle, error);
     if (c_.switcher && c_.switcher->arrangementProblem() && currentScene()) {
@@ -473,6 +495,9 @@ void PanelModel::noticeAction(const QString &kind) {
     } else if (kind == QLatin1String("update")) {
         dismiss();
         if (f_.reviewUpdate) f_.reviewUpdate();
+    } else if (kind == QLatin1String("keys")) {
+        dismiss();
+        f_.openShortcuts();
     }
 }
 

@@ -61,6 +61,8 @@ struct PanelClosures {
     // Opens the New Scene window afresh (the creator starts over).
     std::function<void()> openNewScene = [] {};
     std::function<void()> openSettings = [] {};
+    // Opens the settings window at its Shortcuts page.
+    std::function<void()> openShortcuts = [] {};
     std::function<void()> openAccessibilitySettings = [] {};
     // Brings the update framework's window forward; empty without one.
     std::function<void()> reviewUpdate;

@@ -27,6 +27,7 @@ namespace {
 const QString showAdvancedKey = QStringLiteral("showAdvanced");
 const QString monitorMemoryKey = QStringLiteral("monitorMemory");
 const QString showSornKey = QStringLiteral("showSorn");
+const QString showInDockKey = QStringLiteral("showInDock");
 const QString appearanceKey = QStringLiteral("appearance");
 const QString advancedSectionKey = QStringLiteral("advancedSection");
 
@@ -124,6 +125,8 @@ bool SettingsView::monitorMemory() const { return settings().boolValue(monitorMe
 void SettingsView::setMonitorMemory(bool on) { settings().set(monitorMemoryKey, SettingValue(on)); }
 bool SettingsView::showSorn() const { return settings().boolValue(showSornKey).value_or(true); }
 void SettingsView::setShowSorn(bool on) { settings().set(showSornKey, SettingValue(on)); }
+bool SettingsView::showInDock() const { return settings().boolValue(showInDockKey).value_or(false); }
+void SettingsView::setShowInDock(bool on) { settings().set(showInDockKey, SettingValue(on)); }
 
 QString SettingsView::titleOf(const QString &key) const {
     const std::optional<SettingsPage> p = pageFromKey(key);
@@ -196,7 +199,7 @@ void SettingsView::settingChanged(const QString &key) {
         emit advancedChanged();
         emit pagesChanged();
         emit scenes_->advancedChanged();
-    } else if (key == monitorMemoryKey || key == showSornKey) {
+    } else if (key == monitorMemoryKey || key == showSornKey || key == showInDockKey) {
         emit storedChanged();
     } else if (key == appearanceKey) {
         emit general_->appearanceChanged();

@@ -120,6 +120,8 @@ class SettingsView : public QObject {
     Q_PROPERTY(bool advanced READ advanced WRITE setAdvanced NOTIFY advancedChanged)
     Q_PROPERTY(bool monitorMemory READ monitorMemory WRITE setMonitorMemory NOTIFY storedChanged)
     Q_PROPERTY(bool showSorn READ showSorn WRITE setShowSorn NOTIFY storedChanged)
+    // The settings and setup windows' taskbar entries.
+    Q_PROPERTY(bool showInDock READ showInDock WRITE setShowInDock NOTIFY storedChanged)
     Q_PROPERTY(int setupLeft READ setupLeft NOTIFY setupLeftChanged)
     Q_PROPERTY(QObject *general READ generalObject CONSTANT)
     Q_PROPERTY(QObject *setup READ setupObject CONSTANT)
@@ -153,6 +155,8 @@ public:
     bool monitorMemory() const;
     void setMonitorMemory(bool on);
     bool showSorn() const;
+    bool showInDock() const;
+    void setShowInDock(bool on);
     void setShowSorn(bool on);
     int setupLeft() const { return setupLeft_; }
 

@@ -16,9 +16,9 @@ namespace {
 QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
 QString trText(const QString &text) { return tr(text.toUtf8().constData()); }
 
-QString reservedUse(const Shortcut &shortcut) {
-    const auto it = reservedShortcuts().constFind(shortcut);
-    return it == reservedShortcuts().constEnd() ? QString() : trText(*it);
+// "openbox uses Alt+Tab for switching windows."
+QString deskUseNote(const Shortcut &shortcut, const DeskShortcut &use) {
+    return tr("%1 uses %2 for %3.").arg(use.desk, label(shortcut), trText(use.use));
 }
 
 } // namespace
@@ -103,9 +103,11 @@ void ShortcutsPage::setPrefix(const QString &raw) {
 }
 
 QVariantList ShortcutsPage::prefixOptions() const {
-    return {QVariantMap{{"title", QStringLiteral("⌃⌥")}, {"value", toRaw(ShortcutPrefix::controlOption)}},
-            QVariantMap{{"title", QStringLiteral("⌥⌘")}, {"value", toRaw(ShortcutPrefix::optionCommand)}},
-            QVariantMap{{"title", QStringLiteral("⌃⇧")}, {"value", toRaw(ShortcutPrefix::controlShift)}}};
+    QVariantList out;
+    for (ShortcutPrefix p :
+         {ShortcutPrefix::controlOption, ShortcutPrefix::optionCommand, ShortcutPrefix::controlShift})
+        out.append(QVariantMap{{"title", modifiersLabel(prefixMask(p))}, {"value", toRaw(p)}});
+    return out;
 }
 
 QString ShortcutsPage::cheatSheetHint() const {
@@ -144,8 +146,8 @@ QVariantList ShortcutsPage::rows() const {
         const QString title = trText(shortcutTitle(action));
         const bool recording = recordingFor_ == action;
         QString reservedNote;
-        if (key && reservedShortcuts().contains(*key))
-            reservedNote = tr("macOS uses %1 for %2.").arg(label(*key), reservedUse(*key));
+        if (key)
+            if (const auto use = controls_->deskUse(*key)) reservedNote = deskUseNote(*key, *use);
         QString takenNote;
         if (controls_->taken().contains(action)) {
             QStringList free;
@@ -172,7 +174,7 @@ QString ShortcutsPage::recordingAction() const { return recordingFor_ ? toRaw(*r
 
 QString ShortcutsPage::pendingTitle() const {
     if (!pending_) return {};
-    return tr("macOS uses %1 for %2").arg(label(pending_->shortcut), pending_->use);
+    return pending_->title;
 }
 
 void ShortcutsPage::opened() {
@@ -197,10 +199,18 @@ void ShortcutsPage::stopRecording() { recorder_.stop(); }
 
 void ShortcutsPage::recordShortcutChange(std::optional<Shortcut> shortcut, ShortcutAction action) {
     if (!controls_) return;
-    if (shortcut && reservedShortcuts().contains(*shortcut)) {
-        pending_ = Pending{action, *shortcut, reservedUse(*shortcut)};
-        emit changed();
-        return;
+    // A key the desk holds would never reach Tidewell: ask first.
+    if (shortcut) {
+        QString title;
+        if (const auto use = controls_->deskUse(*shortcut))
+            title = deskUseNote(*shortcut, *use);
+        else if (!controls_->isFree(*shortcut))
+            title = tr("Another app already uses this shortcut.");
+        if (!title.isEmpty()) {
+            pending_ = Pending{action, *shortcut, title};
+            emit changed();
+            return;
+        }
     }
     controls_->setShortcut(shortcut, action);
 }

@@ -95,7 +95,7 @@ private:
     struct Pending {
         ShortcutAction action;
         Shortcut shortcut;
-        QString use;
+        QString title;
     };
     std::optional<Pending> pending_;
     QString imported_;

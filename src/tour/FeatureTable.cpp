@@ -95,7 +95,7 @@ QList<Feature> buildTable() {
          QStringLiteral("display unplug sleep wake dock external"),
          false,
          QStringLiteral(QT_TRANSLATE_NOOP(
-             "Tidewell", "When you plug your Mac into a monitor or dock, or a monitor sleeps and wakes.")),
+             "Tidewell", "When you plug this computer into a monitor or dock, or a monitor sleeps and wakes.")),
          {QStringLiteral(QT_TRANSLATE_NOOP(
               "Tidewell", "Each set of displays is remembered on its own, so home and office keep their own layouts.")),
           QStringLiteral(QT_TRANSLATE_NOOP(
@@ -143,7 +143,7 @@ QList<Feature> buildTable() {
          QStringLiteral(QT_TRANSLATE_NOOP("Tidewell",
                                           "When you forget a key, or want to see what you can do from where you are.")),
          {QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "It shows the keys you've set, including any you changed.")),
-          QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Press ⎋ to close it."))},
+          QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Press Esc to close it."))},
          shortcuts,
          std::nullopt},
         {QStringLiteral("tile"),
@@ -162,7 +162,7 @@ QList<Feature> buildTable() {
          QStringLiteral(QT_TRANSLATE_NOOP(
              "Tidewell", "When you want windows tidy without dragging them, with many of them on screen at once.")),
          {QStringLiteral(QT_TRANSLATE_NOOP(
-              "Tidewell", "Drag one window onto another to swap them. Hold ⇧ while dragging for drop zones.")),
+              "Tidewell", "Drag one window onto another to swap them. Hold Shift while dragging for drop zones.")),
           QStringLiteral(QT_TRANSLATE_NOOP(
               "Tidewell", "In Main + side, the bigger and smaller keys change the main window's share.")),
           QStringLiteral(QT_TRANSLATE_NOOP(

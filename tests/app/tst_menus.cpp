@@ -183,7 +183,7 @@ private slots:
             const QList<QAction *> actions = menu->actions();
             if (i == 1) {
                 QVERIFY(actions.first()->isCheckable() && actions.first()->isChecked());
-                QCOMPARE(actions.last()->text(), QStringLiteral("Hold ⇧ while dragging for drop zones"));
+                QCOMPARE(actions.last()->text(), QStringLiteral("Hold Shift while dragging for drop zones"));
                 QVERIFY(!actions.last()->isEnabled());
                 QCOMPARE(d.app->tiler().isOn(), true);
                 actions.first()->trigger();
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(titles(menu().first().items),
                  (QStringList{"Auto-tile", "Grid", "Columns", "Rows", "Main + side", "Main on top", "Three columns",
                               "Four columns", "Centre focus", "Snap to Screen Edges",
-                              "Hold ⇧ while dragging for drop zones"}));
+                              "Hold Shift while dragging for drop zones"}));
         // Stored: a new tiler reads them back.
         AutoTiler again(d.desk.platform());
         QVERIFY(again.isOn());
@@ -516,11 +516,12 @@ private slots:
         QTest::addColumn<QString>("line");
         const Shortcut f5{96, carbon::controlKey | carbon::optionKey};
         const Shortcut f6{97, carbon::controlKey | carbon::optionKey};
-        QTest::newRow("both") << std::optional(f5) << std::optional(f6) << "Move window to next display: ⌃⌥F5 / ⌃⌥F6";
+        QTest::newRow("both") << std::optional(f5) << std::optional(f6)
+                              << "Move window to next display: Ctrl+Alt+F5 / Ctrl+Alt+F6";
         QTest::newRow("next only") << std::optional(f5) << std::optional<Shortcut>()
-                                   << "Move window to next display: ⌃⌥F5";
+                                   << "Move window to next display: Ctrl+Alt+F5";
         QTest::newRow("previous only") << std::optional<Shortcut>() << std::optional(f6)
-                                       << "Move window to previous display: ⌃⌥F6";
+                                       << "Move window to previous display: Ctrl+Alt+F6";
         QTest::newRow("neither") << std::optional<Shortcut>() << std::optional<Shortcut>()
                                  << "Move window to next display: no key";
     }

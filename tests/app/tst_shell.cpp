@@ -18,10 +18,12 @@
 #include "platform/Settings.h"
 #include "platform/sim/SimDesk.h"
 #include "settings/SettingsView.h"
+#include "platform/sim/SimPanels.h"
 #include "strip/StripTiler.h"
 #include "switching/SceneSwitcher.h"
 #include "tiling/AutoTiler.h"
 
+#include <QWindow>
 #include <QtTest>
 
 #include <chrono>
@@ -176,7 +178,7 @@ private slots:
         QVERIFY(memoryWired);
         QVERIFY(!currentAtKeys);
         QCOMPARE(s.app->switcher().current(), a.id);
-        QVERIFY(s.registeredIDs().contains(1));   // the Scene switcher, ⌥Tab
+        QVERIFY(s.registeredIDs().contains(1));   // the Scene switcher
         QVERIFY(s.registeredIDs().contains(5));   // scene1
         QVERIFY(!s.registeredIDs().contains(27)); // toggleTidewell has no key by default
     }
@@ -307,6 +309,23 @@ private slots:
         applyAppearance(*s.platform.settings, AppAppearance::system, &s.app->overlays().design);
         QCOMPARE(s.platform.settings->text(appearanceKey), QStringLiteral("system"));
         QVERIFY(!s.app->overlays().design.appearance());
+    }
+
+    // The program's own windows have a taskbar entry only while "showInDock"
+    // says so, following each change; a closed window is left alone.
+    void taskbarEntryFollowsTheSetting() {
+        Shell s;
+        auto window = std::make_unique<QWindow>();
+        followTaskbarSetting(s.platform, window.get());
+        QCOMPARE(s.desk.panels()->inTaskbar(window.get()), std::optional(false));
+        s.platform.settings->set(showInDockKey, true);
+        QCOMPARE(s.desk.panels()->inTaskbar(window.get()), std::optional(true));
+        s.platform.settings->set(showInDockKey, false);
+        QCOMPARE(s.desk.panels()->inTaskbar(window.get()), std::optional(false));
+        QWindow *gone = window.get();
+        window.reset();
+        s.platform.settings->set(showInDockKey, true);
+        QCOMPARE(s.desk.panels()->inTaskbar(gone), std::optional(false));
     }
 
     // ------------------------------------------------------------ coordinators
@@ -549,7 +568,7 @@ private slots:
         if (unassigned) {
             QVERIFY(!shown);
         } else {
-            QCOMPARE(shown, Shortcut({48, carbon::optionKey})); // ⌥Tab
+            QCOMPARE(shown, Shortcut({50, carbon::controlKey | carbon::optionKey})); // Ctrl+Alt+`
             QCOMPARE(scenes, 1);
         }
     }

@@ -394,12 +394,9 @@ private slots:
         if (!xvfb.start(&why)) QSKIP(qPrintable(why));
         QTemporaryDir home;
         {
-            // openbox holds Alt+Tab itself: the switcher goes on Alt+`.
-            ShortcutSet keys;
-            keys.assign(Shortcut{50, carbon::optionKey}, ShortcutAction::switcher);
+            // The default keys: none is one openbox holds.
             QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("config/Tidewell"))));
             Settings settings(home.filePath(QStringLiteral("config/Tidewell/settings.json")));
-            settings.set(Controls::shortcutsKey, keys.toJson());
             // Setup done, as writeSetUpSettings would, since this file is written first.
             settings.set(QStringLiteral("onboarded"), true);
             settings.set(QStringLiteral("arranged"), true);
@@ -417,6 +414,21 @@ private slots:
         x11::Desk desk(xvfb.display());
         QVERIFY(desk.isValid());
         x11::Connection &c = desk.connection();
+        // Another client holds the default Undo key, Ctrl+Alt+Z, on purpose.
+        xcb_connection_t *holder = xcb_connect(xvfb.display().constData(), nullptr);
+        QVERIFY(!xcb_connection_has_error(holder));
+        auto closeHolder = qScopeGuard([holder] { xcb_disconnect(holder); });
+        {
+            xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(holder);
+            xcb_keycode_t *z = xcb_key_symbols_get_keycode(symbols, 'z');
+            QVERIFY(z && z[0]);
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(holder)).data->root;
+            QVERIFY(
+                !xcb_request_check(holder, xcb_grab_key_checked(holder, 1, root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1,
+                                                                z[0], XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+            free(z);
+            xcb_key_symbols_free(symbols);
+        }
 
         QProcess p;
         QString said;
@@ -442,24 +454,33 @@ private slots:
             },
             waitMs);
         QVERIFY2(sheetShown, qPrintable(said.right(3000)));
+        // The held key is known as taken (and so shown in the panel).
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            said.contains(QStringLiteral("Shortcut undo is taken by another program: Ctrl+Alt+Z")),
+            qPrintable(said.right(3000)), waitMs);
         pressKeys(c.xcb(), {controlL, altL, '/'});
         QTRY_VERIFY_WITH_TIMEOUT(!shows(c, sheet), waitMs);
 
-        // A tap goes to the first Scene (none is current yet), whether Alt is
-        // up before tidewell reads it or the picker opens and closes at once.
+        // A tap of the default switcher key, Ctrl+Alt+`, goes to the first
+        // Scene (none is current yet), whether the modifiers are up before
+        // tidewell reads them or the picker opens and closes at once.
+        sendKey(c.xcb(), controlL, true);
         sendKey(c.xcb(), altL, true);
         pressKeys(c.xcb(), {'`'});
         sendKey(c.xcb(), altL, false);
+        sendKey(c.xcb(), controlL, false);
         QTRY_VERIFY2_WITH_TIMEOUT(said.contains(QStringLiteral("Switched to A")), qPrintable(said.right(3000)), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(shows(c, QStringLiteral("Scene arrival")), waitMs);
 
         // Held: the picker opens on the Scene after the current one and stays
-        // while Alt is down; letting go switches to it.
+        // while the modifiers are down; letting go switches to it.
+        sendKey(c.xcb(), controlL, true);
         sendKey(c.xcb(), altL, true);
         pressKeys(c.xcb(), {'`'});
         QTRY_VERIFY_WITH_TIMEOUT(shows(c, picker), waitMs);
         QVERIFY(!said.contains(QStringLiteral("Switched to B")));
         sendKey(c.xcb(), altL, false);
+        sendKey(c.xcb(), controlL, false);
         QTRY_VERIFY2_WITH_TIMEOUT(said.contains(QStringLiteral("Switched to B")), qPrintable(said.right(3000)), waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!shows(c, picker), waitMs);
         QCOMPARE(said.count(QStringLiteral("Switched to")), 2);

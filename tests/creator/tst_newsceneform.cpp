@@ -279,7 +279,7 @@ private slots:
         QTest::newRow("spaces") << "  \t"
                                 << "apps" << false << "Name it to continue";
         QTest::newRow("missing apps") << "Mine"
-                                      << "template" << false << "None of its apps are on this Mac. Pick your own.";
+                                      << "template" << false << "None of its apps are on this computer. Pick your own.";
         QTest::newRow("nothing ticked") << "Mine"
                                         << "blank" << false << "Pick at least one app";
         QTest::newRow("read-only") << ""

@@ -176,7 +176,8 @@ private slots:
         QCOMPARE(prefixChanged.count(), 1);
         QCOMPARE(rig.settings().text(Controls::prefixKey), QStringLiteral("optionCommand"));
         QCOMPARE(rig.registered().value(2), qMakePair(quint32(6), quint32(option | cmd)));
-        QCOMPARE(rig.registered().value(1), qMakePair(quint32(48), quint32(option)));
+        // The hold-to-pick key stays.
+        QCOMPARE(rig.registered().value(1), qMakePair(quint32(50), quint32(control | option)));
         QCOMPARE(rig.registered(), keysOf(rig.controls->shortcuts()));
 
         // The same prefix again writes nothing and registers nothing.

@@ -50,16 +50,17 @@ private slots:
     void labels_data() {
         QTest::addColumn<Shortcut>("shortcut");
         QTest::addColumn<QString>("text");
-        QTest::newRow("control option Z") << key(6, control | option) << QStringLiteral("⌃⌥Z");
-        QTest::newRow("all four in order") << key(3, cmd | shift | option | control) << QStringLiteral("⌃⌥⇧⌘F");
-        QTest::newRow("key without a name") << key(105, cmd) << QStringLiteral("⌘Key 105");
-        QTest::newRow("no modifiers") << key(53, 0) << QStringLiteral("⎋");
-        QTest::newRow("other bits not shown") << key(48, option | 0x1) << QStringLiteral("⌥Tab");
-        QTest::newRow("digit 5") << key(23, control) << QStringLiteral("⌃5");
+        QTest::newRow("control option Z") << key(6, control | option) << QStringLiteral("Ctrl+Alt+Z");
+        QTest::newRow("all four in order")
+            << key(3, cmd | shift | option | control) << QStringLiteral("Ctrl+Alt+Shift+Super+F");
+        QTest::newRow("key without a name") << key(105, cmd) << QStringLiteral("Super+Key 105");
+        QTest::newRow("no modifiers") << key(53, 0) << QStringLiteral("Esc");
+        QTest::newRow("other bits not shown") << key(48, option | 0x1) << QStringLiteral("Alt+Tab");
+        QTest::newRow("digit 5") << key(23, control) << QStringLiteral("Ctrl+5");
         QTest::newRow("digit 0") << key(29, 0) << QStringLiteral("0");
         QTest::newRow("F12") << key(111, 0) << QStringLiteral("F12");
         QTest::newRow("backslash") << key(42, 0) << QStringLiteral("\\");
-        QTest::newRow("arrow") << key(126, control | option | shift) << QStringLiteral("⌃⌥⇧↑");
+        QTest::newRow("arrow") << key(126, control | option | shift) << QStringLiteral("Ctrl+Alt+Shift+Up");
     }
     void labels() {
         QFETCH(Shortcut, shortcut);
@@ -101,7 +102,7 @@ private slots:
             if (auto s = empty.shortcut(a)) keys.insert(*s);
         }
         QCOMPARE(keys.size(), 18); // no two defaults share a key
-        QCOMPARE(empty.shortcut(A::switcher), key(48, option));
+        QCOMPARE(empty.shortcut(A::switcher), key(50, control | option));
         QCOMPARE(empty.shortcut(A::scene5), key(23, control | option));
         QCOMPARE(empty.shortcut(A::stripCentre), key(8, control | option | shift));
     }
@@ -285,7 +286,7 @@ private slots:
         QTest::addColumn<QString>("letters");
         QTest::newRow("empty set") << ShortcutSet{} << 3 << QStringLiteral("ABG");
         QTest::newRow("B bound") << ShortcutSet{{{"stash", key(11, control | option)}}} << 3 << QStringLiteral("AGI");
-        QTest::newRow("more than there are") << ShortcutSet{} << 40 << QStringLiteral("ABGIMOTVWXYQHJKLU");
+        QTest::newRow("more than there are, none a desk takes") << ShortcutSet{} << 40 << QStringLiteral("ABGIMOVWXYQHJKU");
         QTest::newRow("none asked") << ShortcutSet{} << 0 << QString();
         QTest::newRow("a default moved off P frees nothing new")
             << ShortcutSet{{{"toggleTidewell", key(35, control | option)}, {"focus", key(0, control | option)}}} << 2
@@ -303,11 +304,39 @@ private slots:
         QCOMPARE(got, letters);
     }
 
-    void reservedKeys() {
-        QCOMPARE(reservedShortcuts().size(), 19);
-        QCOMPARE(reservedShortcuts().value(key(49, cmd)), QStringLiteral("Spotlight"));
-        QCOMPARE(reservedShortcuts().value(key(21, shift | cmd)), QStringLiteral("screenshots"));
-        QVERIFY(!reservedShortcuts().contains(key(49, cmd | shift)));
+    // Out of the box, no key Tidewell holds is one a common desk takes.
+    void defaultsAreFreeOnCommonDesks() {
+        for (A a : allShortcutActions()) {
+            if (!boundByDefault(a) && a != A::windowSwitcher) continue;
+            const auto held = deskShortcuts().values(defaultShortcut(a));
+            QVERIFY2(held.isEmpty(), qPrintable(toRaw(a) + QStringLiteral(": ") + label(defaultShortcut(a)) +
+                                                QStringLiteral(" is held by ") + held.value(0).desk));
+        }
+    }
+
+    void deskUseOfAKey_data() {
+        QTest::addColumn<Shortcut>("shortcut");
+        QTest::addColumn<QStringList>("running");
+        QTest::addColumn<QString>("desk");
+        QTest::addColumn<QString>("use");
+        QTest::newRow("openbox by its window manager name") << key(48, option) << QStringList{"Openbox"} << "openbox"
+                                                            << "switching windows";
+        QTest::newRow("GNOME from a desktop list") << key(37, cmd) << QStringList{"ubuntu", "GNOME"} << "GNOME"
+                                                   << "locking the screen";
+        QTest::newRow("KWin") << key(50, option) << QStringList{"KWin"} << "KDE Plasma"
+                              << "switching an app's windows";
+        QTest::newRow("another desk's key")
+            << key(37, control | option) << QStringList{"GNOME"} << QString() << QString();
+        QTest::newRow("an unknown desk") << key(48, option) << QStringList{"twm"} << QString() << QString();
+    }
+    void deskUseOfAKey() {
+        QFETCH(Shortcut, shortcut);
+        QFETCH(QStringList, running);
+        QFETCH(QString, desk);
+        QFETCH(QString, use);
+        const auto found = deskShortcut(shortcut, running);
+        QCOMPARE(found ? found->desk : QString(), desk);
+        QCOMPARE(found ? found->use : QString(), use);
     }
 
     void rivals_data() {

@@ -293,7 +293,7 @@ private slots:
                  (QList<ShortcutAction>{ShortcutAction::scene1, ShortcutAction::switcher, ShortcutAction::undo}));
         if (keys == 6) QCOMPARE(actions.last(), ShortcutAction::stripWidth);
         const QVariantList shown = view.finishKeys();
-        QCOMPARE(shown.at(0).toMap().value("key").toString(), "⌃⌥1");
+        QCOMPARE(shown.at(0).toMap().value("key").toString(), "Ctrl+Alt+1");
         QCOMPARE(shown.at(2).toMap().value("key").toString(), "Off");
     }
 
@@ -327,7 +327,7 @@ private slots:
             rig.controls.apply();
         }
         QCOMPARE(view.keyCheck(), check);
-        QCOMPARE(view.cheatSheetKey(), noKey ? QString() : QString("⌃⌥/"));
+        QCOMPARE(view.cheatSheetKey(), noKey ? QString() : QString("Ctrl+Alt+/"));
     }
 
     // The cheat sheet fired last before the step showed: pressing it again on
@@ -438,7 +438,7 @@ private slots:
         Relauncher relauncher{"/usr/bin/tidewell", 77, [&](const QString &, const QStringList &) { return starts; },
                               [&] { ++quits; }};
         LanguageMenu menu(settings, relauncher);
-        QCOMPARE(menu.chosen(), QString()); // "Same as Mac", not "Français"
+        QCOMPARE(menu.chosen(), QString()); // "Same as the desk", not "Français"
         QVERIFY(!menu.asking());
         QCOMPARE(menu.languages().size(), 5);
 
@@ -456,7 +456,7 @@ private slots:
         menu.choose("");
         QVERIFY(!settings.contains("AppleLanguages"));
         QVERIFY(!settings.contains("languageChosen"));
-        QCOMPARE(menu.question(), "Reopen Tidewell in the Mac's language?");
+        QCOMPARE(menu.question(), "Reopen Tidewell in the desk's language?");
         starts = true;
         LanguageMenu again(settings, relauncher);
         again.choose("de");

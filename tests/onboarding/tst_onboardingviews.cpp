@@ -98,7 +98,7 @@ private slots:
         // The introduction first: Return pages through it, then the wizard.
         QVERIFY(v.find("introTitle"));
         QVERIFY(!v.find("wizardFrame")->isVisible());
-        QCOMPARE(v.text("introTitle"), "One key. Your whole Mac.");
+        QCOMPARE(v.text("introTitle"), "One key. Your whole desk.");
         for (int page = 1; page < 4; ++page)
             v.returnKey();
         QCOMPARE(v.text("introTitle"), "Nothing moves until you say so.");
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(v.text("kicker"), "Step 3 of 7");
         v.click("seeIntro");
         QVERIFY(v.rig.view->intro());
-        QCOMPARE(v.text("introTitle"), "One key. Your whole Mac.");
+        QCOMPARE(v.text("introTitle"), "One key. Your whole desk.");
         QVERIFY(!v.find("introBack")->isVisible());
         // The wizard's Return waits while the introduction shows.
         v.returnKey();

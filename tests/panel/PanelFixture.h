@@ -43,6 +43,7 @@ struct PanelFixture : SwitchFixture {
         c.screenMode = [this](bool clean) { calls << QStringLiteral("screenMode %1").arg(clean); };
         c.showWelcome = [this] { calls << "showWelcome"; };
         c.openNewScene = [this] { calls << "openNewScene"; };
+        c.openShortcuts = [this] { calls << "openShortcuts"; };
         panel = std::make_unique<PanelModel>(PanelControllers{&accessibility, &library, switcher.get(), controls.get(),
                                                               &engine, &tiler, &stripTiler, &modes, &dimmer,
                                                               desk.settings(), &updater},

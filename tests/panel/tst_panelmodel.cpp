@@ -5,11 +5,14 @@
 #include "PanelFixture.h"
 #include "input/ShortcutModel.h"
 #include "platform/sim/SimPanels.h"
+#include "platform/HotKeys.h"
 #include "tiling/AppRule.h"
 #include "ui/design/Colour.h"
 
 using namespace tw;
 using namespace tw::test;
+
+Q_DECLARE_METATYPE(tw::Shortcut)
 
 namespace {
 
@@ -241,6 +244,44 @@ private slots:
         QCOMPARE(f.calls, (QStringList{"dismiss", "showWelcome"}));
     }
 
+    // A key the desk refused at start shows in the panel, naming the window
+    // manager where the running desk is known to hold it.
+    void takenKeysNotice_data() {
+        QTest::addColumn<QStringList>("desk");
+        QTest::addColumn<QList<Shortcut>>("held");
+        QTest::addColumn<QString>("detail");
+        const qint64 ctlAlt = carbon::controlKey | carbon::optionKey;
+        QTest::newRow("none") << QStringList{} << QList<Shortcut>{} << QString();
+        QTest::newRow("one, by an unknown client") << QStringList{"openbox"} << QList<Shortcut>{{6, ctlAlt}}
+                                                   << "Ctrl+Alt+Z is taken by another app; pick another key.";
+        QTest::newRow("one the window manager holds, chosen for Undo")
+            << QStringList{"XFCE"} << QList<Shortcut>{{37, ctlAlt}}
+            << "Ctrl+Alt+L is taken by the window manager; pick another key.";
+        QTest::newRow("two") << QStringList{} << QList<Shortcut>{{6, ctlAlt}, {44, ctlAlt}}
+                             << "Ctrl+Alt+Z and Ctrl+Alt+/ are taken by other apps; pick other keys.";
+    }
+    void takenKeysNotice() {
+        QFETCH(QStringList, desk);
+        QFETCH(QList<Shortcut>, held);
+        QFETCH(QString, detail);
+        PanelFixture f;
+        f.controls->desk = desk;
+        for (const Shortcut &key : held)
+            f.desk.holdElsewhere(key.keyCode, key.modifiers);
+        if (!held.isEmpty() && held[0].keyCode == 37) f.controls->setShortcut(held[0], ShortcutAction::undo);
+        for (ShortcutAction a : allShortcutActions())
+            f.controls->actions[a] = [] {};
+        f.controls->apply();
+        const QStringList kinds = noticeKinds(f.panel->notices());
+        QCOMPARE(kinds.contains("keys"), !detail.isEmpty());
+        if (detail.isEmpty()) return;
+        const QVariantMap row = f.panel->notices()[kinds.indexOf("keys")].toMap();
+        QCOMPARE(row.value("detail").toString(), detail);
+        QCOMPARE(row.value("actionTitle").toString(), QString("Open Shortcuts…"));
+        f.panel->noticeAction("keys");
+        QCOMPARE(f.calls, (QStringList{"dismiss", "openShortcuts"}));
+    }
+
     // Digits 1-9 go to the first nine active Scenes; archived ones never count.
     void digitKeys() {
         PanelFixture f;
@@ -287,15 +328,15 @@ private slots:
             scenes << f.scene(QString("S%1").arg(i), {"org.ex.Term"}, {{"org.ex.Term", leftHalf}});
         QCOMPARE(f.panel->listedScenes().size(), 10);
         QCOMPARE(f.panel->listCap(), 7);
-        QCOMPARE(f.panel->listedScenes()[0].toMap().value("shortcut").toString(), QString("⌃⌥1"));
+        QCOMPARE(f.panel->listedScenes()[0].toMap().value("shortcut").toString(), QString("Ctrl+Alt+1"));
         QCOMPARE(f.panel->listedScenes()[9].toMap().value("shortcut").toString(), QString());
         f.makeCurrent(scenes[2]);
         QCOMPARE(f.panel->listCap(), 4);
-        QCOMPARE(f.panel->currentSceneValue().toMap().value("shortcut").toString(), QString("⌃⌥3"));
+        QCOMPARE(f.panel->currentSceneValue().toMap().value("shortcut").toString(), QString("Ctrl+Alt+3"));
         const QVariantList listed = f.panel->listedScenes();
         QCOMPARE(listed.size(), 9);
         QCOMPARE(listed[2].toMap().value("name").toString(), QString("S4"));
-        QCOMPARE(listed[2].toMap().value("shortcut").toString(), QString("⌃⌥4"));
+        QCOMPARE(listed[2].toMap().value("shortcut").toString(), QString("Ctrl+Alt+4"));
         QCOMPARE(listed[2].toMap().value("summary").toString(), QString("Saved positions · 1 app"));
         f.panel->switchAndDismiss(listed[0].toMap().value("id").toString());
         QCOMPARE(f.calls.mid(f.calls.size() - 2), (QStringList{"dismiss", "switchTo S1"}));
@@ -326,8 +367,8 @@ private slots:
     void undoButton_data() {
         QTest::addColumn<int>("key"); // 0 default, 1 custom, 2 cleared
         QTest::addColumn<QString>("help");
-        QTest::newRow("default") << 0 << "Undo Layout (⌃⌥Z)";
-        QTest::newRow("custom") << 1 << "Undo Layout (⌘U)";
+        QTest::newRow("default") << 0 << "Undo Layout (Ctrl+Alt+Z)";
+        QTest::newRow("custom") << 1 << "Undo Layout (Super+U)";
         QTest::newRow("cleared") << 2 << "Undo Layout";
     }
     void undoButton() {
@@ -351,15 +392,15 @@ private slots:
         QTest::addColumn<int>("change"); // 0 none, 1 scene1 custom, 2 scene1 cleared, 3 prefix, 4 undo cleared
         QTest::addColumn<QString>("switchDetail");
         QTest::addColumn<QString>("undoDetail");
-        QTest::newRow("default keys") << 0 << "Press ⌃⌥1, or open Scenes below and choose one."
-                                      << "Press ⌃⌥Z right after a switch and every window goes back.";
-        QTest::newRow("a recorded key") << 1 << "Press ⌘U, or open Scenes below and choose one."
-                                        << "Press ⌃⌥Z right after a switch and every window goes back.";
+        QTest::newRow("default keys") << 0 << "Press Ctrl+Alt+1, or open Scenes below and choose one."
+                                      << "Press Ctrl+Alt+Z right after a switch and every window goes back.";
+        QTest::newRow("a recorded key") << 1 << "Press Super+U, or open Scenes below and choose one."
+                                        << "Press Ctrl+Alt+Z right after a switch and every window goes back.";
         QTest::newRow("scene1 cleared") << 2 << "Open Scenes below and choose one."
-                                        << "Press ⌃⌥Z right after a switch and every window goes back.";
-        QTest::newRow("another prefix") << 3 << "Press ⌥⌘1, or open Scenes below and choose one."
-                                        << "Press ⌥⌘Z right after a switch and every window goes back.";
-        QTest::newRow("undo cleared") << 4 << "Press ⌃⌥1, or open Scenes below and choose one."
+                                        << "Press Ctrl+Alt+Z right after a switch and every window goes back.";
+        QTest::newRow("another prefix") << 3 << "Press Alt+Super+1, or open Scenes below and choose one."
+                                        << "Press Alt+Super+Z right after a switch and every window goes back.";
+        QTest::newRow("undo cleared") << 4 << "Press Ctrl+Alt+1, or open Scenes below and choose one."
                                       << "Choose Undo in this panel right after a switch and every window goes back.";
     }
     void guideTexts() {
@@ -517,7 +558,7 @@ private slots:
         QVERIFY(f.dimmer.isOn());
         QVERIFY(f.panel->focusRows()[2].toMap().value("on").toBool());
         f.controls->setShortcut(commandU, ShortcutAction::focus);
-        QCOMPARE(f.panel->focusRows()[0].toMap().value("key").toString(), QString("⌘U"));
+        QCOMPARE(f.panel->focusRows()[0].toMap().value("key").toString(), QString("Super+U"));
     }
 
     // Mended: without a compositor No peek shows nothing, and its row says so

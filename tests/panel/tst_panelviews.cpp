@@ -3,10 +3,12 @@
 // writes <build>/gallery/panel-*.png.
 
 #include "PanelFixture.h"
+#include "platform/HotKeys.h"
 #include "platform/sim/SamplePicture.h"
 #include "ui/design/DesignContext.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QQmlComponent>
@@ -55,6 +57,7 @@ class TestPanelViews : public QObject {
 
     QTemporaryDir pictures_;
     QString pictureFile_;
+    QString markupName_;
 
     struct Rendered {
         QImage image;
@@ -81,6 +84,11 @@ class TestPanelViews : public QObject {
             f.switcher->report("Couldn’t open Mail: it isn’t installed.");
             f.panel->setMemoryProblem(QString("2 windows couldn’t go back to the external display."));
             f.updater.noteUpdate(false, "2.1");
+            // Another client holds the default Undo key.
+            f.desk.holdElsewhere(6, carbon::controlKey | carbon::optionKey);
+            for (ShortcutAction a : allShortcutActions())
+                f.controls->actions[a] = [] {};
+            f.controls->apply();
         } else if (state == "scenes") {
             QList<DeskScene> scenes = addScenes(f, 6);
             scenes[0].note = QString("Draft chapter 4 before lunch");
@@ -99,6 +107,11 @@ class TestPanelViews : public QObject {
         } else if (state == "focus") {
             f.focusedWindow();
             f.modes.toggle(false);
+        } else if (state == "markup") {
+            QList<DeskScene> scenes = addScenes(f, 2);
+            scenes[0].name = markupName_;
+            f.library.update(scenes[0]);
+            f.makeCurrent(scenes[0]);
         } else if (state == "paused") {
             const QList<DeskScene> scenes = addScenes(f, 3);
             f.makeCurrent(scenes[1]);
@@ -150,6 +163,12 @@ class TestPanelViews : public QObject {
     }
     // Items a Loader or Repeater let go of linger until deleted: any one shown.
     static bool shown(QQuickItem *root, const QString &name) { return find(root, name, true); }
+    // Every text item showing exactly `text`.
+    static void showing(QQuickItem *root, const QString &text, QList<QQuickItem *> &out) {
+        if (root->isVisible() && root->inherits("QQuickText") && root->property("text").toString() == text) out << root;
+        for (QQuickItem *child : root->childItems())
+            showing(child, text, out);
+    }
 
 private slots:
     void initTestCase() {
@@ -186,7 +205,8 @@ private slots:
             QCOMPARE(find(root, "pageArea")->isEnabled(), state != "paused");
             if (state == "home") QVERIFY(shown(root, "guideDots"));
             if (state == "notices") {
-                for (const char *kind : {"notice:setup", "notice:switch", "notice:memory", "notice:update"})
+                for (const char *kind :
+                     {"notice:setup", "notice:keys", "notice:switch", "notice:memory", "notice:update"})
                     QVERIFY2(shown(root, kind), kind);
             }
             if (state == "scenes") {
@@ -195,6 +215,31 @@ private slots:
             }
             if (state == "empty") QVERIFY(shown(root, "noScenes"));
             if (state == "autotile") QVERIFY(shown(root, "dontTile"));
+        });
+    }
+
+    // A name is drawn as typed: markup in it is neither applied nor swallowed.
+    void namesWithMarkupDrawnAsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("italic tags") << QString("Desk <i>two</i>");
+        QTest::newRow("angle brackets") << QString("a < b > c");
+        QTest::newRow("entity and break") << QString("R&amp;D<br>notes");
+    }
+    void namesWithMarkupDrawnAsTyped() {
+        QFETCH(QString, name);
+        markupName_ = name;
+        render("markup", false, [&](QQuickItem *root) {
+            QList<QQuickItem *> texts;
+            showing(root, name, texts);
+            QVERIFY(texts.size() >= 2); // the active Scene's card and its row
+            for (QQuickItem *text : std::as_const(texts)) {
+                const QFontMetricsF metrics(text->property("font").value<QFont>());
+                QVERIFY2(qAbs(text->implicitWidth() - metrics.horizontalAdvance(name)) < 2,
+                         qPrintable(QString("%1 drawn %2 px wide, typed %3 px")
+                                        .arg(text->objectName())
+                                        .arg(text->implicitWidth())
+                                        .arg(metrics.horizontalAdvance(name))));
+            }
         });
     }
 };

@@ -26,7 +26,7 @@ inline DeskScene scene(const QString &name, const QString &colour = QStringLiter
     return s;
 }
 
-// ⌥Tab, the switcher's default key.
+// Alt+Tab, a switcher key.
 inline const Shortcut optionTab{48, carbon::optionKey};
 constexpr qint64 escape = 53;
 

@@ -97,7 +97,7 @@ private slots:
         QVERIFY(!f.picker.isOpen());
     }
 
-    // ⌥⎋ closes without picking; a bare Escape is not the picker's.
+    // Alt+Esc closes without picking; a bare Escape is not the picker's.
     void escapeCancels() {
         SceneFixture f;
         f.desk.setModifierFlags(modifier::option);

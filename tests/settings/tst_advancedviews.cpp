@@ -131,9 +131,11 @@ private slots:
             QVERIFY(rig.named(QStringLiteral("takenNote")));
         }
         if (state == QLatin1String("shortcuts-reserved")) {
-            rig.view->shortcuts()->recordShortcutChange(Shortcut{49, cmd}, ShortcutAction::undo);
+            rig.controls->desk = {QStringLiteral("openbox")};
+            rig.view->shortcuts()->recordShortcutChange(Shortcut{48, opt}, ShortcutAction::undo);
             rig.settle();
-            QCOMPARE(rig.text(QStringLiteral("questionTitle")), QStringLiteral("macOS uses ⌘Space for Spotlight"));
+            QCOMPARE(rig.text(QStringLiteral("questionTitle")),
+                     QStringLiteral("openbox uses Alt+Tab for switching windows."));
         }
         QVERIFY(!rig.saveToGallery("settings-" + state + (dark ? "-dark" : "-light")).isNull());
         QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));

@@ -415,7 +415,7 @@ private slots:
         chooseLanguage(settings, QString());
         QVERIFY(!settings.contains(QStringLiteral("AppleLanguages")));
         QVERIFY(!settings.contains(QStringLiteral("languageChosen")));
-        QCOMPARE(reopenQuestion(QString()), QStringLiteral("Reopen Tidewell in the Mac's language?"));
+        QCOMPARE(reopenQuestion(QString()), QStringLiteral("Reopen Tidewell in the desk's language?"));
     }
 
     void relaunchStartsOurselvesThenQuits() {

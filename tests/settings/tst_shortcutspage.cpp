@@ -13,6 +13,8 @@
 
 using namespace tw;
 
+Q_DECLARE_METATYPE(tw::Shortcut)
+
 namespace {
 
 constexpr qint64 ctl = 0x1000, opt = 0x800, cmd = 0x100, sft = 0x200;
@@ -82,6 +84,7 @@ private slots:
         QFETCH(qint64, code);
         QFETCH(qint64, bits);
         PageRig rig;
+        rig.controls->desk = {QStringLiteral("GNOME")};
         QObject window;
         rig.page().toggleRecording(QStringLiteral("stash"), &window);
         QVERIFY(rig.controls->recording());
@@ -103,7 +106,8 @@ private slots:
             QCOMPARE(now, (Shortcut{code, bits}));
         else
             QCOMPARE(now, (Shortcut{14, ctl | opt}));
-        if (outcome == "record" && code == 49) QCOMPARE(rig.page().pendingTitle(), "macOS uses ⌘Space for Spotlight");
+        if (outcome == "record" && code == 49)
+            QCOMPARE(rig.page().pendingTitle(), "GNOME uses Super+Space for switching input sources.");
         // Stopped: the keys are registered again; a key pressed now is not caught.
         if (!goesOn) {
             QVERIFY(!rig.f.desk.registeredHotKeys().isEmpty());
@@ -126,31 +130,63 @@ private slots:
         rig.page().toggleRecording(QStringLiteral("undo"), &window);
         rig.page().opened();
         QVERIFY(!rig.controls->recording());
-        QCOMPARE(rig.row("undo").value("label"), QStringLiteral("⌃⌥Z"));
+        QCOMPARE(rig.row("undo").value("label"), QStringLiteral("Ctrl+Alt+Z"));
     }
 
-    void reservedKeyWaitsForUseAnyway() {
+    // A key the running desk holds, by the desk's table or by a trial grab,
+    // waits for Use Anyway and names its holder where it can be known.
+    void heldKeyWaitsForUseAnyway_data() {
+        QTest::addColumn<QStringList>("desk");
+        QTest::addColumn<bool>("grabbed");
+        QTest::addColumn<Shortcut>("key");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("openbox by its own name")
+            << QStringList{"Openbox"} << false << Shortcut{48, opt} << "openbox uses Alt+Tab for switching windows."
+            << "openbox uses Alt+Tab for switching windows.";
+        QTest::newRow("Xfce from XDG_CURRENT_DESKTOP")
+            << QStringList{"XFCE"} << true << Shortcut{37, ctl | opt} << "Xfce uses Ctrl+Alt+L for locking the screen."
+            << "Xfce uses Ctrl+Alt+L for locking the screen.";
+        QTest::newRow("held by a client the table does not know")
+            << QStringList{"openbox"} << true << Shortcut{35, cmd | sft} << "Another app already uses this shortcut."
+            << QString();
+        QTest::newRow("another desk's key is free here")
+            << QStringList{"openbox"} << false << Shortcut{49, cmd} << QString() << QString();
+    }
+    void heldKeyWaitsForUseAnyway() {
+        QFETCH(QStringList, desk);
+        QFETCH(bool, grabbed);
+        QFETCH(Shortcut, key);
+        QFETCH(QString, title);
+        QFETCH(QString, note);
         PageRig rig;
-        rig.page().recordShortcutChange(Shortcut{49, cmd}, ShortcutAction::undo);
-        QCOMPARE(rig.controls->shortcuts().shortcut(ShortcutAction::undo), (Shortcut{6, ctl | opt}));
-        rig.page().closePending();
-        QCOMPARE(rig.page().pendingTitle(), QString());
-        QCOMPARE(rig.controls->shortcuts().shortcut(ShortcutAction::undo), (Shortcut{6, ctl | opt}));
-
-        rig.page().recordShortcutChange(Shortcut{49, cmd}, ShortcutAction::undo);
-        rig.page().useAnyway();
-        QCOMPARE(rig.page().pendingTitle(), QString());
-        QCOMPARE(rig.controls->shortcuts().shortcut(ShortcutAction::undo), (Shortcut{49, cmd}));
-        QCOMPARE(rig.row("undo").value("reservedNote"), QStringLiteral("macOS uses ⌘Space for Spotlight."));
+        rig.controls->desk = desk;
+        if (grabbed) rig.f.desk.holdElsewhere(key.keyCode, key.modifiers);
+        rig.page().recordShortcutChange(key, ShortcutAction::undo);
+        QCOMPARE(rig.page().pendingTitle(), title);
+        if (!title.isEmpty()) {
+            QCOMPARE(rig.controls->shortcuts().shortcut(ShortcutAction::undo), (Shortcut{6, ctl | opt}));
+            rig.page().closePending();
+            QCOMPARE(rig.page().pendingTitle(), QString());
+            QCOMPARE(rig.controls->shortcuts().shortcut(ShortcutAction::undo), (Shortcut{6, ctl | opt}));
+            rig.page().recordShortcutChange(key, ShortcutAction::undo);
+            rig.page().useAnyway();
+            QCOMPARE(rig.page().pendingTitle(), QString());
+        }
+        QCOMPARE(rig.controls->shortcuts().shortcut(ShortcutAction::undo), key);
+        QCOMPARE(rig.row("undo").value("reservedNote").toString(), note);
+        // The trial grab is let go at once.
+        QVERIFY(!rig.f.desk.registeredHotKeys().contains(trialHotKeyId));
     }
 
     void takenKeyOffersThreeFreeOnes() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         PageRig rig;
-        rig.f.desk.holdElsewhere(6, ctl | opt); // undo's ⌃⌥Z
+        rig.f.desk.holdElsewhere(6, ctl | opt); // undo's Ctrl+Alt+Z
         rig.controls->apply();
         QCOMPARE(rig.row("undo").value("takenNote"),
-                 QStringLiteral("Another app already uses this shortcut. Free ones: ⌃⌥A, ⌃⌥B, and ⌃⌥G."));
+                 QStringLiteral(
+                     "Another app already uses this shortcut. Free ones: Ctrl+Alt+A, Ctrl+Alt+B, and Ctrl+Alt+G."));
         QCOMPARE(rig.row("switcher").value("takenNote"), QString());
     }
 
@@ -163,7 +199,7 @@ private slots:
         // Without advanced features stash stays listed (it has a key now).
         rig.view->setAdvanced(false);
         rig.page().setGroup(QStringLiteral("Windows"));
-        QCOMPARE(rig.row("stash").value("label"), QStringLiteral("⌃⌥Z"));
+        QCOMPARE(rig.row("stash").value("label"), QStringLiteral("Ctrl+Alt+Z"));
     }
 
     void listedActionsAndGroups_data() {
@@ -201,7 +237,7 @@ private slots:
     void cheatSheetHint() {
         PageRig rig;
         QCOMPARE(rig.page().cheatSheetHint(),
-                 QStringLiteral("Press ⌃⌥/ in any app for every shortcut with your keys."));
+                 QStringLiteral("Press Ctrl+Alt+/ in any app for every shortcut with your keys."));
         rig.controls->setShortcut(std::nullopt, ShortcutAction::cheatSheet);
         QCOMPARE(rig.page().cheatSheetHint(), QString());
     }

@@ -466,6 +466,23 @@ private slots:
         QCOMPARE(f.desk.records().beeps, 0);
         QVERIFY(f.desk.records().writes.isEmpty());
     }
+
+    // Under the desk's Reduce Motion a focus move lands at once, with no
+    // frames of glide; turned back off, the next move glides again.
+    void reduceMotionLandsAtOnce() {
+        MotionFixture f;
+        StripTiler &s = f.start({"A", "B", "C", "D", "E"}, "A");
+        f.desk.setReduceMotion(true);
+        f.desk.clock().advance(1ms);
+        s.focusBy(+3);
+        QCOMPARE(f.mainStrip().offset, f.mainStrip().target);
+        QCOMPARE(f.run(), 0);
+        f.desk.setReduceMotion(false);
+        f.desk.clock().advance(1ms);
+        s.focusBy(-3);
+        QVERIFY(f.mainStrip().offset != f.mainStrip().target);
+        QVERIFY(f.run() > 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStripMotion)

@@ -99,16 +99,16 @@ Item {
             Pickers.ShortcutSheetView {
                 sections: [
                     { "title": "Scenes", "rows": [
-                        { "title": "Scene switcher (hold, tap for last Scene)", "key": "⌥Tab" },
-                        { "title": "Undo Layout", "key": "⌃⌥Z" },
-                        { "title": "Write", "key": "⌃⌥1" }, { "title": "Code", "key": "⌃⌥2" },
-                        { "title": "Mail and calendar", "key": "⌃⌥3" } ] },
+                        { "title": "Scene switcher (hold, tap for last Scene)", "key": "Ctrl+Alt+`" },
+                        { "title": "Undo Layout", "key": "Ctrl+Alt+Z" },
+                        { "title": "Write", "key": "Ctrl+Alt+1" }, { "title": "Code", "key": "Ctrl+Alt+2" },
+                        { "title": "Mail and calendar", "key": "Ctrl+Alt+3" } ] },
                     { "title": "Scrolling strip", "rows": [
-                        { "title": "Focus column left", "key": "⌃⌥←" }, { "title": "Focus column right", "key": "⌃⌥→" },
-                        { "title": "Next column width", "key": "⌃⌥R" }, { "title": "Stack or unstack window", "key": "⌃⌥S" },
-                        { "title": "Full width (again goes back)", "key": "⌃⌥F" },
-                        { "title": "Centre this column", "key": "⌃⌥C" } ] },
-                    { "title": "Tidewell", "rows": [ { "title": "Show every shortcut", "key": "⌃⌥/" } ] }
+                        { "title": "Focus column left", "key": "Ctrl+Alt+," }, { "title": "Focus column right", "key": "Ctrl+Alt+." },
+                        { "title": "Next column width", "key": "Ctrl+Alt+R" }, { "title": "Stack or unstack window", "key": "Ctrl+Alt+S" },
+                        { "title": "Full width (again goes back)", "key": "Ctrl+Alt+Shift+F" },
+                        { "title": "Centre this column", "key": "Ctrl+Alt+Shift+C" } ] },
+                    { "title": "Tidewell", "rows": [ { "title": "Show every shortcut", "key": "Ctrl+Alt+/" } ] }
                 ]
             }
         }

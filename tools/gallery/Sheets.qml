@@ -110,7 +110,7 @@ Item {
                 SettingRow { title: "Gap between windows"; detail: "In points"; Keycap { text: "8 pt" } }
             }
             Card {
-                SettingRow { title: "Shortcut prefix"; Keycap { text: "⌃ ⌥" } }
+                SettingRow { title: "Shortcut prefix"; Keycap { text: "Ctrl+Alt" } }
             }
         }
     }
@@ -137,9 +137,9 @@ Item {
                 spacing: 12
                 IconBadge { symbol: "briefcase"; colour: "#F97316"; size: 60 }
                 IconBadge { symbol: "no.such.symbol"; colour: "#6B7280"; size: 30 }
-                Keycap { text: "⌘"; anchors.verticalCenter: parent.verticalCenter }
+                Keycap { text: "Super"; anchors.verticalCenter: parent.verticalCenter }
                 Keycap { text: "Space"; anchors.verticalCenter: parent.verticalCenter }
-                Keycap { text: "⌃ ⌥ 1"; anchors.verticalCenter: parent.verticalCenter }
+                Keycap { text: "Ctrl+Alt+1"; anchors.verticalCenter: parent.verticalCenter }
                 InfoButton { title: "Gap"; text: "Space between windows."; anchors.verticalCenter: parent.verticalCenter }
             }
             Row {

@@ -71,6 +71,7 @@ T.Popup {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         width: list.width - 70
+                        textFormat: Text.PlainText
                         text: row.modelData.name
                         font.pixelSize: 13
                         color: Design.primary

@@ -59,6 +59,7 @@ PressDown {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
                 text: root.name
                 font.pixelSize: 11
                 elide: Text.ElideRight
@@ -88,6 +89,7 @@ PressDown {
             }
             Text {
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: Number(root.order + 1).toLocaleString(Qt.locale(), "f", 0)
                 font.pixelSize: 10
                 font.bold: true

@@ -49,6 +49,7 @@ Item {
                 Text {
                     objectName: "previewTitle"
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: root.form.previewTitle
                     font: Design.titleFont
                     color: root.form.name.trim().length > 0 ? Design.primary : Design.secondary
@@ -58,6 +59,7 @@ Item {
                 }
                 Text {
                     objectName: "previewSummary"
+                    textFormat: Text.PlainText
                     text: root.form.draftSummary
                     font: root.calloutFont
                     color: Design.secondary
@@ -231,6 +233,7 @@ Item {
                             objectName: "capturedCount"
                             visible: root.form.capturedCount >= 0
                             Layout.topMargin: -4
+                            textFormat: Text.PlainText
                             text: qsTr("%1 window positions captured").arg(root.form.capturedCount)
                             font: Design.captionFont
                             color: root.sceneColour
@@ -239,6 +242,7 @@ Item {
                             objectName: "tabsWarning"
                             visible: text.length > 0
                             Layout.fillWidth: true
+                            textFormat: Text.PlainText
                             text: root.form.tabsWarning
                             font: Design.captionFont
                             color: Design.secondary
@@ -318,6 +322,7 @@ Item {
                             topPadding: 5
                             bottomPadding: 5
                             contentItem: Text {
+                                textFormat: Text.PlainText
                                 text: displayPicker.displayText
                                 font: displayPicker.font
                                 color: Design.primary
@@ -384,6 +389,7 @@ Item {
                 Text {
                     objectName: "hint"
                     visible: !root.form.saved && !root.form.canCreate
+                    textFormat: Text.PlainText
                     text: root.form.hint
                     font: Design.captionFont
                     color: Design.secondary

@@ -28,6 +28,7 @@ Rectangle {
             ColumnLayout {
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     text: root.sheet.title
                     font: Design.headlineFont
                     color: Design.primary

@@ -20,6 +20,7 @@ Row {
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: root.text
         font: root.font
         color: root.colour

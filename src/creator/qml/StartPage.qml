@@ -93,6 +93,7 @@ Rectangle {
                     Text {
                         objectName: "deskSummary"
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: root.form.desk ? root.form.deskSummary
                                              : qsTr("Open and place the windows you want, and they'll show here, ready to capture.")
                         font: root.calloutFont

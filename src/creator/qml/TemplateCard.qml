@@ -78,6 +78,7 @@ PressDown {
             }
             Text {
                 width: parent.width
+                textFormat: Text.PlainText
                 text: root.title
                 font.pixelSize: 12
                 font.weight: Font.Medium

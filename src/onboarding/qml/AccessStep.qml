@@ -13,7 +13,7 @@ Column {
 
     Text {
         width: root.width
-        text: qsTr("macOS lets an app move windows only with your say-so. Tidewell uses this for nothing else: nothing is recorded or sent anywhere.")
+        text: qsTr("Tidewell arranges windows through the desk's window manager, so it needs one that follows the EWMH standard, such as openbox, xfwm4, Mutter or KWin. It uses this for nothing else: nothing is recorded or sent anywhere.")
         wrapMode: Text.Wrap
         font.pixelSize: 13
         color: Design.secondary
@@ -30,7 +30,7 @@ Column {
             pointSize: 15
         }
         Text {
-            text: qsTr("Accessibility is on")
+            text: qsTr("Tidewell can arrange windows on this desk")
             font.pixelSize: 15
             font.weight: Font.Medium
             color: "#30A46C"
@@ -44,7 +44,7 @@ Column {
         CheckRow {
             number: 1
             textWidth: 420
-            text: qsTr("Choose Allow Accessibility, then Open System Settings in the box that appears.")
+            text: qsTr("Start a window manager that follows EWMH, such as openbox, then choose Allow Accessibility.")
         }
         CheckRow {
             number: 2

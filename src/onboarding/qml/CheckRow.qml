@@ -33,6 +33,7 @@ Row {
         Text {
             anchors.centerIn: parent
             visible: !root.done
+            textFormat: Text.PlainText
             text: root.number
             font.pointSize: Design.fontPoints(10.5)
             font.weight: Font.DemiBold
@@ -43,6 +44,7 @@ Row {
         objectName: "line"
         width: root.textWidth
         topPadding: 2
+        textFormat: Text.PlainText
         text: root.text
         wrapMode: Text.Wrap
         font.pixelSize: 13

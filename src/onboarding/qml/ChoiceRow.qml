@@ -18,6 +18,7 @@ RowLayout {
         spacing: 1
         Text {
             width: parent.width
+            textFormat: Text.PlainText
             text: root.title
             wrapMode: Text.Wrap
             font.pointSize: Design.fontPoints(12.5)
@@ -27,6 +28,7 @@ RowLayout {
         Text {
             width: parent.width
             visible: root.detail !== ""
+            textFormat: Text.PlainText
             text: root.detail
             wrapMode: Text.Wrap
             font: Design.captionFont

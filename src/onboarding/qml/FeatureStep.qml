@@ -57,6 +57,7 @@ Column {
                 Text {
                     objectName: "featureHint"
                     visible: !root.featureOpen
+                    textFormat: Text.PlainText
                     text: root.hint
                     font.pixelSize: 13
                     color: Design.secondary

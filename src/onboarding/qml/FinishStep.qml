@@ -52,6 +52,7 @@ Column {
             wrapMode: Text.Wrap
             font.pixelSize: 13
             color: root.wizard.keyCheck === "taken" ? "#E8870E" : "#30A46C"
+            textFormat: Text.PlainText
             text: root.wizard.keyCheck === "taken"
                   ? qsTr("Another app has %1. Choose other keys on Make it yours, or in Settings → Shortcuts.")
                         .arg(root.wizard.cheatSheetKey !== "" ? root.wizard.cheatSheetKey : "those keys")
@@ -91,7 +92,7 @@ Column {
             wrapMode: Text.Wrap
             font.pixelSize: 13
             color: Design.secondary
-            text: qsTr("Tidewell lives in the menu bar, with no Dock icon. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.")
+            text: qsTr("Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.")
         }
     }
 }

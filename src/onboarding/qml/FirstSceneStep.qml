@@ -103,6 +103,7 @@ Row {
 
         Text {
             width: 268
+            textFormat: Text.PlainText
             text: root.wizard.tidied ? qsTr("Your windows are lined up. Capture them, or Undo puts them back.")
                                      : qsTr("Want a head start? One click lines up your open windows, and Undo puts them back.")
             wrapMode: Text.Wrap
@@ -155,6 +156,7 @@ Row {
                 wrapMode: Text.Wrap
                 font: Design.captionFont
                 color: root.wizard.problem !== "" ? "#E5484D" : root.hasSaved ? "#30A46C" : Design.secondary
+                textFormat: Text.PlainText
                 text: root.wizard.problem !== "" ? root.wizard.problem
                     : root.hasSaved ? qsTr("%1 is saved with %2 apps.").arg(root.wizard.madeSceneName).arg(root.wizard.savedAppCount)
                     : root.hasShown ? qsTr("This is your desk right now. Move a window and it moves here too.")

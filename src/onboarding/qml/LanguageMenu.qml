@@ -50,6 +50,7 @@ SoftButton {
                     contentItem: Text {
                         leftPadding: 8
                         verticalAlignment: Text.AlignVCenter
+                        textFormat: Text.PlainText
                         text: option.modelData.name
                         font.pixelSize: 13
                         font.weight: option.modelData.code === root.menu.chosen ? Font.DemiBold : Font.Normal
@@ -87,6 +88,7 @@ SoftButton {
             Text {
                 objectName: "questionTitle"
                 width: parent.width
+                textFormat: Text.PlainText
                 text: root.menu.question
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter

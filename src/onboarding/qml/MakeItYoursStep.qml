@@ -25,7 +25,7 @@ Column {
         detail: qsTr("Changes your main shortcuts all at once.")
         Segments {
             objectName: "prefixPicker"
-            labels: ["⌃⌥", "⌥⌘", "⌃⇧"]
+            labels: root.wizard.prefixLabels
             current: root.wizard.prefixIndex
             onPicked: index => root.wizard.prefixIndex = index
             Accessible.name: qsTr("Shortcuts start with")
@@ -125,6 +125,7 @@ Column {
                                         contentItem: Text {
                                             leftPadding: 8
                                             verticalAlignment: Text.AlignVCenter
+                                            textFormat: Text.PlainText
                                             text: option.modelData
                                             font.pixelSize: 13
                                             font.weight: option.index === root.wizard.tileKindIndex ? Font.DemiBold : Font.Normal

@@ -155,6 +155,7 @@ Item {
                                     Text {
                                         anchors.centerIn: parent
                                         visible: !stepRow.done
+                                        textFormat: Text.PlainText
                                         text: stepRow.index + 1
                                         font.pixelSize: 11
                                         font.weight: Font.DemiBold
@@ -163,6 +164,7 @@ Item {
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
+                                    textFormat: Text.PlainText
                                     text: root.wizard.stepNames[stepRow.index]
                                     font.pixelSize: 13
                                     font.weight: stepRow.current ? Font.DemiBold : Font.Normal
@@ -222,12 +224,14 @@ Item {
                     spacing: 4
                     Text {
                         objectName: "kicker"
+                        textFormat: Text.PlainText
                         text: qsTr("Step %1 of %2").arg(root.wizard.step + 1).arg(root.wizard.stepCount)
                         font: Design.captionFont
                         color: root.accent
                     }
                     Text {
                         objectName: "stepTitle"
+                        textFormat: Text.PlainText
                         text: root.wizard.stepTitles[root.wizard.step]
                         font.pixelSize: 27
                         font.weight: Font.DemiBold
@@ -302,6 +306,7 @@ Item {
                             spacing: 8
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
                                 text: continueButton.text
                                 font: continueButton.font
                                 color: continueButton.enabled ? "white" : Design.secondary

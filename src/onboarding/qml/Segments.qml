@@ -42,6 +42,7 @@ Rectangle {
                 }
                 contentItem: Text {
                     id: label
+                    textFormat: Text.PlainText
                     text: segment.modelData
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

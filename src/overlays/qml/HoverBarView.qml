@@ -63,6 +63,7 @@ Item {
                             }
                             Text {
                                 id: label
+                                textFormat: Text.PlainText
                                 text: mate.modelData.title !== "" ? mate.modelData.title : "Window"
                                 font.pixelSize: 11
                                 color: mate.tint
@@ -104,6 +105,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 text: action.text
                                 font.pixelSize: 12
                                 font.weight: Font.Medium

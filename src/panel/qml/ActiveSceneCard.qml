@@ -59,6 +59,7 @@ Item {
                     Text {
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
+                        textFormat: Text.PlainText
                         text: root.scene.name
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
@@ -74,6 +75,7 @@ Item {
                 }
                 Text {
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: root.scene.summary
                     font.pixelSize: 11
                     color: root.ui.inkSecondary

@@ -72,6 +72,7 @@ ColumnLayout {
                     }
                     Text {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: tile.title
                         font.pixelSize: 11
                         color: tile.selected ? root.ui.ink : root.ui.inkSecondary
@@ -87,6 +88,7 @@ ColumnLayout {
     Text {
         objectName: "stacked"
         visible: root.panel.v.stackedCount > 0
+        textFormat: Text.PlainText
         text: qsTr("%1 stacked").arg(root.panel.v.stackedCount)
         font: Design.captionFont
         color: root.ui.inkSecondary
@@ -119,6 +121,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Text {
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: dontCard.app ? dontCard.app.title : ""
                     font.pixelSize: 12
                     font.weight: Font.Medium

@@ -56,6 +56,7 @@ ColumnLayout {
                     spacing: 1
                     Layout.fillWidth: true
                     Text {
+                        textFormat: Text.PlainText
                         text: row.modelData.title
                         font.pixelSize: 13
                         font.weight: Font.Medium
@@ -63,6 +64,7 @@ ColumnLayout {
                     }
                     Text {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: row.modelData.explanation
                         font: Design.captionFont
                         color: root.ui.inkSecondary

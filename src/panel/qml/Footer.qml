@@ -101,6 +101,7 @@ RowLayout {
                         contentItem: Text {
                             id: label
                             leftPadding: 10
+                            textFormat: Text.PlainText
                             text: entry.modelData
                             font.pixelSize: 13
                             color: entry.hovered ? "white" : root.ui.ink

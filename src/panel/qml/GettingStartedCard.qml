@@ -36,6 +36,7 @@ Item {
                 spacing: 8
                 Layout.fillWidth: true
                 Text {
+                    textFormat: Text.PlainText
                     text: root.guide.header
                     font: Design.captionFont
                     color: root.ui.inkSecondary
@@ -85,6 +86,7 @@ Item {
                 Text {
                     visible: !root.guide.allDone
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: root.guide.title || ""
                     font.pointSize: Design.fontPoints(13.5)
                     font.weight: Font.DemiBold
@@ -94,6 +96,7 @@ Item {
                 Text {
                     objectName: "guideDetail"
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: root.guide.detail
                     font: Design.captionFont
                     color: root.ui.inkSecondary

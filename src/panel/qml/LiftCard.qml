@@ -40,6 +40,7 @@ T.AbstractButton {
         }
         Text {
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: control.title
             font.pixelSize: 13
             font.weight: Font.DemiBold
@@ -50,6 +51,7 @@ T.AbstractButton {
             Layout.fillWidth: true
             // Always two lines high, so the cards of a row line up.
             Layout.minimumHeight: 2 * fontMetrics.lineSpacing
+            textFormat: Text.PlainText
             text: control.description
             font.pixelSize: 11
             color: control.ui.inkSecondary

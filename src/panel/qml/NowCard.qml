@@ -67,6 +67,7 @@ RowLayout {
         Layout.minimumWidth: 0
         Text {
             objectName: "nowCaption"
+            textFormat: Text.PlainText
             text: root.panel.v.caption
             font.pixelSize: 11
             font.weight: Font.Medium
@@ -75,6 +76,7 @@ RowLayout {
         Text {
             objectName: "nowTitle"
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: root.panel.v.statusTitle
             font: Design.headlineFont
             // Shrinks a little before it is cut.
@@ -89,6 +91,7 @@ RowLayout {
             objectName: "nowNote"
             Layout.fillWidth: true
             visible: root.panel.v.note !== ""
+            textFormat: Text.PlainText
             text: root.panel.v.note
             font: Design.captionFont
             color: root.ui.inkSecondary

@@ -48,6 +48,7 @@ Item {
             }
             Text {
                 objectName: "pageTitle"
+                textFormat: Text.PlainText
                 text: root.titles[root.page] || ""
                 font.pixelSize: 13
                 font.weight: Font.DemiBold

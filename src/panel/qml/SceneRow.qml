@@ -34,6 +34,7 @@ PressDown {
         Text {
             Layout.fillWidth: true
             Layout.minimumWidth: 0
+            textFormat: Text.PlainText
             text: control.scene.name
             font.pixelSize: 13
             color: control.ui.ink

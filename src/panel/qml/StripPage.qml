@@ -92,6 +92,7 @@ ColumnLayout {
                             border.color: "#DAD4CA"
                         }
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: choice.modelData.text
                             font: Design.captionFont
                             color: choice.chosen ? root.ui.ink : root.ui.inkSecondary
@@ -144,6 +145,7 @@ ColumnLayout {
                         Text {
                             Layout.fillWidth: true
                             Layout.minimumWidth: 0
+                            textFormat: Text.PlainText
                             text: modelData.title
                             font.pixelSize: 12
                             fontSizeMode: Text.HorizontalFit

@@ -75,6 +75,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 1
                 Text {
+                    textFormat: Text.PlainText
                     text: root.name
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
@@ -83,6 +84,7 @@ Item {
                 Text {
                     visible: root.note !== ""
                     width: Math.min(implicitWidth, 380)
+                    textFormat: Text.PlainText
                     text: root.note
                     font.pixelSize: 13
                     color: Design.secondary

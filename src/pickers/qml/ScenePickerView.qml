@@ -142,6 +142,7 @@ Item {
                                 id: nameText
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.min(implicitWidth, 150 - 30)
+                                textFormat: Text.PlainText
                                 text: card.modelData.name
                                 font: Design.captionFont
                                 color: Design.primary
@@ -160,6 +161,7 @@ Item {
                         }
                         Text {
                             width: 150
+                            textFormat: Text.PlainText
                             text: card.modelData.summary
                             font: Design.captionFont
                             color: Design.secondary

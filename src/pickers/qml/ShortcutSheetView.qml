@@ -69,6 +69,7 @@ Item {
                         spacing: 6
 
                         Text {
+                            textFormat: Text.PlainText
                             text: section.modelData.title
                             font: Design.captionFont
                             color: Design.secondary
@@ -85,6 +86,7 @@ Item {
 
                                 Text {
                                     Layout.fillWidth: true
+                                    textFormat: Text.PlainText
                                     text: sheetRow.modelData.title
                                     font.pixelSize: 13
                                     color: Design.primary
@@ -101,7 +103,7 @@ Item {
             }
 
             Text {
-                text: qsTr("Change any of them in Settings → Shortcuts. Press ⎋ to close.")
+                text: qsTr("Change any of them in Settings → Shortcuts. Press Esc to close.")
                 font: Design.captionFont
                 color: Design.secondary
             }

@@ -239,6 +239,7 @@ Item {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: root.name
                 font.pixelSize: 30
                 font.weight: Font.DemiBold

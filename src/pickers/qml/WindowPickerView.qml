@@ -157,6 +157,7 @@ Item {
                                 x: 46
                                 width: 400 - 46 - 10
                                 anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
                                 text: row.modelData.text
                                 font.pixelSize: 13
                                 color: Design.primary

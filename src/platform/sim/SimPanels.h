@@ -1,9 +1,13 @@
 #pragma once
 
 #include "platform/Panels.h"
+#include "platform/Taskbar.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
+
+#include <optional>
 
 namespace tw::sim {
 
@@ -45,9 +49,10 @@ private:
     QList<FrameChange> frameChanges_;
     int contentLoads_ = 0;
     QSizeF contentSize_;
+    QHash<QWindow *, bool> inTaskbar_;
 };
 
-class SimPanels : public Panels {
+class SimPanels : public Panels, public Taskbar {
     Q_OBJECT
 public:
     std::unique_ptr<Panel> createPanel(const PanelOptions &options) override;
@@ -61,11 +66,19 @@ public:
     // Panels made and not yet destroyed, oldest first.
     QList<SimPanel *> panels() const;
 
+    void setInTaskbar(QWindow *window, bool inTaskbar) override { inTaskbar_[window] = inTaskbar; }
+    // The last answer given for each window; none for a window never set.
+    std::optional<bool> inTaskbar(QWindow *window) const {
+        const auto it = inTaskbar_.constFind(window);
+        return it == inTaskbar_.constEnd() ? std::nullopt : std::optional(*it);
+    }
+
 private:
     QList<QPointer<SimPanel>> panels_;
     QColor accent_{0x00, 0x7A, 0xFF};
     bool compositing_ = true;
     QSizeF contentSize_;
+    QHash<QWindow *, bool> inTaskbar_;
 };
 
 } // namespace tw::sim

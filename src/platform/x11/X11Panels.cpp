@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QVariantAnimation>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -232,6 +233,38 @@ std::optional<QColor> Panels::trayColour() {
     const auto *v = static_cast<const quint32 *>(xcb_get_property_value(colours.get()));
     const auto channel = [](quint32 value) { return int(std::min<quint32>(value, 0xFFFF) >> 8); };
     return QColor(channel(v[0]), channel(v[1]), channel(v[2]));
+}
+
+void Panels::setInTaskbar(QWindow *window, bool inTaskbar) {
+    if (!conn_.isValid() || !window) return;
+    xcb_connection_t *c = conn_.xcb();
+    xcb_ewmh_connection_t *e = conn_.ewmh();
+    const xcb_window_t w = xcb_window_t(window->winId());
+    const xcb_atom_t skip = e->_NET_WM_STATE_SKIP_TASKBAR;
+    // The property first: the window manager reads it when the window maps.
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, e->_NET_WM_STATE, XCB_ATOM_ATOM, 0, 64), nullptr),
+        &std::free);
+    QList<xcb_atom_t> atoms;
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        atoms = QList<xcb_atom_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
+    }
+    const bool listed = !atoms.contains(skip);
+    if (window->isVisible()) {
+        // Mapped: the window manager owns the property now; ask it.
+        xcb_ewmh_request_change_wm_state(e, conn_.screenNumber(), w,
+                                         inTaskbar ? XCB_EWMH_WM_STATE_REMOVE : XCB_EWMH_WM_STATE_ADD, skip, 0,
+                                         XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+    } else if (listed != inTaskbar) {
+        if (inTaskbar)
+            atoms.removeAll(skip);
+        else
+            atoms.append(skip);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, e->_NET_WM_STATE, XCB_ATOM_ATOM, 32, quint32(atoms.size()),
+                            atoms.constData());
+    }
+    conn_.flush();
 }
 
 void Panels::keepLevels(Panel *raised) {

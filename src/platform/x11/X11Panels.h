@@ -3,6 +3,7 @@
 #include "X11Connection.h"
 #include "platform/Panels.h"
 #include "platform/QtPanels.h"
+#include "platform/Taskbar.h"
 
 #include <QPointer>
 
@@ -57,7 +58,7 @@ private:
     ShapeFollower shape_;
 };
 
-class Panels : public tw::Panels {
+class Panels : public tw::Panels, public tw::Taskbar {
     Q_OBJECT
 public:
     explicit Panels(Connection &connection, QObject *parent = nullptr) : tw::Panels(parent), conn_(connection) {}
@@ -67,6 +68,9 @@ public:
     bool compositing() override;
     // The normal colour of the tray's _NET_SYSTEM_TRAY_COLORS hint.
     std::optional<QColor> trayColour() override;
+    // _NET_WM_STATE_SKIP_TASKBAR: written on the window before it is mapped
+    // (Qt keeps atoms it finds there), asked of the window manager after.
+    void setInTaskbar(QWindow *window, bool inTaskbar) override;
 
     // Puts the panels of higher levels back in front of one just raised.
     void keepLevels(Panel *raised);

@@ -140,6 +140,7 @@ SettingsPage {
                     }
                     Text {
                         width: page.width - 52 - 32 - 20
+                        textFormat: Text.PlainText
                         text: modelData
                         wrapMode: Text.Wrap
                         font.pixelSize: 12

@@ -37,6 +37,7 @@ SettingsPage {
 
     Text {
         width: parent.width
+        textFormat: Text.PlainText
         text: qsTr("Time saved counts %1 seconds to drag and size each window by hand. It's a rough figure.").arg(4)
         wrapMode: Text.Wrap
         font.pixelSize: 11
@@ -77,11 +78,13 @@ SettingsPage {
             spacing: 3
             Text {
                 objectName: "value"
+                textFormat: Text.PlainText
                 text: parent.parent.value
                 font: Design.headlineFont
                 color: Design.primary
             }
             Text {
+                textFormat: Text.PlainText
                 text: parent.parent.label
                 font.pixelSize: 11
                 color: Design.secondary

@@ -54,6 +54,7 @@ SettingsPage {
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
+                            textFormat: Text.PlainText
                             text: tile.modelData.title
                             font.pointSize: Design.fontPoints(11.5)
                             font.weight: Font.Medium
@@ -84,6 +85,7 @@ SettingsPage {
         Text {
             objectName: "sectionSubtitle"
             width: parent.width
+            textFormat: Text.PlainText
             text: page.sectionInfo ? page.sectionInfo.subtitle : ""
             wrapMode: Text.Wrap
             font.pixelSize: 12
@@ -106,7 +108,7 @@ SettingsPage {
                 ToggleRow {
                     objectName: "switchOnAppFocusRow"
                     title: QT_TRANSLATE_NOOP("Tidewell", "Switch Scene when focusing an app from another Scene")
-                    detail: QT_TRANSLATE_NOOP("Tidewell", "⌘Tab to an app that only another Scene has, and Tidewell switches to that Scene. Finder never switches.")
+                    detail: QT_TRANSLATE_NOOP("Tidewell", "Alt+Tab to an app that only another Scene has, and Tidewell switches to that Scene. The file manager never switches.")
                     isOn: page.adv.controls ? page.adv.controls.switchOnAppFocus : false
                     onToggled: value => page.adv.controls.switchOnAppFocus = value
                 }
@@ -117,7 +119,7 @@ SettingsPage {
                 ToggleRow {
                     objectName: "switchFeedbackRow"
                     title: QT_TRANSLATE_NOOP("Tidewell", "Blur the screens while a Scene opens")
-                    detail: QT_TRANSLATE_NOOP("Tidewell", "⎋ shows the screen again. A soft sound plays when the Scene is ready.")
+                    detail: QT_TRANSLATE_NOOP("Tidewell", "Esc shows the screen again. A soft sound plays when the Scene is ready.")
                     isOn: page.adv.feedback ? page.adv.feedback.isOn : false
                     onToggled: value => page.adv.feedback.isOn = value
                 }

@@ -38,7 +38,7 @@ Column {
                 y: 8
                 checked: root.strip ? root.strip.wheel : false
                 onToggled: root.strip.wheel = checked
-                text: qsTr("Hold ⌃⌥ and scroll to move along the strip").replace(/\u2303/g, "\u2227")
+                text: qsTr("Hold Ctrl+Alt and scroll to move along the strip")
                 spacing: 8
                 implicitWidth: implicitIndicatorWidth + spacing + implicitContentWidth
                 implicitHeight: Math.max(implicitIndicatorHeight, implicitContentHeight)
@@ -60,6 +60,7 @@ Column {
                 }
                 contentItem: Text {
                     leftPadding: wheel.indicator.width + wheel.spacing
+                    textFormat: Text.PlainText
                     text: wheel.text
                     font.pixelSize: 13
                     color: Design.primary
@@ -70,7 +71,7 @@ Column {
         MenuRow {
             objectName: "swipeRow"
             title: QT_TRANSLATE_NOOP("Tidewell", "Swipe the strip on the trackpad")
-            detail: QT_TRANSLATE_NOOP("Tidewell", "macOS moves between full-screen apps with one of these (Trackpad → More Gestures); pick the other.")
+            detail: QT_TRANSLATE_NOOP("Tidewell", "The desk may use one of these for its own gestures, such as changing workspaces; pick the other.")
             options: [
                 { "title": qsTr("Off"), "value": "0" },
                 { "title": qsTr("Three fingers"), "value": "3" },

@@ -105,7 +105,7 @@ Column {
         }
         ToggleRow {
             objectName: "swapNeedsCommandRow"
-            title: QT_TRANSLATE_NOOP("Tidewell", "Swap tiles only with ⌘ held")
+            title: QT_TRANSLATE_NOOP("Tidewell", "Swap tiles only with Super held")
             detail: QT_TRANSLATE_NOOP("Tidewell", "A plain drag then puts the window back, so nothing moves by accident.")
             isOn: root.tiler ? root.tiler.swapNeedsCommand : false
             onToggled: value => root.tiler.swapNeedsCommand = value

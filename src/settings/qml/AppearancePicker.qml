@@ -10,7 +10,7 @@ Row {
     signal picked(string value)
 
     readonly property var options: [
-        { "value": "system", "title": qsTr("Same as Mac") },
+        { "value": "system", "title": qsTr("Same as the desk") },
         { "value": "light", "title": qsTr("Light") },
         { "value": "dark", "title": qsTr("Dark") }
     ]
@@ -79,6 +79,7 @@ Row {
                 Text {
                     width: option.width
                     horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
                     text: option.modelData.title
                     font.pointSize: Design.fontPoints(11.5)
                     font.weight: option.selected ? Font.DemiBold : Font.Normal

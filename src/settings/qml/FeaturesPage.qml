@@ -72,6 +72,7 @@ SettingsPage {
                     Text {
                         objectName: "suggestionTitle"
                         width: parent.width
+                        textFormat: Text.PlainText
                         text: card.has ? Design.localized(page.suggestion.title) : ""
                         font: Design.captionFont
                         color: Design.primary
@@ -79,6 +80,7 @@ SettingsPage {
                     }
                     Text {
                         width: parent.width
+                        textFormat: Text.PlainText
                         text: card.has ? Design.localized(page.suggestion.line) : ""
                         font.pixelSize: 11
                         color: Design.secondary

@@ -40,6 +40,7 @@ SettingsPage {
             }
             Text {
                 width: page.width - 52 - 24 - 21
+                textFormat: Text.PlainText
                 text: page.general.rivalsText
                 wrapMode: Text.Wrap
                 font.pixelSize: 12
@@ -82,6 +83,7 @@ SettingsPage {
         Text {
             objectName: "languageNote"
             visible: page.general.languageNote !== ""
+            textFormat: Text.PlainText
             text: page.general.languageNote
             width: parent.width
             leftPadding: 16
@@ -110,6 +112,12 @@ SettingsPage {
             detail: QT_TRANSLATE_NOOP("Tidewell", "Switching again within 30 seconds plays a shorter one.")
             isOn: page.view.showSorn
             onToggled: value => page.view.showSorn = value
+        }
+        ToggleRow {
+            objectName: "showInDockRow"
+            title: QT_TRANSLATE_NOOP("Tidewell", "Show in taskbar")
+            isOn: page.view.showInDock
+            onToggled: value => page.view.showInDock = value
         }
         MenuRow {
             objectName: "stripCentreRow"

@@ -91,6 +91,7 @@ Column {
         detail: QT_TRANSLATE_NOOP("Tidewell", "Capture also saves the open tabs of Firefox and LibreWolf. They reopen when switching launches that browser. Other browsers open without their tabs.")
         Text {
             objectName: "tabCount"
+            textFormat: Text.PlainText
             text: root.editor.tabCount
             font.pixelSize: 12
             color: Design.secondary
@@ -102,6 +103,7 @@ Column {
         detail: QT_TRANSLATE_NOOP("Tidewell", "Undo Layout puts a picture back, but not a moving wallpaper.")
         Text {
             objectName: "wallpaperName"
+            textFormat: Text.PlainText
             text: root.editor.wallpaperName
             font.pixelSize: 12
             color: Design.secondary

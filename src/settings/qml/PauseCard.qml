@@ -38,6 +38,7 @@ Rectangle {
         Text {
             id: title
             objectName: "pauseTitle"
+            textFormat: Text.PlainText
             text: root.paused ? qsTr("Tidewell is paused") : qsTr("Tidewell is running")
             font.pointSize: Design.fontPoints(12.5)
             font.weight: Font.Medium
@@ -72,6 +73,7 @@ Rectangle {
         implicitHeight: implicitContentHeight + 4
         onClicked: root.toggle()
         contentItem: Text {
+            textFormat: Text.PlainText
             text: button.text
             font.pixelSize: 12
             font.weight: Font.Medium

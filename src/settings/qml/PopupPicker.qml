@@ -62,6 +62,7 @@ SoftButton {
                             id: label
                             x: 26
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: option.modelData.title
                             font.pixelSize: 13
                             color: option.hovered ? "white" : Design.primary

@@ -14,6 +14,7 @@ Column {
         title: QT_TRANSLATE_NOOP("Tidewell", "Folder")
         Text {
             objectName: "projectName"
+            textFormat: Text.PlainText
             text: root.editor.projectName
             font.pixelSize: 12
             color: Design.secondary

@@ -28,6 +28,7 @@ T.Popup {
         Text {
             objectName: "questionTitle"
             width: parent.width
+            textFormat: Text.PlainText
             text: root.title
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -37,6 +38,7 @@ T.Popup {
         }
         Text {
             width: parent.width
+            textFormat: Text.PlainText
             text: root.message
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter

@@ -64,6 +64,7 @@ Item {
                             Text {
                                 visible: nameField.text === "" && nameField.preeditText === ""
                                 anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
                                 text: nameField.placeholderText
                                 font: nameField.font
                                 color: Design.tertiary
@@ -76,6 +77,7 @@ Item {
                         }
                         Text {
                             objectName: "summary"
+                            textFormat: Text.PlainText
                             text: root.editor.summary
                             font: Design.captionFont
                             color: Design.secondary

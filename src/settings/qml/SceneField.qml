@@ -30,6 +30,7 @@ T.TextField {
         width: root.width - root.leftPadding - root.rightPadding
         anchors.verticalCenter: parent.verticalCenter
         visible: root.text === "" && root.preeditText === ""
+        textFormat: Text.PlainText
         text: root.placeholderText
         horizontalAlignment: root.horizontalAlignment
         elide: Text.ElideRight

@@ -53,6 +53,7 @@ Item {
                 Text {
                     objectName: "name"
                     width: parent.width
+                    textFormat: Text.PlainText
                     text: root.row.name
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -64,6 +65,7 @@ Item {
                     objectName: "subtitle"
                     visible: text !== ""
                     width: parent.width
+                    textFormat: Text.PlainText
                     text: root.row.subtitle
                     elide: Text.ElideRight
                     font.pixelSize: 10

@@ -126,6 +126,7 @@ Item {
             objectName: "emptyText"
             anchors.centerIn: parent
             visible: !editorArea.active
+            textFormat: Text.PlainText
             text: page.scenes.emptyText
             font.pixelSize: 13
             color: Design.secondary

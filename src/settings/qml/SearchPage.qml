@@ -17,6 +17,7 @@ SettingsPage {
         objectName: "nothingMatches"
         visible: page.results.nothing !== ""
         width: parent.width
+        textFormat: Text.PlainText
         text: page.results.nothing
         wrapMode: Text.Wrap
         font.pixelSize: 13

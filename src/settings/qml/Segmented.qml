@@ -41,6 +41,7 @@ Rectangle {
                     Text {
                         id: label
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: segment.modelData.title
                         font.pixelSize: 12
                         font.weight: segment.selected ? Font.Medium : Font.Normal

@@ -25,6 +25,7 @@ Flickable {
 
         Text {
             objectName: "pageTitle"
+            textFormat: Text.PlainText
             text: root.title
             font: Design.titleFont
             color: Design.primary

@@ -54,6 +54,7 @@ SettingsPage {
             Text {
                 objectName: "fineCount"
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: page.fine
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
@@ -65,6 +66,7 @@ SettingsPage {
             anchors.verticalCenter: parent.verticalCenter
             Text {
                 objectName: "setupTitle"
+                textFormat: Text.PlainText
                 text: page.fine === page.total ? qsTr("Your desk is ready")
                                                : qsTr("%1 to change").arg(page.total - page.fine)
                 font: Design.captionFont
@@ -72,6 +74,7 @@ SettingsPage {
             }
             Text {
                 objectName: "setupSubtitle"
+                textFormat: Text.PlainText
                 text: qsTr("%1 of %2 settings are as Tidewell needs. These tick by themselves.").arg(page.fine).arg(page.total)
                 font.pixelSize: 11
                 color: Design.secondary

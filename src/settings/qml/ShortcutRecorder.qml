@@ -2,7 +2,7 @@ import QtQuick
 import Tidewell.Design
 
 // One action's key: pressing it listens for the next keys of the window
-// (⌫ turns the key off, ⎋ keeps it); pressing again stops.
+// (Backspace turns the key off, Esc keeps it); pressing again stops.
 PressDown {
     id: root
 
@@ -34,7 +34,8 @@ PressDown {
             objectName: "recorderLabel"
             anchors.centerIn: parent
             // The control sign drawn as the logical-and, as on the key caps.
-            text: root.row.label.replace(/\u2303/g, "\u2227")
+            textFormat: Text.PlainText
+            text: root.row.label
             font.pointSize: Design.fontPoints(12)
             font.weight: Font.Medium
             color: root.recording ? Design.readableTint(root.accent)

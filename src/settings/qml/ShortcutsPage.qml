@@ -8,10 +8,6 @@ SettingsPage {
     required property string pageKey
     readonly property QtObject shortcuts: view.shortcuts
 
-    // The control sign drawn as the logical-and, as on the key caps: common
-    // Linux fonts draw ⌃ as a tiny raised caret.
-    function keys(text) { return text.replace(/\u2303/g, "\u2227"); }
-
     objectName: "shortcutsPage"
     title: view.titleOf(pageKey)
 
@@ -39,7 +35,7 @@ SettingsPage {
                 objectName: "prefixPicker"
                 Accessible.name: qsTr("Shortcuts start with")
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                options: page.shortcuts.prefixOptions.map(o => ({ "title": page.keys(o.title), "value": o.value }))
+                options: page.shortcuts.prefixOptions
                 value: page.shortcuts.prefix
                 onPicked: value => page.shortcuts.prefix = value
             }
@@ -48,14 +44,14 @@ SettingsPage {
             objectName: "cheatSheetRow"
             visible: page.shortcuts.cheatSheetHint !== ""
             title: QT_TRANSLATE_NOOP("Tidewell", "See them all")
-            detail: page.keys(page.shortcuts.cheatSheetHint)
+            detail: page.shortcuts.cheatSheetHint
         }
     }
 
     Text {
         visible: page.shortcuts.available
         width: parent.width
-        text: qsTr("Click a shortcut, then press the new keys. ⌫ turns it off, ⎋ keeps it as it was. A shortcut already used here moves to the new action. If one does nothing, or another app reacts too, that app uses the same keys: pick others or change the prefix.")
+        text: qsTr("Click a shortcut, then press the new keys. Backspace turns it off, Esc keeps it as it was. A shortcut already used here moves to the new action. If one does nothing, or another app reacts too, that app uses the same keys: pick others or change the prefix.")
         wrapMode: Text.Wrap
         font.pixelSize: 12
         color: Design.secondary
@@ -99,7 +95,8 @@ SettingsPage {
                 Text {
                     objectName: "reservedNote"
                     visible: text !== ""
-                    text: page.keys(entry.modelData.reservedNote)
+                    textFormat: Text.PlainText
+                    text: entry.modelData.reservedNote
                     width: parent.width
                     leftPadding: 16
                     rightPadding: 16
@@ -111,7 +108,8 @@ SettingsPage {
                 Text {
                     objectName: "takenNote"
                     visible: text !== ""
-                    text: page.keys(entry.modelData.takenNote)
+                    textFormat: Text.PlainText
+                    text: entry.modelData.takenNote
                     width: parent.width
                     leftPadding: 16
                     rightPadding: 16
@@ -156,7 +154,7 @@ SettingsPage {
         Text {
             objectName: "vimNote"
             width: parent.width
-            text: page.keys(qsTr("Vim keys: ⌃⌥H and ⌃⌥L move along the strip, ⌃⌥J stacks, ⌃⌥K changes the width, ⌃⌥U undoes. Add ⌘ to H or L to move a window between displays."))
+            text: qsTr("Vim keys: Ctrl+Alt+H and Ctrl+Alt+L move along the strip, Ctrl+Alt+J stacks, Ctrl+Alt+K changes the width, Ctrl+Alt+U undoes. Add Super to H or L to move a window between displays.")
             wrapMode: Text.Wrap
             font: Design.captionFont
             color: Design.secondary
@@ -165,6 +163,7 @@ SettingsPage {
             objectName: "importedNote"
             visible: text !== ""
             width: parent.width
+            textFormat: Text.PlainText
             text: page.shortcuts.imported
             wrapMode: Text.Wrap
             font: Design.captionFont
@@ -177,7 +176,7 @@ SettingsPage {
         parent: page
         shown: page.shortcuts.pendingTitle !== ""
         title: page.shortcuts.pendingTitle
-        message: qsTr("Tidewell takes it over while running, so it stops doing that.")
+        message: qsTr("Tidewell gets the key only once the other lets it go; until then it shows as taken.")
         acceptText: qsTr("Use Anyway")
         rejectText: qsTr("Cancel")
         onAccepted: page.shortcuts.useAnyway()

@@ -80,6 +80,7 @@ Rectangle {
                     x: search.leftPadding
                     anchors.verticalCenter: parent.verticalCenter
                     visible: search.text === "" && !search.activeFocus
+                    textFormat: Text.PlainText
                     text: search.placeholderText
                     font: search.font
                     color: Design.secondary

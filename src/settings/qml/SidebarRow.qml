@@ -53,6 +53,7 @@ PressDown {
             }
             Text {
                 objectName: "title"
+                textFormat: Text.PlainText
                 text: root.view.titleOf(root.key)
                 font.pixelSize: 13
                 font.weight: root.selected ? Font.DemiBold : Font.Normal
@@ -73,6 +74,7 @@ PressDown {
                 Text {
                     id: count
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: root.badge
                     font.pointSize: Design.fontPoints(10.5)
                     font.weight: Font.Bold

@@ -37,6 +37,7 @@ Column {
         objectName: "refusedLine"
         visible: root.refused
         width: parent.width
+        textFormat: Text.PlainText
         text: root.adv.refusedLine
         leftPadding: 16
         rightPadding: 16

@@ -17,6 +17,7 @@ Column {
         width: root.width - 32
         topPadding: 8
         bottomPadding: 4
+        textFormat: Text.PlainText
         text: root.editor.importNote
         wrapMode: Text.Wrap
         font.pixelSize: 11
@@ -76,7 +77,7 @@ Column {
     }
     SceneFieldRow {
         objectName: "playlistRow"
-        title: QT_TRANSLATE_NOOP("Tidewell", "Play Music playlist")
+        title: QT_TRANSLATE_NOOP("Tidewell", "Play a playlist in the media player")
         prompt: qsTr("Playlist name")
         value: root.editor.playlist
         onEdited: text => root.editor.setPlaylist(text)

@@ -11,6 +11,7 @@ T.ToolTip {
     padding: 6
     y: parent ? parent.height + 4 : 0
     contentItem: Text {
+        textFormat: Text.PlainText
         text: tip.text
         font.pixelSize: 11
         color: Design.primary

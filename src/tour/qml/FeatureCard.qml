@@ -37,6 +37,7 @@ PressDown {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: row.width - 30 - row.spacing
+                textFormat: Text.PlainText
                 text: Design.localized(root.feature.title)
                 font.pixelSize: 12
                 font.weight: Font.DemiBold

@@ -178,6 +178,7 @@ Item {
                     Text {
                         id: word
                         anchors.centerIn: parent
+                        textFormat: Text.PlainText
                         text: parent.modelData
                         font.pixelSize: 9
                         font.weight: Font.Medium

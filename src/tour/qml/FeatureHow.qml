@@ -39,6 +39,7 @@ Column {
             }
             Text {
                 id: title
+                textFormat: Text.PlainText
                 text: Design.localized(parent.modelData.title)
                 font.pointSize: Design.fontPoints(12.5)
                 color: Design.primary
@@ -69,6 +70,7 @@ Column {
         Text {
             objectName: "mouse"
             width: parent.width - 20
+            textFormat: Text.PlainText
             text: root.feature ? Design.localized(root.feature.mouse) : ""
             font.pointSize: Design.fontPoints(12.5)
             color: Design.primary

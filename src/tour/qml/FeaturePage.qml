@@ -39,6 +39,7 @@ Column {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: allFeatures.text
                     font: allFeatures.font
                     color: Design.primary
@@ -89,6 +90,7 @@ Column {
         Text {
             objectName: "featureTitle"
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: root.feature ? Design.localized(root.feature.title) : ""
             font: Design.headlineFont
             color: Design.primary
@@ -112,6 +114,7 @@ Column {
         colour: root.colour
         Text {
             width: root.width
+            textFormat: Text.PlainText
             text: root.feature ? Design.localized(root.feature.line) : ""
             font.pointSize: Design.fontPoints(12.5)
             color: Design.primary
@@ -124,6 +127,7 @@ Column {
         colour: root.colour
         Text {
             width: root.width
+            textFormat: Text.PlainText
             text: root.feature ? Design.localized(root.feature.when) : ""
             font.pointSize: Design.fontPoints(12.5)
             color: Design.primary
@@ -166,6 +170,7 @@ Column {
                     Text {
                         id: tip
                         width: root.width - 10
+                        textFormat: Text.PlainText
                         text: Design.localized(parent.modelData)
                         font.pointSize: Design.fontPoints(12.5)
                         color: Design.primary

@@ -13,6 +13,7 @@ Column {
     Accessible.role: Accessible.Grouping
 
     Text {
+        textFormat: Text.PlainText
         text: Design.localized(root.title).toUpperCase()
         font.pointSize: Design.fontPoints(10.5)
         font.weight: Font.DemiBold

@@ -153,6 +153,7 @@ Item {
                 Text {
                     objectName: "captionText"
                     anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
                     text: root.captions[root.phase]
                     font.pointSize: Design.fontPoints(12.5)
                     font.weight: Font.Medium

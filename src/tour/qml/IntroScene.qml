@@ -77,6 +77,7 @@ Item {
                         spacing: 2
                         Text {
                             width: parent.width
+                            textFormat: Text.PlainText
                             text: row.modelData.title
                             font.pointSize: Design.fontPoints(13.5)
                             font.weight: Font.DemiBold
@@ -85,6 +86,7 @@ Item {
                         }
                         Text {
                             width: parent.width
+                            textFormat: Text.PlainText
                             text: row.modelData.text
                             font.pixelSize: 12
                             color: Design.secondary

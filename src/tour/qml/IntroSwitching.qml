@@ -89,6 +89,7 @@ Item {
                             bottomPadding: 6
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
+                                textFormat: Text.PlainText
                                 text: chip.modelData.name
                                 font.pointSize: Design.fontPoints(12.5)
                                 font.weight: Font.Medium

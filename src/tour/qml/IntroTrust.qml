@@ -16,7 +16,7 @@ Item {
         { symbol: "arrow.uturn.backward", title: qsTr("Undo any time"),
           text: undoKey !== "" ? qsTr("Press %1 and every window goes back to where it just was.").arg(undoKey)
                                : qsTr("One click and every window goes back to where it just was."), delay: 80 },
-        { symbol: "lock.open", title: qsTr("Stays on your Mac"),
+        { symbol: "lock.open", title: qsTr("Stays on this computer"),
           text: qsTr("No account and no tracking. Your windows are never recorded or sent anywhere."), delay: 160 }
     ]
 
@@ -69,6 +69,7 @@ Item {
                     }
                     Text {
                         width: parent.width
+                        textFormat: Text.PlainText
                         text: card.modelData.title
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
@@ -78,6 +79,7 @@ Item {
                     Text {
                         objectName: "trustText"
                         width: parent.width
+                        textFormat: Text.PlainText
                         text: card.modelData.text
                         font.pointSize: Design.fontPoints(12.5)
                         color: Design.secondary

@@ -14,14 +14,14 @@ Item {
     property bool forward: true
     readonly property color accent: Design.colourFromHex("#D9663A")
     readonly property var pages: [
-        { title: qsTr("One key. Your whole Mac."),
-          text: qsTr("Each kind of work gets its own desk. Press a key and your Mac changes over."),
+        { title: qsTr("One key. Your whole desk."),
+          text: qsTr("Each kind of work gets its own desk. Press a key and your computer changes over."),
           picture: switching },
         { title: qsTr("A Scene is a desk you can come back to."),
           text: qsTr("Your apps, where you put them, and nothing else in the way."),
           picture: scene },
         { title: qsTr("Unplug your monitor. Plug it back."),
-          text: qsTr("macOS moves your windows to the laptop and doesn't always put them back. Tidewell does."),
+          text: qsTr("The desk moves your windows to the laptop and doesn't always put them back. Tidewell does."),
           picture: monitor },
         { title: qsTr("Nothing moves until you say so."),
           text: qsTr("You stay in charge of your desk from the first switch."),
@@ -153,6 +153,7 @@ Item {
                 objectName: "introTitle"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
                 text: root.pages[root.page].title
                 font.family: Design.displayFont.family
                 font.pixelSize: Design.displayFont.pixelSize
@@ -167,6 +168,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(520, parent.width)
                 horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
                 text: root.pages[root.page].text
                 font.pointSize: Design.fontPoints(14.5)
                 color: Design.secondary
@@ -216,6 +218,7 @@ Item {
                     spacing: 8
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: primary.text
                         font: primary.font
                         color: "white"

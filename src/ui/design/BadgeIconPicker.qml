@@ -35,7 +35,7 @@ Item {
             delay: 800
             text: badge.Accessible.name
             padding: 4
-            contentItem: Text { text: badge.Accessible.name; font.pixelSize: 11; color: Design.primary }
+            contentItem: Text { textFormat: Text.PlainText; text: badge.Accessible.name; font.pixelSize: 11; color: Design.primary }
             background: Rectangle { color: Design.noticeBackground; border.color: Design.noticeBorder; radius: 4 }
         }
     }

@@ -14,6 +14,7 @@ Column {
 
     Text {
         visible: root.title !== ""
+        textFormat: Text.PlainText
         text: root.title
         font: Design.captionFont
         color: Design.secondary

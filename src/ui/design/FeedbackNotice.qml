@@ -132,6 +132,7 @@ Item {
                     objectName: "title"
                     visible: root.title !== ""
                     width: parent.width
+                    textFormat: Text.PlainText
                     text: root.title
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
@@ -141,6 +142,7 @@ Item {
                 Text {
                     objectName: "detail"
                     width: parent.width
+                    textFormat: Text.PlainText
                     text: root.detail
                     font.pixelSize: 12
                     color: root.title !== "" ? Design.secondary : Design.primary
@@ -187,7 +189,7 @@ Item {
                 delay: 800
                 text: closeButton.Accessible.name
                 padding: 4
-                contentItem: Text { text: closeButton.Accessible.name; font.pixelSize: 11; color: Design.primary }
+                contentItem: Text { textFormat: Text.PlainText; text: closeButton.Accessible.name; font.pixelSize: 11; color: Design.primary }
                 background: Rectangle { color: Design.noticeBackground; border.color: Design.noticeBorder; radius: 4 }
             }
         }

@@ -33,6 +33,7 @@ T.Button {
         contentItem: Text {
             objectName: "explanation"
             width: 260
+            textFormat: Text.PlainText
             text: control.text
             wrapMode: Text.Wrap
             font.pixelSize: 12

@@ -21,10 +21,8 @@ Item {
     Text {
         id: label
         objectName: "label"
-        // The control key's ⌃ is a tiny raised caret in common Linux fonts; the
-        // logical-and sign has the same shape at the size and height of the
-        // other modifier signs.
-        text: root.text.replace(/\u2303/g, "\u2227")
+        textFormat: Text.PlainText
+        text: root.text
         color: Design.secondary
         font.pointSize: Design.fontPoints(10.5)
         font.weight: Font.Medium

@@ -19,6 +19,7 @@ Column {
     Text {
         objectName: "problem"
         visible: login.problem !== ""
+        textFormat: Text.PlainText
         text: login.problem
         width: root.width
         leftPadding: 16

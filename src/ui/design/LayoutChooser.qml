@@ -74,6 +74,7 @@ RowLayout {
                     }
                     Text {
                         objectName: "label"
+                        textFormat: Text.PlainText
                         text: card.label
                         font.pixelSize: 12
                         font.weight: Font.Medium

@@ -39,6 +39,7 @@ T.Button {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.enabled ? "white" : Design.secondary

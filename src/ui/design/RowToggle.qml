@@ -26,6 +26,7 @@ Item {
 
         Text {
             objectName: "label"
+            textFormat: Text.PlainText
             text: root.text
             color: Design.primary
             font.pixelSize: 13

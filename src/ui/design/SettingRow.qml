@@ -44,6 +44,7 @@ Item {
             Layout.fillWidth: true
             Text {
                 objectName: "title"
+                textFormat: Text.PlainText
                 text: Design.localized(root.title)
                 color: Design.primary
                 font.pixelSize: 13
@@ -53,6 +54,7 @@ Item {
             Text {
                 objectName: "detail"
                 visible: root.detail !== ""
+                textFormat: Text.PlainText
                 text: Design.localized(root.detail)
                 color: Design.secondary
                 font.pixelSize: 11

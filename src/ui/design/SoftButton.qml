@@ -26,6 +26,7 @@ T.Button {
     }
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         font: control.font
         color: control.enabled ? Design.readableTint(control.tint) : Design.tertiary

@@ -7,6 +7,7 @@
 #include "platform/QtClock.h"
 #include "platform/linux/BrowserSessions.h"
 #include "platform/linux/DeskColorScheme.h"
+#include "platform/linux/DeskPreferences.h"
 #include "platform/linux/DeskWallpaper.h"
 #include "platform/linux/MprisPlayers.h"
 #include "platform/linux/ProcessRunner.h"
@@ -26,6 +27,8 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
+#include <QSaveFile>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,22 +90,40 @@ public slots:
     void ActivatePlaylist(const QDBusObjectPath &id) { activated << id.path(); }
 };
 
-// The settings portal's Read, answering the appearance's colour scheme.
+// The settings portal's Read for the appearance's keys (a key set to -1 is
+// missing, as on older portals), and its SettingChanged signal.
 class TestPortal : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 public:
     uint scheme = 0;
+    int contrast = -1;
+    int motion = -1;
     bool wrappedTwice = true; // older portals wrap the value once more
+
+    void change(const QString &key, uint value) {
+        (key == QLatin1String("contrast") ? contrast : motion) = int(value);
+        emit SettingChanged(QStringLiteral("org.freedesktop.appearance"), key,
+                            QDBusVariant(QVariant::fromValue(value)));
+    }
+
+signals:
+    void SettingChanged(const QString &ns, const QString &key, const QDBusVariant &value);
 
 public slots:
     QDBusVariant Read(const QString &ns, const QString &key) {
-        if (ns != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme")) {
+        std::optional<uint> value;
+        if (ns == QLatin1String("org.freedesktop.appearance")) {
+            if (key == QLatin1String("color-scheme")) value = scheme;
+            if (key == QLatin1String("contrast") && contrast >= 0) value = uint(contrast);
+            if (key == QLatin1String("reduced-motion") && motion >= 0) value = uint(motion);
+        }
+        if (!value) {
             sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("no such key"));
             return {};
         }
-        const QVariant value = QVariant::fromValue(scheme);
-        return wrappedTwice ? QDBusVariant(QVariant::fromValue(QDBusVariant(value))) : QDBusVariant(value);
+        const QVariant v = QVariant::fromValue(*value);
+        return wrappedTwice ? QDBusVariant(QVariant::fromValue(QDBusVariant(v))) : QDBusVariant(v);
     }
 };
 
@@ -232,6 +253,8 @@ private slots:
     void colorSchemeThroughTheSettingsPortal_data();
     void colorSchemeThroughTheSettingsPortal();
     void wallpaperThroughTheGnomeKey();
+    void deskLookFromTheSettingsPortal();
+    void deskLookFromGnomeAndKdeSettings();
     void filesAndLinksThroughXdgOpenAndTheFileManager();
     void pathsThatAreNotPlainFilesAreNeverRead_data();
     void pathsThatAreNotPlainFilesAreNeverRead();
@@ -698,12 +721,94 @@ void TestLinuxExtras::colorSchemeThroughTheSettingsPortal() {
     settings.wrappedTwice = wrappedTwice;
     if (portal) {
         QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &settings,
-                                         QDBusConnection::ExportAllSlots));
+                                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
         QVERIFY(portalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     }
     QVERIFY(DeskColorScheme::setGnomeScheme(gnomeKey));
     DeskColorScheme colors(ourBus);
     QCOMPARE(runTask(colors.isDark()), dark);
+}
+
+void TestLinuxExtras::deskLookFromTheSettingsPortal() {
+    PrivateBus bus;
+    QString why;
+    if (!bus.start(scratch_.filePath("look-bus"), &why)) QSKIP(qPrintable(why));
+    QDBusConnection portalBus = bus.connect(QStringLiteral("look-portal"));
+    QDBusConnection ourBus = bus.connect(QStringLiteral("look-ours"));
+    TestPortal portal;
+    portal.scheme = 1;
+    portal.contrast = 1;
+    portal.motion = 1;
+    QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                                     QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+    QVERIFY(portalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    // GNOME's keys say otherwise; the portal speaks for the desk.
+    if (gsettingsHas("org.gnome.desktop.interface", "enable-animations"))
+        QProcess::execute("gsettings", {"set", "org.gnome.desktop.interface", "enable-animations", "true"});
+    DeskPreferences prefs(ourBus, scratch_.filePath("no-kdeglobals"));
+    QSignalSpy changed(&prefs, &DeskPreferences::changed);
+    // What the views and the strip read it from.
+    x11::Connection noDisplay(QByteArrayLiteral(":tidewell-none"));
+    x11::Feedback feedback(noDisplay);
+    followDeskLook(prefs, feedback);
+    prefs.start();
+    QTRY_COMPARE(prefs.look(), (DeskLook{true, true, Appearance::dark}));
+    QVERIFY(feedback.reduceMotion() && feedback.increaseContrast());
+    QCOMPARE(feedback.appearance(), Appearance::dark);
+    // Followed while running.
+    QSignalSpy told(&feedback, &Feedback::preferencesChanged);
+    portal.change(QStringLiteral("reduced-motion"), 0);
+    QTRY_COMPARE(prefs.look().reduceMotion, false);
+    QVERIFY(!feedback.reduceMotion());
+    QCOMPARE(told.size(), 1);
+    portal.change(QStringLiteral("contrast"), 0);
+    QTRY_COMPARE(prefs.look().increaseContrast, false);
+    QCOMPARE(prefs.look().appearance, Appearance::dark);
+    QVERIFY(changed.size() >= 3);
+}
+
+void TestLinuxExtras::deskLookFromGnomeAndKdeSettings() {
+    const QString iface = QStringLiteral("org.gnome.desktop.interface");
+    const QString a11y = QStringLiteral("org.gnome.desktop.a11y.interface");
+    if (!gsettingsHas(iface, "enable-animations") || !gsettingsHas(a11y, "high-contrast"))
+        QSKIP("gsettings with GNOME's interface schemas is not available");
+    auto set = [](const QString &schema, const QString &key, const QString &value) {
+        QCOMPARE(QProcess::execute("gsettings", {"set", schema, key, value}), 0);
+    };
+    set(iface, "enable-animations", "true");
+    set(a11y, "high-contrast", "false");
+    set(iface, "color-scheme", "default");
+    const QString kdeglobals = scratch_.filePath("kdeglobals");
+    QFile::remove(kdeglobals);
+
+    // No portal on this bus: the desks' own keys answer.
+    DeskPreferences prefs(QDBusConnection(QStringLiteral("none")), kdeglobals);
+    prefs.start();
+    // GIO sees the tool's writes through its file monitor, on the event loop.
+    QTRY_COMPARE(prefs.look(), DeskLook{});
+    // Changed by GNOME's own tool while running.
+    set(iface, "enable-animations", "false");
+    QTRY_COMPARE(prefs.look().reduceMotion, true);
+    set(a11y, "high-contrast", "true");
+    QTRY_COMPARE(prefs.look().increaseContrast, true);
+    set(iface, "color-scheme", "'prefer-dark'");
+    QTRY_COMPARE(prefs.look().appearance, Appearance::dark);
+    set(iface, "enable-animations", "true");
+    QTRY_COMPARE(prefs.look().reduceMotion, false);
+
+    // KDE's animation speed at its slowest stop turns motion off, and back.
+    auto writeKde = [&](const QByteArray &factor) {
+        QSaveFile file(kdeglobals);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nColorScheme=Breeze\n\n[KDE]\nAnimationDurationFactor=" + factor + "\n");
+        QVERIFY(file.commit());
+    };
+    writeKde("0");
+    QTRY_COMPARE(prefs.look().reduceMotion, true);
+    writeKde("0.5");
+    QTRY_COMPARE(prefs.look().reduceMotion, false);
+    set(a11y, "high-contrast", "false");
+    set(iface, "color-scheme", "default");
 }
 
 void TestLinuxExtras::wallpaperThroughTheGnomeKey() {

@@ -5,6 +5,7 @@
 #include "platform/x11/X11Desk.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,6 +47,17 @@ private:
             if (parent == desk_->connection().root()) return w;
             w = parent;
         }
+    }
+    bool skipsTaskbar(xcb_window_t w) {
+        xcb_connection_t *c = desk_->connection().xcb();
+        xcb_ewmh_connection_t *e = desk_->connection().ewmh();
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, w, e->_NET_WM_STATE, XCB_ATOM_ATOM, 0, 64), nullptr),
+            &std::free);
+        if (!r || r->format != 32) return false;
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(r.get()));
+        const int n = xcb_get_property_value_length(r.get()) / 4;
+        return std::find(atoms, atoms + n, e->_NET_WM_STATE_SKIP_TASKBAR) != atoms + n;
     }
     QUrl qml() {
         QFile f(dir_.filePath(QStringLiteral("Box.qml")));
@@ -104,6 +116,24 @@ private slots:
         const auto hw = static_cast<x11::Panel *>(high.get())->xWindow();
         const auto lw = static_cast<x11::Panel *>(low.get())->xWindow();
         QTRY_VERIFY_WITH_TIMEOUT(rootChildren().indexOf(hw) > rootChildren().indexOf(lw), waitMs);
+    }
+
+    // The settings and setup windows' taskbar entry, as the window manager keeps it.
+    void ownWindowInTheTaskbarOrNot() {
+        QQuickWindow window;
+        window.setTitle(QStringLiteral("tw-taskbar"));
+        window.resize(200, 120);
+        desk_->panels().setInTaskbar(&window, false);
+        window.show();
+        const auto w = xcb_window_t(window.winId());
+        QTRY_VERIFY_WITH_TIMEOUT(std::find(desk_->connection().clients().begin(), desk_->connection().clients().end(),
+                                           w) != desk_->connection().clients().end(),
+                                 waitMs);
+        QVERIFY(skipsTaskbar(w));
+        desk_->panels().setInTaskbar(&window, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!skipsTaskbar(w), waitMs);
+        desk_->panels().setInTaskbar(&window, false);
+        QTRY_VERIFY_WITH_TIMEOUT(skipsTaskbar(w), waitMs);
     }
 };
 

@@ -41,7 +41,7 @@ private slots:
         QTest::newRow("ToggleRow") << "ToggleRow { width: 300; title: \"Snapping\"; more: \"Long\"; isOn: true }";
         QTest::newRow("RowToggle") << "RowToggle { width: 300; text: \"Snapping\"; checked: true }";
         QTest::newRow("SmallSwitch") << "SmallSwitch {}";
-        QTest::newRow("Keycap") << "Keycap { text: \"⌘\" }";
+        QTest::newRow("Keycap") << "Keycap { text: \"Super\" }";
         QTest::newRow("IconBadge") << "IconBadge { symbol: \"briefcase\"; colour: \"#10B981\"; size: 40 }";
         QTest::newRow("InfoButton") << "InfoButton { title: \"Gap\"; text: \"Space between windows\" }";
         QTest::newRow("PrimaryButton") << "PrimaryButton { text: \"Switch\"; colour: \"#EF4444\" }";
