@@ -49,7 +49,7 @@ QList<AppChoice> PlatformCreatorDesk::runningApps() {
     QSet<QString> offered;
     for (const RunningApp &app : platform_.workspace->runningApplications()) {
         if (app.terminated || app.activationPolicy != ActivationPolicy::regular) continue;
-        if (!app.bundleID || app.bundleID->isEmpty() || app.pid == ownPid || *app.bundleID == ownBundleID) continue;
+        if (!app.bundleID || app.bundleID->isEmpty() || isOwn(app)) continue;
         if (offered.contains(*app.bundleID)) continue;
         if (WindowEngine::hasOnlyFixedSizeWindows(platform_, app.pid)) continue;
         offered.insert(*app.bundleID);
@@ -65,9 +65,14 @@ QList<AppChoice> PlatformCreatorDesk::runningApps() {
 std::optional<AppChoice> PlatformCreatorDesk::appKnownAs(const QString &id) {
     if (id.isEmpty()) return std::nullopt;
     if (const auto installed = platform_.workspace->installedAppId(id)) return installedApp(*installed);
-    // A program without a desktop entry goes by its window class.
-    for (const AppChoice &c : runningApps())
-        if (c.bundleID.compare(id, Qt::CaseInsensitive) == 0) return c;
+    // A program without a desktop entry goes by its window class. Only the
+    // workspace's list is read here: the offer's window checks are for
+    // runningApps, and templates ask this for many ids.
+    for (const RunningApp &app : platform_.workspace->runningApplications()) {
+        if (app.terminated || app.activationPolicy != ActivationPolicy::regular || isOwn(app)) continue;
+        if (app.bundleID && app.bundleID->compare(id, Qt::CaseInsensitive) == 0)
+            return AppChoice{*app.bundleID, appChoiceName(app.localizedName.value_or(*app.bundleID))};
+    }
     return std::nullopt;
 }
 

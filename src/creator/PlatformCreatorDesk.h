@@ -34,6 +34,8 @@ public:
     void announce(const QString &text) override;
 
 private:
+    bool isOwn(const RunningApp &app) const { return app.pid == ownPid || app.bundleID == ownBundleID; }
+
     Platform platform_;
     QPointer<WindowEngine> engine_;
     DeskExtras *extras_;
