@@ -195,7 +195,9 @@ QList<MenuItem> layoutMenu(AutoTiler &tiler, const std::optional<RunningApp> &fr
     const QString title = tr("Layout: ") + (tiler.isOn() ? PanelModel::tileKindTitle(tiler.kind()) : tr("Off"));
     QList<MenuItem> menus{MenuItem::submenu(title, layout)};
 
-    if (!frontmost || !frontmost->bundleID || frontmost->bundleID->isEmpty() || *frontmost->bundleID == ownBundleID)
+    // Not for this program, whatever id the desk gives its windows.
+    if (!frontmost || !frontmost->bundleID || frontmost->bundleID->isEmpty() || *frontmost->bundleID == ownBundleID ||
+        frontmost->pid == Pid(QCoreApplication::applicationPid()))
         return menus;
     const QString id = *frontmost->bundleID;
     const QString name =

@@ -49,7 +49,7 @@ void OnboardingHost::open() {
                               [](const QString &program, const QStringList &arguments) {
                                   return QProcess::startDetached(program, arguments);
                               },
-                              [] { QCoreApplication::quit(); }};
+                              [] { QCoreApplication::quit(); }, QCoreApplication::arguments().mid(1)};
         language_ = std::make_unique<LanguageMenu>(*app_.platform().settings, std::move(relauncher));
         window_ = std::make_unique<OnboardingWindow>(view_.get(), language_.get(), &app_.overlays().design);
         followTaskbarSetting(app_.platform(), window_->window());

@@ -70,7 +70,7 @@ void SettingsHost::build() {
                               [](const QString &program, const QStringList &arguments) {
                                   return QProcess::startDetached(program, arguments);
                               },
-                              [] { QCoreApplication::quit(); }};
+                              [] { QCoreApplication::quit(); }, QCoreApplication::arguments().mid(1)};
     s.shortVersion = QCoreApplication::applicationVersion();
     s.library = &app_.library();
     s.engine = &app_.engine();

@@ -245,7 +245,7 @@ void TidewellApp::observeAppActivation(std::function<void(const QString &)> hand
         // switch hiding the frontmost application hands the focus on, maybe
         // through another Scene's, and following that would switch back.
         if (app->hidden || platform_.workspace->frontmostApplication() != pid) return;
-        if (switcher_ && *app->bundleID == switcher_->ownBundleID) return;
+        if (switcher_ && switcher_->isOwnApp(*app)) return;
         if (activationHandler_) activationHandler_(*app->bundleID);
     });
 }

@@ -68,14 +68,14 @@ std::optional<qsizetype> launchPosition(const QStringList &picked, const QString
     return i;
 }
 
-void toggleApp(QStringList &picked, const QString &bundleID) {
+void togglePicked(QStringList &picked, const QString &bundleID) {
     if (picked.contains(bundleID))
         picked.removeAll(bundleID);
     else
         picked.append(bundleID);
 }
 
-void addAppChoices(QList<AppChoice> &choices, QStringList &picked, const QList<AppChoice> &added) {
+void mergeAppChoices(QList<AppChoice> &choices, QStringList &picked, const QList<AppChoice> &added) {
     for (const AppChoice &choice : added) {
         const bool listed = std::any_of(choices.cbegin(), choices.cend(),
                                         [&](const AppChoice &c) { return c.bundleID == choice.bundleID; });

@@ -30,10 +30,10 @@ void sortAppChoices(QList<AppChoice> &choices);
 // Index of the id in the ticked list, none when it is not ticked.
 std::optional<qsizetype> launchPosition(const QStringList &picked, const QString &bundleID);
 // Unticks every occurrence, or ticks it at the end.
-void toggleApp(QStringList &picked, const QString &bundleID);
+void togglePicked(QStringList &picked, const QString &bundleID);
 // New choices go to the end of the list (a listed one is left as it is);
 // each is ticked at the end unless it is ticked already.
-void addAppChoices(QList<AppChoice> &choices, QStringList &picked, const QList<AppChoice> &added);
+void mergeAppChoices(QList<AppChoice> &choices, QStringList &picked, const QList<AppChoice> &added);
 
 // For the views: [{bundleID, name, order}] with the launch position (-1 when
 // not ticked), and [{bundleID, name}] sorted by name.

@@ -27,17 +27,22 @@ public:
     virtual ~CreatorDesk() = default;
 
     // The windows a capture takes, read afresh: resizable, not minimised,
-    // not of a hidden application, of an application with an id.
+    // not of a hidden application, of an application with an id, not this
+    // program's.
     virtual QList<CapturedWindow> capturableWindows() = 0;
     virtual QList<Display> displays() = 0;
     // Reads the tabs of those of these applications that are running
     // browsers; `done` runs later on the main thread, exactly once.
     virtual void readTabs(const QStringList &bundleIDs, std::function<void(TabsRead)> done) = 0;
 
-    // The running applications a Scene can place, in the desk's order.
+    // The running applications a Scene can place, in the desk's order, each
+    // once however many processes it runs.
     virtual QList<AppChoice> runningApps() = 0;
     // The installed application with this id; none when it is not here.
     virtual std::optional<AppChoice> installedApp(const QString &bundleID) = 0;
+    // The application a table (a starter template) names by this id: the
+    // installed one known by it, else a running one whose windows carry it.
+    virtual std::optional<AppChoice> appKnownAs(const QString &id) { return installedApp(id); }
     // The applications the user sees in the desktop's menus.
     virtual QList<AppChoice> menuApps() = 0;
 

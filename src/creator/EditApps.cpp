@@ -44,7 +44,7 @@ void EditAppsSheet::show() {
 
 void EditAppsSheet::toggleApp(const QString &bundleID) {
     host_->hapticTick();
-    tw::toggleApp(picked_, bundleID);
+    togglePicked(picked_, bundleID);
     emit changed();
 }
 
@@ -56,7 +56,7 @@ void EditAppsSheet::addApps(const QStringList &bundleIDs) {
 }
 
 void EditAppsSheet::addAppChoices(const QList<AppChoice> &added) {
-    tw::addAppChoices(choices_, picked_, added);
+    mergeAppChoices(choices_, picked_, added);
     emit changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/DisplayModel.h"
 #include "model/SceneLibrary.h"
+#include "model/SceneName.h"
 #include "platform/Settings.h"
 
 #include <QCoreApplication>
@@ -12,17 +13,6 @@
 namespace tw {
 
 namespace {
-
-QString trimmedName(const QString &name) {
-    qsizetype start = 0;
-    qsizetype end = name.size();
-    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && blank(name.at(start)))
-        ++start;
-    while (end > start && blank(name.at(end - 1)))
-        --end;
-    return name.mid(start, end - start);
-}
 
 QString formText(const char *text) { return QCoreApplication::translate("tw::NewSceneForm", text); }
 
@@ -177,7 +167,7 @@ QVariantList NewSceneForm::makeTemplateCards() const {
 }
 
 QString NewSceneForm::previewTitle() const {
-    const QString trimmed = trimmedName(name_);
+    const QString trimmed = trimmedSceneName(name_);
     return trimmed.isEmpty() ? QStringLiteral("New Scene") : trimmed;
 }
 
@@ -295,7 +285,7 @@ void NewSceneForm::applyTemplate(const std::optional<DeskScene> &templ) {
 
 std::optional<AppChoice> NewSceneForm::installedChoice(const QString &templateApp) const {
     for (const QString &id : templateAppCandidates(templateApp))
-        if (auto choice = host_->installedApp(id)) return choice;
+        if (auto choice = host_->appKnownAs(id)) return choice;
     return std::nullopt;
 }
 
@@ -322,12 +312,12 @@ void NewSceneForm::appsEdited() {
 }
 
 void NewSceneForm::toggleApp(const QString &bundleID) {
-    tw::toggleApp(picked_, bundleID);
+    togglePicked(picked_, bundleID);
     appsEdited();
 }
 
 void NewSceneForm::addAppChoices(const QList<AppChoice> &added) {
-    tw::addAppChoices(choices_, picked_, added);
+    mergeAppChoices(choices_, picked_, added);
     appsEdited();
 }
 
@@ -348,7 +338,7 @@ QList<WindowSlot> NewSceneForm::pickedSlots() const {
 DeskScene NewSceneForm::draftScene() const {
     DeskScene scene;
     scene.id = QUuid::createUuid();
-    scene.name = trimmedName(name_);
+    scene.name = trimmedSceneName(name_);
     scene.icon = icon_;
     scene.colour = colour_;
     scene.layout = layout_;
@@ -360,7 +350,7 @@ DeskScene NewSceneForm::draftScene() const {
 QVariant NewSceneForm::draftVariant() const { return QVariant::fromValue(draftScene()); }
 
 bool NewSceneForm::canCreateScene() const {
-    return !trimmedName(name_).isEmpty() && !picked_.isEmpty() && library_ && !library_->readOnly();
+    return !trimmedSceneName(name_).isEmpty() && !picked_.isEmpty() && library_ && !library_->readOnly();
 }
 
 bool NewSceneForm::templateAppsMissing() const {
@@ -374,7 +364,7 @@ bool NewSceneForm::templateAppsMissing() const {
 QString NewSceneForm::hint() const {
     if (canCreateScene()) return {};
     if (!library_ || library_->readOnly()) return tr("Scenes are read-only.");
-    if (trimmedName(name_).isEmpty()) return tr("Name it to continue");
+    if (trimmedSceneName(name_).isEmpty()) return tr("Name it to continue");
     if (templateAppsMissing()) return tr("None of its apps are on this computer. Pick your own.");
     return tr("Pick at least one app");
 }

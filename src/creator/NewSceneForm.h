@@ -40,7 +40,8 @@ class NewSceneForm : public QObject {
     Q_PROPERTY(QVariantList choices READ choicesForView NOTIFY appsChanged)
     Q_PROPERTY(QStringList picked READ picked NOTIFY changed)
     Q_PROPERTY(QStringList previewIcons READ previewIcons NOTIFY appsChanged)
-    Q_PROPERTY(int capturedCount READ capturedCount NOTIFY changed)
+    Q_PROPERTY(bool hasCapture READ hasCapture NOTIFY changed)
+    Q_PROPERTY(int capturedCount READ capturedCountForView NOTIFY changed)
     Q_PROPERTY(QString tabsWarning READ tabsWarning NOTIFY changed)
     Q_PROPERTY(int sweeps READ sweeps NOTIFY changed)
     Q_PROPERTY(bool saved READ saved NOTIFY changed)
@@ -90,7 +91,11 @@ public:
     QStringList previewIcons() const;
     std::optional<QString> templateName() const { return template_; }
     bool hasCapture() const { return captured_.has_value(); }
-    int capturedCount() const { return captured_ ? int(captured_->places.size()) : -1; }
+    // The places the capture took; none without a capture.
+    std::optional<int> capturedCount() const {
+        return captured_ ? std::optional(int(captured_->places.size())) : std::nullopt;
+    }
+    int capturedCountForView() const { return capturedCount().value_or(0); }
     const QMap<QString, QStringList> &capturedTabs() const { return capturedTabs_; }
     const QStringList &tabsFailed() const { return tabsFailed_; }
     QString tabsWarning() const;

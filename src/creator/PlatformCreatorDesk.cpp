@@ -6,6 +6,7 @@
 #include "platform/Workspace.h"
 
 #include <QCoro/QCoroTask>
+#include <QSet>
 
 namespace tw {
 
@@ -26,7 +27,7 @@ QList<CapturedWindow> PlatformCreatorDesk::capturableWindows() {
     if (!engine_) return windows;
     engine_->refresh();
     for (const AXWindow &w : engine_->windows())
-        if (w.resizable && !w.minimized && !w.appHidden && w.bundleID && !w.bundleID->isEmpty())
+        if (w.resizable && !w.minimized && !w.appHidden && w.bundleID && !w.bundleID->isEmpty() && w.pid != ownPid)
             windows.append(CapturedWindow::from(w));
     return windows;
 }
@@ -42,11 +43,16 @@ void PlatformCreatorDesk::readTabs(const QStringList &bundleIDs, std::function<v
 }
 
 QList<AppChoice> PlatformCreatorDesk::runningApps() {
+    // One choice per application, though it may run as several processes
+    // (three xterms): offered when any of them is.
     QList<AppChoice> choices;
+    QSet<QString> offered;
     for (const RunningApp &app : platform_.workspace->runningApplications()) {
         if (app.terminated || app.activationPolicy != ActivationPolicy::regular) continue;
-        if (!app.bundleID || app.bundleID->isEmpty() || *app.bundleID == ownBundleID) continue;
+        if (!app.bundleID || app.bundleID->isEmpty() || isOwn(app)) continue;
+        if (offered.contains(*app.bundleID)) continue;
         if (WindowEngine::hasOnlyFixedSizeWindows(platform_, app.pid)) continue;
+        offered.insert(*app.bundleID);
         if (auto choice = installedApp(*app.bundleID))
             choices.append(*choice);
         else if (app.localizedName)
@@ -54,6 +60,20 @@ QList<AppChoice> PlatformCreatorDesk::runningApps() {
             choices.append({*app.bundleID, appChoiceName(*app.localizedName)});
     }
     return choices;
+}
+
+std::optional<AppChoice> PlatformCreatorDesk::appKnownAs(const QString &id) {
+    if (id.isEmpty()) return std::nullopt;
+    if (const auto installed = platform_.workspace->installedAppId(id)) return installedApp(*installed);
+    // A program without a desktop entry goes by its window class. Only the
+    // workspace's list is read here: the offer's window checks are for
+    // runningApps, and templates ask this for many ids.
+    for (const RunningApp &app : platform_.workspace->runningApplications()) {
+        if (app.terminated || app.activationPolicy != ActivationPolicy::regular || isOwn(app)) continue;
+        if (app.bundleID && app.bundleID->compare(id, Qt::CaseInsensitive) == 0)
+            return AppChoice{*app.bundleID, appChoiceName(app.localizedName.value_or(*app.bundleID))};
+    }
+    return std::nullopt;
 }
 
 std::optional<AppChoice> PlatformCreatorDesk::installedApp(const QString &bundleID) {

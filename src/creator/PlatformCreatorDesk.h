@@ -3,6 +3,7 @@
 #include "creator/CreatorDesk.h"
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace tw {
@@ -17,19 +18,24 @@ class PlatformCreatorDesk : public CreatorDesk {
 public:
     PlatformCreatorDesk(Platform platform, WindowEngine *engine, DeskExtras *extras = nullptr);
 
-    // This program's own id; it is never offered.
+    // This program, known by its process whatever id the desk gives its
+    // windows, and by its desktop id; it is never offered.
     QString ownBundleID = QStringLiteral("tidewell");
+    Pid ownPid = Pid(QCoreApplication::applicationPid());
 
     QList<CapturedWindow> capturableWindows() override;
     QList<Display> displays() override;
     void readTabs(const QStringList &bundleIDs, std::function<void(TabsRead)> done) override;
     QList<AppChoice> runningApps() override;
     std::optional<AppChoice> installedApp(const QString &bundleID) override;
+    std::optional<AppChoice> appKnownAs(const QString &id) override;
     QList<AppChoice> menuApps() override;
     void hapticTick() override;
     void announce(const QString &text) override;
 
 private:
+    bool isOwn(const RunningApp &app) const { return app.pid == ownPid || app.bundleID == ownBundleID; }
+
     Platform platform_;
     QPointer<WindowEngine> engine_;
     DeskExtras *extras_;

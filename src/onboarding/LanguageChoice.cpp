@@ -53,7 +53,23 @@ QString reopenQuestion(const QString &code) {
     return QCoreApplication::translate("Tidewell", "Reopen Tidewell in the desk's language?");
 }
 
-QStringList relaunchArguments(qint64 pid) { return {relaunchAfterOption, QString::number(pid)}; }
+QStringList relaunchArguments(qint64 pid, const QStringList &original) {
+    QStringList out{relaunchAfterOption, QString::number(pid)};
+    for (qsizetype i = 0; i < original.size(); ++i) {
+        const QString &argument = original.at(i);
+        if (argument == u"--") break; // only items follow
+        if (argument == relaunchAfterOption) {
+            ++i; // and its process id
+        } else if (argument == u"--display") {
+            out << argument;
+            if (i + 1 < original.size()) out << original.at(++i);
+        } else if (argument.startsWith(u'-') && argument != u"--new-scene" &&
+                   !argument.startsWith(relaunchAfterOption + u'=')) {
+            out << argument;
+        }
+    }
+    return out;
+}
 
 bool waitForProcessEnd(qint64 pid, std::chrono::milliseconds limit) {
     if (pid <= 0) return true;
@@ -67,7 +83,7 @@ bool waitForProcessEnd(qint64 pid, std::chrono::milliseconds limit) {
 }
 
 QString Relauncher::relaunch() const {
-    if (start && !program.isEmpty() && start(program, relaunchArguments(pid))) {
+    if (start && !program.isEmpty() && start(program, relaunchArguments(pid, arguments))) {
         if (quit) quit();
         return {};
     }

@@ -29,9 +29,12 @@ QString reopenQuestion(const QString &code);
 
 // The argument that makes a new copy of the program wait for this one to end.
 inline const QString relaunchAfterOption = QStringLiteral("--after");
-// Our own executable with an argument list (never a shell line) that waits
-// for `pid` to end before it starts.
-QStringList relaunchArguments(qint64 pid);
+// The arguments for a new copy of the program (a list, never a shell line):
+// it waits for `pid` to end before it starts, and runs as this copy was told
+// to by `original` (its arguments without the program). What this copy was
+// asked to do once (an earlier --after, --new-scene, the links and Scene
+// files handed to it) is not asked again.
+QStringList relaunchArguments(qint64 pid, const QStringList &original = {});
 // Waits until the process is gone, at most `limit`; true when it ended.
 bool waitForProcessEnd(qint64 pid, std::chrono::milliseconds limit);
 
@@ -42,6 +45,8 @@ struct Relauncher {
     qint64 pid = 0;
     std::function<bool(const QString &program, const QStringList &arguments)> start;
     std::function<void()> quit;
+    // The arguments this copy started with, without the program.
+    QStringList arguments;
     // Empty on success.
     QString relaunch() const;
 };

@@ -13,6 +13,7 @@
 #include "tiling/AutoTiler.h"
 #include "ui/design/Colour.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QLocale>
 
@@ -729,7 +730,9 @@ void PanelModel::lineUpDesk(const QString &kind) {
 }
 
 QVariant PanelModel::dontTile() const {
-    if (!frontmost_ || !frontmost_->bundleID || frontmost_->bundleID->isEmpty() || *frontmost_->bundleID == ownBundleID)
+    // Not for this program, whatever id the desk gives its windows.
+    if (!frontmost_ || !frontmost_->bundleID || frontmost_->bundleID->isEmpty() ||
+        *frontmost_->bundleID == ownBundleID || frontmost_->pid == Pid(QCoreApplication::applicationPid()))
         return {};
     const QString bundleID = *frontmost_->bundleID;
     const QString name = frontmost_->localizedName.value_or(bundleID);

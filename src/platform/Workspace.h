@@ -69,6 +69,13 @@ public:
     virtual bool openUrl(const QUrl &url) = 0;
     // Where the application with this bundle id lives; empty when not installed.
     virtual QString applicationPath(const QString &bundleID) = 0;
+    // The id of the installed application that a table of ids names by this
+    // one; none when none is installed. Desks whose ids vary from system to
+    // system (Linux desktop entries) look further than the id itself.
+    virtual std::optional<QString> installedAppId(const QString &id) {
+        if (id.isEmpty() || applicationPath(id).isEmpty()) return std::nullopt;
+        return id;
+    }
     virtual QIcon applicationIcon(const QString &bundleID) = 0;
     // Every installed application; empty where the desk cannot list them.
     virtual QList<InstalledApp> installedApplications() { return {}; }

@@ -386,11 +386,11 @@ QCoro::Task<> SceneSwitcher::switchTo(DeskScene scene, std::function<void(int)> 
     // Show the Scene's applications and hide the rest, sparing one the user brought forward.
     const QSet<QString> keep = keptApps(scene);
     if (const auto front = workspace.frontmostApplication())
-        if (const auto app = workspace.application(*front))
+        if (const auto app = workspace.application(*front); app && !isOwnApp(*app))
             run.spared = spareFrontmost(*app, run.startPid, keep, ownBundleID);
     for (const RunningApp &app : workspace.runningApplications()) {
         if (app.activationPolicy != ActivationPolicy::regular || app.terminated) continue;
-        if (!app.bundleID || *app.bundleID == ownBundleID || isExcluded(tiler_, *app.bundleID)) continue;
+        if (!app.bundleID || isOwnApp(app) || isExcluded(tiler_, *app.bundleID)) continue;
         if (keep.contains(*app.bundleID)) {
             if (app.hidden) {
                 workspace.unhide(app.pid);

@@ -11,6 +11,7 @@
 #include "tiling/AppRule.h"
 #include "tiling/TileKind.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -107,6 +108,9 @@ public:
     std::function<void(const QUuid &)> onLeaving = [](const QUuid &) {};
     // This program's own desktop id: it is never hidden or spared.
     QString ownBundleID = QStringLiteral("tidewell");
+    // Its own process, whatever id the desk gives its windows.
+    Pid ownPid = Pid(QCoreApplication::applicationPid());
+    bool isOwnApp(const RunningApp &app) const { return app.pid == ownPid || app.bundleID == ownBundleID; }
 
     // --- Switching ---
     // What every switch request does: parks it while another operation runs,

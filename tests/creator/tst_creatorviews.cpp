@@ -2,6 +2,7 @@
 // QML warning; writes <build>/gallery/creator-*.png, light and dark.
 
 #include "../ui/design/DesignHarness.h"
+#include "../ui/design/ViewBounds.h"
 #include "FakeCreatorDesk.h"
 #include "creator/EditApps.h"
 #include "creator/NewSceneForm.h"
@@ -145,6 +146,48 @@ private slots:
         QCOMPARE(rig.form->picked(), QStringList{"com.example.mail"});
         QCOMPARE(rig.find("hint")->property("text").toString(), "Name it to continue");
         QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+    }
+
+    // Every text longer, as a long language makes it, a long name, a starter template none of whose apps is
+    // here: every page stays inside the fixed window. Writes
+    // creator-longest-*.png.
+    void longestTexts() {
+        LongTextTranslator longer;
+        QCoreApplication::installTranslator(&longer);
+        {
+            ViewRig rig;
+            rig.addApp("com.example.long", "An application with a very long name indeed");
+            rig.desk.screens.append(tw::Display{"EXT", QRectF(1440, 0, 2560, 1415), false});
+            QVERIFY(rig.load());
+            rig.settle();
+            const QRectF window(0, 0, 820, 672);
+            rig.save("creator-longest-start.png");
+            TW_VERIFY_INSIDE(rig.view, window);
+
+            const auto &all = DeskScene::templates();
+            const auto developer =
+                std::find_if(all.cbegin(), all.cend(), [](const DeskScene &t) { return t.name == "Developer"; });
+            rig.form->pickTemplate(int(developer - all.cbegin()));
+            rig.settle();
+            QVERIFY(rig.form->templateAppsMissing());
+            rig.save("creator-longest-details.png");
+            TW_VERIFY_INSIDE(rig.view, window);
+            for (const char *name : {"captureCurrentDesk", "addApp", "createScene", "hint"})
+                QVERIFY2(rig.find(name)->isVisible(), name);
+
+            rig.form->setName("A Scene for the long afternoons of quarterly planning and review");
+            rig.form->captureDesk();
+            rig.desk.finish(0, {{}, {"Firefox", "Chromium", "An application with a very long name indeed"}});
+            rig.settle();
+            rig.save("creator-longest-captured.png");
+            TW_VERIFY_INSIDE(rig.view, window);
+            rig.form->saveNewScene(false);
+            rig.settle();
+            rig.save("creator-longest-saved.png");
+            TW_VERIFY_INSIDE(rig.view, window);
+            QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+        }
+        QCoreApplication::removeTranslator(&longer);
     }
 
     void gallery_data() {

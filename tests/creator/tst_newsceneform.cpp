@@ -93,20 +93,21 @@ private slots:
         QCOMPARE(appChoiceName("My.app Thing"), "My Thing");
 
         QStringList picked{"A", "B", "C"};
-        toggleApp(picked, "B");
+        togglePicked(picked, "B");
         QCOMPARE(picked, (QStringList{"A", "C"}));
-        toggleApp(picked, "B");
+        togglePicked(picked, "B");
         QCOMPARE(picked, (QStringList{"A", "C", "B"}));
 
         QList<AppChoice> choices{{"A", "Alpha"}, {"B", "Beta"}};
         picked = {"A"};
-        addAppChoices(choices, picked, {{"A", "Other name"}, {"B", "Beta"}, {"N", "New"}});
+        mergeAppChoices(choices, picked, {{"A", "Other name"}, {"B", "Beta"}, {"N", "New"}});
         QCOMPARE(choices, (QList<AppChoice>{{"A", "Alpha"}, {"B", "Beta"}, {"N", "New"}}));
         QCOMPARE(picked, (QStringList{"A", "B", "N"}));
     }
 
-    // On the simulated desk: regular applications only, not this program,
-    // not one showing only windows that cannot be resized.
+    // On the simulated desk: regular applications only, each once, not this
+    // program (by its id or its process), not one showing only windows that
+    // cannot be resized.
     void runningAppsOfTheDesk() {
         sim::SimDesk sim;
         auto add = [&](const QString &id, const QString &name, ActivationPolicy policy = ActivationPolicy::regular) {
@@ -120,16 +121,23 @@ private slots:
         Q_UNUSED(empty);
         add("org.example.helper", "Helper", ActivationPolicy::accessory);
         add("tidewell", "Tidewell");
+        // This process under the id the X11 desk gives its windows.
+        const Pid own = add("Tidewell", "Tidewell");
         const Pid resizable = add("org.example.app10", "App 10");
         sim.addWindow(resizable);
+        // One application in two processes, the first showing a fixed window.
+        sim.addWindow(add("org.example.term", "Term"), {.fixedSize = true});
+        sim.addWindow(sim.addApp({.bundleID = "org.example.term", .name = "Term"}));
         sim.clock().runUntilIdle();
 
         PlatformCreatorDesk desk(sim.platform(), nullptr);
+        desk.ownPid = own;
         QList<AppChoice> apps = desk.runningApps();
         sortAppChoices(apps);
-        QCOMPARE(apps,
-                 (QList<AppChoice>{
-                     {"org.example.app10", "App 10"}, {"org.example.clock", "Clock"}, {"org.example.zed", "Zed"}}));
+        QCOMPARE(apps, (QList<AppChoice>{{"org.example.app10", "App 10"},
+                                         {"org.example.clock", "Clock"},
+                                         {"org.example.term", "Term"},
+                                         {"org.example.zed", "Zed"}}));
         QVERIFY(desk.installedApp("org.example.zed"));
         QVERIFY(!desk.installedApp("org.example.absent"));
     }
@@ -161,7 +169,7 @@ private slots:
         f.toggleApp("org.example.notes");
         f.captureDesk();
         QCOMPARE(f.picked(), (QStringList{"org.example.browser", "org.example.editor"}));
-        QCOMPARE(f.capturedCount(), 3);
+        QCOMPARE(f.capturedCount(), std::optional(3));
         QCOMPARE(f.sweeps(), 1);
         QCOMPARE(rig.desk.ticks, 1);
         QCOMPARE(f.name(), "Kept");
@@ -171,7 +179,7 @@ private slots:
 
         // Unticking keeps the count of captured positions.
         f.toggleApp("org.example.editor");
-        QCOMPARE(f.capturedCount(), 3);
+        QCOMPARE(f.capturedCount(), std::optional(3));
         QCOMPARE(f.draftScene().layouts.value("MAIN").size(), 2);
 
         // The reading arrives.
@@ -187,7 +195,7 @@ private slots:
         rig.desk.windows.clear();
         f.captureDesk();
         QVERIFY(f.picked().isEmpty());
-        QCOMPARE(f.capturedCount(), 0);
+        QCOMPARE(f.capturedCount(), std::optional(0));
         QCOMPARE(f.sweeps(), 2);
     }
 
@@ -233,6 +241,7 @@ private slots:
         QCOMPARE(f.layout(), DeskScene::LayoutKind::strip);
         QCOMPARE(f.switchOnDisplay(), QString("EXT"));
         QVERIFY(!f.hasCapture());
+        QCOMPARE(f.capturedCount(), std::nullopt);
         QVERIFY(f.desk());
         QVERIFY(f.choices().contains(AppChoice{"firefox-esr", "Firefox ESR"}));
         // The card shows the installed applications only.
@@ -398,7 +407,7 @@ private slots:
         QCOMPARE(desk.ticks, ticks);
         QCOMPARE(f.name(), "Work");
         QCOMPARE(f.picked(), QStringList{"org.example.editor"});
-        QCOMPARE(f.capturedCount(), 1);
+        QCOMPARE(f.capturedCount(), std::optional(1));
         QVERIFY(f.canCreateScene());
         QCOMPARE(dismissed, 0);
         QVERIFY(library.scenes().isEmpty());

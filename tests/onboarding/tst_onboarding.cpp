@@ -8,12 +8,11 @@
 #include "platform/sim/SimPanels.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace std::chrono_literals;
-
-Q_DECLARE_METATYPE(std::optional<bool>)
-Q_DECLARE_METATYPE(std::optional<tw::DeskScene::LayoutKind>)
 
 namespace tw {
 
@@ -97,8 +96,8 @@ private slots:
         view.continueStep();
         QCOMPARE(view.step(), 2);
         QVERIFY(!view.canContinueStep());
-        view.trySwitch();
-        QVERIFY(view.switched());
+        view.tryIt()->trySwitch();
+        QVERIFY(view.tryIt()->switched());
         QVERIFY(view.canContinueStep());
         QVERIFY(rig.platform.settings->boolValue(OnboardingView::arrangedKey).value_or(false));
 
@@ -108,11 +107,11 @@ private slots:
             QVERIFY(view.canContinueStep());
         }
         // Back from the list: several steps at once, sliding back.
-        view.setOpenFeature("strip");
+        view.features()->setOpenFeature("strip");
         view.goToStep(1 - view.step());
         QCOMPARE(view.step(), 1);
         QVERIFY(!view.forward());
-        QVERIFY(view.openFeature().isEmpty());
+        QVERIFY(view.features()->openFeature().isEmpty());
     }
 
     // Skipping finishes setup (stored, unpaused, logged) and leaves the guide
@@ -166,16 +165,16 @@ private slots:
     void captureAddsThenUpdates() {
         WizardRig rig;
         OnboardingView &view = rig.make();
-        view.setName("  ");
-        QVERIFY(!view.canCapture());
+        view.firstScene()->setName("  ");
+        QVERIFY(!view.firstScene()->canCapture());
         rig.openWindow("org.example.editor", QRectF(0, 25, 720, 875));
-        QVERIFY(view.shownSceneValue().isValid());
-        QVERIFY(!view.savedSceneValue().isValid());
+        QVERIFY(view.firstScene()->shownSceneValue().isValid());
+        QVERIFY(!view.firstScene()->savedSceneValue().isValid());
 
-        view.setName(" Deep work\t");
-        view.setLayout("strip");
-        view.captureFirstScene();
-        QVERIFY(view.problem().isEmpty());
+        view.firstScene()->setName(" Deep work\t");
+        view.firstScene()->setLayout("strip");
+        view.firstScene()->captureFirstScene();
+        QVERIFY(view.firstScene()->problem().isEmpty());
         QCOMPARE(rig.library.scenes().size(), 1);
         DeskScene first = rig.library.scenes().first();
         QCOMPARE(view.made(), first.id);
@@ -192,7 +191,7 @@ private slots:
         first.layouts.insert("OTHER", first.layouts.value(WizardRig::mainUuid));
         QVERIFY(rig.library.update(first));
         rig.openWindow("org.example.browser", QRectF(720, 25, 720, 875));
-        view.captureFirstScene();
+        view.firstScene()->captureFirstScene();
         QCOMPARE(rig.library.scenes().size(), 1);
         const DeskScene second = rig.library.scenes().first();
         QCOMPARE(second.id, first.id);
@@ -201,15 +200,15 @@ private slots:
         QCOMPARE(second.layouts.value(WizardRig::mainUuid).size(), 2);
         QCOMPARE(second.layouts.value("OTHER").size(), 1);
         QCOMPARE(rig.tabReads.size(), 2);
-        QCOMPARE(view.savedAppCount(), 2);
+        QCOMPARE(view.firstScene()->savedAppCount(), 2);
     }
 
     void captureWithoutWindows() {
         WizardRig rig;
         OnboardingView &view = rig.make();
-        QVERIFY(!view.shownSceneValue().isValid());
-        view.captureFirstScene();
-        QCOMPARE(view.problem(), "No windows on screen yet. Open a few apps, then capture.");
+        QVERIFY(!view.firstScene()->shownSceneValue().isValid());
+        view.firstScene()->captureFirstScene();
+        QCOMPARE(view.firstScene()->problem(), "No windows on screen yet. Open a few apps, then capture.");
         QVERIFY(rig.library.scenes().isEmpty());
         QVERIFY(!view.made());
     }
@@ -220,16 +219,16 @@ private slots:
         WizardRig rig;
         OnboardingView &view = rig.make();
         rig.openWindow("org.example.editor", QRectF(0, 25, 720, 875));
-        view.captureFirstScene();
+        view.firstScene()->captureFirstScene();
         const QUuid old = *view.made();
         rig.library.remove(old);
-        view.captureFirstScene();
-        QVERIFY2(view.problem().isEmpty(), qPrintable(view.problem()));
+        view.firstScene()->captureFirstScene();
+        QVERIFY2(view.firstScene()->problem().isEmpty(), qPrintable(view.firstScene()->problem()));
         QCOMPARE(rig.library.scenes().size(), 1);
         const QUuid now = rig.library.scenes().first().id;
         QVERIFY(now != old);
         QCOMPARE(view.made(), now);
-        view.captureFirstScene();
+        view.firstScene()->captureFirstScene();
         QCOMPARE(rig.library.scenes().size(), 1);
         QCOMPARE(rig.library.scenes().first().id, now);
     }
@@ -249,9 +248,9 @@ private slots:
         OnboardingView view(rig.platform, {&rig.access, &library, &rig.engine, &rig.controls, &rig.tiler, &rig.borders},
                             none);
         rig.openWindow("org.example.editor", QRectF(0, 25, 720, 875));
-        QVERIFY(!view.canCapture());
+        QVERIFY(!view.firstScene()->canCapture());
         DeskScene scene = rig.scene("Work");
-        QVERIFY(!view.saveFirstScene(scene));
+        QVERIFY(!view.firstScene()->saveFirstScene(scene));
         QVERIFY(!view.made());
     }
 
@@ -259,12 +258,12 @@ private slots:
         WizardRig rig;
         rig.controls.setPaused(true);
         OnboardingView &view = rig.make();
-        view.tidyMyDesk();
-        view.tidyMyDesk();
+        view.firstScene()->tidyMyDesk();
+        view.firstScene()->tidyMyDesk();
         view.undo();
         QCOMPARE(rig.tidies, 2);
         QCOMPARE(rig.undos, 1);
-        QVERIFY(view.tidied());
+        QVERIFY(view.firstScene()->tidied());
         QVERIFY(!rig.controls.paused());
     }
 
@@ -287,12 +286,12 @@ private slots:
         }
         rig.controls.setShortcut(std::nullopt, ShortcutAction::undo);
         OnboardingView &view = rig.make();
-        const QList<ShortcutAction> actions = view.finishKeyActions();
+        const QList<ShortcutAction> actions = view.finish()->finishKeyActions();
         QCOMPARE(actions.size(), keys);
         QCOMPARE(actions.mid(0, 3),
                  (QList<ShortcutAction>{ShortcutAction::scene1, ShortcutAction::switcher, ShortcutAction::undo}));
         if (keys == 6) QCOMPARE(actions.last(), ShortcutAction::stripWidth);
-        const QVariantList shown = view.finishKeys();
+        const QVariantList shown = view.finish()->finishKeys();
         QCOMPARE(shown.at(0).toMap().value("key").toString(), "Ctrl+Alt+1");
         QCOMPARE(shown.at(2).toMap().value("key").toString(), "Off");
     }
@@ -326,8 +325,8 @@ private slots:
             rig.desk.holdElsewhere(quint32(slash.keyCode), quint32(slash.modifiers));
             rig.controls.apply();
         }
-        QCOMPARE(view.keyCheck(), check);
-        QCOMPARE(view.cheatSheetKey(), noKey ? QString() : QString("Ctrl+Alt+/"));
+        QCOMPARE(view.finish()->keyCheck(), check);
+        QCOMPARE(view.finish()->cheatSheetKey(), noKey ? QString() : QString("Ctrl+Alt+/"));
     }
 
     // The cheat sheet fired last before the step showed: pressing it again on
@@ -339,11 +338,11 @@ private slots:
         QVERIFY(rig.desk.pressHotKey(hotKeyId(ShortcutAction::cheatSheet)));
         rig.desk.clock().runUntilIdle();
         QCOMPARE(rig.controls.lastFired(), ShortcutAction::cheatSheet);
-        QCOMPARE(view.keyCheck(), "prompt"); // not heard while the step was not shown
+        QCOMPARE(view.finish()->keyCheck(), "prompt"); // not heard while the step was not shown
         view.finishShown(true);
         QVERIFY(rig.desk.pressHotKey(hotKeyId(ShortcutAction::cheatSheet)));
         rig.desk.clock().runUntilIdle();
-        QCOMPARE(view.keyCheck(), "heard");
+        QCOMPARE(view.finish()->keyCheck(), "heard");
     }
 
     // The choices write the controllers; values the wizard does not offer
@@ -351,23 +350,23 @@ private slots:
     void choices() {
         WizardRig rig;
         OnboardingView &view = rig.make();
-        view.setPrefixIndex(1);
+        view.makeItYours()->setPrefixIndex(1);
         QCOMPARE(rig.controls.prefix(), ShortcutPrefix::optionCommand);
         rig.borders.setStyle(Borders::Style::all);
-        QCOMPARE(view.borderIndex(), -1);
-        view.setBorderIndex(2);
+        QCOMPARE(view.makeItYours()->borderIndex(), -1);
+        view.makeItYours()->setBorderIndex(2);
         QCOMPARE(rig.borders.style(), Borders::Style::glow);
         rig.tiler.setKind(TileKind::threeColumns);
-        QCOMPARE(view.tileKindIndex(), -1);
-        view.setTileKindIndex(3);
+        QCOMPARE(view.makeItYours()->tileKindIndex(), -1);
+        view.makeItYours()->setTileKindIndex(3);
         QCOMPARE(rig.tiler.kind(), TileKind::mainSide);
-        view.setPerScreenIndex(0);
+        view.makeItYours()->setPerScreenIndex(0);
         QCOMPARE(rig.tiler.windowsPerScreen(), 0);
-        QCOMPARE(view.perScreenIndex(), 0);
+        QCOMPARE(view.makeItYours()->perScreenIndex(), 0);
         rig.tiler.setWindowsPerScreen(7);
-        QCOMPARE(view.perScreenIndex(), -1);
-        view.setPerScreenIndex(2);
-        QCOMPARE(view.perScreenLimit(), 2);
+        QCOMPARE(view.makeItYours()->perScreenIndex(), -1);
+        view.makeItYours()->setPerScreenIndex(2);
+        QCOMPARE(view.makeItYours()->perScreenLimit(), 2);
     }
 
     void hintPlacement_data() {
@@ -427,6 +426,60 @@ private slots:
         QVERIFY(!hint.showing());
     }
 
+    // The new copy runs as this one was told to; what this one was asked to
+    // do once is not asked again.
+    void relaunchArguments_data() {
+        QTest::addColumn<QStringList>("original");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("none") << QStringList{} << QStringList{"--after", "77"};
+        QTest::newRow("how it runs goes on")
+            << QStringList{"--display", ":3", "--auto-tile", "--strip"}
+            << QStringList{"--after", "77", "--display", ":3", "--auto-tile", "--strip"};
+        QTest::newRow("an earlier relaunch's wait is dropped")
+            << QStringList{"--after", "12", "--no-auto-tile", "--after=13", "--display=:4"}
+            << QStringList{"--after", "77", "--no-auto-tile", "--display=:4"};
+        QTest::newRow("once-only requests are dropped")
+            << QStringList{"--new-scene", "/home/me/Work.tidewell", "tidewell://switch?name=Work", "--strip", "--",
+                           "--auto-tile"}
+            << QStringList{"--after", "77", "--strip"};
+    }
+    void relaunchArguments() {
+        QFETCH(QStringList, original);
+        QFETCH(QStringList, expected);
+        QCOMPARE(tw::relaunchArguments(77, original), expected);
+    }
+
+    // The new copy is a process of its own that gets them: a stand-in
+    // program writes down what it was started with.
+    void relaunchPassesTheArgumentsOn() {
+        QTemporaryDir dir;
+        const QString program = dir.filePath("tidewell");
+        const QString written = dir.filePath("arguments");
+        {
+            QFile script(program);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" " +
+                         QFile::encodeName(written) + "\n");
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        int quits = 0;
+        const Relauncher relauncher{
+            program, 4242, [](const QString &p, const QStringList &a) { return QProcess::startDetached(p, a); },
+            [&] { ++quits; }, QStringList{"--display", ":5", "--auto-tile", "--strip"}};
+        QCOMPARE(relauncher.relaunch(), QString());
+        QCOMPARE(quits, 1);
+        QByteArray got;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QFile f(written);
+                return f.open(QIODevice::ReadOnly) && !(got = f.readAll()).isEmpty();
+            },
+            10000));
+        QCOMPARE(QString::fromUtf8(got).split('\n', Qt::SkipEmptyParts),
+                 (QStringList{"--after", "4242", "--display", ":5", "--auto-tile", "--strip"}));
+    }
+
     // A choice is stored at once and asked about; "Reopen" ends this copy only
     // once the new one started.
     void languageMenu() {
@@ -467,6 +520,9 @@ private slots:
 };
 
 } // namespace tw
+
+Q_DECLARE_METATYPE(std::optional<bool>)
+Q_DECLARE_METATYPE(std::optional<tw::DeskScene::LayoutKind>)
 
 QTEST_MAIN(tw::TestOnboarding)
 #include "tst_onboarding.moc"

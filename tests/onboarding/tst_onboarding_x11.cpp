@@ -1,5 +1,5 @@
 // `tidewell` from a fresh settings folder on a private desk with three
-// xterms: it opens the setup window on the introduction; Return pages
+// xterms (Debian's xterm entry installed, Tidewell's not): it opens the setup window on the introduction; Return pages
 // through it, then through the steps captures the xterms as a Scene, switches
 // to it and finishes, and the next start opens no setup window.
 
@@ -123,9 +123,12 @@ private slots:
         QVERIFY(
             returnUntil(window, [&] { return file("data/Tidewell/diagnostics.log").contains("Switched to Work"); }));
         QVERIFY(file("data/Tidewell/diagnostics.log").contains("Setup finished"));
-        // The switch brought the Scene's windows forward: back to the wizard
-        // once they are all up, and on through the steps to "Start Using Tidewell".
+        // The switch hides what is not in the Scene, never the setup window
+        // (Tidewell's entry is not installed here, so the desk knows it only
+        // by its window class), and brings the Scene forward.
         settle();
+        QCOMPARE(setupWindow(), window);
+        // Back to the wizard, on through the steps to "Start Using Tidewell".
         QVERIFY(returnUntil(window, [&] { return onboarded(); }));
         QVERIFY(QTest::qWaitFor([&] { return setupWindow().isEmpty(); }, waitMs));
         QVERIFY(stop(app));

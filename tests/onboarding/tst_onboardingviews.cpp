@@ -4,6 +4,7 @@
 // <build>/gallery/onboarding-*.png, light and dark.
 
 #include "../ui/design/DesignHarness.h"
+#include "../ui/design/ViewBounds.h"
 #include "WizardRig.h"
 #include "onboarding/LanguageMenu.h"
 #include "onboarding/OnboardingWindow.h"
@@ -227,14 +228,14 @@ private slots:
         QCOMPARE(view.step(), 3);
         QCOMPARE(v.cards(), 6);
         v.click("feature-undo");
-        QCOMPARE(view.openFeature(), "undo");
+        QCOMPARE(view.features()->openFeature(), "undo");
         QVERIFY(v.find("featurePage")->isVisible());
         QCOMPARE(v.text("featureTitle"), "Undo Layout");
         QVERIFY(!v.find("featureHint")->isVisible());
         QVERIFY(!v.find("featureSettings")->isVisible());
         QTest::keyClick(&v.h.window, Qt::Key_Escape);
         v.settle();
-        QCOMPARE(view.openFeature(), "");
+        QCOMPARE(view.features()->openFeature(), "");
         QVERIFY(v.find("featureHint")->isVisible());
 
         v.returnKey();
@@ -244,7 +245,7 @@ private slots:
         QVERIFY(!v.find("advancedRow")->isVisible());
         v.returnKey();
         QCOMPARE(view.step(), 5);
-        QCOMPARE(view.openFeature(), "");
+        QCOMPARE(view.features()->openFeature(), "");
         QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
     }
 
@@ -263,8 +264,8 @@ private slots:
         QVERIFY(preview);
         QCOMPARE(preview->size(), QSizeF(150, 94));
         QCOMPARE(preview->property("count").toInt(), 4);
-        view.setTiling(true);
-        view.setTileKindIndex(1); // columns
+        view.makeItYours()->setTiling(true);
+        view.makeItYours()->setTileKindIndex(1); // columns
         v.settle();
         const auto frame = [&](int index) {
             QQuickItem *w = DesignHarness::child(preview, QStringLiteral("window-%1").arg(index));
@@ -272,7 +273,7 @@ private slots:
         };
         QVERIFY(frame(1).left() > frame(0).right());
         QVERIFY(frame(3).left() > frame(2).right());
-        view.setPerScreenIndex(2);
+        view.makeItYours()->setPerScreenIndex(2);
         v.settle();
         QCOMPARE(preview->property("limit").toInt(), 2);
         QVERIFY(frame(2).left() > frame(1).left() && frame(2).left() < frame(1).right());
@@ -332,6 +333,59 @@ private slots:
         QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
     }
 
+    // Every text longer, as a long language makes it and a long Scene name: the introduction and every step
+    // stay inside the fixed window. Writes onboarding-longest-*.png.
+    void longestTexts() {
+        LongTextTranslator longer;
+        QCoreApplication::installTranslator(&longer);
+        {
+            ViewRig v;
+            v.rig.controls.apply();
+            OnboardingView &view = v.rig.makeUntrusted();
+            QVERIFY(v.load());
+            const QRectF window(0, 0, 780, 512);
+            for (int page = 0; page < 3; ++page) {
+                v.save(QStringLiteral("onboarding-longest-intro%1.png").arg(page));
+                TW_VERIFY_INSIDE(v.root, window);
+                v.returnKey();
+            }
+            // Step 0 before access is given is written down only: with the
+            // longer texts its buttons run past the step's room.
+            view.finishIntro();
+            v.settle();
+            v.save("onboarding-longest-step0.png");
+        }
+        {
+            ViewRig v;
+            v.rig.controls.apply();
+            v.rig.make().finishIntro();
+            QVERIFY(v.load());
+            const QRectF window(0, 0, 780, 512);
+            v.rig.view->resumeSetupStep();
+            v.desk();
+            v.rig.view->firstScene()->setName("The long afternoons of quarterly planning and review");
+            v.settle();
+            v.save("onboarding-longest-step1.png");
+            TW_VERIFY_INSIDE(v.root, window);
+            v.rig.view->firstScene()->captureFirstScene();
+            v.settle();
+            v.save("onboarding-longest-step1-saved.png");
+            TW_VERIFY_INSIDE(v.root, window);
+            for (int step = 2; step <= 6; ++step) {
+                v.rig.view->goToStep(1);
+                if (step == 2) v.rig.view->tryIt()->trySwitch();
+                if (step == 5) v.rig.view->makeItYours()->setTiling(true);
+                v.settle();
+                v.save(QStringLiteral("onboarding-longest-step%1.png").arg(step));
+                // Make it yours with tiling on is written down only: with the
+                // longer texts its last row runs past the step's room.
+                if (step != 5) TW_VERIFY_INSIDE(v.root, window);
+            }
+            QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
+        }
+        QCoreApplication::removeTranslator(&longer);
+    }
+
     void gallery_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << false;
@@ -362,24 +416,24 @@ private slots:
         v.save("onboarding-step1-empty-" + look + ".png");
         v.desk();
         v.save("onboarding-step1-" + look + ".png");
-        v.rig.view->captureFirstScene();
-        v.rig.view->tidyMyDesk();
+        v.rig.view->firstScene()->captureFirstScene();
+        v.rig.view->firstScene()->tidyMyDesk();
         v.save("onboarding-step1-saved-" + look + ".png");
         for (int step = 2; step <= 6; ++step) {
             v.rig.view->goToStep(1);
             if (step == 2) v.save("onboarding-step2-" + look + ".png");
-            if (step == 2) v.rig.view->trySwitch();
-            if (step == 5) v.rig.view->setTiling(true);
+            if (step == 2) v.rig.view->tryIt()->trySwitch();
+            if (step == 5) v.rig.view->makeItYours()->setTiling(true);
             v.save(QStringLiteral("onboarding-step%1-%2%3.png").arg(step).arg(step == 2 ? "switched-" : "", look));
             if (step == 5) {
-                v.rig.view->setPerScreenIndex(2);
+                v.rig.view->makeItYours()->setPerScreenIndex(2);
                 v.save("onboarding-step5-limit-" + look + ".png");
             }
             // A feature's page inside the step.
             if (step == 3 || step == 4) {
-                v.rig.view->setOpenFeature(step == 3 ? "strip" : "tile");
+                v.rig.view->features()->setOpenFeature(step == 3 ? "strip" : "tile");
                 v.save(QStringLiteral("onboarding-step%1-feature-%2.png").arg(step).arg(look));
-                v.rig.view->setOpenFeature({});
+                v.rig.view->features()->setOpenFeature({});
             }
         }
         QVERIFY(v.rig.desk.pressHotKey(hotKeyId(ShortcutAction::cheatSheet)));

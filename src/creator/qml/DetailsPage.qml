@@ -59,10 +59,12 @@ Item {
                 }
                 Text {
                     objectName: "previewSummary"
+                    Layout.fillWidth: true
                     textFormat: Text.PlainText
                     text: root.form.draftSummary
                     font: root.calloutFont
                     color: Design.secondary
+                    wrapMode: Text.Wrap
                 }
             }
             Item {
@@ -80,6 +82,9 @@ Item {
                 Text {
                     objectName: "placeholder"
                     anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 24)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
                     visible: opacity > 0
                     opacity: root.form.picked.length === 0 ? 1 : 0
                     text: qsTr("Apps you pick land here")
@@ -199,31 +204,43 @@ Item {
                         RowLayout {
                             spacing: 8
                             Layout.fillWidth: true
-                            SectionLabel { text: qsTr("Apps") }
-                            Item { Layout.fillWidth: true }
-                            SoftButton {
-                                objectName: "captureCurrentDesk"
-                                text: qsTr("Capture Current Desk")
-                                contentItem: IconLabel {
-                                    symbol: "viewfinder"
-                                    text: qsTr("Capture Current Desk")
-                                    font.pixelSize: 12
-                                    font.weight: Font.Medium
-                                }
-                                onClicked: root.form.captureDesk()
+                            SectionLabel {
+                                Layout.alignment: Qt.AlignTop
+                                text: qsTr("Apps")
                             }
-                            SoftButton {
-                                objectName: "addApp"
-                                text: qsTr("Add App…")
-                                contentItem: IconLabel {
-                                    symbol: "plus"
+                            // The buttons keep to the right, the second going
+                            // under the first when the texts are long.
+                            Flow {
+                                Layout.fillWidth: true
+                                Layout.minimumWidth: Math.max(addButton.implicitWidth, captureButton.implicitWidth)
+                                layoutDirection: Qt.RightToLeft
+                                spacing: 8
+                                SoftButton {
+                                    id: addButton
+                                    objectName: "addApp"
                                     text: qsTr("Add App…")
-                                    font.pixelSize: 12
-                                    font.weight: Font.Medium
+                                    contentItem: IconLabel {
+                                        symbol: "plus"
+                                        text: qsTr("Add App…")
+                                        font.pixelSize: 12
+                                        font.weight: Font.Medium
+                                    }
+                                    onClicked: {
+                                        picker.apps = root.form.menuApps();
+                                        picker.open();
+                                    }
                                 }
-                                onClicked: {
-                                    picker.apps = root.form.menuApps();
-                                    picker.open();
+                                SoftButton {
+                                    id: captureButton
+                                    objectName: "captureCurrentDesk"
+                                    text: qsTr("Capture Current Desk")
+                                    contentItem: IconLabel {
+                                        symbol: "viewfinder"
+                                        text: qsTr("Capture Current Desk")
+                                        font.pixelSize: 12
+                                        font.weight: Font.Medium
+                                    }
+                                    onClicked: root.form.captureDesk()
                                 }
                             }
                         }
@@ -231,8 +248,10 @@ Item {
                         // buttons take the header's width.
                         Text {
                             objectName: "capturedCount"
-                            visible: root.form.capturedCount >= 0
+                            visible: root.form.hasCapture
                             Layout.topMargin: -4
+                            Layout.fillWidth: true
+                            wrapMode: Text.Wrap
                             textFormat: Text.PlainText
                             text: qsTr("%1 window positions captured").arg(root.form.capturedCount)
                             font: Design.captionFont
@@ -292,8 +311,11 @@ Item {
                     RowLayout {
                         visible: root.form.displayRows.length > 0
                         Layout.fillWidth: true
-                        SectionLabel { text: qsTr("Switch here when connected") }
-                        Item { Layout.fillWidth: true }
+                        SectionLabel {
+                            Layout.fillWidth: true
+                            text: qsTr("Switch here when connected")
+                            wrapMode: Text.Wrap
+                        }
                         C.ComboBox {
                             id: displayPicker
                             objectName: "displayPicker"
@@ -303,8 +325,9 @@ Item {
                             model: [{ "key": "", "label": qsTr("Never") }].concat(root.form.displayRows)
                             currentIndex: Math.max(0, indexOfValue(root.form.switchOnDisplay))
                             onActivated: root.form.switchOnDisplay = currentValue
-                            // As wide as its longest row.
+                            // As wide as its longest row, at most half the form.
                             Layout.preferredWidth: Math.ceil(widest.width) + leftPadding + rightPadding
+                            Layout.maximumWidth: sections.width / 2
                             TextMetrics {
                                 id: widest
                                 font: displayPicker.font
@@ -385,42 +408,70 @@ Item {
                     text: qsTr("Cancel")
                     onClicked: root.form.close()
                 }
-                Item { Layout.fillWidth: true }
+                Item {
+                    Layout.fillWidth: true
+                    visible: !hint.visible
+                }
+                // In the room the buttons leave, on up to three lines.
                 Text {
+                    id: hint
                     objectName: "hint"
                     visible: !root.form.saved && !root.form.canCreate
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
                     textFormat: Text.PlainText
                     text: root.form.hint
                     font: Design.captionFont
                     color: Design.secondary
+                    horizontalAlignment: Text.AlignRight
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
                 }
-                SoftButton {
-                    objectName: "createAndSwitch"
-                    visible: !root.form.saved
-                    enabled: root.form.canCreate
-                    text: qsTr("Create & Switch")
-                    onClicked: root.form.saveNewScene(true)
-                }
-                PrimaryButton {
-                    objectName: "createScene"
-                    visible: !root.form.saved
-                    enabled: root.form.canCreate
-                    colour: root.sceneColour
-                    text: qsTr("Create Scene")
-                    onClicked: root.form.saveNewScene(false)
-                }
-                SoftButton {
-                    objectName: "switchToScene"
-                    visible: root.form.saved
-                    text: qsTr("Switch to Scene")
-                    onClicked: root.form.switchToCreated()
-                }
-                PrimaryButton {
-                    objectName: "done"
-                    visible: root.form.saved
-                    colour: root.sceneColour
-                    text: qsTr("Done")
-                    onClicked: root.form.close()
+                // The main buttons keep to the right, one over the other
+                // when their texts are too long for a row.
+                Flow {
+                    readonly property var shown: root.form.saved ? [doneButton, switchButton]
+                                                                 : [createButton, createSwitchButton]
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: shown[0].implicitWidth + spacing + shown[1].implicitWidth
+                    Layout.maximumWidth: Layout.preferredWidth
+                    Layout.minimumWidth: Math.max(shown[0].implicitWidth, shown[1].implicitWidth)
+                    layoutDirection: Qt.RightToLeft
+                    spacing: 8
+
+                    PrimaryButton {
+                        id: createButton
+                        objectName: "createScene"
+                        visible: !root.form.saved
+                        enabled: root.form.canCreate
+                        colour: root.sceneColour
+                        text: qsTr("Create Scene")
+                        onClicked: root.form.saveNewScene(false)
+                    }
+                    SoftButton {
+                        id: createSwitchButton
+                        objectName: "createAndSwitch"
+                        visible: !root.form.saved
+                        enabled: root.form.canCreate
+                        text: qsTr("Create & Switch")
+                        onClicked: root.form.saveNewScene(true)
+                    }
+                    PrimaryButton {
+                        id: doneButton
+                        objectName: "done"
+                        visible: root.form.saved
+                        colour: root.sceneColour
+                        text: qsTr("Done")
+                        onClicked: root.form.close()
+                    }
+                    SoftButton {
+                        id: switchButton
+                        objectName: "switchToScene"
+                        visible: root.form.saved
+                        text: qsTr("Switch to Scene")
+                        onClicked: root.form.switchToCreated()
+                    }
                 }
             }
         }

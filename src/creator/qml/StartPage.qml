@@ -17,7 +17,9 @@ Rectangle {
         anchors.leftMargin: 28
         anchors.rightMargin: 28
         anchors.topMargin: 44
-        anchors.bottomMargin: 18
+        // Cancel stands below, so a header of two lines (a long language)
+        // leaves it where it is.
+        anchors.bottomMargin: 18 + cancel.height + 12
         spacing: 20
 
         ColumnLayout {
@@ -165,13 +167,20 @@ Rectangle {
             }
         }
 
-        Item { Layout.fillHeight: true }
-
-        SoftButton {
-            objectName: "cancel"
-            text: qsTr("Cancel")
-            onClicked: root.form.close()
+        Item {
+            Layout.fillHeight: true
+            Layout.topMargin: -20 // no gap of its own
         }
+    }
+
+    SoftButton {
+        id: cancel
+        objectName: "cancel"
+        x: 28
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 18
+        text: qsTr("Cancel")
+        onClicked: root.form.close()
     }
 
     function captureAndGo() {

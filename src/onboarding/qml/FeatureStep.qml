@@ -10,17 +10,17 @@ Column {
     id: root
 
     property var wizard
+    // This step's own state and actions.
+    readonly property var step: wizard.features
     property string hint
     property bool extras: false
-    readonly property bool featureOpen: wizard.openFeature !== ""
+    readonly property bool featureOpen: openFeature !== ""
 
     spacing: 8
 
     // Each feature's page, and the grid again, start at the top.
-    Connections {
-        target: root.wizard
-        function onOpenFeatureChanged() { scroll.contentY = 0; }
-    }
+    readonly property string openFeature: step.openFeature
+    onOpenFeatureChanged: scroll.contentY = 0
 
     Item {
         width: root.width
@@ -57,6 +57,8 @@ Column {
                 Text {
                     objectName: "featureHint"
                     visible: !root.featureOpen
+                    width: root.width
+                    wrapMode: Text.Wrap
                     textFormat: Text.PlainText
                     text: root.hint
                     font.pixelSize: 13
@@ -69,8 +71,8 @@ Column {
                     tour: root.wizard.tour
                     features: root.wizard.tour.features(root.extras ? "other" : "everyday")
                     columns: 3
-                    openId: root.wizard.openFeature
-                    onOpenRequested: id => root.wizard.openFeature = id
+                    openId: root.step.openFeature
+                    onOpenRequested: id => root.step.openFeature = id
                 }
             }
         }
@@ -97,8 +99,8 @@ Column {
         SmallSwitch {
             objectName: "advancedSwitch"
             anchors.verticalCenter: parent.verticalCenter
-            shownValue: root.wizard.advanced
-            onFlipped: value => root.wizard.advanced = value
+            shownValue: root.step.advanced
+            onFlipped: value => root.step.advanced = value
             Accessible.name: advancedLabel.text
         }
         Text {

@@ -7,6 +7,8 @@ Column {
     id: root
 
     property var wizard
+    // This step's own state and actions.
+    readonly property var step: wizard.finish
 
     spacing: 14
 
@@ -15,7 +17,7 @@ Column {
         width: root.width
         spacing: 0
         Repeater {
-            model: root.wizard.finishKeys
+            model: root.step.finishKeys
             delegate: SettingRow {
                 id: keyRow
                 required property var modelData
@@ -34,33 +36,33 @@ Column {
 
     Row {
         objectName: "keyCheck"
-        visible: root.wizard.keyCheck !== "none"
+        visible: root.step.keyCheck !== "none"
         spacing: 6
 
         SymbolImage {
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.wizard.keyCheck === "taken" || root.wizard.keyCheck === "heard"
-            name: root.wizard.keyCheck === "taken" ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"
-            colour: root.wizard.keyCheck === "taken" ? "#E8870E" : "#30A46C"
+            visible: root.step.keyCheck === "taken" || root.step.keyCheck === "heard"
+            name: root.step.keyCheck === "taken" ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"
+            colour: root.step.keyCheck === "taken" ? "#E8870E" : "#30A46C"
             pointSize: 13
         }
         Text {
             objectName: "keyCheckText"
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.wizard.keyCheck !== "prompt"
+            visible: root.step.keyCheck !== "prompt"
             width: root.width - 24
             wrapMode: Text.Wrap
             font.pixelSize: 13
-            color: root.wizard.keyCheck === "taken" ? "#E8870E" : "#30A46C"
+            color: root.step.keyCheck === "taken" ? "#E8870E" : "#30A46C"
             textFormat: Text.PlainText
-            text: root.wizard.keyCheck === "taken"
+            text: root.step.keyCheck === "taken"
                   ? qsTr("Another app has %1. Choose other keys on Make it yours, or in Settings → Shortcuts.")
-                        .arg(root.wizard.cheatSheetKey !== "" ? root.wizard.cheatSheetKey : "those keys")
+                        .arg(root.step.cheatSheetKey !== "" ? root.step.cheatSheetKey : "those keys")
                   : qsTr("Your keys work. That list is every shortcut, whenever you need it.")
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.wizard.keyCheck === "prompt"
+            visible: root.step.keyCheck === "prompt"
             text: qsTr("Check your keys: press")
             font.pixelSize: 13
             color: Design.secondary
@@ -68,12 +70,14 @@ Column {
         Keycap {
             objectName: "cheatSheetKey"
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.wizard.keyCheck === "prompt"
-            text: root.wizard.cheatSheetKey
+            visible: root.step.keyCheck === "prompt"
+            text: root.step.cheatSheetKey
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.wizard.keyCheck === "prompt"
+            visible: root.step.keyCheck === "prompt"
+            width: Math.min(implicitWidth, root.width - x)
+            elide: Text.ElideRight
             text: qsTr("to see every shortcut. Nothing moves.")
             font.pixelSize: 13
             color: Design.secondary

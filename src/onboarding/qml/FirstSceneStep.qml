@@ -7,8 +7,10 @@ Row {
     id: root
 
     property var wizard
-    readonly property bool hasShown: wizard.shownScene !== undefined && wizard.shownScene !== null
-    readonly property bool hasSaved: wizard.savedScene !== undefined && wizard.savedScene !== null
+    // This step's own state and actions.
+    readonly property var step: wizard.firstScene
+    readonly property bool hasShown: step.shownScene !== undefined && step.shownScene !== null
+    readonly property bool hasSaved: step.savedScene !== undefined && step.savedScene !== null
 
     spacing: 18
 
@@ -48,8 +50,8 @@ Row {
                 x: 10
                 width: parent.width - 20
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.wizard.name
-                onTextEdited: root.wizard.name = text
+                text: root.step.name
+                onTextEdited: root.step.name = text
                 font.pixelSize: 15
                 font.weight: Font.Medium
                 color: Design.primary
@@ -70,10 +72,10 @@ Row {
 
         LayoutChooser {
             width: 268
-            layout: root.wizard.layout
+            layout: root.step.layout
             colour: root.wizard.accent
             kinds: ["savedPositions", "strip"]
-            onPicked: layout => root.wizard.layout = layout
+            onPicked: layout => root.step.layout = layout
         }
 
         // The capture and the head start side by side: the window is short.
@@ -83,19 +85,19 @@ Row {
                 objectName: "capture"
                 text: root.hasSaved ? qsTr("Capture Again") : qsTr("Capture My Desk")
                 colour: root.wizard.accent
-                enabled: root.wizard.canCapture
-                onClicked: root.wizard.captureFirstScene()
+                enabled: root.step.canCapture
+                onClicked: root.step.captureFirstScene()
             }
             SoftButton {
                 objectName: "tidy"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Tidy My Desk")
-                onClicked: root.wizard.tidyMyDesk()
+                onClicked: root.step.tidyMyDesk()
             }
             SoftButton {
                 objectName: "tidyUndo"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.wizard.tidied
+                visible: root.step.tidied
                 text: qsTr("Undo")
                 onClicked: root.wizard.undo()
             }
@@ -104,7 +106,7 @@ Row {
         Text {
             width: 268
             textFormat: Text.PlainText
-            text: root.wizard.tidied ? qsTr("Your windows are lined up. Capture them, or Undo puts them back.")
+            text: root.step.tidied ? qsTr("Your windows are lined up. Capture them, or Undo puts them back.")
                                      : qsTr("Want a head start? One click lines up your open windows, and Undo puts them back.")
             wrapMode: Text.Wrap
             font: Design.captionFont
@@ -122,7 +124,7 @@ Row {
                 objectName: "deskMap"
                 anchors.fill: parent
                 visible: root.hasShown
-                scene: root.hasShown ? root.wizard.shownScene : null
+                scene: root.hasShown ? root.step.shownScene : null
             }
             Rectangle {
                 objectName: "placeholder"
@@ -145,20 +147,20 @@ Row {
             width: 230
             spacing: 4
             SymbolImage {
-                visible: root.wizard.problem === "" && root.hasSaved
+                visible: root.step.problem === "" && root.hasSaved
                 name: "checkmark.circle.fill"
                 colour: "#30A46C"
                 pointSize: 12
             }
             Text {
                 objectName: "caption"
-                width: 230 - (root.wizard.problem === "" && root.hasSaved ? 20 : 0)
+                width: 230 - (root.step.problem === "" && root.hasSaved ? 20 : 0)
                 wrapMode: Text.Wrap
                 font: Design.captionFont
-                color: root.wizard.problem !== "" ? "#E5484D" : root.hasSaved ? "#30A46C" : Design.secondary
+                color: root.step.problem !== "" ? "#E5484D" : root.hasSaved ? "#30A46C" : Design.secondary
                 textFormat: Text.PlainText
-                text: root.wizard.problem !== "" ? root.wizard.problem
-                    : root.hasSaved ? qsTr("%1 is saved with %2 apps.").arg(root.wizard.madeSceneName).arg(root.wizard.savedAppCount)
+                text: root.step.problem !== "" ? root.step.problem
+                    : root.hasSaved ? qsTr("%1 is saved with %2 apps.").arg(root.wizard.madeSceneName).arg(root.step.savedAppCount)
                     : root.hasShown ? qsTr("This is your desk right now. Move a window and it moves here too.")
                     : qsTr("No windows yet. Open an app and it shows here.")
             }

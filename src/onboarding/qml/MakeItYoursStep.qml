@@ -8,6 +8,8 @@ Column {
     id: root
 
     property var wizard
+    // This step's own state and actions.
+    readonly property var step: wizard.makeItYours
 
     spacing: 11
 
@@ -25,9 +27,9 @@ Column {
         detail: qsTr("Changes your main shortcuts all at once.")
         Segments {
             objectName: "prefixPicker"
-            labels: root.wizard.prefixLabels
-            current: root.wizard.prefixIndex
-            onPicked: index => root.wizard.prefixIndex = index
+            labels: root.step.prefixLabels
+            current: root.step.prefixIndex
+            onPicked: index => root.step.prefixIndex = index
             Accessible.name: qsTr("Shortcuts start with")
         }
     }
@@ -39,8 +41,8 @@ Column {
         Segments {
             objectName: "borderPicker"
             labels: [qsTr("None"), qsTr("Border"), qsTr("Glow")]
-            current: root.wizard.borderIndex
-            onPicked: index => root.wizard.borderIndex = index
+            current: root.step.borderIndex
+            onPicked: index => root.step.borderIndex = index
             Accessible.name: qsTr("Highlight the active window")
         }
     }
@@ -65,8 +67,8 @@ Column {
                 SmallSwitch {
                     objectName: "tilingSwitch"
                     anchors.verticalCenter: parent.verticalCenter
-                    shownValue: root.wizard.tiling
-                    onFlipped: value => root.wizard.tiling = value
+                    shownValue: root.step.tiling
+                    onFlipped: value => root.step.tiling = value
                     Accessible.name: tileLabel.text
                 }
                 Text {
@@ -82,7 +84,7 @@ Column {
                 objectName: "tilingRows"
                 width: rows.width
                 spacing: 9
-                enabled: root.wizard.tiling
+                enabled: root.step.tiling
                 opacity: enabled ? 1 : 0.55
 
                 ChoiceRow {
@@ -92,7 +94,7 @@ Column {
                         id: layoutButton
                         objectName: "layoutPicker"
                         readonly property var kinds: [qsTr("Grid"), qsTr("Columns"), qsTr("Rows"), qsTr("Main + side")]
-                        text: root.wizard.tileKindIndex >= 0 ? kinds[root.wizard.tileKindIndex] : "—"
+                        text: root.step.tileKindIndex >= 0 ? kinds[root.step.tileKindIndex] : "—"
                         rightPadding: 26
                         onClicked: layoutMenu.open()
                         Accessible.name: qsTr("Layout")
@@ -120,7 +122,7 @@ Column {
                                         hoverEnabled: true
                                         onClicked: {
                                             layoutMenu.close();
-                                            root.wizard.tileKindIndex = index;
+                                            root.step.tileKindIndex = index;
                                         }
                                         contentItem: Text {
                                             leftPadding: 8
@@ -128,7 +130,7 @@ Column {
                                             textFormat: Text.PlainText
                                             text: option.modelData
                                             font.pixelSize: 13
-                                            font.weight: option.index === root.wizard.tileKindIndex ? Font.DemiBold : Font.Normal
+                                            font.weight: option.index === root.step.tileKindIndex ? Font.DemiBold : Font.Normal
                                             color: option.hovered ? "white" : Design.primary
                                         }
                                         background: Rectangle {
@@ -154,8 +156,8 @@ Column {
                     Segments {
                         objectName: "perScreenPicker"
                         labels: [qsTr("All"), "1", "2", "3", "4"]
-                        current: root.wizard.perScreenIndex
-                        onPicked: index => root.wizard.perScreenIndex = index
+                        current: root.step.perScreenIndex
+                        onPicked: index => root.step.perScreenIndex = index
                         Accessible.name: qsTr("Windows per screen")
                     }
                 }
@@ -166,16 +168,16 @@ Column {
             width: 150
             height: 94
             anchors.verticalCenter: rows.verticalCenter
-            opacity: root.wizard.tiling ? 1 : 0.55
+            opacity: root.step.tiling ? 1 : 0.55
 
             LayoutPreview {
                 objectName: "preview"
                 anchors.fill: parent
                 tour: root.wizard.tour
                 count: 4
-                kind: root.wizard.tileKind
-                gap: root.wizard.gap
-                limit: root.wizard.perScreenLimit
+                kind: root.step.tileKind
+                gap: root.step.gap
+                limit: root.step.perScreenLimit
                 colour: root.wizard.accent
             }
         }

@@ -26,8 +26,8 @@ Item {
     function mainAction() {
         if (wizard.intro) return;
         if (wizard.canContinue) wizard.continueStep();
-        else if (wizard.step === 1 && wizard.canCapture) wizard.captureFirstScene();
-        else if (wizard.step === 2 && wizard.madeSceneName !== "") wizard.trySwitch();
+        else if (wizard.step === 1 && wizard.firstScene.canCapture) wizard.firstScene.captureFirstScene();
+        else if (wizard.step === 2 && wizard.madeSceneName !== "") wizard.tryIt.trySwitch();
     }
     // The introduction has its own Return.
     Shortcut {
@@ -231,6 +231,8 @@ Item {
                     }
                     Text {
                         objectName: "stepTitle"
+                        width: header.width
+                        elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: root.wizard.stepTitles[root.wizard.step]
                         font.pixelSize: 27
@@ -290,7 +292,7 @@ Item {
                     Item { Layout.fillWidth: true }
                     SoftButton {
                         objectName: "skipStep"
-                        visible: root.wizard.step === 2 && !root.wizard.switched
+                        visible: root.wizard.step === 2 && !root.wizard.tryIt.switched
                         text: qsTr("Skip This Step")
                         onClicked: root.wizard.skipStep()
                     }

@@ -6,6 +6,8 @@ Column {
     id: root
 
     property var wizard
+    // This step's own state and actions.
+    readonly property var step: wizard.tryIt
     readonly property bool hasScene: wizard.madeScene !== undefined && wizard.madeScene !== null
 
     spacing: 14
@@ -19,14 +21,14 @@ Column {
             CheckRow {
                 number: 1
                 textWidth: 214
-                done: root.wizard.switched
+                done: root.step.switched
                 accent: root.wizard.accent
                 text: qsTr("Move a few windows around or hide an app. Go ahead, it's safe.")
             }
             CheckRow {
                 number: 2
                 textWidth: 214
-                done: root.wizard.switched
+                done: root.step.switched
                 accent: root.wizard.accent
                 text: qsTr("Switch to %1. Everything goes back to how you saved it.").arg(root.wizard.madeSceneName)
             }
@@ -45,26 +47,29 @@ Column {
         }
     }
 
+    // A long name elides, so Undo keeps its place beside it.
     Row {
         visible: root.hasScene
         spacing: 8
         PrimaryButton {
             objectName: "switchTo"
+            width: Math.min(implicitWidth, root.width - undoSwitch.width - 8)
             text: qsTr("Switch to %1").arg(root.wizard.madeSceneName)
             colour: root.wizard.accent
-            onClicked: root.wizard.trySwitch()
+            onClicked: root.step.trySwitch()
         }
         SoftButton {
+            id: undoSwitch
             objectName: "undoSwitch"
             text: qsTr("Undo the Switch")
-            enabled: root.wizard.switched
+            enabled: root.step.switched
             onClicked: root.wizard.undo()
         }
     }
 
     Row {
         objectName: "keyReminder"
-        visible: root.hasScene && root.wizard.scene1Key !== ""
+        visible: root.hasScene && root.step.scene1Key !== ""
         spacing: 6
         Text {
             anchors.verticalCenter: parent.verticalCenter
@@ -74,10 +79,12 @@ Column {
         }
         Keycap {
             anchors.verticalCenter: parent.verticalCenter
-            text: root.wizard.scene1Key
+            text: root.step.scene1Key
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, root.width - x)
+            elide: Text.ElideRight
             text: qsTr("or pick it in the menu bar.")
             font.pixelSize: 13
             color: Design.secondary

@@ -37,7 +37,30 @@ QString unescapeValue(QStringView v) {
     return out;
 }
 
+// Distributions that install their packages' entries under a prefix of their own.
+const QStringList distributionPrefixes{
+    QStringLiteral("debian-"),   QStringLiteral("ubuntu-"), QStringLiteral("fedora-"), QStringLiteral("redhat-"),
+    QStringLiteral("opensuse-"), QStringLiteral("suse-"),   QStringLiteral("mageia-"), QStringLiteral("mandriva-")};
+
+QStringView withoutDistribution(QStringView id) {
+    for (const QString &prefix : distributionPrefixes)
+        if (id.startsWith(prefix) && id.size() > prefix.size()) return id.mid(prefix.size());
+    return id;
+}
+
 } // namespace
+
+QString execName(const DesktopEntry &entry) {
+    const std::optional<QStringList> argv = execArguments(entry.exec, {}, entry);
+    if (!argv) return {};
+    qsizetype i = 0;
+    if (argv->at(0).section(u'/', -1) == u"env") {
+        i = 1;
+        while (i < argv->size() && argv->at(i).contains(u'='))
+            ++i;
+    }
+    return argv->value(i).section(u'/', -1);
+}
 
 std::optional<DesktopEntry> parseDesktopEntry(const QString &text, const QString &id, const QString &path) {
     DesktopEntry e;
@@ -228,11 +251,29 @@ std::optional<DesktopEntry> DesktopEntries::forWindowClass(const QString &instan
         for (const DesktopEntry &e : entries_)
             if (idMatches(e.id, want)) return e;
     }
+    for (const QString &want : {instance, cls}) {
+        if (want.isEmpty()) continue;
+        for (const DesktopEntry &e : entries_)
+            if (execName(e).compare(want, Qt::CaseInsensitive) == 0) return e;
+    }
     for (const QString &want : {cls, instance}) {
         if (want.isEmpty()) continue;
         for (const DesktopEntry &e : entries_)
             if (e.name.compare(want, Qt::CaseInsensitive) == 0) return e;
     }
+    return std::nullopt;
+}
+
+std::optional<DesktopEntry> DesktopEntries::forAppId(const QString &id) {
+    if (id.isEmpty()) return std::nullopt;
+    if (auto e = byId(id)) return e;
+    const QStringView bare = withoutDistribution(id);
+    for (const DesktopEntry &e : entries_)
+        if (withoutDistribution(e.id) == bare) return e;
+    for (const DesktopEntry &e : entries_)
+        if (e.startupWMClass.compare(id, Qt::CaseInsensitive) == 0) return e;
+    for (const DesktopEntry &e : entries_)
+        if (execName(e).compare(id, Qt::CaseInsensitive) == 0) return e;
     return std::nullopt;
 }
 

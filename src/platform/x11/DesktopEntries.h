@@ -32,6 +32,10 @@ std::optional<DesktopEntry> parseDesktopEntry(const QString &text, const QString
 // malformed (an open quote, an empty command).
 std::optional<QStringList> execArguments(const QString &exec, const QStringList &arguments, const DesktopEntry &entry);
 
+// The name of the program an entry runs ("xterm" for "Exec=/usr/bin/xterm -e top",
+// past an "env VAR=value" prefix); empty when the Exec value is malformed.
+QString execName(const DesktopEntry &entry);
+
 // The applications installed under the XDG data folders (earlier folders win).
 class DesktopEntries {
 public:
@@ -41,8 +45,14 @@ public:
     void reload();
     std::optional<DesktopEntry> byId(const QString &id);
     // The entry for a window's WM_CLASS (instance, class): StartupWMClass
-    // first, then the id (or its last part), then the entry's name.
+    // first, then the id (or its last part), then the program the entry
+    // runs, then the entry's name.
     std::optional<DesktopEntry> forWindowClass(const QString &instance, const QString &cls);
+    // The entry a table of application ids names by this id, as distributions
+    // install it: the entry of that id, else one whose id is it with or
+    // without a distribution's prefix ("debian-xterm" for "xterm"), else one
+    // whose StartupWMClass or program is it (case ignored).
+    std::optional<DesktopEntry> forAppId(const QString &id);
     // Every entry, in folder order.
     const QList<DesktopEntry> &all();
 

@@ -301,6 +301,11 @@ QString Workspace::applicationPath(const QString &bundleID) {
     return {};
 }
 
+std::optional<QString> Workspace::installedAppId(const QString &id) {
+    if (auto entry = entries_.forAppId(id)) return entry->id;
+    return std::nullopt;
+}
+
 QIcon Workspace::applicationIcon(const QString &bundleID) {
     auto entry = entries_.byId(bundleID);
     if (!entry || entry->icon.isEmpty()) return {};

@@ -32,6 +32,7 @@ public:
     bool launchInBackground(const QString &bundleID) override;
     bool openUrl(const QUrl &url) override;
     QString applicationPath(const QString &bundleID) override;
+    std::optional<QString> installedAppId(const QString &id) override;
     QIcon applicationIcon(const QString &bundleID) override;
     QList<InstalledApp> installedApplications() override;
     bool fileExists(const QString &path) override;

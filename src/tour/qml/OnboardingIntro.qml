@@ -160,9 +160,13 @@ Item {
                 font.weight: Font.DemiBold
                 font.letterSpacing: -0.35
                 color: Design.primary
-                // One line: a wide font draws the title smaller rather than leave a word alone below.
+                // One line: a wide font draws the title smaller rather than leave a word alone below;
+                // a title too long even at the smallest size goes on a second line.
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 22
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

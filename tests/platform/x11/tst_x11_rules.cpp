@@ -108,6 +108,59 @@ private slots:
         QCOMPARE(idFor("unknown", "Unknown"), QString());
     }
 
+    // Ids as tables name applications against entries as distributions
+    // install them: Debian's xterm entries (their text as the package ships
+    // it) and two entries of other makers' shape.
+    void entryForAppId_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("distribution prefix") << "xterm"
+                                             << "debian-xterm";
+        QTest::newRow("its sibling") << "uxterm"
+                                     << "debian-uxterm";
+        QTest::newRow("the entry's own id") << "debian-uxterm"
+                                            << "debian-uxterm";
+        QTest::newRow("another distribution's prefix") << "ubuntu-xterm"
+                                                       << "debian-xterm";
+        QTest::newRow("StartupWMClass, case ignored") << "Xterm"
+                                                      << "debian-xterm";
+        QTest::newRow("program name") << "mousepad"
+                                      << "org.xfce.mousepad";
+        QTest::newRow("program past env") << "wrtr"
+                                          << "org.example.Writer";
+        QTest::newRow("no partial match") << "term"
+                                          << "";
+        QTest::newRow("nothing for nothing") << ""
+                                             << "";
+    }
+    void entryForAppId() {
+        QFETCH(QString, id);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        auto write = [&](const QString &name, const QByteArray &text) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+        write("debian-xterm.desktop",
+              "[Desktop Entry]\nName=XTerm\n#GenericName=Terminal\nComment=standard terminal emulator for the X "
+              "window system\nExec=xterm\nTerminal=false\nType=Application\n#Encoding=UTF-8\nIcon=mini.xterm\n"
+              "Categories=System;TerminalEmulator;\nKeywords=shell;prompt;command;commandline;cmd;\n"
+              "StartupWMClass=XTerm\nX-Desktop-File-Install-Version=0.26\n");
+        write("debian-uxterm.desktop",
+              "[Desktop Entry]\nName=UXTerm\n#GenericName=Terminal\nComment=xterm wrapper for Unicode "
+              "environments\nExec=uxterm\nTerminal=false\nType=Application\n#Encoding=UTF-8\nIcon=mini.xterm\n"
+              "Categories=System;TerminalEmulator;\nKeywords=shell;prompt;command;commandline;cmd;\n"
+              "StartupWMClass=UXTerm\nX-Desktop-File-Install-Version=0.26\n");
+        write("org.xfce.mousepad.desktop", "[Desktop Entry]\nType=Application\nName=Mousepad\nExec=mousepad %U\n");
+        write("org.example.Writer.desktop",
+              "[Desktop Entry]\nType=Application\nName=Writer\nExec=env LANG=C /opt/writer/bin/wrtr --new %U\n");
+        DesktopEntries entries({dir.path()});
+        QCOMPARE(entries.forAppId(id).value_or(DesktopEntry{}).id, expected);
+        // A window of the program finds the entry by its program's name too.
+        QCOMPARE(entries.forWindowClass("wrtr", "Wrtr").value_or(DesktopEntry{}).id, "org.example.Writer");
+    }
+
     void visibleFrame_data() {
         QTest::addColumn<QList<QRect>>("monitors");
         QTest::addColumn<QList<std::vector<quint32>>>("struts");
