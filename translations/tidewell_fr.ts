@@ -9,67 +9,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="84"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="90"/>
         <source>Update available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="85"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="91"/>
         <source>Tidewell %1 is ready to install.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="91"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="97"/>
         <source>Review update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="96"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="102"/>
         <source>Updates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="108"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="114"/>
         <source>Check for Updates…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="116"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="122"/>
         <source>What&apos;s new</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="148"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="157"/>
         <source>Get in touch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="154"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="163"/>
         <source>Report a Problem…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="162"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="171"/>
         <source>Suggest a Feature…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="172"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="181"/>
         <source>Couldn’t open an email draft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="173"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="182"/>
         <source>You can write to %1 from any email app or webmail.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="174"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="183"/>
         <source>Copy Email Address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="175"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="184"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -78,17 +78,17 @@
     <name>AccessStep</name>
     <message>
         <location filename="../src/onboarding/qml/AccessStep.qml" line="16"/>
-        <source>macOS lets an app move windows only with your say-so. Tidewell uses this for nothing else: nothing is recorded or sent anywhere.</source>
+        <source>Tidewell arranges windows through the desk&apos;s window manager, so it needs one that follows the EWMH standard, such as openbox, xfwm4, Mutter or KWin. It uses this for nothing else: nothing is recorded or sent anywhere.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/onboarding/qml/AccessStep.qml" line="33"/>
-        <source>Accessibility is on</source>
+        <source>Tidewell can arrange windows on this desk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/onboarding/qml/AccessStep.qml" line="47"/>
-        <source>Choose Allow Accessibility, then Open System Settings in the box that appears.</source>
+        <source>Start a window manager that follows EWMH, such as openbox, then choose Allow Accessibility.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -149,7 +149,7 @@
     <name>ActiveSceneCard</name>
     <message>
         <location filename="../src/panel/qml/ActiveSceneCard.qml" line="39"/>
-        <location filename="../src/panel/qml/ActiveSceneCard.qml" line="94"/>
+        <location filename="../src/panel/qml/ActiveSceneCard.qml" line="96"/>
         <source>Leave %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -159,27 +159,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/ActiveSceneCard.qml" line="90"/>
+        <location filename="../src/panel/qml/ActiveSceneCard.qml" line="92"/>
         <source>Leave</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/ActiveSceneCard.qml" line="93"/>
+        <location filename="../src/panel/qml/ActiveSceneCard.qml" line="95"/>
         <source>Windows stay where they are. Undo brings the Scene back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/ActiveSceneCard.qml" line="99"/>
+        <location filename="../src/panel/qml/ActiveSceneCard.qml" line="101"/>
         <source>Re-arrange</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/ActiveSceneCard.qml" line="102"/>
+        <location filename="../src/panel/qml/ActiveSceneCard.qml" line="104"/>
         <source>Put this Scene&apos;s windows back in their places</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/ActiveSceneCard.qml" line="103"/>
+        <location filename="../src/panel/qml/ActiveSceneCard.qml" line="105"/>
         <source>Re-arrange %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -212,17 +212,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ActivityPage.qml" line="40"/>
+        <location filename="../src/settings/qml/ActivityPage.qml" line="41"/>
         <source>Time saved counts %1 seconds to drag and size each window by hand. It&apos;s a rough figure.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ActivityPage.qml" line="47"/>
+        <location filename="../src/settings/qml/ActivityPage.qml" line="48"/>
         <source>Your data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ActivityPage.qml" line="60"/>
+        <location filename="../src/settings/qml/ActivityPage.qml" line="61"/>
         <source>Reset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -283,12 +283,12 @@
 <context>
     <name>AdvancedPage</name>
     <message>
-        <location filename="../src/settings/qml/AdvancedPage.qml" line="104"/>
+        <location filename="../src/settings/qml/AdvancedPage.qml" line="106"/>
         <source>Triggers</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedPage.qml" line="115"/>
+        <location filename="../src/settings/qml/AdvancedPage.qml" line="117"/>
         <source>Switching</source>
         <translation type="unfinished"></translation>
     </message>
@@ -317,21 +317,21 @@
     </message>
     <message>
         <location filename="../src/settings/qml/AdvancedStrip.qml" line="41"/>
-        <source>Hold ⌃⌥ and scroll to move along the strip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/settings/qml/AdvancedStrip.qml" line="75"/>
-        <source>Off</source>
+        <source>Hold Ctrl+Alt and scroll to move along the strip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/settings/qml/AdvancedStrip.qml" line="76"/>
-        <source>Three fingers</source>
+        <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/settings/qml/AdvancedStrip.qml" line="77"/>
+        <source>Three fingers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/settings/qml/AdvancedStrip.qml" line="78"/>
         <source>Four fingers</source>
         <translation type="unfinished"></translation>
     </message>
@@ -417,47 +417,47 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="47"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="49"/>
         <source>No peek shade</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="80"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="82"/>
         <source>Borders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="87"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="89"/>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="88"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="90"/>
         <source>Active window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="89"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="91"/>
         <source>All windows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="90"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="92"/>
         <source>Glow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="108"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="119"/>
         <source>Width: %1 pt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="118"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="129"/>
         <source>Corner radius: %1 pt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="128"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="139"/>
         <source>Mouse</source>
         <translation type="unfinished"></translation>
     </message>
@@ -465,12 +465,12 @@
 <context>
     <name>AppPicker</name>
     <message>
-        <location filename="../src/creator/qml/AppPicker.qml" line="96"/>
+        <location filename="../src/creator/qml/AppPicker.qml" line="97"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/AppPicker.qml" line="101"/>
+        <location filename="../src/creator/qml/AppPicker.qml" line="102"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
@@ -492,7 +492,7 @@
     <name>AppearancePicker</name>
     <message>
         <location filename="../src/settings/qml/AppearancePicker.qml" line="13"/>
-        <source>Same as Mac</source>
+        <source>Same as the desk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -530,12 +530,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/AutoTilePage.qml" line="90"/>
+        <location filename="../src/panel/qml/AutoTilePage.qml" line="92"/>
         <source>%1 stacked</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/AutoTilePage.qml" line="131"/>
+        <location filename="../src/panel/qml/AutoTilePage.qml" line="134"/>
         <source>The app you were just in. Its windows stay where you put them.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -559,91 +559,91 @@
 <context>
     <name>DetailsPage</name>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="83"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="90"/>
         <source>Apps you pick land here</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="162"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="169"/>
         <source>Work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="171"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="178"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="200"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="209"/>
         <source>Apps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="204"/>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="207"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="236"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="239"/>
         <source>Capture Current Desk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="215"/>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="218"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="221"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="224"/>
         <source>Add App…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="234"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="256"/>
         <source>%1 window positions captured</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="291"/>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="296"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="316"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="322"/>
         <source>Switch here when connected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="299"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="325"/>
         <source>Never</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="356"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="384"/>
         <source>Scene saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="356"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="384"/>
         <source>Scene couldn’t be saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="380"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="408"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="395"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="457"/>
         <source>Create &amp; Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="403"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="449"/>
         <source>Create Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="409"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="472"/>
         <source>Switch to Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="416"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="465"/>
         <source>Done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="440"/>
-        <location filename="../src/creator/qml/DetailsPage.qml" line="444"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="497"/>
+        <location filename="../src/creator/qml/DetailsPage.qml" line="501"/>
         <source>All starting points</source>
         <translation type="unfinished"></translation>
     </message>
@@ -651,28 +651,28 @@
 <context>
     <name>EditAppsSheet</name>
     <message>
-        <location filename="../src/creator/qml/EditAppsSheet.qml" line="36"/>
+        <location filename="../src/creator/qml/EditAppsSheet.qml" line="37"/>
         <source>Tick them in the order they should open.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/EditAppsSheet.qml" line="44"/>
-        <location filename="../src/creator/qml/EditAppsSheet.qml" line="47"/>
+        <location filename="../src/creator/qml/EditAppsSheet.qml" line="45"/>
+        <location filename="../src/creator/qml/EditAppsSheet.qml" line="48"/>
         <source>Add App…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/EditAppsSheet.qml" line="95"/>
+        <location filename="../src/creator/qml/EditAppsSheet.qml" line="96"/>
         <source>Tick at least one app.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/EditAppsSheet.qml" line="102"/>
+        <location filename="../src/creator/qml/EditAppsSheet.qml" line="103"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/EditAppsSheet.qml" line="109"/>
+        <location filename="../src/creator/qml/EditAppsSheet.qml" line="110"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -693,7 +693,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/FeatureHow.qml" line="52"/>
+        <location filename="../src/tour/qml/FeatureHow.qml" line="53"/>
         <source>A key that starts off can be turned on in Settings → Shortcuts.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -706,22 +706,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/FeaturePage.qml" line="54"/>
+        <location filename="../src/tour/qml/FeaturePage.qml" line="55"/>
         <source>Previous feature</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/FeaturePage.qml" line="55"/>
+        <location filename="../src/tour/qml/FeaturePage.qml" line="56"/>
         <source>Next feature</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/FeaturePage.qml" line="182"/>
+        <location filename="../src/tour/qml/FeaturePage.qml" line="187"/>
         <source>Change Its Keys</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/FeaturePage.qml" line="182"/>
+        <location filename="../src/tour/qml/FeaturePage.qml" line="187"/>
         <source>Open Its Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -729,7 +729,7 @@
 <context>
     <name>FeatureStep</name>
     <message>
-        <location filename="../src/onboarding/qml/FeatureStep.qml" line="106"/>
+        <location filename="../src/onboarding/qml/FeatureStep.qml" line="109"/>
         <source>Show these in the menu and Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -747,27 +747,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/FeaturesPage.qml" line="94"/>
+        <location filename="../src/settings/qml/FeaturesPage.qml" line="96"/>
         <source>Not Now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/FeaturesPage.qml" line="99"/>
+        <location filename="../src/settings/qml/FeaturesPage.qml" line="101"/>
         <source>Show Me</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/FeaturesPage.qml" line="111"/>
+        <location filename="../src/settings/qml/FeaturesPage.qml" line="113"/>
         <source>Click one to see it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/FeaturesPage.qml" line="116"/>
+        <location filename="../src/settings/qml/FeaturesPage.qml" line="118"/>
         <source>Every day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/FeaturesPage.qml" line="127"/>
+        <location filename="../src/settings/qml/FeaturesPage.qml" line="129"/>
         <source>For the right moment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -775,7 +775,7 @@
 <context>
     <name>FeedbackNotice</name>
     <message>
-        <location filename="../src/ui/design/FeedbackNotice.qml" line="172"/>
+        <location filename="../src/ui/design/FeedbackNotice.qml" line="174"/>
         <source>Dismiss notification</source>
         <translation>Ignorer la notification</translation>
     </message>
@@ -783,100 +783,100 @@
 <context>
     <name>FinishStep</name>
     <message>
-        <location filename="../src/onboarding/qml/FinishStep.qml" line="56"/>
+        <location filename="../src/onboarding/qml/FinishStep.qml" line="59"/>
         <source>Another app has %1. Choose other keys on Make it yours, or in Settings → Shortcuts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FinishStep.qml" line="58"/>
+        <location filename="../src/onboarding/qml/FinishStep.qml" line="61"/>
         <source>Your keys work. That list is every shortcut, whenever you need it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FinishStep.qml" line="63"/>
+        <location filename="../src/onboarding/qml/FinishStep.qml" line="66"/>
         <source>Check your keys: press</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FinishStep.qml" line="76"/>
+        <location filename="../src/onboarding/qml/FinishStep.qml" line="81"/>
         <source>to see every shortcut. Nothing moves.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FinishStep.qml" line="94"/>
-        <source>Tidewell lives in the menu bar, with no Dock icon. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
+        <location filename="../src/onboarding/qml/FinishStep.qml" line="99"/>
+        <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="23"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="25"/>
         <source>Open the apps you use for one task.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="29"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="31"/>
         <source>Place their windows the way you like.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="35"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="37"/>
         <source>Name it and capture it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="58"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="60"/>
         <source>Scene name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="64"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="66"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="84"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="86"/>
         <source>Capture Again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="84"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="86"/>
         <source>Capture My Desk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="92"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="94"/>
         <source>Tidy My Desk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="99"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="101"/>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="106"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="109"/>
         <source>Your windows are lined up. Capture them, or Undo puts them back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="107"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="110"/>
         <source>Want a head start? One click lines up your open windows, and Undo puts them back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="159"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="163"/>
         <source>%1 is saved with %2 apps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="160"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="164"/>
         <source>This is your desk right now. Move a window and it moves here too.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="161"/>
+        <location filename="../src/onboarding/qml/FirstSceneStep.qml" line="165"/>
         <source>No windows yet. Open an app and it shows here.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -917,67 +917,67 @@
 <context>
     <name>GeneralPage</name>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="52"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="53"/>
         <source>Look</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="97"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="99"/>
         <source>Behaviour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="103"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="105"/>
         <source>Tidewell remembers each window&apos;s place for every set of displays. Unplug a monitor and its windows pile up on the screen that&apos;s left; plug it back and they return, even for hidden apps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="119"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="127"/>
         <source>Always centre</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="120"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="128"/>
         <source>Centre only when off screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="135"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="143"/>
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="140"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="148"/>
         <source>Open Setup Guide…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="149"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="157"/>
         <source>Start Again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="158"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="166"/>
         <source>Copy Diagnostics</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="163"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="171"/>
         <source>Show Log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="174"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="182"/>
         <source>Shortcuts and most of Settings stay in English for now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="175"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="183"/>
         <source>Reopen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="176"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="184"/>
         <source>Later</source>
         <translation type="unfinished"></translation>
     </message>
@@ -985,27 +985,27 @@
 <context>
     <name>GettingStartedCard</name>
     <message>
-        <location filename="../src/panel/qml/GettingStartedCard.qml" line="67"/>
+        <location filename="../src/panel/qml/GettingStartedCard.qml" line="68"/>
         <source>Hide getting started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/GettingStartedCard.qml" line="69"/>
+        <location filename="../src/panel/qml/GettingStartedCard.qml" line="70"/>
         <source>Hide</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/GettingStartedCard.qml" line="110"/>
+        <location filename="../src/panel/qml/GettingStartedCard.qml" line="113"/>
         <source>New Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/GettingStartedCard.qml" line="116"/>
+        <location filename="../src/panel/qml/GettingStartedCard.qml" line="119"/>
         <source>Skip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/GettingStartedCard.qml" line="118"/>
+        <location filename="../src/panel/qml/GettingStartedCard.qml" line="121"/>
         <source>Skip this step</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <location filename="../src/tour/qml/IntroTrust.qml" line="19"/>
-        <source>Stays on your Mac</source>
+        <source>Stays on this computer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1174,17 +1174,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/LanguageMenu.qml" line="99"/>
+        <location filename="../src/onboarding/qml/LanguageMenu.qml" line="101"/>
         <source>Shortcuts and most of Settings stay in English for now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/LanguageMenu.qml" line="110"/>
+        <location filename="../src/onboarding/qml/LanguageMenu.qml" line="112"/>
         <source>Later</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/LanguageMenu.qml" line="115"/>
+        <location filename="../src/onboarding/qml/LanguageMenu.qml" line="117"/>
         <source>Reopen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1221,91 +1221,91 @@
 <context>
     <name>MakeItYoursStep</name>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="16"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="18"/>
         <source>A few choices to start with. Change any of them later in Settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="24"/>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="31"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="26"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="33"/>
         <source>Shortcuts start with</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="25"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="27"/>
         <source>Changes your main shortcuts all at once.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="37"/>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="44"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="39"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="46"/>
         <source>Highlight the active window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="38"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="40"/>
         <source>So you always know where you&apos;re typing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="41"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="43"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="41"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="43"/>
         <source>Border</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="41"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="43"/>
         <source>Glow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="75"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="77"/>
         <source>Tile windows as they open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="90"/>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="98"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="92"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="100"/>
         <source>Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="94"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="96"/>
         <source>Grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="94"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="96"/>
         <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="94"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="96"/>
         <source>Rows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="94"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="96"/>
         <source>Main + side</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="151"/>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="158"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="154"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="161"/>
         <source>Windows per screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="152"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="155"/>
         <source>Past this, new windows stack.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="155"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="158"/>
         <source>All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1335,7 +1335,7 @@
 <context>
     <name>NoShortcuts</name>
     <message>
-        <location filename="../src/platform/linux/DeskColorScheme.cpp" line="89"/>
+        <location filename="../src/platform/linux/DeskColorScheme.cpp" line="107"/>
         <source>this desk has no Shortcuts app</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1343,33 +1343,23 @@
 <context>
     <name>NowCard</name>
     <message>
-        <location filename="../src/panel/qml/NowCard.qml" line="105"/>
+        <location filename="../src/panel/qml/NowCard.qml" line="108"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/NowCard.qml" line="116"/>
+        <location filename="../src/panel/qml/NowCard.qml" line="119"/>
         <source>Resume Tidewell</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/NowCard.qml" line="116"/>
+        <location filename="../src/panel/qml/NowCard.qml" line="119"/>
         <source>Pause Tidewell</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>OnboardingIntro</name>
-    <message>
-        <location filename="../src/tour/qml/OnboardingIntro.qml" line="17"/>
-        <source>One key. Your whole Mac.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tour/qml/OnboardingIntro.qml" line="18"/>
-        <source>Each kind of work gets its own desk. Press a key and your Mac changes over.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <location filename="../src/tour/qml/OnboardingIntro.qml" line="20"/>
         <source>A Scene is a desk you can come back to.</source>
@@ -1386,8 +1376,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/tour/qml/OnboardingIntro.qml" line="17"/>
+        <source>One key. Your whole desk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/qml/OnboardingIntro.qml" line="18"/>
+        <source>Each kind of work gets its own desk. Press a key and your computer changes over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/tour/qml/OnboardingIntro.qml" line="24"/>
-        <source>macOS moves your windows to the laptop and doesn&apos;t always put them back. Tidewell does.</source>
+        <source>The desk moves your windows to the laptop and doesn&apos;t always put them back. Tidewell does.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1406,22 +1406,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/OnboardingIntro.qml" line="186"/>
+        <location filename="../src/tour/qml/OnboardingIntro.qml" line="192"/>
         <source>Page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/OnboardingIntro.qml" line="205"/>
+        <location filename="../src/tour/qml/OnboardingIntro.qml" line="211"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/OnboardingIntro.qml" line="214"/>
+        <location filename="../src/tour/qml/OnboardingIntro.qml" line="220"/>
         <source>Set Up Tidewell</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/OnboardingIntro.qml" line="214"/>
+        <location filename="../src/tour/qml/OnboardingIntro.qml" line="220"/>
         <source>Continue</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1444,52 +1444,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="189"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="191"/>
         <source>See the Introduction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="196"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="198"/>
         <source>Skip Setup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="201"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="203"/>
         <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="225"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="228"/>
         <source>Step %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="283"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="289"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="290"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="296"/>
         <source>Skip This Step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="298"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="304"/>
         <source>Start Using Tidewell</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="298"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="304"/>
         <source>Continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="338"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="345"/>
         <source>Click one to see it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="348"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="355"/>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1539,12 +1539,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/OpensWithCard.qml" line="114"/>
+        <location filename="../src/settings/qml/OpensWithCard.qml" line="116"/>
         <source>Choose…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/OpensWithCard.qml" line="121"/>
+        <location filename="../src/settings/qml/OpensWithCard.qml" line="123"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1581,90 +1581,90 @@
 <context>
     <name>PanelModel</name>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="40"/>
+        <location filename="../src/panel/PanelModel.cpp" line="41"/>
         <source>Left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="41"/>
+        <location filename="../src/panel/PanelModel.cpp" line="42"/>
         <source>Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="42"/>
+        <location filename="../src/panel/PanelModel.cpp" line="43"/>
         <source>Width</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="43"/>
+        <location filename="../src/panel/PanelModel.cpp" line="44"/>
         <source>Stack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="44"/>
+        <location filename="../src/panel/PanelModel.cpp" line="45"/>
         <source>Full width</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="45"/>
+        <location filename="../src/panel/PanelModel.cpp" line="46"/>
         <source>Centre</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="55"/>
+        <location filename="../src/panel/PanelModel.cpp" line="56"/>
         <source>Focus mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="56"/>
+        <location filename="../src/panel/PanelModel.cpp" line="57"/>
         <source>The front window fills its screen. Again puts it back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="57"/>
+        <location filename="../src/panel/PanelModel.cpp" line="58"/>
         <source>Clean Space</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="58"/>
+        <location filename="../src/panel/PanelModel.cpp" line="59"/>
         <source>The same, over a plain backdrop, for sharing your screen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="60"/>
+        <location filename="../src/panel/PanelModel.cpp" line="61"/>
         <source>No peek</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="61"/>
-        <source>Every window but the one you point at blurs.</source>
+        <location filename="../src/panel/PanelModel.cpp" line="62"/>
+        <source>Every window but the one you point at goes dim.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PauseCard</name>
     <message>
-        <location filename="../src/settings/qml/PauseCard.qml" line="41"/>
+        <location filename="../src/settings/qml/PauseCard.qml" line="42"/>
         <source>Tidewell is paused</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/PauseCard.qml" line="41"/>
+        <location filename="../src/settings/qml/PauseCard.qml" line="42"/>
         <source>Tidewell is running</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/PauseCard.qml" line="49"/>
+        <location filename="../src/settings/qml/PauseCard.qml" line="50"/>
         <source>Shortcuts, the strip and monitor memory are off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/PauseCard.qml" line="69"/>
+        <location filename="../src/settings/qml/PauseCard.qml" line="70"/>
         <source>Resume</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/PauseCard.qml" line="69"/>
+        <location filename="../src/settings/qml/PauseCard.qml" line="70"/>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1680,22 +1680,22 @@
 <context>
     <name>ProjectCard</name>
     <message>
-        <location filename="../src/settings/qml/ProjectCard.qml" line="26"/>
+        <location filename="../src/settings/qml/ProjectCard.qml" line="27"/>
         <source>Choose…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ProjectCard.qml" line="33"/>
+        <location filename="../src/settings/qml/ProjectCard.qml" line="34"/>
         <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ProjectCard.qml" line="63"/>
+        <location filename="../src/settings/qml/ProjectCard.qml" line="64"/>
         <source>Open localhost port</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ProjectCard.qml" line="79"/>
+        <location filename="../src/settings/qml/ProjectCard.qml" line="80"/>
         <source>local</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1709,82 +1709,82 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="92"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="94"/>
         <source>Capture Current Desk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="105"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="107"/>
         <source>Replaces this Scene&apos;s apps and window positions for the displays connected now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="145"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="147"/>
         <source>Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="151"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="153"/>
         <source>Opens with the Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="157"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="159"/>
         <source>When switching here</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="163"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="165"/>
         <source>System while this Scene is on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="169"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="171"/>
         <source>Code project</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="175"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="177"/>
         <source>Keep or share</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="183"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="185"/>
         <source>Restore Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="183"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="185"/>
         <source>Archive Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="193"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="195"/>
         <source>Export Scene…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="206"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="208"/>
         <source>Delete Scene…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="218"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="220"/>
         <source>Delete %1?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="219"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="221"/>
         <source>Its apps stay open. This can&apos;t be undone.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="220"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="222"/>
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="221"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="223"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1833,12 +1833,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SearchPage.qml" line="28"/>
+        <location filename="../src/settings/qml/SearchPage.qml" line="29"/>
         <source>Features</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SearchPage.qml" line="44"/>
+        <location filename="../src/settings/qml/SearchPage.qml" line="45"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1846,32 +1846,32 @@
 <context>
     <name>SetupPage</name>
     <message>
-        <location filename="../src/settings/qml/SetupPage.qml" line="68"/>
+        <location filename="../src/settings/qml/SetupPage.qml" line="70"/>
         <source>Your desk is ready</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SetupPage.qml" line="69"/>
+        <location filename="../src/settings/qml/SetupPage.qml" line="71"/>
         <source>%1 to change</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SetupPage.qml" line="75"/>
+        <location filename="../src/settings/qml/SetupPage.qml" line="78"/>
         <source>%1 of %2 settings are as Tidewell needs. These tick by themselves.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SetupPage.qml" line="95"/>
+        <location filename="../src/settings/qml/SetupPage.qml" line="98"/>
         <source>Open Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SetupPage.qml" line="105"/>
+        <location filename="../src/settings/qml/SetupPage.qml" line="108"/>
         <source>Fine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SetupPage.qml" line="105"/>
+        <location filename="../src/settings/qml/SetupPage.qml" line="108"/>
         <source>Needs a change</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1887,70 +1887,70 @@
 <context>
     <name>ShortcutSheetView</name>
     <message>
-        <location filename="../src/pickers/qml/ShortcutSheetView.qml" line="39"/>
+        <location filename="../src/pickers/qml/ShortcutSheetView.qml" line="54"/>
         <source>Tidewell shortcuts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/pickers/qml/ShortcutSheetView.qml" line="87"/>
-        <source>Change any of them in Settings → Shortcuts. Press ⎋ to close.</source>
+        <location filename="../src/pickers/qml/ShortcutSheetView.qml" line="106"/>
+        <source>Change any of them in Settings → Shortcuts. Press Esc to close.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ShortcutsPage</name>
     <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="26"/>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="22"/>
         <source>Shortcuts start once Tidewell is running on this desk.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="40"/>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="36"/>
         <source>Shortcuts start with</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="58"/>
-        <source>Click a shortcut, then press the new keys. ⌫ turns it off, ⎋ keeps it as it was. A shortcut already used here moves to the new action. If one does nothing, or another app reacts too, that app uses the same keys: pick others or change the prefix.</source>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="54"/>
+        <source>Click a shortcut, then press the new keys. Backspace turns it off, Esc keeps it as it was. A shortcut already used here moves to the new action. If one does nothing, or another app reacts too, that app uses the same keys: pick others or change the prefix.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="69"/>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="65"/>
         <source>Show</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="132"/>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="130"/>
         <source>Restore Default Shortcuts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="139"/>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="137"/>
         <source>Use Vim Keys</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="146"/>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="144"/>
         <source>Import from Rectangle…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="159"/>
-        <source>Vim keys: ⌃⌥H and ⌃⌥L move along the strip, ⌃⌥J stacks, ⌃⌥K changes the width, ⌃⌥U undoes. Add ⌘ to H or L to move a window between displays.</source>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="157"/>
+        <source>Vim keys: Ctrl+Alt+H and Ctrl+Alt+L move along the strip, Ctrl+Alt+J stacks, Ctrl+Alt+K changes the width, Ctrl+Alt+U undoes. Add Super to H or L to move a window between displays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="179"/>
+        <source>Tidewell gets the key only once the other lets it go; until then it shows as taken.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/settings/qml/ShortcutsPage.qml" line="180"/>
-        <source>Tidewell takes it over while running, so it stops doing that.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="181"/>
         <source>Use Anyway</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="182"/>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="181"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1976,7 +1976,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SidebarRow.qml" line="84"/>
+        <location filename="../src/settings/qml/SidebarRow.qml" line="86"/>
         <source>%1 desk settings to change</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1984,43 +1984,43 @@
 <context>
     <name>StartPage</name>
     <message>
-        <location filename="../src/creator/qml/StartPage.qml" line="26"/>
+        <location filename="../src/creator/qml/StartPage.qml" line="28"/>
         <source>New Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/StartPage.qml" line="34"/>
+        <location filename="../src/creator/qml/StartPage.qml" line="36"/>
         <source>A Scene opens your apps and puts every window back where it belongs, with one key.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/StartPage.qml" line="87"/>
+        <location filename="../src/creator/qml/StartPage.qml" line="89"/>
         <source>Save this desk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/StartPage.qml" line="97"/>
+        <location filename="../src/creator/qml/StartPage.qml" line="100"/>
         <source>Open and place the windows you want, and they&apos;ll show here, ready to capture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/StartPage.qml" line="107"/>
-        <location filename="../src/creator/qml/StartPage.qml" line="116"/>
+        <location filename="../src/creator/qml/StartPage.qml" line="110"/>
+        <location filename="../src/creator/qml/StartPage.qml" line="119"/>
         <source>Capture My Desk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/StartPage.qml" line="133"/>
+        <location filename="../src/creator/qml/StartPage.qml" line="136"/>
         <source>Or start from</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/StartPage.qml" line="147"/>
+        <location filename="../src/creator/qml/StartPage.qml" line="150"/>
         <source>Blank</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/qml/StartPage.qml" line="171"/>
+        <location filename="../src/creator/qml/StartPage.qml" line="182"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2077,12 +2077,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/StripPage.qml" line="111"/>
+        <location filename="../src/panel/qml/StripPage.qml" line="112"/>
         <source>Keys</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/StripPage.qml" line="164"/>
+        <location filename="../src/panel/qml/StripPage.qml" line="166"/>
         <source>Set the strip&apos;s keys in Settings → Shortcuts.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2090,53 +2090,53 @@
 <context>
     <name>SwitchingCard</name>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="28"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="29"/>
         <source>Finish the invoice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="44"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="45"/>
         <source>Time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="49"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="50"/>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="50"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="51"/>
         <source>Remove switch at %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="60"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="61"/>
         <source>Add a Time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="70"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="71"/>
         <source>Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="71"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="72"/>
         <source>Wait for a pause</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="72"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="73"/>
         <source>Ask first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="80"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="81"/>
         <source>Playlist name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="88"/>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="95"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="89"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="96"/>
         <source>Shortcut name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2195,57 +2195,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="70"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="71"/>
         <source>No tracking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="71"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="74"/>
         <source>The update check is the only thing Tidewell sends, and nothing else leaves this computer unless you email support.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="99"/>
-        <source>Check for updates every day</source>
+        <location filename="../src/settings/qml/AboutPage.qml" line="76"/>
+        <source>Tidewell sends nothing, and nothing leaves this computer unless you email support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/settings/qml/AboutPage.qml" line="77"/>
+        <source>Tidewell sends nothing, and nothing leaves this computer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/settings/qml/AboutPage.qml" line="105"/>
+        <source>Check for updates every day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/settings/qml/AboutPage.qml" line="111"/>
         <source>Check now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="150"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="159"/>
         <source>Report a problem</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="151"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="160"/>
         <source>Copy Diagnostics in General, then paste it into the email.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AboutPage.qml" line="159"/>
+        <location filename="../src/settings/qml/AboutPage.qml" line="168"/>
         <source>Suggest a feature</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ActivityPage.qml" line="50"/>
+        <location filename="../src/settings/qml/ActivityPage.qml" line="51"/>
         <source>Count activity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ActivityPage.qml" line="51"/>
+        <location filename="../src/settings/qml/ActivityPage.qml" line="52"/>
         <source>Numbers only, kept on this computer. Never app names or window titles.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ActivityPage.qml" line="56"/>
+        <location filename="../src/settings/qml/ActivityPage.qml" line="57"/>
         <source>Reset activity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ActivityPage.qml" line="57"/>
+        <location filename="../src/settings/qml/ActivityPage.qml" line="58"/>
         <source>Start every count again from zero.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2260,23 +2270,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedPage.qml" line="108"/>
+        <location filename="../src/settings/qml/AdvancedPage.qml" line="110"/>
         <source>Switch Scene when focusing an app from another Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedPage.qml" line="109"/>
-        <source>⌘Tab to an app that only another Scene has, and Tidewell switches to that Scene. Finder never switches.</source>
+        <location filename="../src/settings/qml/AdvancedPage.qml" line="111"/>
+        <source>Alt+Tab to an app that only another Scene has, and Tidewell switches to that Scene. The file manager never switches.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedPage.qml" line="119"/>
+        <location filename="../src/settings/qml/AdvancedPage.qml" line="122"/>
+        <source>Esc shows the screen again. A soft sound plays when the Scene is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/settings/qml/AdvancedPage.qml" line="121"/>
         <source>Blur the screens while a Scene opens</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/settings/qml/AdvancedPage.qml" line="120"/>
-        <source>⎋ shows the screen again. A soft sound plays when the Scene is ready.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2285,18 +2295,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedStrip.qml" line="72"/>
+        <location filename="../src/settings/qml/AdvancedStrip.qml" line="73"/>
         <source>Swipe the strip on the trackpad</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedStrip.qml" line="73"/>
-        <source>macOS moves between full-screen apps with one of these (Trackpad → More Gestures); pick the other.</source>
+        <location filename="../src/settings/qml/AdvancedStrip.qml" line="74"/>
+        <source>The desk may use one of these for its own gestures, such as changing workspaces; pick the other.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/settings/qml/AdvancedTiling.qml" line="39"/>
-        <location filename="../src/model/DeskScene.cpp" line="325"/>
+        <location filename="../src/model/DeskScene.cpp" line="425"/>
         <location filename="../src/tour/FeatureTable.cpp" line="150"/>
         <source>Auto-tile</source>
         <translation type="unfinished"></translation>
@@ -2349,7 +2359,7 @@
     </message>
     <message>
         <location filename="../src/settings/qml/AdvancedTiling.qml" line="108"/>
-        <source>Swap tiles only with ⌘ held</source>
+        <source>Swap tiles only with Super held</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2393,115 +2403,120 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="38"/>
-        <source>No peek blurs every window but the one you point at, or the front one.</source>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="40"/>
+        <source>No peek dims every window but the one you point at, or the front one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="85"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="87"/>
         <source>Borders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="98"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="109"/>
         <source>Colour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="132"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="143"/>
         <source>Focus follows mouse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="133"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="144"/>
         <source>Resting the pointer on a window brings it forward.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="139"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="150"/>
         <source>Mouse follows focus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/AdvancedWindows.qml" line="140"/>
+        <location filename="../src/settings/qml/AdvancedWindows.qml" line="151"/>
         <source>A window that takes focus brings the pointer to it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/FeaturesPage.qml" line="140"/>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="127"/>
+        <location filename="../src/settings/qml/FeaturesPage.qml" line="142"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="135"/>
         <source>Show advanced features</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/FeaturesPage.qml" line="141"/>
+        <location filename="../src/settings/qml/FeaturesPage.qml" line="143"/>
         <source>Turns on the Advanced page and the extra menus, where these are set up.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="68"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="69"/>
         <source>Language</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="69"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="70"/>
         <source>The welcome window, the menu bar panel and the features page so far.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="101"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="103"/>
         <source>Put windows back when a monitor connects</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="102"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="104"/>
         <source>Every window goes back where it was on that set of displays, also after sleep.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="109"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="111"/>
         <source>Show the sorn when switching</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="110"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="112"/>
         <source>Switching again within 30 seconds plays a shorter one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="117"/>
-        <location filename="../src/model/DeskScene.cpp" line="328"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="118"/>
+        <source>Show in taskbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="125"/>
+        <location filename="../src/model/DeskScene.cpp" line="428"/>
         <location filename="../src/tour/FeatureTable.cpp" line="106"/>
         <source>Scrolling strip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="128"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="136"/>
         <source>Auto-tile, screen modes, schedules, Scene extras and more shortcuts, in an Advanced tab and the menu. Everything there starts off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="137"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="145"/>
         <source>Setup guide</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="145"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="153"/>
         <source>Getting started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="146"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="154"/>
         <source>One thing to try at a time, in the menu bar panel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="154"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="162"/>
         <source>Support log</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/GeneralPage.qml" line="155"/>
+        <location filename="../src/settings/qml/GeneralPage.qml" line="163"/>
         <source>The log holds switches, display changes and problems, with no window titles. Paste it into a support email.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2547,12 +2562,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/OpensWithCard.qml" line="101"/>
+        <location filename="../src/settings/qml/OpensWithCard.qml" line="102"/>
         <source>Wallpaper</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/OpensWithCard.qml" line="102"/>
+        <location filename="../src/settings/qml/OpensWithCard.qml" line="103"/>
         <source>Undo Layout puts a picture back, but not a moving wallpaper.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2562,77 +2577,77 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ProjectCard.qml" line="43"/>
+        <location filename="../src/settings/qml/ProjectCard.qml" line="44"/>
         <source>Editor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ProjectCard.qml" line="50"/>
+        <location filename="../src/settings/qml/ProjectCard.qml" line="51"/>
         <source>Terminal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ProjectCard.qml" line="56"/>
+        <location filename="../src/settings/qml/ProjectCard.qml" line="57"/>
         <source>Open localhost port</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ProjectCard.qml" line="70"/>
+        <location filename="../src/settings/qml/ProjectCard.qml" line="71"/>
         <source>Start the dev server with Runnelo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ProjectCard.qml" line="71"/>
+        <location filename="../src/settings/qml/ProjectCard.qml" line="72"/>
         <source>Runnelo starts the stack you saved for this folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ProjectCard.qml" line="77"/>
+        <location filename="../src/settings/qml/ProjectCard.qml" line="78"/>
         <source>Envarro .env profile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ProjectCard.qml" line="78"/>
+        <location filename="../src/settings/qml/ProjectCard.qml" line="79"/>
         <source>Envarro asks for your password or fingerprint before a protected profile.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="178"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="180"/>
         <source>Archived</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="179"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="181"/>
         <source>Archive</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="180"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="182"/>
         <source>An archived Scene keeps its layout but leaves the menu, the switcher, its number shortcut and every trigger.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="189"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="191"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SceneEditorView.qml" line="190"/>
+        <location filename="../src/settings/qml/SceneEditorView.qml" line="192"/>
         <source>Saves this Scene as a file you can import on another computer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="36"/>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="32"/>
         <source>Shortcuts start with</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="37"/>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="33"/>
         <source>Moves every shortcut with these keys at once. The hold switcher&apos;s key stays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/ShortcutsPage.qml" line="50"/>
+        <location filename="../src/settings/qml/ShortcutsPage.qml" line="46"/>
         <source>See them all</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2642,37 +2657,37 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="27"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="28"/>
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="57"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="58"/>
         <source>Time of day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="68"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="69"/>
         <source>At those times</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="79"/>
-        <source>Play Music playlist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="86"/>
-        <source>Run Shortcut on switching</source>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="80"/>
+        <source>Play a playlist in the media player</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/settings/qml/SwitchingCard.qml" line="87"/>
+        <source>Run Shortcut on switching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="88"/>
         <source>For Presenting, make Shortcuts that turn Do Not Disturb on and off, and put their names here.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/qml/SwitchingCard.qml" line="94"/>
+        <location filename="../src/settings/qml/SwitchingCard.qml" line="95"/>
         <source>Run Shortcut on leaving</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2702,331 +2717,560 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/FeaturePage.qml" line="111"/>
+        <location filename="../src/tour/qml/FeaturePage.qml" line="113"/>
         <source>What it does</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/FeaturePage.qml" line="123"/>
+        <location filename="../src/tour/qml/FeaturePage.qml" line="126"/>
         <source>When to use it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/FeaturePage.qml" line="135"/>
+        <location filename="../src/tour/qml/FeaturePage.qml" line="139"/>
         <source>How to use it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/qml/FeaturePage.qml" line="148"/>
+        <location filename="../src/tour/qml/FeaturePage.qml" line="152"/>
         <source>Good to know</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Appearance.cpp" line="25"/>
+        <location filename="../src/app/Appearance.cpp" line="28"/>
         <source>Light</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Appearance.cpp" line="27"/>
+        <location filename="../src/app/Appearance.cpp" line="30"/>
         <source>Dark</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Appearance.cpp" line="31"/>
+        <location filename="../src/app/Appearance.cpp" line="34"/>
         <location filename="../src/onboarding/LanguageChoice.cpp" line="36"/>
-        <source>Same as Mac</source>
+        <source>Same as the desk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/SwitchCoordinator.cpp" line="88"/>
+        <location filename="../src/app/SwitchCoordinator.cpp" line="97"/>
         <source>%1 · Windows in place: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/KeyboardWorld.cpp" line="28"/>
-        <source>Spotlight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/input/KeyboardWorld.cpp" line="29"/>
-        <source>switching input sources</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/input/KeyboardWorld.cpp" line="30"/>
-        <source>the emoji picker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/input/KeyboardWorld.cpp" line="31"/>
-        <source>the app switcher</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/input/KeyboardWorld.cpp" line="32"/>
-        <source>Mission Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/input/KeyboardWorld.cpp" line="33"/>
-        <source>App Exposé</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/input/KeyboardWorld.cpp" line="34"/>
-        <source>moving a desktop left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/input/KeyboardWorld.cpp" line="35"/>
-        <source>moving a desktop right</source>
+        <source>switching apps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/KeyboardWorld.cpp" line="36"/>
         <location filename="../src/input/KeyboardWorld.cpp" line="37"/>
-        <location filename="../src/input/KeyboardWorld.cpp" line="38"/>
-        <source>screenshots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/input/KeyboardWorld.cpp" line="39"/>
-        <source>locking the screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/input/KeyboardWorld.cpp" line="40"/>
-        <source>Force Quit</source>
+        <location filename="../src/input/KeyboardWorld.cpp" line="66"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="95"/>
+        <source>switching an app&apos;s windows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/input/KeyboardWorld.cpp" line="41"/>
-        <source>full screen</source>
+        <source>moving between the desk&apos;s panels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/input/KeyboardWorld.cpp" line="42"/>
-        <source>hiding an app</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/input/KeyboardWorld.cpp" line="43"/>
-        <source>minimising</source>
+        <location filename="../src/input/KeyboardWorld.cpp" line="96"/>
+        <source>running a command</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/input/KeyboardWorld.cpp" line="44"/>
-        <source>quitting an app</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/input/KeyboardWorld.cpp" line="45"/>
-        <source>closing a window</source>
+        <location filename="../src/input/KeyboardWorld.cpp" line="99"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="169"/>
+        <source>the window menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/input/KeyboardWorld.cpp" line="46"/>
-        <source>showing the Dock</source>
+        <source>showing the apps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="31"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="48"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="50"/>
+        <source>switching input sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="51"/>
+        <source>the notification list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="52"/>
+        <source>hiding a window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="53"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="54"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="55"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="56"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="77"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="78"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="79"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="80"/>
+        <source>tiling a window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="58"/>
+        <source>moving a workspace left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="60"/>
+        <source>moving a workspace right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="62"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="64"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="91"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="93"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="138"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="140"/>
+        <source>switching windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="68"/>
+        <source>switching activities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="69"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="70"/>
+        <source>KRunner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="76"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="103"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="165"/>
+        <source>showing the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="82"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="84"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="86"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="88"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="161"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="162"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="163"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="164"/>
+        <source>moving to a desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="90"/>
+        <source>closing an app by force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="97"/>
+        <source>finding an app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="105"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="171"/>
+        <source>opening a terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="107"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="109"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="111"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="113"/>
+        <source>moving between workspaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="115"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="117"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="119"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="121"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="123"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="125"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="127"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="129"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="131"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="133"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="135"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="137"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="173"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="174"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="175"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="176"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="177"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="178"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="179"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="180"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="181"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="182"/>
+        <source>moving to a workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="142"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="144"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="146"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="148"/>
+        <source>moving between desktops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="151"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="154"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="157"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="160"/>
+        <source>sending a window to another desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="168"/>
+        <source>sending a window to the back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="170"/>
+        <source>the file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="172"/>
+        <source>the launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="184"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="186"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="188"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="190"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="192"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="194"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="196"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="198"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="200"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="202"/>
+        <source>moving a window to a workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="203"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="204"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="205"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="206"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="207"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="208"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="209"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="210"/>
+        <source>moving the focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="212"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="214"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="216"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="218"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="220"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="222"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="224"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="226"/>
+        <source>moving a window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="230"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="231"/>
+        <source>splitting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="232"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="233"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="234"/>
+        <source>changing the layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="235"/>
+        <source>resizing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="236"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="238"/>
+        <source>floating windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="45"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="74"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="101"/>
+        <source>locking the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="229"/>
+        <source>full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/KeyboardWorld.cpp" line="43"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="72"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="98"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="166"/>
+        <location filename="../src/input/KeyboardWorld.cpp" line="228"/>
+        <source>closing a window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/input/ShortcutModel.cpp" line="36"/>
         <source>Scene switcher (hold, tap for last Scene)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="32"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="37"/>
         <location filename="../src/tour/FeatureTable.cpp" line="70"/>
         <source>Undo Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="33"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="38"/>
         <source>Move window to next display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="34"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="39"/>
         <source>Move window to previous display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="44"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="49"/>
         <source>Strip: focus column left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="45"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="50"/>
         <source>Strip: focus column right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="46"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="51"/>
         <source>Strip: next column width</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="47"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="52"/>
         <source>Strip: stack or unstack window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="48"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="53"/>
         <source>Switch window in this Scene (hold)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="49"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="54"/>
         <source>Stash window at the screen edge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="50"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="55"/>
         <source>Focus mode (again puts everything back)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="51"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="56"/>
         <source>Clean Space for screen sharing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="52"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="57"/>
         <source>No peek: blur every other window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="53"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="58"/>
         <source>Bring the next stacked window forward</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="54"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="59"/>
         <source>Main window bigger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="55"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="60"/>
         <source>Main window smaller</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="56"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="61"/>
         <source>Main window back to its size</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="57"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="62"/>
         <source>Turn Tidewell on or off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="58"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="63"/>
         <source>Strip: full width (again goes back)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="59"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="64"/>
         <source>Strip: centre this column</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="60"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="65"/>
         <source>Strip: column wider</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="61"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="66"/>
         <source>Strip: column narrower</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="62"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="67"/>
         <source>Strip: stack into the right column</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="63"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="68"/>
         <source>Strip: pop window out to the left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="64"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="69"/>
         <source>Strip: pop window out to the right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="65"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="70"/>
         <source>Strip: move window up the stack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="66"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="71"/>
         <source>Strip: move window down the stack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="67"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="72"/>
         <source>Strip: window taller in its stack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="68"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="73"/>
         <source>Strip: window shorter in its stack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="69"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="74"/>
         <source>Strip: equal heights in the stack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="70"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="75"/>
         <source>Strip: move column left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="71"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="76"/>
         <source>Strip: move column right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="72"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="77"/>
         <source>Strip: first window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="73"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="78"/>
         <source>Strip: last window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="74"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="79"/>
         <source>Show every shortcut</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/input/ShortcutModel.cpp" line="75"/>
+        <location filename="../src/input/ShortcutModel.cpp" line="80"/>
         <source>Leave the Scene (windows stay where they are)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/DeskScene.cpp" line="322"/>
-        <source>Saved positions</source>
+        <location filename="../src/model/DeskScene.cpp" line="306"/>
+        <source>sets of displays past %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/DeskScene.cpp" line="332"/>
-        <source>%1 app</source>
+        <location filename="../src/model/DeskScene.cpp" line="312"/>
+        <source>window places past %1 for one set of displays</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/DeskScene.cpp" line="333"/>
-        <source>%1 apps</source>
+        <location filename="../src/model/DeskScene.cpp" line="323"/>
+        <source>files past %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/DeskScene.cpp" line="331"/>
+        <source>browsers past %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/model/DeskScene.cpp" line="335"/>
+        <source>tabs past %1 for one browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/DeskScene.cpp" line="345"/>
+        <source>the note past %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/DeskScene.cpp" line="366"/>
+        <source>links past %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/DeskScene.cpp" line="422"/>
+        <source>Saved positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/DeskScene.cpp" line="432"/>
+        <source>%1 app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/DeskScene.cpp" line="433"/>
+        <source>%1 apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/DeskScene.cpp" line="435"/>
         <source>asleep</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3037,41 +3281,41 @@
     </message>
     <message>
         <location filename="../src/onboarding/LanguageChoice.cpp" line="53"/>
-        <source>Reopen Tidewell in the Mac&apos;s language?</source>
+        <source>Reopen Tidewell in the desk&apos;s language?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/LanguageChoice.cpp" line="74"/>
+        <location filename="../src/onboarding/LanguageChoice.cpp" line="90"/>
         <source>Tidewell couldn&apos;t reopen. The language applies the next time it starts.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/pickers/FloatingNotices.cpp" line="47"/>
+        <location filename="../src/pickers/FloatingNotices.cpp" line="50"/>
         <source>Scene restored</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/pickers/FloatingNotices.cpp" line="58"/>
+        <location filename="../src/pickers/FloatingNotices.cpp" line="61"/>
         <source>Window arrangement failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/pickers/FloatingNotices.cpp" line="59"/>
+        <location filename="../src/pickers/FloatingNotices.cpp" line="62"/>
         <source>Open Tidewell in the menu bar to retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/pickers/FloatingNotices.cpp" line="94"/>
+        <location filename="../src/pickers/FloatingNotices.cpp" line="102"/>
         <source>Scene arrival</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/pickers/FloatingNotices.cpp" line="95"/>
+        <location filename="../src/pickers/FloatingNotices.cpp" line="103"/>
         <source>Notice</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/pickers/PickerRules.cpp" line="83"/>
+        <location filename="../src/pickers/PickerRules.cpp" line="93"/>
         <source>Window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3261,7 +3505,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSleep.cpp" line="56"/>
+        <location filename="../src/switching/SceneSleep.cpp" line="61"/>
         <source>%1 didn&apos;t quit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3356,11 +3600,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/FeatureTable.cpp" line="97"/>
-        <source>When you plug your Mac into a monitor or dock, or a monitor sleeps and wakes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/tour/FeatureTable.cpp" line="99"/>
         <source>Each set of displays is remembered on its own, so home and office keep their own layouts.</source>
         <translation type="unfinished"></translation>
@@ -3421,11 +3660,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/tour/FeatureTable.cpp" line="146"/>
-        <source>Press ⎋ to close it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/tour/FeatureTable.cpp" line="151"/>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
         <translation type="unfinished"></translation>
@@ -3441,8 +3675,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/tour/FeatureTable.cpp" line="97"/>
+        <source>When you plug this computer into a monitor or dock, or a monitor sleeps and wakes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/FeatureTable.cpp" line="146"/>
+        <source>Press Esc to close it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/tour/FeatureTable.cpp" line="164"/>
-        <source>Drag one window onto another to swap them. Hold ⇧ while dragging for drop zones.</source>
+        <source>Drag one window onto another to swap them. Hold Shift while dragging for drop zones.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3678,17 +3922,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/pickers/ShortcutSheet.cpp" line="34"/>
+        <location filename="../src/pickers/ShortcutSheet.cpp" line="35"/>
         <source>Keyboard shortcuts</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/pickers/Sorn.cpp" line="84"/>
+        <location filename="../src/pickers/Sorn.cpp" line="90"/>
         <source>Scene switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/pickers/SwitchFeedback.cpp" line="33"/>
+        <location filename="../src/pickers/SwitchFeedback.cpp" line="40"/>
         <source>Opening the Scene</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3697,41 +3941,116 @@
         <source>Window picker</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="69"/>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="70"/>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="71"/>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="72"/>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="73"/>
+        <source>Backspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="74"/>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="75"/>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="76"/>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="77"/>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="108"/>
+        <source>Ctrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="109"/>
+        <source>Alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="110"/>
+        <source>Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="111"/>
+        <source>Super</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/engine/Shortcut.cpp" line="119"/>
+        <source>Key %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/SceneStore.cpp" line="167"/>
+        <source>New Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
     <message>
-        <location filename="../src/onboarding/qml/TryStep.qml" line="24"/>
+        <location filename="../src/onboarding/qml/TryStep.qml" line="26"/>
         <source>Move a few windows around or hide an app. Go ahead, it&apos;s safe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/TryStep.qml" line="31"/>
+        <location filename="../src/onboarding/qml/TryStep.qml" line="33"/>
         <source>Switch to %1. Everything goes back to how you saved it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/TryStep.qml" line="37"/>
+        <location filename="../src/onboarding/qml/TryStep.qml" line="39"/>
         <source>Undo it if you like, and the windows return to where they just were.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/TryStep.qml" line="53"/>
+        <location filename="../src/onboarding/qml/TryStep.qml" line="57"/>
         <source>Switch to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/TryStep.qml" line="59"/>
+        <location filename="../src/onboarding/qml/TryStep.qml" line="64"/>
         <source>Undo the Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/TryStep.qml" line="71"/>
+        <location filename="../src/onboarding/qml/TryStep.qml" line="76"/>
         <source>Next time, press</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/TryStep.qml" line="81"/>
+        <location filename="../src/onboarding/qml/TryStep.qml" line="88"/>
         <source>or pick it in the menu bar.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3739,7 +4058,7 @@
 <context>
     <name>WindowPickerView</name>
     <message>
-        <location filename="../src/pickers/qml/WindowPickerView.qml" line="81"/>
+        <location filename="../src/pickers/qml/WindowPickerView.qml" line="94"/>
         <source>Active</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3747,82 +4066,82 @@
 <context>
     <name>tidewell</name>
     <message>
-        <location filename="../src/app/Startup.cpp" line="41"/>
+        <location filename="../src/app/Startup.cpp" line="44"/>
         <source>Window manager of Scenes and auto-tiling, for X11.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="43"/>
+        <location filename="../src/app/Startup.cpp" line="46"/>
         <source>Show this help and quit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="45"/>
+        <location filename="../src/app/Startup.cpp" line="48"/>
         <source>Show the version and quit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="47"/>
+        <location filename="../src/app/Startup.cpp" line="50"/>
         <source>The X display to manage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="51"/>
+        <location filename="../src/app/Startup.cpp" line="54"/>
         <source>Turn auto-tiling on; it stays on (stored) until turned off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="54"/>
+        <location filename="../src/app/Startup.cpp" line="57"/>
         <source>Turn auto-tiling off; it stays off (stored) until turned on.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="56"/>
+        <location filename="../src/app/Startup.cpp" line="59"/>
         <source>Turn the scrolling strip on at start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="59"/>
+        <location filename="../src/app/Startup.cpp" line="62"/>
         <source>Wait for the copy with this process id to end (a relaunch).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="62"/>
+        <location filename="../src/app/Startup.cpp" line="65"/>
         <source>Open the New Scene window at start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="77"/>
+        <location filename="../src/app/Startup.cpp" line="80"/>
         <source>Unknown argument &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="97"/>
+        <location filename="../src/app/Startup.cpp" line="100"/>
         <source>--auto-tile and --no-auto-tile cannot both be given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="107"/>
+        <location filename="../src/app/Startup.cpp" line="110"/>
         <source>--after needs a process id.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="128"/>
+        <location filename="../src/app/Startup.cpp" line="131"/>
         <source>Cannot connect to the X display &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="134"/>
+        <location filename="../src/app/Startup.cpp" line="137"/>
         <source>The X display &quot;%1&quot; has no such screen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="151"/>
+        <location filename="../src/app/Startup.cpp" line="154"/>
         <source>The connection to the X display &quot;%1&quot; broke.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="153"/>
+        <location filename="../src/app/Startup.cpp" line="156"/>
         <source>No EWMH window manager runs on the X display &quot;%1&quot; (start one such as openbox, xfwm4, KWin or Mutter first).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3901,7 +4220,7 @@
     </message>
     <message>
         <location filename="../src/app/MoreMenu.cpp" line="112"/>
-        <location filename="../src/app/MoreMenu.cpp" line="208"/>
+        <location filename="../src/app/MoreMenu.cpp" line="210"/>
         <location filename="../src/settings/SceneEditor.cpp" line="63"/>
         <source>None</source>
         <translation type="unfinished"></translation>
@@ -3953,7 +4272,7 @@
     </message>
     <message>
         <location filename="../src/app/MoreMenu.cpp" line="194"/>
-        <source>Hold ⇧ while dragging for drop zones</source>
+        <source>Hold Shift while dragging for drop zones</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3967,58 +4286,58 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MoreMenu.cpp" line="207"/>
+        <location filename="../src/app/MoreMenu.cpp" line="209"/>
         <source>Rule for </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MoreMenu.cpp" line="209"/>
+        <location filename="../src/app/MoreMenu.cpp" line="211"/>
         <source>Float</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MoreMenu.cpp" line="211"/>
+        <location filename="../src/app/MoreMenu.cpp" line="213"/>
         <source>Leave Alone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MoreMenu.cpp" line="213"/>
+        <location filename="../src/app/MoreMenu.cpp" line="215"/>
         <source>Keep in This Spot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MoreMenu.cpp" line="223"/>
         <location filename="../src/app/MoreMenu.cpp" line="225"/>
+        <location filename="../src/app/MoreMenu.cpp" line="227"/>
         <source>Move window to next display: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MoreMenu.cpp" line="227"/>
+        <location filename="../src/app/MoreMenu.cpp" line="229"/>
         <source>Move window to previous display: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MoreMenu.cpp" line="229"/>
+        <location filename="../src/app/MoreMenu.cpp" line="231"/>
         <source>Move window to next display: no key</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MoreMenu.cpp" line="239"/>
+        <location filename="../src/app/MoreMenu.cpp" line="241"/>
         <source>Displays</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MoreMenu.cpp" line="247"/>
+        <location filename="../src/app/MoreMenu.cpp" line="249"/>
         <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MoreMenu.cpp" line="256"/>
+        <location filename="../src/app/MoreMenu.cpp" line="258"/>
         <source>Sleep Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/MoreMenu.cpp" line="262"/>
+        <location filename="../src/app/MoreMenu.cpp" line="264"/>
         <source>Quit Tidewell</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4038,48 +4357,53 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="28"/>
+        <location filename="../src/entry/SceneImport.cpp" line="29"/>
         <source>This Scene can&apos;t be added right now.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="29"/>
+        <location filename="../src/entry/SceneImport.cpp" line="30"/>
         <source>Tidewell couldn&apos;t read your Scenes, so it isn&apos;t changing them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="37"/>
+        <location filename="../src/entry/SceneImport.cpp" line="39"/>
         <source>That Scene is from a newer Tidewell.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="37"/>
+        <location filename="../src/entry/SceneImport.cpp" line="39"/>
         <source>Update Tidewell to import it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="39"/>
-        <location filename="../src/entry/SceneImport.cpp" line="60"/>
+        <location filename="../src/entry/SceneImport.cpp" line="42"/>
+        <location filename="../src/entry/SceneImport.cpp" line="69"/>
         <source>That file isn&apos;t a Tidewell Scene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="45"/>
+        <location filename="../src/entry/SceneImport.cpp" line="49"/>
         <source>This Scene couldn&apos;t be saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="46"/>
+        <location filename="../src/entry/SceneImport.cpp" line="50"/>
         <source>Check that Tidewell can write its Scenes, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="49"/>
+        <location filename="../src/entry/SceneImport.cpp" line="53"/>
         <source> is now one of your Scenes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="51"/>
+        <location filename="../src/entry/SceneImport.cpp" line="57"/>
+        <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/entry/SceneImport.cpp" line="59"/>
         <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4149,88 +4473,88 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="26"/>
-        <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="33"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="31"/>
         <source>Import Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="34"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="32"/>
         <source>Tidewell Scenes (*.tidewell *.json);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="38"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="36"/>
         <source>Export Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="43"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="41"/>
         <source>Add Files or Folders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="50"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="48"/>
         <source>Choose a Picture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="50"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="48"/>
         <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="54"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="52"/>
         <source>Choose the Project Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="83"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="81"/>
         <source>switch at %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="85"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="83"/>
         <source> (wait for a pause)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="87"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="85"/>
         <source> (ask first)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="90"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="88"/>
         <source>run “%1” on switching</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="91"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="89"/>
         <source>run “%1” on leaving</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="93"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="91"/>
         <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="50"/>
+        <location filename="../src/settings/SettingsView.cpp" line="51"/>
         <source>Version %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="57"/>
+        <location filename="../src/settings/SettingsView.cpp" line="58"/>
         <source>Under 1 min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="58"/>
+        <location filename="../src/settings/SettingsView.cpp" line="59"/>
         <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/settings/ShortcutsPage.cpp" line="21"/>
+        <source>%1 uses %2 for %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4257,12 +4581,12 @@
 <context>
     <name>tw::AboutPage</name>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="391"/>
+        <location filename="../src/settings/SettingsView.cpp" line="394"/>
         <source>just now</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/settings/SettingsView.cpp" line="393"/>
+        <location filename="../src/settings/SettingsView.cpp" line="396"/>
         <source>%n minute(s) ago</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -4270,7 +4594,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/settings/SettingsView.cpp" line="395"/>
+        <location filename="../src/settings/SettingsView.cpp" line="398"/>
         <source>%n hour(s) ago</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -4278,12 +4602,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="397"/>
+        <location filename="../src/settings/SettingsView.cpp" line="400"/>
         <source>yesterday</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/settings/SettingsView.cpp" line="399"/>
+        <location filename="../src/settings/SettingsView.cpp" line="402"/>
         <source>%n day(s) ago</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -4291,27 +4615,27 @@
         </translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="400"/>
+        <location filename="../src/settings/SettingsView.cpp" line="403"/>
         <source>Last checked %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="404"/>
+        <location filename="../src/settings/SettingsView.cpp" line="407"/>
         <source>A faster start: tidy your desk in one click, with Undo beside it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="405"/>
+        <location filename="../src/settings/SettingsView.cpp" line="408"/>
         <source>See every shortcut over any app, and choose the keys they start with.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="406"/>
+        <location filename="../src/settings/SettingsView.cpp" line="409"/>
         <source>Settings has search and a page showing everything Tidewell can do.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="407"/>
+        <location filename="../src/settings/SettingsView.cpp" line="410"/>
         <source>Auto-tile can stack windows past a limit you choose, with a hover bar above each window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4358,6 +4682,14 @@
     </message>
 </context>
 <context>
+    <name>tw::Controls</name>
+    <message>
+        <location filename="../src/input/Controls.cpp" line="26"/>
+        <source>Shortcuts without Control, Alt or Super are not used and are kept in the settings file as they are: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tw::Dimmer</name>
     <message>
         <location filename="../src/overlays/Dimmer.cpp" line="42"/>
@@ -4387,14 +4719,45 @@
     </message>
 </context>
 <context>
+    <name>tw::FinishStep</name>
+    <message>
+        <location filename="../src/onboarding/WizardSteps.cpp" line="263"/>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tw::FirstSceneStep</name>
+    <message>
+        <location filename="../src/onboarding/WizardSteps.cpp" line="34"/>
+        <source>Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/onboarding/WizardSteps.cpp" line="102"/>
+        <source>No windows on screen yet. Open a few apps, then capture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/onboarding/WizardSteps.cpp" line="109"/>
+        <source>Scenes are read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/onboarding/WizardSteps.cpp" line="110"/>
+        <source>Scenes couldn&apos;t be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tw::GeneralPage</name>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="233"/>
+        <location filename="../src/settings/SettingsView.cpp" line="236"/>
         <source> is also arranging windows. Quit it or turn off its shortcuts and snapping, </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsView.cpp" line="234"/>
+        <location filename="../src/settings/SettingsView.cpp" line="237"/>
         <source>or the two may move the same windows.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4402,8 +4765,8 @@
 <context>
     <name>tw::MenuBarExtra</name>
     <message>
-        <location filename="../src/panel/MenuBarExtra.cpp" line="55"/>
-        <location filename="../src/panel/MenuBarExtra.cpp" line="97"/>
+        <location filename="../src/panel/MenuBarExtra.cpp" line="57"/>
+        <location filename="../src/panel/MenuBarExtra.cpp" line="100"/>
         <source>Tidewell</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4411,37 +4774,37 @@
 <context>
     <name>tw::NewSceneForm</name>
     <message>
-        <location filename="../src/creator/NewSceneForm.cpp" line="143"/>
+        <location filename="../src/creator/NewSceneForm.cpp" line="133"/>
         <source>%1&apos;s tabs weren&apos;t saved. Allow Tidewell in Privacy &amp; Security → Automation, then capture again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/NewSceneForm.cpp" line="155"/>
+        <location filename="../src/creator/NewSceneForm.cpp" line="145"/>
         <source>%1 · Window positions saved: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/NewSceneForm.cpp" line="376"/>
+        <location filename="../src/creator/NewSceneForm.cpp" line="366"/>
         <source>Scenes are read-only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/NewSceneForm.cpp" line="377"/>
+        <location filename="../src/creator/NewSceneForm.cpp" line="367"/>
         <source>Name it to continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/NewSceneForm.cpp" line="378"/>
-        <source>None of its apps are on this Mac. Pick your own.</source>
+        <location filename="../src/creator/NewSceneForm.cpp" line="368"/>
+        <source>None of its apps are on this computer. Pick your own.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/NewSceneForm.cpp" line="379"/>
+        <location filename="../src/creator/NewSceneForm.cpp" line="369"/>
         <source>Pick at least one app</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/creator/NewSceneForm.cpp" line="426"/>
+        <location filename="../src/creator/NewSceneForm.cpp" line="416"/>
         <source>Scene saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4457,90 +4820,65 @@
 <context>
     <name>tw::OnboardingView</name>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="41"/>
-        <source>Work</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="73"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="52"/>
         <source>Allow access</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="73"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="52"/>
         <source>First Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="73"/>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="78"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="52"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="57"/>
         <source>Try it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="73"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="52"/>
         <source>Every day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="74"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="53"/>
         <source>Extras</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="74"/>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="79"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="53"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="58"/>
         <source>Make it yours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="74"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="53"/>
         <source>Finish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="78"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="57"/>
         <source>Allow Accessibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="78"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="57"/>
         <source>Make your first Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="78"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="57"/>
         <source>The moves you&apos;ll use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="79"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="58"/>
         <source>For the right moment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="79"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="58"/>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="232"/>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="342"/>
-        <source>No windows on screen yet. Open a few apps, then capture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="349"/>
-        <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="350"/>
-        <source>Scenes couldn&apos;t be saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4555,237 +4893,262 @@
 <context>
     <name>tw::PanelModel</name>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="338"/>
+        <location filename="../src/panel/PanelModel.cpp" line="347"/>
         <source>Paused</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="339"/>
+        <location filename="../src/panel/PanelModel.cpp" line="348"/>
         <source>Now</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="339"/>
+        <location filename="../src/panel/PanelModel.cpp" line="348"/>
         <source>Tidewell</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="344"/>
+        <location filename="../src/panel/PanelModel.cpp" line="353"/>
         <source>Strip is on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="344"/>
+        <location filename="../src/panel/PanelModel.cpp" line="353"/>
         <source>Auto-tile is on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="347"/>
+        <location filename="../src/panel/PanelModel.cpp" line="356"/>
         <source>Focus mode is on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="349"/>
+        <location filename="../src/panel/PanelModel.cpp" line="358"/>
         <source>Clean Space is on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="351"/>
+        <location filename="../src/panel/PanelModel.cpp" line="360"/>
         <source>No peek is on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="353"/>
+        <location filename="../src/panel/PanelModel.cpp" line="362"/>
         <source>Nothing on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="372"/>
+        <location filename="../src/panel/PanelModel.cpp" line="381"/>
         <source>Leave the Scene: windows stay where they are</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="373"/>
+        <location filename="../src/panel/PanelModel.cpp" line="382"/>
         <source>Turn it off: windows stay where they are</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="421"/>
+        <location filename="../src/panel/PanelModel.cpp" line="430"/>
         <source>Tidewell moves nothing until setup is finished</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="423"/>
+        <location filename="../src/panel/PanelModel.cpp" line="432"/>
         <source>Finish Setting Up…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="428"/>
+        <location filename="../src/panel/PanelModel.cpp" line="437"/>
         <source>%1 is also arranging windows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="435"/>
+        <location filename="../src/panel/PanelModel.cpp" line="450"/>
+        <source>%1 is taken by the window manager; pick another key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/panel/PanelModel.cpp" line="451"/>
+        <source>%1 is taken by another app; pick another key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/panel/PanelModel.cpp" line="453"/>
+        <source>%1 are taken by the window manager; pick other keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/panel/PanelModel.cpp" line="454"/>
+        <source>%1 are taken by other apps; pick other keys.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/panel/PanelModel.cpp" line="457"/>
+        <source>Open Shortcuts…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/panel/PanelModel.cpp" line="465"/>
         <source>Window arrangement failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="436"/>
+        <location filename="../src/panel/PanelModel.cpp" line="466"/>
         <source>Retry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="447"/>
+        <location filename="../src/panel/PanelModel.cpp" line="477"/>
         <source>Tidewell %1 is ready to install.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="449"/>
+        <location filename="../src/panel/PanelModel.cpp" line="479"/>
         <source>Update available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="450"/>
+        <location filename="../src/panel/PanelModel.cpp" line="480"/>
         <source>Review update</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="495"/>
+        <location filename="../src/panel/PanelModel.cpp" line="528"/>
         <source>Make a second Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="496"/>
+        <location filename="../src/panel/PanelModel.cpp" line="529"/>
         <source>Switching needs somewhere to go. Open the apps for another task, place them and save them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="499"/>
+        <location filename="../src/panel/PanelModel.cpp" line="532"/>
         <source>Switch Scenes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="499"/>
+        <location filename="../src/panel/PanelModel.cpp" line="532"/>
         <source>Open Scenes below and choose one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="500"/>
+        <location filename="../src/panel/PanelModel.cpp" line="533"/>
         <source>Press %1, or open Scenes below and choose one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="503"/>
+        <location filename="../src/panel/PanelModel.cpp" line="536"/>
         <source>Move a window, then switch away</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="504"/>
+        <location filename="../src/panel/PanelModel.cpp" line="537"/>
         <source>Scenes keep your changes when you leave. Come back and the window is where you put it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="507"/>
+        <location filename="../src/panel/PanelModel.cpp" line="540"/>
         <source>Undo a switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="508"/>
+        <location filename="../src/panel/PanelModel.cpp" line="541"/>
         <source>Choose Undo in this panel right after a switch and every window goes back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="509"/>
+        <location filename="../src/panel/PanelModel.cpp" line="542"/>
         <source>Press %1 right after a switch and every window goes back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="512"/>
+        <location filename="../src/panel/PanelModel.cpp" line="545"/>
         <source>Plug in a monitor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="513"/>
+        <location filename="../src/panel/PanelModel.cpp" line="546"/>
         <source>Your windows go back to where they were on it. No monitor to hand? Skip this one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="527"/>
+        <location filename="../src/panel/PanelModel.cpp" line="560"/>
         <source>%1 of %2 done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="529"/>
+        <location filename="../src/panel/PanelModel.cpp" line="562"/>
         <source>Getting started</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="529"/>
+        <location filename="../src/panel/PanelModel.cpp" line="562"/>
         <source>All done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="537"/>
+        <location filename="../src/panel/PanelModel.cpp" line="570"/>
         <source>You know your way around now. Everything else is in Settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="659"/>
+        <location filename="../src/panel/PanelModel.cpp" line="692"/>
         <source>Grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="661"/>
+        <location filename="../src/panel/PanelModel.cpp" line="694"/>
         <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="663"/>
+        <location filename="../src/panel/PanelModel.cpp" line="696"/>
         <source>Rows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="665"/>
+        <location filename="../src/panel/PanelModel.cpp" line="698"/>
         <source>Main + side</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="667"/>
+        <location filename="../src/panel/PanelModel.cpp" line="700"/>
         <source>Main on top</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="669"/>
+        <location filename="../src/panel/PanelModel.cpp" line="702"/>
         <source>Three columns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="671"/>
+        <location filename="../src/panel/PanelModel.cpp" line="704"/>
         <source>Four columns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="673"/>
+        <location filename="../src/panel/PanelModel.cpp" line="706"/>
         <source>Centre focus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="709"/>
+        <location filename="../src/panel/PanelModel.cpp" line="744"/>
         <source>Don&apos;t tile %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="727"/>
+        <location filename="../src/panel/PanelModel.cpp" line="762"/>
         <source>On. Click to put the window back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="752"/>
+        <location filename="../src/panel/PanelModel.cpp" line="791"/>
         <source>Undo Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="752"/>
+        <location filename="../src/panel/PanelModel.cpp" line="791"/>
         <source>Undo Layout (%1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4841,70 +5204,80 @@
 <context>
     <name>tw::SceneLibrary</name>
     <message>
-        <location filename="../src/model/SceneLibrary.cpp" line="37"/>
+        <location filename="../src/model/SceneLibrary.cpp" line="84"/>
         <source>Scenes file couldn&apos;t be read: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/SceneLibrary.cpp" line="44"/>
+        <location filename="../src/model/SceneLibrary.cpp" line="95"/>
+        <source>Some Scenes held more than a Scene keeps, so Tidewell left out %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/SceneLibrary.cpp" line="100"/>
         <source>Scenes were saved by a newer Tidewell. Update Tidewell to use them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/SceneLibrary.cpp" line="80"/>
+        <location filename="../src/model/SceneLibrary.cpp" line="140"/>
         <source>Scenes file was damaged, so the backup was loaded. The damaged file was kept as “%1”.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/SceneLibrary.cpp" line="82"/>
+        <location filename="../src/model/SceneLibrary.cpp" line="142"/>
         <source>Scenes file was damaged and there was no backup. The damaged file was kept as “%1”.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/SceneLibrary.cpp" line="91"/>
+        <location filename="../src/model/SceneLibrary.cpp" line="149"/>
         <source>Scenes couldn&apos;t be saved: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/model/SceneLibrary.cpp" line="162"/>
+        <source>another running Tidewell is saving them. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tw::SceneSwitcher</name>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="418"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="438"/>
         <source>Windows still out of place: %1. Open the Scene’s windows and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="422"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="442"/>
         <source>There are no saved window positions to restore. Capture the desk in Settings → Scenes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="558"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="582"/>
         <source>Undid the layout, but 1 window didn&apos;t move back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="560"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="584"/>
         <source>Undid the layout, but %1 windows didn&apos;t move back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="562"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="586"/>
         <source>Undid the layout, but the wallpaper didn&apos;t go back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="575"/>
-        <source>Undid the layout, but a moving wallpaper can&apos;t come back. Pick it again in System Settings → Wallpaper.</source>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="599"/>
+        <source>Undid the layout, but a moving wallpaper can&apos;t come back. Pick it again in the desk&apos;s settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="660"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="688"/>
         <source>Changed %1&apos;s layout, but 1 window wouldn&apos;t move to its saved place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="662"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="690"/>
         <source>Changed %1&apos;s layout, but %2 windows wouldn&apos;t move to their saved place.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4912,33 +5285,22 @@
 <context>
     <name>tw::ScenesPage</name>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="136"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="134"/>
         <source>Archived</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="162"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="160"/>
         <source>No Scenes yet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="162"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="160"/>
         <source>Select a Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="228"/>
-        <location filename="../src/settings/ScenesPage.cpp" line="241"/>
-        <source>That file isn&apos;t a Tidewell Scene.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="238"/>
-        <source>That Scene is from a newer Tidewell. Update Tidewell to import it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="264"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="242"/>
         <source>The Scene couldn&apos;t be exported: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -4946,45 +5308,40 @@
 <context>
     <name>tw::Settings</name>
     <message>
-        <location filename="../src/platform/Settings.cpp" line="76"/>
+        <location filename="../src/platform/Settings.cpp" line="271"/>
         <source>The settings file could not be read (%1); defaults are used and the file is left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/Settings.cpp" line="87"/>
+        <location filename="../src/platform/Settings.cpp" line="287"/>
         <source>The settings file was damaged (%1); it was kept as %2 and defaults are used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/Settings.cpp" line="90"/>
+        <location filename="../src/platform/Settings.cpp" line="290"/>
         <source>The settings file is damaged (%1) and could not be moved aside; changes are not saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/Settings.cpp" line="100"/>
+        <location filename="../src/platform/Settings.cpp" line="301"/>
         <source>The settings file was saved by a newer version of Tidewell; changes are not saved to it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/Settings.cpp" line="102"/>
+        <location filename="../src/platform/Settings.cpp" line="303"/>
         <source>Some settings could not be read and are kept in the file as they are: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/Settings.cpp" line="110"/>
+        <location filename="../src/platform/Settings.cpp" line="143"/>
         <source>Settings are not saved: the file was saved by a newer version of Tidewell.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/platform/Settings.cpp" line="118"/>
-        <source>Settings could not be saved: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>tw::SettingsHost</name>
     <message>
-        <location filename="../src/app/SettingsHost.cpp" line="33"/>
+        <location filename="../src/app/SettingsHost.cpp" line="39"/>
         <source>Tidewell Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4992,7 +5349,7 @@
 <context>
     <name>tw::SettingsSearch</name>
     <message>
-        <location filename="../src/settings/SettingsSearch.cpp" line="139"/>
+        <location filename="../src/settings/SettingsSearch.cpp" line="173"/>
         <source>Nothing matches “%1”.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5000,57 +5357,52 @@
 <context>
     <name>tw::ShortcutsPage</name>
     <message>
-        <location filename="../src/settings/ShortcutsPage.cpp" line="115"/>
+        <location filename="../src/settings/ShortcutsPage.cpp" line="117"/>
         <source>Press %1 in any app for every shortcut with your keys.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ShortcutsPage.cpp" line="148"/>
-        <source>macOS uses %1 for %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/settings/ShortcutsPage.cpp" line="155"/>
+        <location filename="../src/settings/ShortcutsPage.cpp" line="157"/>
         <source>Another app already uses this shortcut. Free ones: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ShortcutsPage.cpp" line="157"/>
+        <location filename="../src/settings/ShortcutsPage.cpp" line="159"/>
         <source>Press keys…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ShortcutsPage.cpp" line="157"/>
+        <location filename="../src/settings/ShortcutsPage.cpp" line="159"/>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ShortcutsPage.cpp" line="158"/>
+        <location filename="../src/settings/ShortcutsPage.cpp" line="160"/>
         <source>press the new keys</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ShortcutsPage.cpp" line="158"/>
+        <location filename="../src/settings/ShortcutsPage.cpp" line="160"/>
         <source>off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ShortcutsPage.cpp" line="166"/>
+        <location filename="../src/settings/ShortcutsPage.cpp" line="168"/>
         <source>%1 shortcut: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ShortcutsPage.cpp" line="175"/>
-        <source>macOS uses %1 for %2</source>
+        <location filename="../src/settings/ShortcutsPage.cpp" line="208"/>
+        <source>Another app already uses this shortcut.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ShortcutsPage.cpp" line="230"/>
+        <location filename="../src/settings/ShortcutsPage.cpp" line="240"/>
         <source>JSON files (*.json)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ShortcutsPage.cpp" line="238"/>
+        <location filename="../src/settings/ShortcutsPage.cpp" line="248"/>
         <source>That file isn&apos;t a Rectangle export. In Rectangle, open Settings and choose Export.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5076,12 +5428,12 @@
 <context>
     <name>tw::X11Host</name>
     <message>
-        <location filename="../src/app/X11Host.cpp" line="44"/>
+        <location filename="../src/app/X11Host.cpp" line="48"/>
         <source>No X display: set DISPLAY or pass --display.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/X11Host.cpp" line="45"/>
+        <location filename="../src/app/X11Host.cpp" line="49"/>
         <source>Cannot connect to the X display.</source>
         <translation type="unfinished"></translation>
     </message>
