@@ -67,6 +67,9 @@ public:
     bool compositing() override;
     // The normal colour of the tray's _NET_SYSTEM_TRAY_COLORS hint.
     std::optional<QColor> trayColour() override;
+    // Adds _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER to the unmapped
+    // window's states, which Qt keeps when it maps the window.
+    void keepOffTaskbar(QWindow &window) override;
 
     // Puts the panels of higher levels back in front of one just raised.
     void keepLevels(Panel *raised);
