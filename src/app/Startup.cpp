@@ -36,6 +36,21 @@ xcb_window_t windowProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop
     return *static_cast<const xcb_window_t *>(xcb_get_property_value(r.get()));
 }
 
+// The option as the user typed it: the parser names it without its dashes.
+QString typedOption(const QStringList &arguments, const QString &name) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (a == QLatin1String("--")) break;
+        if (!a.startsWith(QLatin1Char('-'))) continue;
+        const QString typed = a.section(QLatin1Char('='), 0, 0);
+        qsizetype dashes = 0;
+        while (dashes < typed.size() && typed[dashes] == QLatin1Char('-'))
+            ++dashes;
+        if (typed.mid(dashes) == name) return typed;
+    }
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 } // namespace
 
 Arguments parseArguments(const QStringList &arguments) {
@@ -64,11 +79,18 @@ Arguments parseArguments(const QStringList &arguments) {
     const QCommandLineOption newScene(QStringLiteral("new-scene"),
                                       QCoreApplication::translate("tidewell", "Open the New Scene window at start."));
     parser.addOptions({help, version, display, autoTile, noAutoTile, strip, after, newScene});
+    parser.addPositionalArgument(
+        QStringLiteral("LINK-OR-FILE"),
+        QCoreApplication::translate("tidewell", "A tidewell:// link or a Scene file, handed to the running copy."),
+        QStringLiteral("[LINK-OR-FILE…]"));
 
     Arguments out;
     if (!parser.parse(arguments)) {
         out.action = Arguments::Action::refuse;
-        out.text = parser.errorText();
+        const QStringList unknown = parser.unknownOptionNames();
+        out.text = unknown.isEmpty() ? parser.errorText()
+                                     : QCoreApplication::translate("tidewell", "Unknown option '%1'.")
+                                           .arg(typedOption(arguments, unknown.first()));
         return out;
     }
     // Links and Scene files go to the running copy; anything else is a mistake.

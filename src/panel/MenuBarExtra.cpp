@@ -134,6 +134,7 @@ void MenuBarExtra::open() {
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
     window_->setGeometry(placement(icon, pointer, window_->size(), area));
     wasActive_ = false;
+    if (platform_.panels) platform_.panels->keepOffTaskbar(*window_);
     window_->show();
     window_->raise();
     window_->requestActivate();

@@ -16,6 +16,7 @@
 #include <optional>
 
 class QQmlEngine;
+class QWindow;
 
 namespace tw {
 
@@ -139,6 +140,10 @@ public:
     virtual bool compositing() { return true; }
     // The colour the desk's tray asks its icons to draw in, when it says one.
     virtual std::optional<QColor> trayColour() { return std::nullopt; }
+    // A popup of the program's own (the menu-bar panel) is no taskbar or
+    // pager entry. Called before each showing: the window manager drops the
+    // window's states when it is hidden.
+    virtual void keepOffTaskbar(QWindow &window) { Q_UNUSED(window); }
 
     // Run on the QML engine of every panel drawn from now on, before its
     // content loads (the application installs its design system here).

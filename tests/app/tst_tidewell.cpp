@@ -82,6 +82,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("said"); // on standard output when code is 0, else standard error
         QTest::newRow("help") << QStringList{"--help"} << 0 << "--display <name>";
+        QTest::newRow("help, links and files") << QStringList{"--help"} << 0 << "tidewell [options] [LINK-OR-FILE…]";
         QTest::newRow("version") << QStringList{"--version"} << 0 << "tidewell " TIDEWELL_VERSION_TEXT;
         QTest::newRow("no display") << QStringList{} << 1 << "tidewell: No X display: set DISPLAY or pass --display.";
         QTest::newRow("empty display") << QStringList{"--display", ""} << 1
@@ -90,7 +91,11 @@ private slots:
             << QStringList{"--display", ":999"} << 1 << "tidewell: Cannot connect to the X display \":999\".";
         QTest::newRow("unreachable display, = form") << QStringList{"--display=:999", "--auto-tile"} << 1
                                                      << "tidewell: Cannot connect to the X display \":999\".";
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << "tidewell: Unknown option 'bogus'.";
+        // Named as typed, dashes and all.
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << "tidewell: Unknown option '--bogus'.";
+        QTest::newRow("unknown option, = form")
+            << QStringList{"--bogus=1"} << 1 << "tidewell: Unknown option '--bogus'.";
+        QTest::newRow("unknown short option") << QStringList{"-q"} << 1 << "tidewell: Unknown option '-q'.";
         QTest::newRow("stray argument") << QStringList{"now"} << 1 << "tidewell: Unknown argument 'now'.";
         QTest::newRow("on and off") << QStringList{"--auto-tile", "--no-auto-tile"} << 1
                                     << "tidewell: --auto-tile and --no-auto-tile cannot both be given.";

@@ -12,6 +12,7 @@
 #include <xcb/xcb.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -81,6 +82,30 @@ QImage screenArea(const QByteArray &display, const QRect &area) {
     }
     xcb_disconnect(c);
     return out;
+}
+
+// The names of a window's _NET_WM_STATE atoms, as a taskbar reads them.
+QStringList netWmStates(const QByteArray &display, quint32 window) {
+    QStringList names;
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+    if (!xcb_connection_has_error(c)) {
+        auto *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 13, "_NET_WM_STATE"), nullptr);
+        if (r) {
+            auto *p = xcb_get_property_reply(c, xcb_get_property(c, 0, window, r->atom, XCB_ATOM_ATOM, 0, 64), nullptr);
+            if (p && p->format == 32) {
+                const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(p));
+                for (int i = 0; i < xcb_get_property_value_length(p) / 4; ++i) {
+                    auto *n = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atoms[i]), nullptr);
+                    if (n) names << QString::fromLatin1(xcb_get_atom_name_name(n), xcb_get_atom_name_name_length(n));
+                    std::free(n);
+                }
+            }
+            std::free(p);
+        }
+        std::free(r);
+    }
+    xcb_disconnect(c);
+    return names;
 }
 
 double luminance(const QColor &c) {
@@ -170,12 +195,23 @@ private slots:
                      },
                      waitMs),
                  "the panel did not take the focus");
+        // A popup, never a taskbar or pager entry.
+        const auto offTaskbar = [&] {
+            QByteArray id;
+            if (!xvfb_.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}, &id)) return false;
+            const QStringList states = netWmStates(xvfb_.display(), id.trimmed().toUInt());
+            return states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")) &&
+                   states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER"));
+        };
+        QVERIFY2(offTaskbar(), "the panel is a taskbar entry");
         // A click on the xterm takes the focus: the panel closes.
         QVERIFY(click(QPoint(120, 540)));
         QVERIFY2(QTest::qWaitFor([&] { return !panel().has_value(); }, waitMs), "the panel stayed open");
         // The icon opens it again.
         QVERIFY(click(iconRect.center()));
         QVERIFY(QTest::qWaitFor([&] { return panel().has_value(); }, waitMs));
+        // Shown again, after the window manager dropped its states.
+        QVERIFY2(QTest::qWaitFor(offTaskbar, waitMs), "the panel, opened again, is a taskbar entry");
         // Mended: a double click is one click, and leaves the panel open.
         QVERIFY(click(QPoint(120, 540)));
         QVERIFY(QTest::qWaitFor([&] { return !panel().has_value(); }, waitMs));

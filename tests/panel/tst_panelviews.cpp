@@ -116,6 +116,9 @@ class TestPanelViews : public QObject {
             const QList<DeskScene> scenes = addScenes(f, 3);
             f.makeCurrent(scenes[1]);
             f.controls->setPaused(true);
+        } else if (state == "pausedHome") { // a first start: paused until setup, nothing on
+            addScenes(f, 3);
+            f.controls->setPaused(true);
         }
         f.settle();
 
@@ -182,8 +185,8 @@ private slots:
     void states_data() {
         QTest::addColumn<QString>("state");
         QTest::addColumn<bool>("dark");
-        for (const char *state :
-             {"untrusted", "home", "notices", "scenes", "empty", "strip", "autotile", "focus", "paused"}) {
+        for (const char *state : {"untrusted", "home", "notices", "scenes", "empty", "strip", "autotile", "focus",
+                                  "paused", "pausedHome"}) {
             QTest::newRow(qPrintable(QString("%1 light").arg(state))) << QString(state) << false;
             QTest::newRow(qPrintable(QString("%1 dark").arg(state))) << QString(state) << true;
         }
@@ -197,12 +200,18 @@ private slots:
             QCOMPARE(shown(root, "footer"), state != "untrusted");
             if (state == "untrusted") return;
             // Stop only while something is on; New Scene on the home grid and the Scenes page.
-            const bool nothingOn = state == "home" || state == "notices" || state == "empty";
+            const bool paused = state.startsWith("paused");
+            const bool nothingOn = state == "home" || state == "notices" || state == "empty" || state == "pausedHome";
             QCOMPARE(shown(root, "stop"), !nothingOn);
-            QCOMPARE(shown(root, "newScene"), state == "home" || state == "notices" || state == "scenes" ||
-                                                  state == "empty" || state == "paused");
+            QCOMPARE(shown(root, "newScene"),
+                     state == "home" || state == "notices" || state == "scenes" || state == "empty" || paused);
             QCOMPARE(shown(root, "homeGrid"), nothingOn && state != "empty");
-            QCOMPARE(find(root, "pageArea")->isEnabled(), state != "paused");
+            // Paused: nothing reacts, yet the cards and the page read in full and say why.
+            QCOMPARE(find(root, "pageArea")->isEnabled(), !paused);
+            QCOMPARE(find(root, "pageArea")->opacity(), 1.0);
+            for (const char *card : {"home:scenes", "home:strip", "home:autoTile", "home:focus"})
+                QCOMPARE(shown(find(root, card), "paused"), state == "pausedHome");
+            QCOMPARE(shown(root, "pagePaused"), state == "paused");
             if (state == "home") QVERIFY(shown(root, "guideDots"));
             if (state == "notices") {
                 for (const char *kind :

@@ -19,6 +19,7 @@ GridLayout {
     LiftCard {
         objectName: "home:scenes"
         ui: root.ui
+        paused: root.panel.v.paused
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         title: qsTr("Scenes")
@@ -33,6 +34,7 @@ GridLayout {
     LiftCard {
         objectName: "home:strip"
         ui: root.ui
+        paused: root.panel.v.paused
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         title: qsTr("Scrolling strip")
@@ -47,6 +49,7 @@ GridLayout {
     LiftCard {
         objectName: "home:autoTile"
         ui: root.ui
+        paused: root.panel.v.paused
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         title: qsTr("Auto-tile")
@@ -64,6 +67,7 @@ GridLayout {
     LiftCard {
         objectName: "home:focus"
         ui: root.ui
+        paused: root.panel.v.paused
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         title: qsTr("Focus")

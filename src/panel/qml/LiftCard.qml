@@ -9,6 +9,8 @@ T.AbstractButton {
     id: control
 
     required property var ui
+    // Tidewell is paused: the card says so and does not react.
+    property bool paused: false
     property string title
     property string description
     default property alias preview: previewHolder.data
@@ -18,7 +20,7 @@ T.AbstractButton {
     implicitHeight: column.implicitHeight + 20
     Accessible.role: Accessible.Button
     Accessible.name: title
-    Accessible.description: description
+    Accessible.description: paused ? qsTr("Paused") + ". " + description : description
 
     scale: down ? 0.97 : (hovered ? 1.02 : 1)
     Behavior on scale {
@@ -37,6 +39,14 @@ T.AbstractButton {
             id: previewHolder
             Layout.fillWidth: true
             Layout.preferredHeight: 66
+            PausedBadge {
+                objectName: "paused"
+                ui: control.ui
+                visible: control.paused
+                z: 1
+                anchors.right: parent.right
+                anchors.top: parent.top
+            }
         }
         Text {
             Layout.fillWidth: true

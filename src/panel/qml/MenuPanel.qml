@@ -96,7 +96,8 @@ Rectangle {
             Layout.fillWidth: true
             implicitHeight: root.panel.page === "" ? grid.implicitHeight + 14 : frame.implicitHeight + 12
             enabled: root.panel.v.pageEnabled
-            opacity: enabled ? 1 : 0.55
+            // Paused, the cards say so and stay readable; a switch dims them for its moment.
+            opacity: enabled || root.panel.v.paused ? 1 : 0.55
 
             Beat {
                 id: beat

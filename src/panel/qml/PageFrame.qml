@@ -55,6 +55,11 @@ Item {
                 color: root.ui.ink
             }
             Item { Layout.fillWidth: true }
+            PausedBadge {
+                objectName: "pagePaused"
+                ui: root.ui
+                visible: root.panel.v.paused
+            }
         }
 
         Loader {

@@ -278,4 +278,16 @@ void Panels::keepLevels(Panel *raised) {
         p->orderFront();
 }
 
+void Panels::keepOffTaskbar(QWindow &window) {
+    const auto w = xcb_window_t(window.winId());
+    xcb_connection_t *c = conn_.xcb();
+    const xcb_atom_t state = conn_.ewmh()->_NET_WM_STATE;
+    std::vector<quint32> states = conn_.cardinals(w, state, XCB_ATOM_ATOM);
+    for (xcb_atom_t skip : {conn_.ewmh()->_NET_WM_STATE_SKIP_TASKBAR, conn_.ewmh()->_NET_WM_STATE_SKIP_PAGER})
+        if (std::find(states.begin(), states.end(), skip) == states.end()) states.push_back(skip);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()), states.data());
+    // Qt reads the states on its own connection as it maps: this write must be there first.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 } // namespace tw::x11

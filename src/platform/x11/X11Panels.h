@@ -71,6 +71,9 @@ public:
     // _NET_WM_STATE_SKIP_TASKBAR: written on the window before it is mapped
     // (Qt keeps atoms it finds there), asked of the window manager after.
     void setInTaskbar(QWindow *window, bool inTaskbar) override;
+    // Adds _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER to the unmapped
+    // window's states, which Qt keeps when it maps the window.
+    void keepOffTaskbar(QWindow &window) override;
 
     // Puts the panels of higher levels back in front of one just raised.
     void keepLevels(Panel *raised);
