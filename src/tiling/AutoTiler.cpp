@@ -283,6 +283,7 @@ void AutoTiler::start(WindowEngine *engine) {
 void AutoTiler::followEngine() {
     if (!engine_) return;
     connect(engine_, &WindowEngine::changeCountChanged, this, [this] {
+        noteFront();
         // Changes until the posted reflow runs collapse into that one.
         if (followScheduled_) return;
         followScheduled_ = true;
@@ -292,6 +293,18 @@ void AutoTiler::followEngine() {
             reflow(false);
         });
     });
+    if (p_.workspace)
+        connect(p_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid pid) {
+            // An application that comes forward while a reflow waits had its
+            // turn at the front, even when another follows before the reflow runs.
+            if (event == WorkspaceEvent::didActivateApplication && pid > 0 && (followScheduled_ || applying_))
+                frontSince_.insert(pid);
+        });
+}
+
+void AutoTiler::noteFront() {
+    if (!p_.workspace) return;
+    if (const std::optional<Pid> front = p_.workspace->frontmostApplication()) frontSince_.insert(*front);
 }
 
 void AutoTiler::checkStageManager() {
@@ -513,6 +526,7 @@ bool AutoTiler::isTileable(const AXWindow &w) const {
 
 void AutoTiler::reflow(bool force) {
     if (applying_) {
+        noteFront();
         if (force)
             reflowPending_ = true;
         else
@@ -551,10 +565,13 @@ void AutoTiler::reflow(bool force) {
             if (rule != rules_.constEnd() && rule->isFixed()) fixedWindows << w;
         }
         if (!isTileable(w)) continue;
-        if (!force && !oldOrder.contains(id) && !away_.contains(id) && !(front && w.pid == *front)) continue;
+        if (!force && !oldOrder.contains(id) && !away_.contains(id) && !(front && w.pid == *front) &&
+            !frontSince_.contains(w.pid))
+            continue;
         candidates << w;
         ids << id;
     }
+    frontSince_.clear();
 
     setFloated(floated_ & listed);
 

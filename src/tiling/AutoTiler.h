@@ -212,6 +212,7 @@ private:
     void readSettings();
     void followEngine();
     void checkStageManager();
+    void noteFront();
     void setFloated(const QSet<QString> &floated);
     void setPaused(const std::optional<QString> &reason);
     void saveRules();
@@ -284,6 +285,10 @@ private:
     bool reflowPending_ = false;
     bool unforcedPending_ = false; // an unforced reflow arrived while applying
     bool laidOut_ = false;         // a layout pass has started since start()
+    // Applications frontmost at an engine change since the last reflow chose
+    // its windows: in a burst each new window's application is frontmost only
+    // until the next one comes, and their windows count as the frontmost's.
+    QSet<Pid> frontSince_;
 
     std::optional<QMetaObject::Connection> monitor_;
     MouseHandler mouseHandler_;

@@ -208,6 +208,28 @@ private slots:
         COMPARE_RECTS(Rects{f.frame(a)}, (Rects{{8, 33, 1424, 859}}));
     }
 
+    // Applications opening a window each in a burst (a session restoring its
+    // windows): each is frontmost only until the next comes, and the reflow
+    // that runs after the pass in flight sees only the last one frontmost. A
+    // window whose application was frontmost at any change since is tiled.
+    void burstOfOpeningApplicationsIsTiled() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        AutoTiler &tiler = f.start();
+        const AXElement a = f.open(f.app(editor));
+        for (int i = 0; i < 100 && !tiler.applying(); ++i)
+            f.clock().advance(5ms); // the engine's change starts a pass
+        QVERIFY(tiler.applying());
+        QList<AXElement> windows{a};
+        for (const char *id : {"com.example.mail", "com.example.notes", "com.example.shell"})
+            windows << f.open(f.app(QString::fromLatin1(id)));
+        f.settle();
+        QCOMPARE(tiler.tiled().size(), 4);
+        COMPARE_RECTS(
+            f.frames(windows),
+            (Rects{{8, 33, 708, 425.5}, {724, 33, 708, 425.5}, {8, 466.5, 708, 425.5}, {724, 466.5, 708, 425.5}}));
+    }
+
     // A window that sizes in steps (a terminal) ends up to one step short of its
     // tile: it is centred there, and nothing is learned from the shortfall.
     void stepSizedWindowsAreCentred_data() {
