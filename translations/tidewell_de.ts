@@ -1013,42 +1013,42 @@
 <context>
     <name>HomeGrid</name>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="24"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="25"/>
         <source>Scenes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="25"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="26"/>
         <source>Your apps and windows for one task, a click away</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="38"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="40"/>
         <source>Scrolling strip</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="39"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="41"/>
         <source>Windows as columns that slide sideways</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="52"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="55"/>
         <source>Auto-tile</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="53"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="56"/>
         <source>Every window tiled as it opens</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="69"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="73"/>
         <source>Focus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/qml/HomeGrid.qml" line="70"/>
+        <location filename="../src/panel/qml/HomeGrid.qml" line="74"/>
         <source>One window, everything else out of the way</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1207,6 +1207,14 @@
     <message>
         <location filename="../src/settings/qml/LayoutCard.qml" line="69"/>
         <source>Edit Apps…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiftCard</name>
+    <message>
+        <location filename="../src/panel/qml/LiftCard.qml" line="23"/>
+        <source>Paused</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1666,6 +1674,14 @@
     <message>
         <location filename="../src/settings/qml/PauseCard.qml" line="70"/>
         <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PausedBadge</name>
+    <message>
+        <location filename="../src/panel/qml/PausedBadge.qml" line="25"/>
+        <source>Paused</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4066,82 +4082,92 @@
 <context>
     <name>tidewell</name>
     <message>
-        <location filename="../src/app/Startup.cpp" line="44"/>
+        <location filename="../src/app/Startup.cpp" line="59"/>
         <source>Window manager of Scenes and auto-tiling, for X11.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="46"/>
+        <location filename="../src/app/Startup.cpp" line="61"/>
         <source>Show this help and quit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="48"/>
+        <location filename="../src/app/Startup.cpp" line="63"/>
         <source>Show the version and quit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="50"/>
+        <location filename="../src/app/Startup.cpp" line="65"/>
         <source>The X display to manage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="54"/>
+        <location filename="../src/app/Startup.cpp" line="69"/>
         <source>Turn auto-tiling on; it stays on (stored) until turned off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="57"/>
+        <location filename="../src/app/Startup.cpp" line="72"/>
         <source>Turn auto-tiling off; it stays off (stored) until turned on.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="59"/>
+        <location filename="../src/app/Startup.cpp" line="74"/>
         <source>Turn the scrolling strip on at start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="62"/>
+        <location filename="../src/app/Startup.cpp" line="77"/>
         <source>Wait for the copy with this process id to end (a relaunch).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="65"/>
+        <location filename="../src/app/Startup.cpp" line="80"/>
         <source>Open the New Scene window at start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="80"/>
+        <location filename="../src/app/Startup.cpp" line="84"/>
+        <source>A tidewell:// link or a Scene file, handed to the running copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/Startup.cpp" line="92"/>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/Startup.cpp" line="102"/>
         <source>Unknown argument &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="100"/>
+        <location filename="../src/app/Startup.cpp" line="122"/>
         <source>--auto-tile and --no-auto-tile cannot both be given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="110"/>
+        <location filename="../src/app/Startup.cpp" line="132"/>
         <source>--after needs a process id.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="131"/>
+        <location filename="../src/app/Startup.cpp" line="153"/>
         <source>Cannot connect to the X display &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="137"/>
+        <location filename="../src/app/Startup.cpp" line="159"/>
         <source>The X display &quot;%1&quot; has no such screen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="154"/>
+        <location filename="../src/app/Startup.cpp" line="176"/>
         <source>The connection to the X display &quot;%1&quot; broke.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="156"/>
+        <location filename="../src/app/Startup.cpp" line="178"/>
         <source>No EWMH window manager runs on the X display &quot;%1&quot; (start one such as openbox, xfwm4, KWin or Mutter first).</source>
         <translation type="unfinished"></translation>
     </message>
