@@ -18,44 +18,7 @@ namespace {
 constexpr int waitMs = 30000;
 
 // The shown windows of tidewell (by WM_CLASS), with their places on the screen.
-QList<QRect> tidewellWindows(const QByteArray &display) {
-    QList<QRect> found;
-    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return found;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    QList<xcb_window_t> pending{root};
-    while (!pending.isEmpty()) {
-        const xcb_window_t w = pending.takeFirst();
-        if (auto *tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr)) {
-            const xcb_window_t *children = xcb_query_tree_children(tree);
-            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
-                pending << children[i];
-            free(tree);
-        }
-        auto *attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
-        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-        free(attributes);
-        if (!viewable) continue;
-        auto *cls =
-            xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
-        QByteArray value;
-        if (cls)
-            value =
-                QByteArray(static_cast<const char *>(xcb_get_property_value(cls)), xcb_get_property_value_length(cls));
-        free(cls);
-        if (!value.split('\0').contains("tidewell")) continue;
-        auto *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
-        auto *at = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
-        if (geometry && at) found << QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
-        free(geometry);
-        free(at);
-    }
-    xcb_disconnect(c);
-    return found;
-}
+QList<QRect> tidewellWindows(const QByteArray &display) { return shownWindows(display, "tidewell"); }
 
 } // namespace
 
