@@ -184,7 +184,9 @@ void Settings::finish(const std::shared_ptr<Write> &write) {
 void Settings::flush() {
     if (inFlight_) {
         worker_.join();
-        finish(inFlight_);
+        // A copy: finish() lets go of inFlight_.
+        const std::shared_ptr<Write> write = inFlight_;
+        finish(write);
     }
     quiet_.stop();
     hold_.stop();

@@ -406,6 +406,8 @@ void StripTiler::sync(bool animated) {
         // tells nothing (the manager may be showing it fly to the task bar).
         if (tucked_.contains(w.id()) || untucking_.contains(w.id())) {
             w.minimized = false;
+            // Its application reads as hidden while its only windows are minimised.
+            w.appHidden = false;
             for (const Strip &s : std::as_const(strips_))
                 if (const auto placed = s.placed.constFind(w.id()); placed != s.placed.constEnd()) w.frame = *placed;
         }
@@ -419,7 +421,7 @@ void StripTiler::sync(bool animated) {
     std::optional<QString> goneFocus;
     if (focusedID_) {
         const auto w = engine_->window(*focusedID_);
-        if (!w || (w->minimized && !tucked_.contains(w->id())) || w->appHidden) goneFocus = focusedID_;
+        if (!w || ((w->minimized || w->appHidden) && !tucked_.contains(w->id()))) goneFocus = focusedID_;
     }
 
     reconcileDisplays(displays);

@@ -290,7 +290,7 @@ private slots:
         for (A a : {A::undo, A::stash, A::focus, A::bigger})
             QVERIFY(!rig.registered().contains(hotKeyId(a)));
         const QString problem = rig.controls->loadProblem();
-        for (const char *named : {"Undo Layout (A)", "(Space)", "(⇧↩)", "(S)"})
+        for (const char *named : {"Undo Layout (A)", "(Space)", "(Shift+Enter)", "(S)"})
             QVERIFY2(problem.contains(QString::fromUtf8(named)), qPrintable(problem));
 
         rig.controls->setShortcut(Shortcut{3, control | option | cmd}, A::cheatSheet);

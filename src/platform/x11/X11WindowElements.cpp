@@ -235,14 +235,15 @@ AXError WindowElements::setAttribute(const AXElement &element, const QString &at
         const QRectF *r = std::get_if<QRectF>(&value);
         if (!r) return AXError::illegalArgument;
         const QMargins ext = conn_.frameExtents(w);
-        const std::optional<QPoint> client = clientPosition(r->topLeft(), conn_.origin(), ext);
+        // North-west gravity, as for a move: the frame's corner goes there.
+        const std::optional<QPoint> outer = clientPosition(r->topLeft(), conn_.origin(), QMargins());
         const std::optional<QSize> size = clientSize(r->size(), ext);
-        if (!client || !size) return AXError::illegalArgument;
+        if (!outer || !size) return AXError::illegalArgument;
         if (isFixedSize(w)) return AXError::attributeUnsupported;
         conn_.removeMaximised(w);
         // One _NET_MOVERESIZE_WINDOW with both: a size-only request first
         // would have the manager pull a half-hidden window on screen.
-        conn_.moveResize(w, *client, *size);
+        conn_.moveResize(w, *outer, *size);
         return AXError::success;
     }
     if (attribute == ax::minimized) {

@@ -188,7 +188,7 @@ private slots:
             },
             waitMs));
         const QString problem = QString::fromUtf8(said);
-        for (const char *named : {"Undo Layout (A)", "(Space)", "(⇧↩)", "(S)"})
+        for (const char *named : {"Undo Layout (A)", "(Space)", "(Shift+Enter)", "(S)"})
             QVERIFY2(problem.contains(QString::fromUtf8(named)), qPrintable(problem));
         // Its keys are registered by the time the tray shows; any key it holds
         // would be taken from the xterm from then on.
