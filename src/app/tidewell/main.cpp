@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -122,6 +123,10 @@ int main(int argc, char **argv) {
         if (auto *dispatcher = QAbstractEventDispatcher::instance())
             QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &app, [] { loopTurns = loopTurns + 1; });
         std::signal(SIGALRM, onQuitCheck);
+        // Past main (the application's own end is still watched), nothing
+        // talks to the display: a sanitizer build's leak check, registered
+        // before this and so run after it, may take its time.
+        std::atexit([] { ::alarm(0); });
         std::signal(SIGTERM, onSignal);
         std::signal(SIGINT, onSignal);
     }

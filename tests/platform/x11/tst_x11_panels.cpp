@@ -129,7 +129,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(std::find(desk_->connection().clients().begin(), desk_->connection().clients().end(),
                                            w) != desk_->connection().clients().end(),
                                  waitMs);
-        QVERIFY(skipsTaskbar(w));
+        // The manager writes the window's states as it takes it on.
+        QTRY_VERIFY_WITH_TIMEOUT(skipsTaskbar(w), waitMs);
         desk_->panels().setInTaskbar(&window, true);
         QTRY_VERIFY_WITH_TIMEOUT(!skipsTaskbar(w), waitMs);
         desk_->panels().setInTaskbar(&window, false);
