@@ -209,8 +209,15 @@ private slots:
 
         // Each pointer move is one event: first the stash sees it, then the window moves.
         // Near the left of what shows, not only the 12 points asked for.
-        pointerTo(QPoint(int(sliver.left()) + 3, int(sliver.center().y())));
-        QTRY_VERIFY_WITH_TIMEOUT(peeking(), waitMs);
+        // A hand over the sliver keeps moving a little; the stash measures the
+        // sliver a moment after tucking, so a single move may come before that.
+        int nudge = 0;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                pointerTo(QPoint(int(sliver.left()) + 3 + (nudge++ % 2), int(sliver.center().y())));
+                return QTest::qWaitFor(peeking, 300);
+            },
+            waitMs));
         QTRY_VERIFY_WITH_TIMEOUT(termFrame() && std::abs(termFrame()->right() - area.right()) <= 2, waitMs);
         pointerTo(QPoint(40, 40));
         QTRY_VERIFY_WITH_TIMEOUT(!peeking(), waitMs);
