@@ -112,4 +112,11 @@ function(tw_test name)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
+  # An X test whose desk cannot start at all has tested nothing: ctest reports
+  # it as skipped, not passed (the reasons XvfbDesk and its users give).
+  if("x11" IN_LIST ARG_LABELS)
+    set_tests_properties(
+      ${name} PROPERTIES SKIP_REGULAR_EXPRESSION
+                         "SKIP   : [^\n]*(no free display|Xvfb could not be started|openbox did not come up|no X server)")
+  endif()
 endfunction()

@@ -197,7 +197,7 @@ QList<MenuItem> layoutMenu(AutoTiler &tiler, const std::optional<RunningApp> &fr
 
     // Not for this program, whatever id the desk gives its windows.
     if (!frontmost || !frontmost->bundleID || frontmost->bundleID->isEmpty() || *frontmost->bundleID == ownBundleID ||
-        frontmost->pid == Pid(QCoreApplication::applicationPid()))
+        frontmost->pid == tiler.platform().ownPid)
         return menus;
     const QString id = *frontmost->bundleID;
     const QString name =

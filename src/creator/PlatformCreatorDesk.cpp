@@ -20,7 +20,7 @@ QCoro::Task<> readInTurn(DeskExtras *extras, QStringList ids, std::function<void
 } // namespace
 
 PlatformCreatorDesk::PlatformCreatorDesk(Platform platform, WindowEngine *engine, DeskExtras *extras)
-    : platform_(std::move(platform)), engine_(engine), extras_(extras) {}
+    : ownPid(platform.ownPid), platform_(std::move(platform)), engine_(engine), extras_(extras) {}
 
 QList<CapturedWindow> PlatformCreatorDesk::capturableWindows() {
     QList<CapturedWindow> windows;

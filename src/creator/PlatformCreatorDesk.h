@@ -21,7 +21,7 @@ public:
     // This program, known by its process whatever id the desk gives its
     // windows, and by its desktop id; it is never offered.
     QString ownBundleID = QStringLiteral("tidewell");
-    Pid ownPid = Pid(QCoreApplication::applicationPid());
+    Pid ownPid;
 
     QList<CapturedWindow> capturableWindows() override;
     QList<Display> displays() override;

@@ -8,7 +8,7 @@ std::optional<WindowNumber> windowUnderPoint(const Platform &platform, const QPo
     if (!platform.windowServer) return std::nullopt;
     const auto list = platform.windowServer->windowList(windowlist::onScreenOnly | windowlist::excludeDesktopElements);
     if (!list) return std::nullopt;
-    const Pid self = Pid(QCoreApplication::applicationPid());
+    const Pid self = platform.ownPid;
     for (const WindowServerEntry &entry : *list) {
         if (entry.layer != 0) continue;
         if (entry.ownerPid == self) continue;

@@ -732,7 +732,8 @@ void PanelModel::lineUpDesk(const QString &kind) {
 QVariant PanelModel::dontTile() const {
     // Not for this program, whatever id the desk gives its windows.
     if (!frontmost_ || !frontmost_->bundleID || frontmost_->bundleID->isEmpty() ||
-        *frontmost_->bundleID == ownBundleID || frontmost_->pid == Pid(QCoreApplication::applicationPid()))
+        *frontmost_->bundleID == ownBundleID ||
+        frontmost_->pid == (c_.switcher ? c_.switcher->ownPid : Pid(QCoreApplication::applicationPid())))
         return {};
     const QString bundleID = *frontmost_->bundleID;
     const QString name = frontmost_->localizedName.value_or(bundleID);

@@ -13,6 +13,7 @@
 #include "WindowServer.h"
 #include "Workspace.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace tw {
@@ -34,6 +35,10 @@ struct Platform {
     FrameTicker *frameTicker = nullptr;
     // The application's own folder (Scenes file, diagnostics log).
     QString appDataDir;
+    // The pid the desk gives this program's own windows and application. A
+    // simulated desk names one no real process can have, so none of its
+    // applications reads as ours whatever pid the test process has.
+    Pid ownPid = Pid(QCoreApplication::applicationPid());
 };
 
 } // namespace tw

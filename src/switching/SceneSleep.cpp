@@ -62,7 +62,7 @@ QString didntQuitMessage(const QStringList &names) {
 }
 
 SceneSleeper::SceneSleeper(Platform platform, WindowEngine *engine)
-    : ownPid(Pid(QCoreApplication::applicationPid())), p_(std::move(platform)), engine_(engine) {}
+    : ownPid(platform.ownPid), p_(std::move(platform)), engine_(engine) {}
 
 SceneSleeper::~SceneSleeper() {
     *alive_ = false;

@@ -53,7 +53,8 @@ struct SceneSwitcher::Run {
 
 SceneSwitcher::SceneSwitcher(const Platform &platform, WindowEngine *engine, AutoTiler *tiler, DiagnosticsLog *log,
                              SceneLibrary *library, QObject *parent)
-    : QObject(parent), p_(platform), engine_(engine), tiler_(tiler), log_(log), library_(library) {
+    : QObject(parent), ownPid(platform.ownPid), p_(platform), engine_(engine), tiler_(tiler), log_(log),
+      library_(library) {
     deskStrip_ = p_.settings->boolValue(deskStripKey).value_or(false);
 }
 

@@ -109,7 +109,7 @@ public:
     // This program's own desktop id: it is never hidden or spared.
     QString ownBundleID = QStringLiteral("tidewell");
     // Its own process, whatever id the desk gives its windows.
-    Pid ownPid = Pid(QCoreApplication::applicationPid());
+    Pid ownPid;
     bool isOwnApp(const RunningApp &app) const { return app.pid == ownPid || app.bundleID == ownBundleID; }
 
     // --- Switching ---

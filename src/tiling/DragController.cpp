@@ -218,7 +218,7 @@ bool DragController::leaveEdgeToMacOS(const Display &area, const QPointF &point)
 
 std::optional<QString> DragController::windowUnderMouse() const {
     const QPointF p = mouseLocation();
-    const Pid own = Pid(QCoreApplication::applicationPid());
+    const Pid own = tiler_->platform().ownPid;
     WindowServer *server = tiler_->platform().windowServer;
     if (!server) return std::nullopt;
     const auto list = server->windowList(windowlist::onScreenOnly | windowlist::excludeDesktopElements, 0);

@@ -21,7 +21,7 @@ private slots:
         QTest::addColumn<bool>("desktopElement");
         QTest::addColumn<bool>("behindFound"); // the normal window behind is the answer
         const QRectF over(50, 50, 300, 300);
-        const Pid self = Pid(QCoreApplication::applicationPid());
+        const Pid self = sim::SimDesk::selfPid;
         QTest::newRow("a palette of another layer is looked through")
             << WindowServerEntry{77u, 900, 3, over, true, {}} << false << true;
         QTest::newRow("our own panel is looked through")

@@ -83,6 +83,7 @@ Platform SimDesk::platform() {
     p.loginItems = loginItems_.get();
     p.frameTicker = frameTicker_.get();
     p.appDataDir = appDataDir_;
+    p.ownPid = selfPid;
     return p;
 }
 

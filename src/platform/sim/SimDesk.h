@@ -235,6 +235,8 @@ public:
 
     // Services.
     Platform platform();
+    // This program's pid on the simulated desk: past the kernel's highest pid.
+    static constexpr Pid selfPid = (1 << 22) + 1;
     ManualClock &clock() { return clock_; }
     WindowElements *elements();
     WindowServer *windowServer();

@@ -18,6 +18,9 @@
 
 namespace {
 
+constexpr int firstDisplay = 90;
+constexpr int lastDisplay = 999;
+
 // Waits for a condition with a bounded number of short polls.
 template <typename F> bool pollFor(F &&done, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
@@ -81,7 +84,9 @@ QProcessEnvironment XvfbDesk::environment() const {
 }
 
 bool XvfbDesk::start(QString *why, const QString &screen) {
-    for (int n = 90; n <= 120 && !server_; ++n) {
+    // A wide range: X tests run side by side, and other desks (or stale
+    // sockets of dead ones) may hold many numbers.
+    for (int n = firstDisplay; n <= lastDisplay && !server_; ++n) {
         if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
             QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
             continue;
@@ -112,7 +117,7 @@ bool XvfbDesk::start(QString *why, const QString &screen) {
         }
     }
     if (!server_) {
-        if (why) *why = QStringLiteral("no free display between :90 and :120");
+        if (why) *why = QStringLiteral("no free display between :%1 and :%2").arg(firstDisplay).arg(lastDisplay);
         return false;
     }
     windowManager_ = std::make_unique<QProcess>();
