@@ -103,6 +103,14 @@ std::optional<Workspace::App> Workspace::launchFor(quint32 window) {
     return app;
 }
 
+void Workspace::forgetStartup(Pid pid) {
+    for (const QString &id : QStringList(startupOrder_))
+        if (startups_.value(id).pid == pid) {
+            startups_.remove(id);
+            startupOrder_.removeOne(id);
+        }
+}
+
 // A launched process that ended before it showed a window is gone. Our own
 // children only, asked with signal 0, which delivers nothing.
 void Workspace::dropEndedLaunches() {
@@ -127,11 +135,7 @@ void Workspace::track(quint32 window, Pid pid) {
         // A launched application's first window: it keeps the entry it was launched from.
         if (launched_.remove(pid)) {
             it->regular = regular;
-            for (const QString &id : QStringList(startupOrder_))
-                if (startups_.value(id).pid == pid) {
-                    startups_.remove(id);
-                    startupOrder_.removeOne(id);
-                }
+            forgetStartup(pid);
         }
         it->regular = it->regular || regular;
         return;
@@ -163,7 +167,10 @@ void Workspace::track(quint32 window, Pid pid) {
     // process stands for the launch from now on.
     const QSet<Pid> waiting = launched_;
     for (Pid launch : waiting)
-        if (apps_.value(launch).bundleID == app.bundleID) untrack(launch);
+        if (apps_.value(launch).bundleID == app.bundleID) {
+            forgetStartup(launch);
+            untrack(launch);
+        }
     apps_.insert(pid, app);
     order_.append(pid);
     emit notified(WorkspaceEvent::didLaunchApplication, pid);

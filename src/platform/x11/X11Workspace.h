@@ -55,6 +55,8 @@ private:
     // The launch this window's startup id names (its own, else its client
     // leader's), taken out of the waiting ones.
     std::optional<App> launchFor(quint32 window);
+    // A launch whose window came by its pid or entry needs its id no more.
+    void forgetStartup(Pid pid);
     void dropEndedLaunches();
     QList<xcb_window_t> windowsOf(Pid pid);
     bool allWindowsHidden(Pid pid);
