@@ -33,22 +33,30 @@ QString profileRoot(const QString &bundleID) {
     return roots.value(bundleID);
 }
 
-// Chromium-family profile folders by desktop-entry id, under the home folder.
-QString chromiumProfile(const QString &bundleID) {
-    static const QHash<QString, QString> roots{
-        {QStringLiteral("google-chrome"), QStringLiteral(".config/google-chrome/Default")},
-        {QStringLiteral("com.google.Chrome"), QStringLiteral(".config/google-chrome/Default")},
-        {QStringLiteral("chromium"), QStringLiteral(".config/chromium/Default")},
-        {QStringLiteral("chromium-browser"), QStringLiteral(".config/chromium/Default")},
-        {QStringLiteral("org.chromium.Chromium"), QStringLiteral(".config/chromium/Default")},
-        {QStringLiteral("brave-browser"), QStringLiteral(".config/BraveSoftware/Brave-Browser/Default")},
-        {QStringLiteral("com.brave.Browser"), QStringLiteral(".config/BraveSoftware/Brave-Browser/Default")},
-        {QStringLiteral("microsoft-edge"), QStringLiteral(".config/microsoft-edge/Default")},
-        {QStringLiteral("vivaldi-stable"), QStringLiteral(".config/vivaldi/Default")},
-        {QStringLiteral("opera"), QStringLiteral(".config/opera")},
+// Chromium-family user-data folders by desktop-entry id, under the home
+// folder; Opera keeps its one profile in the folder itself.
+struct ChromiumRoot {
+    QString folder;
+    bool profiles = true;
+};
+ChromiumRoot chromiumRoot(const QString &bundleID) {
+    static const QHash<QString, ChromiumRoot> roots{
+        {QStringLiteral("google-chrome"), {QStringLiteral(".config/google-chrome")}},
+        {QStringLiteral("com.google.Chrome"), {QStringLiteral(".config/google-chrome")}},
+        {QStringLiteral("chromium"), {QStringLiteral(".config/chromium")}},
+        {QStringLiteral("chromium-browser"), {QStringLiteral(".config/chromium")}},
+        {QStringLiteral("org.chromium.Chromium"), {QStringLiteral(".config/chromium")}},
+        {QStringLiteral("brave-browser"), {QStringLiteral(".config/BraveSoftware/Brave-Browser")}},
+        {QStringLiteral("com.brave.Browser"), {QStringLiteral(".config/BraveSoftware/Brave-Browser")}},
+        {QStringLiteral("microsoft-edge"), {QStringLiteral(".config/microsoft-edge")}},
+        {QStringLiteral("vivaldi-stable"), {QStringLiteral(".config/vivaldi")}},
+        {QStringLiteral("opera"), {QStringLiteral(".config/opera"), false}},
     };
     return roots.value(bundleID);
 }
+
+constexpr qint64 maxLocalStateBytes = 8 * 1024 * 1024;
+constexpr qsizetype maxProfiles = 16;
 
 // Reads a Chromium pickle: 32-bit fields, strings padded to 4 bytes.
 class PickleReader {
@@ -231,31 +239,72 @@ std::optional<QStringList> BrowserSessions::chromiumTabs(const QByteArray &file)
     return pages;
 }
 
-std::optional<QString> BrowserSessions::chromiumSession(const QString &bundleID) const {
-    const QString profile = chromiumProfile(bundleID);
-    if (profile.isEmpty()) return std::nullopt;
-    const QDir sessions(QDir(home_).filePath(profile + QStringLiteral("/Sessions")));
-    // Named Session_<time>; the newest is the one in use.
-    const QStringList files = sessions.entryList({QStringLiteral("Session_*")}, QDir::Files, QDir::Name);
-    QString newest;
-    qint64 newestTime = -1;
-    for (const QString &name : files) {
-        bool ok = false;
-        const qint64 time = name.mid(8).toLongLong(&ok);
-        if (ok && time > newestTime) {
-            newestTime = time;
-            newest = name;
-        }
+QStringList BrowserSessions::chromiumProfiles(const QByteArray &localState) {
+    QStringList names;
+    const QJsonObject profile = QJsonDocument::fromJson(localState).object().value(QLatin1String("profile")).toObject();
+    const auto take = [&](const QJsonValue &v) {
+        const QString name = v.toString();
+        // One folder of the user-data folder, nothing that climbs out of it.
+        if (name.isEmpty() || name.size() > 255 || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
+            name == QLatin1String("..") || name.contains(QChar(0)) || names.contains(name) ||
+            names.size() >= maxProfiles)
+            return;
+        names << name;
+    };
+    // The profiles open when the browser last ran, else the one used last.
+    for (const QJsonValue &v : profile.value(QLatin1String("last_active_profiles")).toArray())
+        take(v);
+    if (names.isEmpty()) take(profile.value(QLatin1String("last_used")));
+    if (names.isEmpty()) names << QStringLiteral("Default");
+    return names;
+}
+
+QStringList BrowserSessions::chromiumSessions(const QString &bundleID) const {
+    const ChromiumRoot root = chromiumRoot(bundleID);
+    if (root.folder.isEmpty()) return {};
+    const QDir data(QDir(home_).filePath(root.folder));
+    QStringList profiles{QString()};
+    if (root.profiles) {
+        const std::optional<QByteArray> localState =
+            readRegularFile(data.filePath(QStringLiteral("Local State")), nullptr, maxLocalStateBytes);
+        profiles = chromiumProfiles(localState.value_or(QByteArray()));
     }
-    if (newest.isEmpty()) return std::nullopt;
-    return sessions.filePath(newest);
+    QStringList found;
+    for (const QString &profile : std::as_const(profiles)) {
+        const QDir sessions(
+            data.filePath(profile.isEmpty() ? QStringLiteral("Sessions") : profile + QStringLiteral("/Sessions")));
+        // Named Session_<time>; the newest is the one in use.
+        const QStringList files = sessions.entryList({QStringLiteral("Session_*")}, QDir::Files, QDir::Name);
+        QString newest;
+        qint64 newestTime = -1;
+        for (const QString &name : files) {
+            bool ok = false;
+            const qint64 time = name.mid(8).toLongLong(&ok);
+            if (ok && time > newestTime) {
+                newestTime = time;
+                newest = name;
+            }
+        }
+        if (!newest.isEmpty()) found << sessions.filePath(newest);
+    }
+    return found;
 }
 
 QCoro::Task<std::optional<QStringList>> BrowserSessions::openTabs(QString bundleID) {
-    if (const std::optional<QString> session = chromiumSession(bundleID)) {
-        const std::optional<QByteArray> file = readRegularFile(*session, nullptr, maxFileBytes);
-        if (!file) co_return std::nullopt;
-        co_return chromiumTabs(*file);
+    if (!chromiumRoot(bundleID).folder.isEmpty()) {
+        // Every profile that was open: their windows are all on the desk.
+        std::optional<QStringList> tabs;
+        for (const QString &session : chromiumSessions(bundleID)) {
+            const std::optional<QByteArray> file = readRegularFile(session, nullptr, maxFileBytes);
+            const std::optional<QStringList> read = file ? chromiumTabs(*file) : std::nullopt;
+            if (!read) continue;
+            tabs = tabs.value_or(QStringList()) + *read;
+            if (tabs->size() >= maxTabs) {
+                tabs->resize(maxTabs);
+                break;
+            }
+        }
+        co_return tabs;
     }
     const std::optional<QString> folder = profileFolder(bundleID);
     if (!folder) co_return std::nullopt;

@@ -27,8 +27,12 @@ public:
     // tabs window by window, each tab's current page; nothing when the data
     // is damaged or too big.
     static std::optional<QStringList> chromiumTabs(const QByteArray &file);
-    // The newest session file of a Chromium-family browser, if it is one.
-    std::optional<QString> chromiumSession(const QString &bundleID) const;
+    // The profiles a Chromium-family browser had open, from its "Local State"
+    // bytes: the last active ones, else the last used, else "Default".
+    static QStringList chromiumProfiles(const QByteArray &localState);
+    // The newest session file of each of those profiles of a Chromium-family
+    // browser; none when it is not one.
+    QStringList chromiumSessions(const QString &bundleID) const;
 
 private:
     XdgOpener &opener_;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QUrl>
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <cstring>
@@ -44,6 +45,16 @@ DeskWallpaper::~DeskWallpaper() {
     if (conn_) xcb_disconnect(conn_);
 }
 
+bool DeskWallpaper::onXfce() {
+    const QStringList names = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
+    return names.contains(QLatin1String("XFCE"), Qt::CaseInsensitive);
+}
+
+void DeskWallpaper::followXfconf(QDBusConnection bus, QString channelFile) {
+    xfce_ = std::make_unique<XfconfBackdrops>(std::move(bus), std::move(channelFile));
+    xfce_->start();
+}
+
 bool DeskWallpaper::onGnome() {
     const QStringList names = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
     return names.contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
@@ -59,13 +70,14 @@ QStringList DeskWallpaper::displays() {
 
 std::optional<DesktopPicture> DeskWallpaper::picture(const QString &display) {
     if (gnome_) return gnomePicture();
+    if (xfce_) return xfcePicture(display);
     return rootPicture(display);
 }
 
 bool DeskWallpaper::setPicture(const QString &display, const DesktopPicture &picture) {
     const QImage image = loadPicture(picture.path);
     if (image.isNull()) return false;
-    const bool ok = gnome_ ? setGnome(picture) : paintRoot(display, image);
+    const bool ok = gnome_ ? setGnome(picture) : xfce_ ? setXfce(display, picture) : paintRoot(display, image);
     if (ok) set_.insert(display, picture);
     return ok;
 }
@@ -121,6 +133,89 @@ bool DeskWallpaper::setGnome(const DesktopPicture &picture) {
     ok = ok && gnomeKey(settings, "picture-uri") == QString::fromUtf8(uri);
     g_object_unref(settings);
     return ok;
+}
+
+namespace {
+
+const QString xfconfOption = QStringLiteral("xfconf");
+
+} // namespace
+
+QString DeskWallpaper::outputName(const QString &display) {
+    if (!displays_ || !connectX()) return {};
+    const QList<Screen> screens = displays_->screens();
+    const auto it = std::find_if(screens.begin(), screens.end(), [&](const Screen &s) { return s.uuid == display; });
+    if (it == screens.end()) return {};
+    QPointF origin(0, 0);
+    for (const Screen &s : screens) {
+        origin.setX(std::min(origin.x(), s.frame.x()));
+        origin.setY(std::min(origin.y(), s.frame.y()));
+    }
+    const QRect area = it->frame.translated(-origin).toRect();
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data;
+    xcb_randr_get_monitors_reply_t *monitors =
+        xcb_randr_get_monitors_reply(conn_, xcb_randr_get_monitors(conn_, screen->root, 1), nullptr);
+    if (!monitors) return {};
+    QString name;
+    for (auto m = xcb_randr_get_monitors_monitors_iterator(monitors); m.rem && name.isEmpty();
+         xcb_randr_monitor_info_next(&m)) {
+        if (QRect(m.data->x, m.data->y, m.data->width, m.data->height) != area) continue;
+        if (xcb_randr_monitor_info_outputs_length(m.data) < 1) continue;
+        xcb_randr_get_output_info_reply_t *info = xcb_randr_get_output_info_reply(
+            conn_, xcb_randr_get_output_info(conn_, xcb_randr_monitor_info_outputs(m.data)[0], XCB_CURRENT_TIME),
+            nullptr);
+        if (info)
+            name = QString::fromLatin1(reinterpret_cast<const char *>(xcb_randr_get_output_info_name(info)),
+                                       xcb_randr_get_output_info_name_length(info));
+        free(info);
+    }
+    free(monitors);
+    return name;
+}
+
+// The display's backdrops, one per workspace: under its output's name, or
+// every one there is when the desk has one display (older Xfce numbers them).
+QHash<QString, QString> DeskWallpaper::xfceImages(const QString &display) {
+    const QHash<QString, QString> all = xfce_->images();
+    const QString monitor = QStringLiteral("monitor") + outputName(display);
+    QHash<QString, QString> mine;
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        if (it.key().section(QLatin1Char('/'), 3, 3) == monitor) mine.insert(it.key(), it.value());
+    if (mine.isEmpty() && displays().size() == 1) return all;
+    return mine;
+}
+
+std::optional<DesktopPicture> DeskWallpaper::xfcePicture(const QString &display) {
+    const QHash<QString, QString> images = xfceImages(display);
+    if (images.isEmpty()) return std::nullopt;
+    QStringList properties = images.keys();
+    std::sort(properties.begin(), properties.end());
+    // The first workspace's picture stands for the display's; every one comes back.
+    QString shown = images.value(properties.first());
+    QVariantMap all;
+    for (const QString &property : std::as_const(properties)) {
+        all.insert(property, images.value(property));
+        if (property.section(QLatin1Char('/'), 4, 4) == QLatin1String("workspace0")) shown = images.value(property);
+    }
+    if (shown.isEmpty()) return std::nullopt;
+    return DesktopPicture{shown, {{xfconfOption, all}}};
+}
+
+bool DeskWallpaper::setXfce(const QString &display, const DesktopPicture &picture) {
+    QHash<QString, QString> images;
+    const QVariantMap kept = picture.options.value(xfconfOption).toMap();
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        images.insert(it.key(), it.value().toString());
+    if (images.isEmpty()) {
+        // The display's every workspace, or its first where it has none yet.
+        for (const QString &property : xfceImages(display).keys())
+            images.insert(property, picture.path);
+        const QString output = outputName(display);
+        if (images.isEmpty() && !output.isEmpty())
+            images.insert(QStringLiteral("/backdrop/screen0/monitor%1/workspace0/last-image").arg(output),
+                          picture.path);
+    }
+    return !images.isEmpty() && xfce_->set(images);
 }
 
 bool DeskWallpaper::connectX() {

@@ -22,7 +22,12 @@ LinuxExtras::LinuxExtras(Workspace *workspace, Displays *displays, QByteArray xD
       browsers_(opener_, QDir::homePath()),
       wallpaper_(displays, std::move(xDisplay), DeskWallpaper::onGnome(),
                  QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-                     QStringLiteral("/desk-background")) {}
+                     QStringLiteral("/desk-background")) {
+    if (DeskWallpaper::onXfce())
+        wallpaper_.followXfconf(QDBusConnection::sessionBus(),
+                                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                                    QStringLiteral("/xfce4/xfconf/xfce-perchannel-xml/xfce4-desktop.xml"));
+}
 
 ExtrasServices LinuxExtras::services() {
     return {&runner_, &players_, &shortcuts_, &sound_, &scheme_, &browsers_, &opener_, &wallpaper_};

@@ -3,15 +3,21 @@
 #include "platform/Files.h"
 
 #include <QCoroDBusPendingCall>
+#include <QCoroSignal>
+#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCall>
+#include <QDBusUnixFileDescriptor>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <limits>
+#include <unistd.h>
 
 namespace tw::linux_desk {
 
@@ -59,8 +65,83 @@ XdgOpener::XdgOpener(ChildProcesses &processes, Workspace *workspace, QStringLis
     : processes_(processes), workspace_(workspace), entries_(std::move(entryFolders)), bus_(std::move(bus)),
       environment_(std::move(environment)) {}
 
+namespace {
+
+const QString openerPortal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString openerPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+constexpr int openerPortalMs = 5000;
+
+} // namespace
+
+void PortalResponse::take(uint response, const QVariantMap &) {
+    code = response;
+    emit responded();
+}
+
+QCoro::Task<std::optional<bool>> XdgOpener::openThroughPortal(QUrl url) {
+    if (!bus_.isConnected()) co_return std::nullopt;
+    // The request object's path is known before the call, so its answer
+    // cannot come before it is listened for.
+    const QString token = QStringLiteral("tidewell%1").arg(++requests_);
+    QString sender = bus_.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    QString requestPath = openerPortalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+    PortalResponse response;
+    const auto listen = [&](const QString &path) {
+        return bus_.connect(openerPortal, path, QStringLiteral("org.freedesktop.portal.Request"),
+                            QStringLiteral("Response"), &response, SLOT(take(uint, QVariantMap)));
+    };
+    const auto stopListening = [&](const QString &path) {
+        bus_.disconnect(openerPortal, path, QStringLiteral("org.freedesktop.portal.Request"),
+                        QStringLiteral("Response"), &response, SLOT(take(uint, QVariantMap)));
+    };
+    listen(requestPath);
+    const QVariantMap options{{QStringLiteral("handle_token"), token}};
+    QDBusMessage call;
+    if (url.isLocalFile()) {
+        // Local files go by descriptor; O_PATH opens without reading, so
+        // whatever sits at the path cannot hold the desk.
+        const int fd = ::open(QFile::encodeName(url.toLocalFile()).constData(), O_PATH | O_CLOEXEC);
+        if (fd < 0) {
+            stopListening(requestPath);
+            co_return std::nullopt;
+        }
+        call = QDBusMessage::createMethodCall(openerPortal, openerPortalPath,
+                                              QStringLiteral("org.freedesktop.portal.OpenURI"),
+                                              QStringLiteral("OpenFile"));
+        call << QString() << QVariant::fromValue(QDBusUnixFileDescriptor(fd)) << options;
+        ::close(fd);
+    } else {
+        call =
+            QDBusMessage::createMethodCall(openerPortal, openerPortalPath,
+                                           QStringLiteral("org.freedesktop.portal.OpenURI"), QStringLiteral("OpenURI"));
+        call << QString() << url.toString(QUrl::FullyEncoded) << options;
+    }
+    QDBusPendingCall pending = bus_.asyncCall(call, openerPortalMs);
+    co_await pending;
+    if (pending.isError() || pending.reply().arguments().isEmpty()) {
+        // No portal, or one without OpenURI: the desk's other ways.
+        stopListening(requestPath);
+        co_return std::nullopt;
+    }
+    const QString handle = qdbus_cast<QDBusObjectPath>(pending.reply().arguments().constFirst()).path();
+    if (!handle.isEmpty() && handle != requestPath && !response.code) {
+        // An older portal chose its own path.
+        stopListening(requestPath);
+        requestPath = handle;
+        listen(requestPath);
+    }
+    // The portal has it. It answers once the handler is started; a chooser
+    // it shows may wait on the user, who then has the last word.
+    if (!response.code)
+        co_await qCoro(&response, &PortalResponse::responded, std::chrono::milliseconds(openerPortalMs));
+    stopListening(requestPath);
+    co_return response.code.value_or(0) == 0;
+}
+
 QCoro::Task<bool> XdgOpener::openUrl(QUrl url) {
     if (!url.isValid() || url.scheme().isEmpty()) co_return false;
+    if (const std::optional<bool> portal = co_await openThroughPortal(url)) co_return *portal;
     // gio starts the handler and returns once it has it, where xdg-open on a
     // desk it does not know waits for the handler to end.
     const bool gio = !QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty();

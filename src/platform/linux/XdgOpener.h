@@ -9,7 +9,19 @@
 
 namespace tw::linux_desk {
 
-// Addresses handed to their handler through gio, else xdg-open (run by the
+// Catches the desktop portal's Response to one request.
+class PortalResponse : public QObject {
+    Q_OBJECT
+public:
+    std::optional<uint> code;
+signals:
+    void responded();
+public slots:
+    void take(uint response, const QVariantMap &results);
+};
+
+// Addresses handed to their handler through the desktop portal's OpenURI
+// where a portal answers on the bus, else gio, else xdg-open (run by the
 // child-process runner); files shown through the FileManager1 bus interface;
 // applications by their desktop entries.
 class XdgOpener : public Opener {
@@ -31,6 +43,8 @@ public:
     static std::optional<QString> defaultFor(const QString &mimeType);
 
 private:
+    // The portal's answer: nothing when no portal took the address.
+    QCoro::Task<std::optional<bool>> openThroughPortal(QUrl url);
     bool start(const QString &bundleID, const QStringList &arguments, const QString &folder);
 
     ChildProcesses &processes_;
@@ -38,6 +52,7 @@ private:
     x11::DesktopEntries entries_;
     QDBusConnection bus_;
     QProcessEnvironment environment_;
+    quint64 requests_ = 0;
 };
 
 } // namespace tw::linux_desk

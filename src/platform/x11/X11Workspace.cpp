@@ -14,6 +14,9 @@ namespace tw::x11 {
 
 namespace {
 
+constexpr qsizetype maxStartups = 64;
+constexpr quint32 maxStartupIdBytes = 256;
+
 // When the process started, from /proc; nothing when it cannot be read.
 std::optional<QDateTime> processStart(Pid pid) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -62,19 +65,50 @@ Workspace::Workspace(Connection &connection, DesktopEntries &entries, QObject *p
     connect(&launchWatch_, &QTimer::timeout, this, [this] { dropEndedLaunches(); });
 }
 
-void Workspace::launched(Pid pid, const DesktopEntry &entry) {
-    if (pid <= 0 || apps_.contains(pid)) return;
+void Workspace::launched(Pid pid, const DesktopEntry &entry, const QString &startupId) {
     App app;
     app.pid = pid;
     app.bundleID = entry.id;
     app.name = entry.name.isEmpty() ? entry.id : entry.name;
     app.path = entry.path;
     app.launchDate = QDateTime::currentDateTime();
+    // A window started through a launcher that forks names the launch by its id.
+    startups_.insert(startupId, app);
+    startupOrder_.append(startupId);
+    while (startupOrder_.size() > maxStartups)
+        startups_.remove(startupOrder_.takeFirst());
+    if (pid <= 0 || apps_.contains(pid)) return;
     apps_.insert(pid, app);
     order_.append(pid);
     launched_.insert(pid);
     if (!launchWatch_.isActive()) launchWatch_.start();
     emit notified(WorkspaceEvent::didLaunchApplication, pid);
+}
+
+std::optional<Workspace::App> Workspace::launchFor(quint32 window) {
+    if (startups_.isEmpty()) return std::nullopt;
+    const xcb_atom_t property = conn_.atom("_NET_STARTUP_ID");
+    QByteArray id = conn_.bytes(window, property, XCB_ATOM_ANY, maxStartupIdBytes);
+    if (id.isEmpty()) {
+        // Toolkits may put it on the group's leader only.
+        const std::vector<quint32> leader = conn_.cardinals(window, conn_.atom("WM_CLIENT_LEADER"), XCB_ATOM_WINDOW, 1);
+        if (!leader.empty() && leader.front() != XCB_NONE && leader.front() != window)
+            id = conn_.bytes(leader.front(), property, XCB_ATOM_ANY, maxStartupIdBytes);
+    }
+    const auto it = id.isEmpty() ? startups_.end() : startups_.find(QString::fromUtf8(id));
+    if (it == startups_.end()) return std::nullopt;
+    const App app = *it;
+    startupOrder_.removeOne(it.key());
+    startups_.erase(it);
+    return app;
+}
+
+void Workspace::forgetStartup(Pid pid) {
+    for (const QString &id : QStringList(startupOrder_))
+        if (startups_.value(id).pid == pid) {
+            startups_.remove(id);
+            startupOrder_.removeOne(id);
+        }
 }
 
 // A launched process that ended before it showed a window is gone. Our own
@@ -99,7 +133,10 @@ void Workspace::track(quint32 window, Pid pid) {
     }
     if (auto it = apps_.find(pid); it != apps_.end()) {
         // A launched application's first window: it keeps the entry it was launched from.
-        if (launched_.remove(pid)) it->regular = regular;
+        if (launched_.remove(pid)) {
+            it->regular = regular;
+            forgetStartup(pid);
+        }
         it->regular = it->regular || regular;
         return;
     }
@@ -108,7 +145,15 @@ void Workspace::track(quint32 window, Pid pid) {
     app.regular = regular;
     const QString &instance = info->windowClass.instance;
     const QString &klass = info->windowClass.klass;
-    if (auto entry = entries_.forWindowClass(instance, klass)) {
+    if (std::optional<App> launch = launchFor(window)) {
+        // Its launch's entry, whatever its class says; the launch's process
+        // (a launcher that forked) stands for it no more.
+        app.bundleID = launch->bundleID;
+        app.name = launch->name;
+        app.path = launch->path;
+        app.launchDate = launch->launchDate;
+        if (launched_.contains(launch->pid)) untrack(launch->pid);
+    } else if (auto entry = entries_.forWindowClass(instance, klass)) {
         app.bundleID = entry->id;
         app.name = entry->name.isEmpty() ? klass : entry->name;
         app.path = entry->path;
@@ -116,12 +161,16 @@ void Workspace::track(quint32 window, Pid pid) {
         app.bundleID = klass.isEmpty() ? instance : klass;
         app.name = app.bundleID;
     }
-    app.launchDate = (info->pidConfirmed ? processStart(pid) : std::nullopt).value_or(QDateTime::currentDateTime());
+    if (!app.launchDate.isValid())
+        app.launchDate = (info->pidConfirmed ? processStart(pid) : std::nullopt).value_or(QDateTime::currentDateTime());
     // Started through a launcher that did not hand over its pid: the window's
     // process stands for the launch from now on.
     const QSet<Pid> waiting = launched_;
     for (Pid launch : waiting)
-        if (apps_.value(launch).bundleID == app.bundleID) untrack(launch);
+        if (apps_.value(launch).bundleID == app.bundleID) {
+            forgetStartup(launch);
+            untrack(launch);
+        }
     apps_.insert(pid, app);
     order_.append(pid);
     emit notified(WorkspaceEvent::didLaunchApplication, pid);
@@ -271,17 +320,20 @@ bool Workspace::start(const QString &bundleID, const QStringList &arguments, boo
     if (!entry->workingDir.isEmpty()) process.setWorkingDirectory(entry->workingDir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(conn_.displayName()));
-    // A startup id with time 0 asks the new window not to take the focus
-    // (honoured by clients that implement startup notification).
-    if (background)
-        env.insert(QStringLiteral("DESKTOP_STARTUP_ID"),
-                   QStringLiteral("tidewell-%1-%2_TIME0").arg(getpid()).arg(++launches_));
+    // Toolkits put the id on their first window. Time 0 asks it not to take
+    // the focus (honoured by clients that implement startup notification).
+    const QString startupId = QStringLiteral("tidewell-%1-%2-%3%4")
+                                  .arg(getpid())
+                                  .arg(QDateTime::currentMSecsSinceEpoch())
+                                  .arg(++launches_)
+                                  .arg(background ? QStringLiteral("_TIME0") : QString());
+    env.insert(QStringLiteral("DESKTOP_STARTUP_ID"), startupId);
     process.setProcessEnvironment(env);
     qint64 pid = 0;
     if (!process.startDetached(&pid)) return false;
     // Running from now on, not from its first window: a slow application is
     // waited for and placed late instead of reported as not opened.
-    if (pid > 0 && pid <= std::numeric_limits<Pid>::max()) launched(Pid(pid), *entry);
+    launched(pid > 0 && pid <= std::numeric_limits<Pid>::max() ? Pid(pid) : 0, *entry, startupId);
     return true;
 }
 

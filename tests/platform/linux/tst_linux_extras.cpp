@@ -17,8 +17,10 @@
 #include <QCoroTask>
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
@@ -32,6 +34,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <lz4.h>
@@ -127,7 +130,82 @@ public slots:
     }
 };
 
+// The desktop portal's OpenURI: notes what it was handed (a file by the path
+// its descriptor names) and answers on the request object with `response`.
+class TestOpenURI : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.OpenURI")
+public:
+    QStringList handed;
+    uint response = 0;
+
+public slots:
+    QDBusObjectPath OpenURI(const QString &, const QString &uri, const QVariantMap &options) {
+        handed << uri;
+        return answer(options);
+    }
+    QDBusObjectPath OpenFile(const QString &, const QDBusUnixFileDescriptor &fd, const QVariantMap &options) {
+        handed << "fd:" + QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd.fileDescriptor()));
+        return answer(options);
+    }
+
+private:
+    QDBusObjectPath answer(const QVariantMap &options) {
+        QString sender = message().service().mid(1);
+        sender.replace('.', '_');
+        const QString path = "/org/freedesktop/portal/desktop/request/" + sender + "/" +
+                             options.value(QStringLiteral("handle_token")).toString();
+        // After the reply, as the portal does once the handler has started.
+        QDBusMessage answered = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
+                                                           QStringLiteral("Response"));
+        answered << response << QVariantMap();
+        QTimer::singleShot(20, this, [bus = connection(), answered]() mutable { bus.send(answered); });
+        return QDBusObjectPath(path);
+    }
+};
+
+// Xfce's settings service, holding the desktop channel's properties.
+class TestXfconf : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.xfce.Xfconf")
+public:
+    QVariantMap desktop;
+
+signals:
+    void PropertyChanged(const QString &channel, const QString &property, const QDBusVariant &value);
+    void PropertyRemoved(const QString &channel, const QString &property);
+
+public slots:
+    QVariantMap GetAllProperties(const QString &channel, const QString &base) {
+        QVariantMap out;
+        if (channel != QLatin1String("xfce4-desktop")) return out;
+        for (auto it = desktop.cbegin(); it != desktop.cend(); ++it)
+            if (it.key().startsWith(base)) out.insert(it.key(), it.value());
+        return out;
+    }
+    void SetProperty(const QString &channel, const QString &property, const QDBusVariant &value) {
+        if (channel != QLatin1String("xfce4-desktop")) return;
+        desktop.insert(property, value.variant());
+        emit PropertyChanged(channel, property, value);
+    }
+};
+
+// One display, as the desk reports it.
+class OneDisplay : public Displays {
+public:
+    QList<Screen> screens() override { return {Screen{1, QStringLiteral("D1"), {0, 0, 1280, 800}, {}, false}}; }
+};
+
 namespace {
+
+// Notes the programs it is asked to run, and runs none.
+struct NotingRunner : ChildProcesses {
+    QStringList ran;
+    QCoro::Task<ProcessRun> run(QString program, QStringList arguments, Millis) override {
+        ran << program + " " + arguments.join(' ');
+        co_return ProcessRun{true, false, 0, {}, {}, 0};
+    }
+};
 
 // Runs the task on the event loop to its end (20 s at most).
 template <typename T> T runTask(QCoro::Task<T> task) {
@@ -247,6 +325,8 @@ private slots:
     void wallpaperDrawnOnTheRootWindow();
     void firefoxSessionTabs();
     void chromiumSessionTabs();
+    void chromiumProfilesFromLocalState_data();
+    void chromiumProfilesFromLocalState();
     void applicationsStartedFromTheirEntries();
     void colorSchemeThroughTheGnomeKey();
     void colorSchemeChangeThatDoesNotTakeIsAFailure();
@@ -255,7 +335,11 @@ private slots:
     void wallpaperThroughTheGnomeKey();
     void deskLookFromTheSettingsPortal();
     void deskLookFromGnomeAndKdeSettings();
+    void wallpaperThroughXfconf_data();
+    void wallpaperThroughXfconf();
     void filesAndLinksThroughXdgOpenAndTheFileManager();
+    void linksAndFilesThroughTheDesktopPortal_data();
+    void linksAndFilesThroughTheDesktopPortal();
     void pathsThatAreNotPlainFilesAreNeverRead_data();
     void pathsThatAreNotPlainFilesAreNeverRead();
 
@@ -600,6 +684,55 @@ void TestLinuxExtras::chromiumSessionTabs() {
     BrowserSessions browsers(opener, home.path());
     QCOMPARE(runTask(browsers.openTabs(QStringLiteral("google-chrome"))), std::optional<QStringList>(open));
     QCOMPARE(runTask(browsers.openTabs(QStringLiteral("brave-browser"))), std::nullopt);
+
+    // The profiles open when the browser last ran, each from its own folder.
+    SnssWriter work;
+    work.pair(0, 1, 1);
+    work.navigation(1, 0, "https://work.example/");
+    const QString workSessions = home.filePath(".config/google-chrome/Profile 2/Sessions");
+    QVERIFY(QDir().mkpath(workSessions));
+    QFile workFile(workSessions + "/Session_13300000000000001");
+    QVERIFY(workFile.open(QIODevice::WriteOnly));
+    workFile.write(work.bytes);
+    workFile.close();
+    QFile state(home.filePath(".config/google-chrome/Local State"));
+    QVERIFY(state.open(QIODevice::WriteOnly));
+    state.write(R"({"profile":{"last_used":"Default","last_active_profiles":["Profile 2","Default"]}})");
+    state.close();
+    QCOMPARE(runTask(browsers.openTabs(QStringLiteral("google-chrome"))),
+             std::optional<QStringList>(QStringList{"https://work.example/"} + open));
+}
+
+void TestLinuxExtras::chromiumProfilesFromLocalState_data() {
+    QTest::addColumn<QByteArray>("localState");
+    QTest::addColumn<QStringList>("profiles");
+    QTest::newRow("no file") << QByteArray() << QStringList{"Default"};
+    QTest::newRow("not JSON") << QByteArray("{\"profile\":") << QStringList{"Default"};
+    QTest::newRow("last used") << QByteArray(R"({"profile":{"last_used":"Profile 1"}})") << QStringList{"Profile 1"};
+    QTest::newRow("last active win") << QByteArray(R"({"profile":{"last_used":"Profile 1",)"
+                                                   R"("last_active_profiles":["Profile 3","Default"]}})")
+                                     << QStringList{"Profile 3", "Default"};
+    QTest::newRow("no active: last used")
+        << QByteArray(R"({"profile":{"last_used":"P","last_active_profiles":[]}})") << QStringList{"P"};
+    QTest::newRow("names that leave the folder")
+        << QByteArray(R"({"profile":{"last_active_profiles":["../../.ssh","a/b","..",".","",7,"Work"]}})")
+        << QStringList{"Work"};
+    QTest::newRow("only bad names") << QByteArray(R"({"profile":{"last_used":"../x"}})") << QStringList{"Default"};
+    QTest::newRow("repeated") << QByteArray(R"({"profile":{"last_active_profiles":["A","A","B"]}})")
+                              << QStringList{"A", "B"};
+    QByteArray many(R"({"profile":{"last_active_profiles":[)");
+    QStringList first;
+    for (int i = 0; i < 1000; ++i) {
+        many += (i ? ",\"P" : "\"P") + QByteArray::number(i) + "\"";
+        if (i < 16) first << "P" + QString::number(i);
+    }
+    QTest::newRow("a thousand: the first 16") << many + "]}}" << first;
+}
+
+void TestLinuxExtras::chromiumProfilesFromLocalState() {
+    QFETCH(QByteArray, localState);
+    QFETCH(QStringList, profiles);
+    QCOMPARE(BrowserSessions::chromiumProfiles(localState), profiles);
 }
 
 void TestLinuxExtras::applicationsStartedFromTheirEntries() {
@@ -853,6 +986,90 @@ void TestLinuxExtras::wallpaperThroughTheGnomeKey() {
                  "'" + QUrl::fromLocalFile(theirsDark).toString(QUrl::FullyEncoded) + "'");
 }
 
+void TestLinuxExtras::wallpaperThroughXfconf_data() {
+    QTest::addColumn<bool>("service");
+    QTest::newRow("settings service") << true;
+    QTest::newRow("channel file only") << false;
+}
+
+// Under Xfce the picture in use is read from its backdrops, one per
+// workspace, and put back there; with no settings service it still reads
+// from the channel's file but cannot be set.
+void TestLinuxExtras::wallpaperThroughXfconf() {
+    QFETCH(bool, service);
+    PrivateBus bus;
+    QString why;
+    if (!bus.start(scratch_.filePath("xfconf-bus"), &why)) QSKIP(qPrintable(why));
+    QDBusConnection xfconfBus = bus.connect(QStringLiteral("xfconf"));
+    QDBusConnection ourBus = bus.connect(QStringLiteral("xfconf-ours"));
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    const QString theirs0 = scratch_.filePath(QStringLiteral("xfce-0.png"));
+    const QString theirs1 = scratch_.filePath(QStringLiteral("xfce 1.png"));
+    const QString ours = scratch_.filePath(QStringLiteral("scene.png"));
+    for (const QString &path : {theirs0, theirs1, ours})
+        QVERIFY(image.save(path));
+    const QString first = QStringLiteral("/backdrop/screen0/monitorVirtual-1/workspace0/last-image");
+    const QString second = QStringLiteral("/backdrop/screen0/monitorVirtual-1/workspace1/last-image");
+    TestXfconf xfconf;
+    xfconf.desktop = {{first, theirs0},
+                      {second, theirs1},
+                      {QStringLiteral("/backdrop/screen0/monitorVirtual-1/workspace0/image-style"), 5}};
+    if (service) {
+        QVERIFY(xfconfBus.registerObject(QStringLiteral("/org/xfce/Xfconf"), &xfconf,
+                                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        QVERIFY(xfconfBus.registerService(QStringLiteral("org.xfce.Xfconf")));
+    }
+    // What the service last saved: older than what it holds now.
+    const QString channel = scratch_.filePath(QStringLiteral("xfce4-desktop.xml"));
+    {
+        QFile f(channel);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-desktop" version="1.0">
+  <property name="backdrop" type="empty">
+    <property name="screen0" type="empty">
+      <property name="monitorVirtual-1" type="empty">
+        <property name="workspace0" type="empty">
+          <property name="image-style" type="int" value="5"/>
+          <property name="last-image" type="string" value=")" +
+                theirs0.toUtf8() + R"("/>
+        </property>
+      </property>
+    </property>
+  </property>
+</channel>
+)");
+    }
+    if (service) {
+        xfconf.desktop.insert(first, theirs1);
+        xfconf.desktop.insert(second, theirs0);
+    }
+
+    OneDisplay displays;
+    DeskWallpaper wallpaper(&displays, QByteArrayLiteral(":tidewell-none"), false);
+    wallpaper.followXfconf(ourBus, channel);
+    const QString shown = service ? theirs1 : theirs0;
+    QTRY_COMPARE(wallpaper.picture(QStringLiteral("D1")).value_or(DesktopPicture{}).path, shown);
+    const std::optional<DesktopPicture> before = wallpaper.picture(QStringLiteral("D1"));
+    QVERIFY(before);
+    if (!service) {
+        QVERIFY(!wallpaper.setPicture(QStringLiteral("D1"), {ours, {}}));
+        return;
+    }
+    // A Scene's picture goes to every workspace of the display.
+    QVERIFY(wallpaper.setPicture(QStringLiteral("D1"), {ours, {}}));
+    QTRY_COMPARE(xfconf.desktop.value(first).toString(), ours);
+    QTRY_COMPARE(xfconf.desktop.value(second).toString(), ours);
+    QCOMPARE(wallpaper.picture(QStringLiteral("D1")).value_or(DesktopPicture{}).path, ours);
+    QCOMPARE(xfconf.desktop.value(QStringLiteral("/backdrop/screen0/monitorVirtual-1/workspace0/image-style")), 5);
+    // Undo puts each workspace's own back.
+    QVERIFY(wallpaper.setPicture(QStringLiteral("D1"), *before));
+    QTRY_COMPARE(xfconf.desktop.value(first).toString(), theirs1);
+    QTRY_COMPARE(xfconf.desktop.value(second).toString(), theirs0);
+    QTRY_COMPARE(wallpaper.picture(QStringLiteral("D1")), before);
+}
+
 void TestLinuxExtras::filesAndLinksThroughXdgOpenAndTheFileManager() {
     if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) QSKIP("xdg-open is not installed");
     PrivateBus bus;
@@ -939,6 +1156,56 @@ void TestLinuxExtras::filesAndLinksThroughXdgOpenAndTheFileManager() {
     // The script was shown in the file manager, never run.
     QCOMPARE(files.shown, QStringList{QUrl::fromLocalFile(script).toString(QUrl::FullyEncoded)});
     QVERIFY(!QFile::exists(log + ".ran"));
+}
+
+void TestLinuxExtras::linksAndFilesThroughTheDesktopPortal_data() {
+    QTest::addColumn<bool>("portal");
+    QTest::addColumn<uint>("response");
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("link, portal opens it") << true << 0u << false << true;
+    QTest::newRow("file, portal opens it") << true << 0u << true << true;
+    QTest::newRow("link, portal finds no handler") << true << 2u << false << false;
+    QTest::newRow("link, no portal: gio") << false << 0u << false << true;
+    QTest::newRow("file, no portal: gio") << false << 0u << true << true;
+}
+
+// Where a desktop portal answers, addresses and files go to it (a file by
+// its descriptor) and its answer counts; elsewhere gio or xdg-open takes them.
+void TestLinuxExtras::linksAndFilesThroughTheDesktopPortal() {
+    QFETCH(bool, portal);
+    QFETCH(uint, response);
+    QFETCH(bool, file);
+    QFETCH(bool, opened);
+    PrivateBus bus;
+    QString why;
+    if (!bus.start(scratch_.filePath("openuri-bus"), &why)) QSKIP(qPrintable(why));
+    QDBusConnection portalBus = bus.connect(QStringLiteral("openuri-portal"));
+    QDBusConnection ourBus = bus.connect(QStringLiteral("openuri-ours"));
+    TestOpenURI openURI;
+    openURI.response = response;
+    if (portal) {
+        QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &openURI,
+                                         QDBusConnection::ExportAllSlots));
+        QVERIFY(portalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    }
+    const QString path = scratch_.filePath(QStringLiteral("a page.html"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<p>page</p>\n");
+    }
+    const QUrl url = file ? QUrl::fromLocalFile(path) : QUrl(QStringLiteral("https://example.org/?a=1&b=two words"));
+    NotingRunner runner;
+    XdgOpener opener(runner, nullptr, {scratch_.path()}, ourBus);
+    QCOMPARE(runTask(opener.openUrl(url)), opened);
+    if (portal) {
+        QCOMPARE(openURI.handed, QStringList(file ? "fd:" + path : url.toString(QUrl::FullyEncoded)));
+        QCOMPARE(runner.ran, QStringList());
+    } else {
+        QCOMPARE(runner.ran.size(), 1);
+        QVERIFY2(runner.ran.first().endsWith(url.toString(QUrl::FullyEncoded)), qPrintable(runner.ran.first()));
+    }
 }
 
 void TestLinuxExtras::pathsThatAreNotPlainFilesAreNeverRead_data() {

@@ -301,6 +301,53 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!desk_->workspace().application(pid), waitMs);
     }
 
+    // A launcher that forks leaves a window of another process and another
+    // class: the startup id handed to the launch names it as the launch's.
+    void launchedWindowKnownByItsStartupId_data() {
+        QTest::addColumn<bool>("background");
+        QTest::newRow("in front") << false;
+        QTest::newRow("in the background") << true;
+    }
+    void launchedWindowKnownByItsStartupId() {
+        QFETCH(bool, background);
+        const QString klass = background ? QStringLiteral("TwStartedBehind") : QStringLiteral("TwStartedInFront");
+        QFile launcher(data_.filePath(background ? QStringLiteral("launch-b") : QStringLiteral("launch-f")));
+        QVERIFY(launcher.open(QIODevice::WriteOnly));
+        launcher.write("#!/bin/sh\n\"" STARTUPCLIENT "\" " + klass.toUtf8() + " &\n");
+        launcher.close();
+        launcher.setPermissions(launcher.permissions() | QFile::ExeOwner);
+        // Nothing in the id, the name or the command tells the class.
+        const QString id = background ? QStringLiteral("tw-launch-b") : QStringLiteral("tw-launch-f");
+        QFile entry(data_.filePath(QStringLiteral("applications/") + id + QStringLiteral(".desktop")));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write(
+            ("[Desktop Entry]\nType=Application\nName=Started App\nExec=" + launcher.fileName() + "\n").toUtf8());
+        entry.close();
+
+        Workspace &workspace = desk_->workspace();
+        QVERIFY(background ? workspace.launchInBackground(id) : workspace.launch(id));
+        const xcb_window_t w =
+            waitForClient([&](xcb_window_t w) { return conn().clientInfo(w)->windowClass.klass == klass; });
+        QVERIFY(w != XCB_NONE);
+        const QByteArray startupId = conn().bytes(w, conn().atom("_NET_STARTUP_ID"));
+        QVERIFY2(startupId.startsWith("tidewell-"), startupId.constData());
+        QCOMPARE(startupId.endsWith("_TIME0"), background);
+        const Pid pid = conn().clientInfo(w)->pid;
+        QTRY_VERIFY_WITH_TIMEOUT(workspace.application(pid).has_value(), waitMs);
+        QCOMPARE(workspace.application(pid)->bundleID, id);
+        QCOMPARE(workspace.application(pid)->localizedName, QStringLiteral("Started App"));
+        // The launcher's own process no longer stands for the application.
+        const auto ofEntry = [&] {
+            int n = 0;
+            for (const RunningApp &app : workspace.runningApplications())
+                n += app.bundleID == id;
+            return n;
+        };
+        QCOMPARE(ofEntry(), 1);
+        QVERIFY(workspace.terminate(pid));
+        QTRY_COMPARE_WITH_TIMEOUT(ofEntry(), 0, waitMs);
+    }
+
     // A frame of 2^31 - 1 on every side must not overflow the outer frame.
     void hostileFrameExtents() {
         OwnClient own;
