@@ -164,6 +164,8 @@ Item {
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
+                                    width: stepRow.width - 48
+                                    elide: Text.ElideRight
                                     textFormat: Text.PlainText
                                     text: root.wizard.stepNames[stepRow.index]
                                     font.pixelSize: 13
@@ -357,7 +359,7 @@ Item {
     }
     Component {
         id: makeItYoursStep
-        MakeItYoursStep { wizard: root.wizard; width: stepArea.width }
+        MakeItYoursStep { wizard: root.wizard; width: stepArea.width; height: stepArea.height }
     }
     Component {
         id: finishStep
