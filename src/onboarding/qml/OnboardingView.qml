@@ -185,11 +185,12 @@ Item {
 
                     T.AbstractButton {
                         objectName: "seeIntro"
-                        implicitWidth: introLabel.implicitWidth
+                        implicitWidth: Math.min(introLabel.implicitWidth, 170)
                         implicitHeight: introLabel.implicitHeight
                         onClicked: root.wizard.showIntro()
                         contentItem: Text {
                             id: introLabel
+                            elide: Text.ElideRight
                             text: qsTr("See the Introduction")
                             font: Design.captionFont
                             color: Design.secondary
