@@ -60,7 +60,8 @@ QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene) {
         if (!*alive) co_return std::nullopt;
     } else if (p_.workspace) {
         for (const QString &id : apps)
-            if (browserKind(id) && !runningApps(*p_.workspace, {id}).isEmpty() && !reading.failedIDs.contains(id)) {
+            if (browserKind(id, p_.workspace) && !runningApps(*p_.workspace, {id}).isEmpty() &&
+                !reading.failedIDs.contains(id)) {
                 reading.failedIDs << id;
                 reading.failed << appName(id);
             }

@@ -59,9 +59,7 @@ QString DeskExtras::appName(const QString &bundleID) const {
 }
 
 std::optional<QString> DeskExtras::installedEntry(const QString &bundleID) {
-    for (const QString &id : devToolEntries(bundleID))
-        if (services_.opener->isInstalled(id)) return id;
-    return std::nullopt;
+    return installedDevTool(bundleID, platform_.workspace, *services_.opener);
 }
 
 // Tabs, files, links, the project, missing files, the wallpaper: in this order.
@@ -76,7 +74,7 @@ QCoro::Task<QStringList> DeskExtras::openSceneExtras(DeskScene scene, QStringLis
         QStringList toOpen;
         for (const QString &address : it.value())
             if (isWebAddress(address) && !open.contains(address)) toOpen << address;
-        if (!browserKind(browser) || toOpen.isEmpty()) continue;
+        if (!browserKind(browser, platform_.workspace) || toOpen.isEmpty()) continue;
         const bool opened = co_await services_.browsers->open(browser, toOpen);
         if (!opened) notes << appName(browser) + QLatin1String(" tabs didn't open");
     }
@@ -288,7 +286,7 @@ QCoro::Task<QStringList> DeskExtras::openDevProject(DevProject project) {
 QCoro::Task<TabReading> DeskExtras::readTabs(QStringList bundleIDs) {
     TabReading reading;
     for (const QString &id : std::as_const(bundleIDs)) {
-        if (!services_.opener->isRunning(id) || !browserKind(id)) continue;
+        if (!services_.opener->isRunning(id) || !browserKind(id, platform_.workspace)) continue;
         const std::optional<QStringList> open = co_await services_.browsers->openTabs(id);
         if (!open) {
             reading.failed << appName(id);

@@ -1,12 +1,21 @@
 #include "ExtrasTables.h"
 
+#include "platform/ExtrasServices.h"
+#include "platform/Workspace.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
 
 namespace tw {
 
-std::optional<BrowserKind> browserKind(const QString &bundleID) {
+bool tableIdNames(const QString &tableId, const QString &appId, Workspace *workspace) {
+    if (tableId.isEmpty() || appId.isEmpty()) return false;
+    if (tableId.compare(appId, Qt::CaseInsensitive) == 0) return true;
+    return workspace && workspace->installedAppId(tableId) == appId;
+}
+
+std::optional<BrowserKind> browserKind(const QString &appId, Workspace *workspace) {
     static const QHash<QString, BrowserKind> kinds{
         {QStringLiteral("com.apple.Safari"), BrowserKind::safari},
         {QStringLiteral("com.apple.SafariTechnologyPreview"), BrowserKind::safari},
@@ -31,9 +40,11 @@ std::optional<BrowserKind> browserKind(const QString &bundleID) {
         {QStringLiteral("org.mozilla.firefox"), BrowserKind::firefox},
         {QStringLiteral("librewolf"), BrowserKind::firefox},
     };
-    const auto it = kinds.constFind(bundleID);
-    if (it == kinds.constEnd()) return std::nullopt;
-    return *it;
+    if (const auto it = kinds.constFind(appId); it != kinds.constEnd()) return *it;
+    if (appId.isEmpty()) return std::nullopt;
+    for (auto it = kinds.constBegin(); it != kinds.constEnd(); ++it)
+        if (tableIdNames(it.key(), appId, workspace)) return it.value();
+    return std::nullopt;
 }
 
 bool isWebAddress(const QString &text) {
@@ -78,6 +89,14 @@ QStringList devToolEntries(const QString &bundleID) {
             if (t.bundleID == bundleID) ids << t.entries;
     if (!ids.contains(bundleID)) ids << bundleID;
     return ids;
+}
+
+std::optional<QString> installedDevTool(const QString &bundleID, Workspace *workspace, Opener &opener) {
+    for (const QString &id : devToolEntries(bundleID)) {
+        const QString entry = (workspace ? workspace->installedAppId(id) : std::nullopt).value_or(id);
+        if (opener.isInstalled(entry)) return entry;
+    }
+    return std::nullopt;
 }
 
 std::optional<QUrl> devServerURL(qint64 port) {

@@ -9,10 +9,20 @@
 
 namespace tw {
 
+class Opener;
+class Workspace;
+
+// Whether a table's id stands for an application as the desk names it
+// (running or installed): the same id; the entry the desk's matcher finds for
+// the table's id (Workspace::installedAppId: an entry id with or without a
+// distribution's prefix, its StartupWMClass, its program); or, for a program
+// known only by its window class, that class with case ignored.
+bool tableIdNames(const QString &tableId, const QString &appId, Workspace *workspace);
+
 // The browsers whose tabs a Scene keeps, by their macOS bundle ids and their
-// Linux desktop-entry ids.
+// Linux desktop-entry ids, matched as tableIdNames does.
 enum class BrowserKind { safari, chromium, firefox };
-std::optional<BrowserKind> browserKind(const QString &bundleID);
+std::optional<BrowserKind> browserKind(const QString &appId, Workspace *workspace);
 // "https://" or "http://" at the start, case-sensitive.
 bool isWebAddress(const QString &text);
 
@@ -29,6 +39,10 @@ QString devToolName(const QString &bundleID);
 // The desktop-entry ids to try for a stored editor or terminal id: its Linux
 // counterparts, then the id itself.
 QStringList devToolEntries(const QString &bundleID);
+// The installed entry that opens a stored editor or terminal id: the first of
+// devToolEntries, as the desk's matcher names it installed
+// (Workspace::installedAppId), that the opener can start.
+std::optional<QString> installedDevTool(const QString &bundleID, Workspace *workspace, Opener &opener);
 
 std::optional<QUrl> devServerURL(qint64 port);
 // Query values keep letters, digits, "-._~" and "/"; everything else is

@@ -337,12 +337,9 @@ QList<QPair<QString, QString>> SceneEditor::installed(bool editors) const {
     QList<QPair<QString, QString>> out;
     Opener *opener = page_.view().services().opener;
     if (!opener) return out;
+    Workspace *workspace = page_.view().services().platform.workspace;
     for (const DevTool &tool : editors ? editorApps() : terminalApps())
-        for (const QString &entry : devToolEntries(tool.bundleID))
-            if (opener->isInstalled(entry)) {
-                out.append({tool.bundleID, tool.name});
-                break;
-            }
+        if (installedDevTool(tool.bundleID, workspace, *opener)) out.append({tool.bundleID, tool.name});
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/sim/ManualClock.h"
 #include "platform/sim/SimExtras.h"
+#include "platform/x11/DesktopEntries.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,15 @@ struct Rig {
     sim::SimExtras desk{clock};
     Settings settings;
     QTemporaryDir dir;
+    Workspace *workspace = nullptr;
     DeskExtras extras{platform(), desk.services()};
 
+    explicit Rig(Workspace *w = nullptr) : workspace(w) {}
     Platform platform() {
         Platform p;
         p.clock = &clock;
         p.settings = &settings;
+        p.workspace = workspace;
         return p;
     }
 
@@ -65,6 +69,67 @@ struct Rig {
     }
 };
 
+// The desk's matcher over a folder of desktop entries, as the X11 desk has
+// it: Debian's xterm entries (their text as the package ships it), Debian's
+// Firefox ESR entry and two entries of the shape snapd installs.
+class EntriesWorkspace : public Workspace {
+public:
+    EntriesWorkspace() {
+        write("debian-xterm.desktop", "[Desktop Entry]\nName=XTerm\nComment=standard terminal emulator for the X "
+                                      "window system\nExec=xterm\nTerminal=false\nType=Application\n"
+                                      "Icon=mini.xterm\nCategories=System;TerminalEmulator;\nStartupWMClass=XTerm\n");
+        write("debian-uxterm.desktop", "[Desktop Entry]\nName=UXTerm\nComment=xterm wrapper for Unicode "
+                                       "environments\nExec=uxterm\nTerminal=false\nType=Application\n"
+                                       "Icon=mini.xterm\nCategories=System;TerminalEmulator;\nStartupWMClass=UXTerm\n");
+        write("firefox-esr.desktop", "[Desktop Entry]\nName=Firefox ESR\nExec=/usr/lib/firefox-esr/firefox-esr %u\n"
+                                     "Type=Application\nIcon=firefox-esr\nCategories=Network;WebBrowser;\n");
+        write("firefox_firefox.desktop",
+              "[Desktop Entry]\nName=Firefox Web Browser\nType=Application\nExec=env "
+              "BAMF_DESKTOP_FILE_HINT=/var/lib/snapd/desktop/applications/firefox_firefox.desktop /snap/bin/firefox "
+              "%u\n");
+        write("chromium_chromium.desktop",
+              "[Desktop Entry]\nName=Chromium Web Browser\nType=Application\nExec=env "
+              "BAMF_DESKTOP_FILE_HINT=/var/lib/snapd/desktop/applications/chromium_chromium.desktop "
+              "/snap/bin/chromium %U\n");
+    }
+    QStringList ids() {
+        QStringList out;
+        for (const x11::DesktopEntry &e : entries_.all())
+            out << e.id;
+        return out;
+    }
+
+    std::optional<QString> installedAppId(const QString &id) override {
+        if (const auto entry = entries_.forAppId(id)) return entry->id;
+        return std::nullopt;
+    }
+    QList<RunningApp> runningApplications() override { return {}; }
+    std::optional<RunningApp> application(Pid) override { return std::nullopt; }
+    std::optional<Pid> frontmostApplication() override { return std::nullopt; }
+    bool activate(Pid) override { return false; }
+    bool hide(Pid) override { return false; }
+    bool unhide(Pid) override { return false; }
+    bool terminate(Pid) override { return false; }
+    bool launch(const QString &, const QStringList &) override { return false; }
+    bool openUrl(const QUrl &) override { return false; }
+    QString applicationPath(const QString &id) override {
+        const auto entry = entries_.byId(id);
+        return entry ? entry->path : QString();
+    }
+    QIcon applicationIcon(const QString &) override { return {}; }
+    bool fileExists(const QString &) override { return false; }
+
+private:
+    void write(const QString &name, const QByteArray &text) {
+        QFile f(dir_.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(text), text.size());
+    }
+
+    QTemporaryDir dir_;
+    x11::DesktopEntries entries_{{dir_.path()}};
+};
+
 DeskScene scene(const QString &name) {
     DeskScene s;
     s.id = QUuid::createUuid();
@@ -95,6 +160,10 @@ private slots:
     void appearanceRemembered();
     void leavingRestoreFinishesBeforeTheNextSwitchReads();
     void captureKeepsTabsOfBrowsersThatCouldNotBeRead();
+    void browsersAsTheDeskNamesThem_data();
+    void browsersAsTheDeskNamesThem();
+    void terminalAsTheDeskInstallsIt_data();
+    void terminalAsTheDeskInstallsIt();
 };
 
 void TestSceneExtras::notesComeInTheirOrder() {
@@ -439,4 +508,61 @@ void TestSceneExtras::captureKeepsTabsOfBrowsersThatCouldNotBeRead() {
 }
 
 QTEST_GUILESS_MAIN(TestSceneExtras)
+// A running browser's tabs are read whatever form of its id the desk gives it.
+void TestSceneExtras::browsersAsTheDeskNamesThem_data() {
+    QTest::addColumn<QString>("appId");
+    QTest::addColumn<bool>("browser");
+    QTest::newRow("Debian's ESR entry") << "firefox-esr" << true;
+    QTest::newRow("ESR known by its window class") << "Firefox-esr" << true;
+    QTest::newRow("Firefox as a snap") << "firefox_firefox" << true;
+    QTest::newRow("Chromium as a snap") << "chromium_chromium" << true;
+    QTest::newRow("a terminal") << "debian-xterm" << false;
+    QTest::newRow("a program the desk knows only by its class") << "Xpdf" << false;
+}
+
+void TestSceneExtras::browsersAsTheDeskNamesThem() {
+    QFETCH(QString, appId);
+    QFETCH(bool, browser);
+    EntriesWorkspace desk;
+    Rig rig(&desk);
+    rig.desk.installed = {appId};
+    rig.desk.running = {appId};
+    rig.desk.readableTabs.insert(appId, {"https://example.org/"});
+    const TabReading reading = rig.run(rig.extras.readTabs({appId}));
+    QCOMPARE(reading.tabs.value(appId), browser ? QStringList{"https://example.org/"} : QStringList());
+}
+
+// A Scene's terminal, stored by its macOS id or the table's Linux id, opens
+// Debian's xterm entry.
+void TestSceneExtras::terminalAsTheDeskInstallsIt_data() {
+    QTest::addColumn<QString>("terminal");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("the macOS id") << "com.apple.Terminal"
+                                  << "debian-xterm";
+    QTest::newRow("the table's Linux id") << "xterm"
+                                          << "debian-xterm";
+    QTest::newRow("the entry's own id") << "debian-uxterm"
+                                        << "debian-uxterm";
+    QTest::newRow("none installed") << "dev.warp.Warp-Stable"
+                                    << "";
+}
+
+void TestSceneExtras::terminalAsTheDeskInstallsIt() {
+    QFETCH(QString, terminal);
+    QFETCH(QString, started);
+    EntriesWorkspace desk;
+    Rig rig(&desk);
+    const QStringList installed = desk.ids();
+    rig.desk.installed = QSet<QString>(installed.begin(), installed.end());
+    DevProject p{rig.dir.path(), {}, terminal, {}, {}, {}};
+    const QStringList notes = rig.run(rig.extras.openDevProject(p));
+    if (started.isEmpty()) {
+        QCOMPARE(notes, QStringList{"Warp isn't installed"});
+        QVERIFY(rig.desk.calls().isEmpty());
+    } else {
+        QCOMPARE(notes, QStringList());
+        QCOMPARE(rig.desk.calls(), QStringList{"startIn " + started + " " + rig.dir.path()});
+    }
+}
+
 #include "tst_sceneextras.moc"

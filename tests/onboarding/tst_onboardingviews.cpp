@@ -349,11 +349,10 @@ private slots:
                 TW_VERIFY_INSIDE(v.root, window);
                 v.returnKey();
             }
-            // Step 0 before access is given is written down only: with the
-            // longer texts its buttons run past the step's room.
             view.finishIntro();
             v.settle();
             v.save("onboarding-longest-step0.png");
+            TW_VERIFY_INSIDE(v.root, window);
         }
         {
             ViewRig v;
@@ -377,9 +376,7 @@ private slots:
                 if (step == 5) v.rig.view->makeItYours()->setTiling(true);
                 v.settle();
                 v.save(QStringLiteral("onboarding-longest-step%1.png").arg(step));
-                // Make it yours with tiling on is written down only: with the
-                // longer texts its last row runs past the step's room.
-                if (step != 5) TW_VERIFY_INSIDE(v.root, window);
+                TW_VERIFY_INSIDE(v.root, window);
             }
             QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
         }

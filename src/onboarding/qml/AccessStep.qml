@@ -43,12 +43,12 @@ Column {
         spacing: 10
         CheckRow {
             number: 1
-            textWidth: 420
+            textWidth: root.width - 30
             text: qsTr("Start a window manager that follows EWMH, such as openbox, then choose Allow Accessibility.")
         }
         CheckRow {
             number: 2
-            textWidth: 420
+            textWidth: root.width - 30
             text: qsTr("Turn on Tidewell in the list, like this:")
         }
         Rectangle {
@@ -96,12 +96,14 @@ Column {
         }
         CheckRow {
             number: 3
-            textWidth: 420
+            textWidth: root.width - 30
             text: qsTr("Come back here and choose Continue.")
         }
     }
 
-    Row {
+    // A long language puts the second button on a line of its own.
+    Flow {
+        width: root.width
         visible: !root.trusted
         spacing: 8
         PrimaryButton {

@@ -2,15 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Tidewell.Design
 
-// A title with an optional detail on the left, the control on the right.
-RowLayout {
+// A title with an optional detail on the left, the control on the right; the
+// control goes under the title where beside it the title would be squeezed
+// (long languages, wide pickers).
+GridLayout {
     id: root
 
     property string title
     property string detail
     default property alias control: slot.data
+    readonly property bool stacked: slot.implicitWidth + columnSpacing + 6 + 160 > width
 
-    spacing: 12
+    columns: stacked ? 1 : 2
+    columnSpacing: 12
+    rowSpacing: 6
 
     Column {
         Layout.fillWidth: true
@@ -37,7 +42,7 @@ RowLayout {
     }
     Item {
         id: slot
-        Layout.leftMargin: 6
+        Layout.leftMargin: root.stacked ? 0 : 6
         implicitWidth: childrenRect.width
         implicitHeight: childrenRect.height
     }

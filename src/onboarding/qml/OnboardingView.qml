@@ -164,6 +164,8 @@ Item {
                                 }
                                 Text {
                                     anchors.verticalCenter: parent.verticalCenter
+                                    width: stepRow.width - 48
+                                    elide: Text.ElideRight
                                     textFormat: Text.PlainText
                                     text: root.wizard.stepNames[stepRow.index]
                                     font.pixelSize: 13
@@ -183,11 +185,12 @@ Item {
 
                     T.AbstractButton {
                         objectName: "seeIntro"
-                        implicitWidth: introLabel.implicitWidth
+                        implicitWidth: Math.min(introLabel.implicitWidth, 170)
                         implicitHeight: introLabel.implicitHeight
                         onClicked: root.wizard.showIntro()
                         contentItem: Text {
                             id: introLabel
+                            elide: Text.ElideRight
                             text: qsTr("See the Introduction")
                             font: Design.captionFont
                             color: Design.secondary
@@ -357,7 +360,7 @@ Item {
     }
     Component {
         id: makeItYoursStep
-        MakeItYoursStep { wizard: root.wizard; width: stepArea.width }
+        MakeItYoursStep { wizard: root.wizard; width: stepArea.width; height: stepArea.height }
     }
     Component {
         id: finishStep
