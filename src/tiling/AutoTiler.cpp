@@ -295,10 +295,11 @@ void AutoTiler::followEngine() {
     });
     if (p_.workspace)
         connect(p_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid pid) {
-            // An application that comes forward while a reflow waits had its
-            // turn at the front, even when another follows before the reflow runs.
-            if (event == WorkspaceEvent::didActivateApplication && pid > 0 && (followScheduled_ || applying_))
-                frontSince_.insert(pid);
+            // An application that comes forward had its turn at the front, even
+            // when another follows before the engine tells of the change: a
+            // window that never takes the focus is its application's front only
+            // for the moment it maps, before the engine has listed it.
+            if (event == WorkspaceEvent::didActivateApplication && pid > 0) frontSince_.insert(pid);
         });
 }
 
