@@ -27,6 +27,7 @@ private:
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<x11::Desk> desk_;
     std::unique_ptr<QProcess> app_;
+    std::unique_ptr<QProcess> remote_; // a client over TCP
 
     QList<QRect> frames() {
         x11::Connection &c = desk_->connection();
@@ -78,6 +79,28 @@ private:
             waitMs);
     }
 
+    // The frames, for a failure's message.
+    QByteArray described() {
+        QByteArray out;
+        for (const QRect &f : frames())
+            out += QByteArray::number(f.x()) + ',' + QByteArray::number(f.y()) + ' ' + QByteArray::number(f.width()) +
+                   'x' + QByteArray::number(f.height()) + "; ";
+        return out + "coverage " + QByteArray::number(coverage(), 'f', 2);
+    }
+
+    // Starts the program over TCP, where the server knows no pid for it.
+    void launchRemote(const QString &program) {
+        remote_ = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral("127.0.0.1") + QString::fromLatin1(xvfb_->display()));
+        env.remove(QStringLiteral("XAUTHORITY"));
+        remote_->setProcessEnvironment(env);
+        remote_->setStandardOutputFile(QProcess::nullDevice());
+        remote_->setStandardErrorFile(QProcess::nullDevice());
+        remote_->start(program, {});
+        QVERIFY(remote_->waitForStarted(5000));
+    }
+
     QProcess *xterm(int n) {
         return xvfb_->xterm(QStringLiteral("term-%1").arg(n), QStringLiteral("60x20+%1+%1").arg(80 + 20 * n));
     }
@@ -96,7 +119,7 @@ private slots:
                        R"( "tileAnyway": {"list": ["XClock", "xclock", "XCalc", "xcalc"]}}, "version": 1})");
         settings.close();
         QString why;
-        if (!xvfb_->start(&why, QStringLiteral("2560x1440x24"))) QSKIP(qPrintable(why));
+        if (!xvfb_->start(&why, QStringLiteral("2560x1440x24"), true)) QSKIP(qPrintable(why));
         desk_ = std::make_unique<x11::Desk>(xvfb_->display());
         app_ = std::make_unique<QProcess>();
         const QProcessEnvironment env = tidewellEnvironment(home_->path(), xvfb_->display());
@@ -119,6 +142,11 @@ private slots:
             QCOMPARE(app_->exitCode(), 0); // a sanitizer report would make it non-zero
         }
         app_.reset();
+        if (remote_ && remote_->state() != QProcess::NotRunning) {
+            remote_->terminate();
+            remote_->waitForFinished(waitMs);
+        }
+        remote_.reset();
         desk_.reset();
         xvfb_.reset();
         home_.reset();
@@ -130,16 +158,22 @@ private slots:
     void clientsOfEveryKindAreTiled_data() {
         QTest::addColumn<QStringList>("programs");
         QTest::addColumn<bool>("late");
+        QTest::addColumn<QString>("remote"); // started over TCP: no pid from anyone
         const QStringList clock{QStringLiteral("xclock")};
-        QTest::newRow("xclock among others") << clock << false;
-        QTest::newRow("xclock late") << clock << true;
-        QTest::newRow("xeyes late") << QStringList{QStringLiteral("xeyes")} << true;
-        QTest::newRow("xlogo and xcalc") << QStringList{QStringLiteral("xlogo"), QStringLiteral("xcalc")} << false;
-        QTest::newRow("xeyes and xlogo late") << QStringList{QStringLiteral("xeyes"), QStringLiteral("xlogo")} << true;
+        const QString local;
+        QTest::newRow("xclock among others") << clock << false << local;
+        QTest::newRow("xclock late") << clock << true << local;
+        QTest::newRow("xeyes late") << QStringList{QStringLiteral("xeyes")} << true << local;
+        QTest::newRow("xlogo and xcalc") << QStringList{QStringLiteral("xlogo"), QStringLiteral("xcalc")} << false
+                                         << local;
+        QTest::newRow("xeyes and xlogo late")
+            << QStringList{QStringLiteral("xeyes"), QStringLiteral("xlogo")} << true << local;
+        QTest::newRow("xlogo without any pid") << QStringList{} << false << QStringLiteral("xlogo");
     }
     void clientsOfEveryKindAreTiled() {
         QFETCH(QStringList, programs);
         QFETCH(bool, late);
+        QFETCH(QString, remote);
         const int terms = late ? 1 : 3;
         for (int i = 1; i <= terms; ++i)
             xterm(i);
@@ -149,7 +183,20 @@ private slots:
         }
         for (const QString &program : programs)
             xvfb_->launch(program, {});
-        QTRY_VERIFY_WITH_TIMEOUT(tiled(1 + terms + int(programs.size())), late ? 3000 : waitMs);
+        int count = 1 + terms + int(programs.size());
+        if (!remote.isEmpty()) {
+            launchRemote(remote);
+            ++count;
+            x11::Connection &c = desk_->connection();
+            const auto remoteClient = [&]() -> const x11::ClientInfo * {
+                for (xcb_window_t w : c.clients())
+                    if (c.client(w)->windowClass.instance == remote) return c.client(w);
+                return nullptr;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(remoteClient(), waitMs);
+            QVERIFY(!remoteClient()->pidConfirmed);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(tiled(count), described(), late ? 3000 : waitMs);
     }
 
     // Three of eight tiled windows closed 0.1 s apart: the rest close the hole.
@@ -165,7 +212,7 @@ private slots:
             terms[i * 2]->terminate();
             QTest::qWait(100);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(frames().size() == 5 && tiled(5) && coverage() >= 0.9, 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(frames().size() == 5 && tiled(5) && coverage() >= 0.9, described(), 3000);
     }
 
     // Five windows started at once all end tiled, also when one of them is
@@ -185,7 +232,7 @@ private slots:
             QTest::qWait(150); // mid-layout
             ::kill(pid_t(terms[2]->processId()), SIGKILL);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(tiled(killOne ? 5 : 6), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(tiled(killOne ? 5 : 6), described(), 5000);
     }
 };
 
