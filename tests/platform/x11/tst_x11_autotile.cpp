@@ -28,6 +28,7 @@ private:
     std::unique_ptr<x11::Desk> desk_;
     std::unique_ptr<QProcess> app_;
     std::unique_ptr<QProcess> remote_; // a client over TCP
+    QProcess *first_ = nullptr;        // the desk's, opened before each test
 
     QList<QRect> frames() {
         x11::Connection &c = desk_->connection();
@@ -131,7 +132,7 @@ private slots:
             {QStringLiteral("--display"), QString::fromLatin1(xvfb_->display()), QStringLiteral("--auto-tile")});
         QVERIFY(app_->waitForStarted(5000));
         // Tidewell is up once its first window would be tiled.
-        xterm(0);
+        first_ = xterm(0);
         QTRY_VERIFY_WITH_TIMEOUT(tiled(1) && frames().value(0).width() > 2000, waitMs);
     }
 
@@ -201,13 +202,14 @@ private slots:
 
     // Three of eight tiled windows closed 0.1 s apart: the rest close the hole.
     void closingInABurst() {
-        QList<QProcess *> terms;
+        QList<QProcess *> terms{first_};
         for (int i = 1; i <= 7; ++i) {
             terms << xterm(i);
             // The seventh and eighth are stacked over the sixth.
             QTRY_VERIFY_WITH_TIMEOUT(frames().size() == 1 + i && (i >= 6 || tiled(1 + i)) && coverage() >= 0.9, waitMs);
         }
         QVERIFY(settled());
+        // The first window among them: every other one moves.
         for (int i = 0; i < 3; ++i) {
             terms[i * 2]->terminate();
             QTest::qWait(100);
