@@ -298,8 +298,12 @@ void AutoTiler::followEngine() {
             // An application that comes forward had its turn at the front, even
             // when another follows before the engine tells of the change: a
             // window that never takes the focus is its application's front only
-            // for the moment it maps, before the engine has listed it.
-            if (event == WorkspaceEvent::didActivateApplication && pid > 0) frontSince_.insert(pid);
+            // for the moment it maps, before the engine has listed it. A new
+            // application comes forward with its first window, though in a
+            // burst the window manager may hand the focus on before that is seen.
+            if ((event == WorkspaceEvent::didActivateApplication || event == WorkspaceEvent::didLaunchApplication) &&
+                pid > 0)
+                frontSince_.insert(pid);
         });
 }
 

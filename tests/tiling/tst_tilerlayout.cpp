@@ -230,6 +230,25 @@ private slots:
             (Rects{{8, 33, 708, 425.5}, {724, 33, 708, 425.5}, {8, 466.5, 708, 425.5}, {724, 466.5, 708, 425.5}}));
     }
 
+    // A new application's first window comes up while another stays frontmost
+    // (in a burst the window manager hands the focus on before the activation
+    // is seen): it is tiled. A window of an application already running in the
+    // background is not.
+    void newApplicationsFirstWindowIsTiled() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        AutoTiler &tiler = f.start();
+        f.open(f.app(editor));
+        f.settle();
+        const Pid background = f.app(QStringLiteral("com.example.notes"), false);
+        f.open(background);
+        f.settle();
+        QCOMPARE(tiler.tiled().size(), 1);
+        f.open(f.desk.launchApp({.bundleID = QStringLiteral("com.example.shell"), .name = QStringLiteral("shell")}));
+        f.settle();
+        QCOMPARE(tiler.tiled().size(), 2);
+    }
+
     // A window that sizes in steps (a terminal) ends up to one step short of its
     // tile: it is centred there, and nothing is learned from the shortfall.
     void stepSizedWindowsAreCentred_data() {

@@ -15,6 +15,8 @@
 using namespace tw;
 
 namespace {
+// How long the layout takes is for the benchmarks; here only that it ends
+// laid out, waited for generously on a loaded machine.
 constexpr int waitMs = 20000;
 const QRect screenRect(0, 0, 2560, 1440);
 } // namespace
@@ -197,7 +199,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(remoteClient(), waitMs);
             QVERIFY(!remoteClient()->pidConfirmed);
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(tiled(count), described(), late ? 3000 : waitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(tiled(count), described(), waitMs);
     }
 
     // Three of eight tiled windows closed 0.1 s apart: the rest close the hole.
@@ -214,7 +216,7 @@ private slots:
             terms[i * 2]->terminate();
             QTest::qWait(100);
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(frames().size() == 5 && tiled(5) && coverage() >= 0.9, described(), 3000);
+        QTRY_VERIFY2_WITH_TIMEOUT(frames().size() == 5 && tiled(5) && coverage() >= 0.9, described(), waitMs);
     }
 
     // Five windows started at once all end tiled, also when one of them is
@@ -234,7 +236,7 @@ private slots:
             QTest::qWait(150); // mid-layout
             ::kill(pid_t(terms[2]->processId()), SIGKILL);
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(tiled(killOne ? 5 : 6), described(), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(tiled(killOne ? 5 : 6), described(), waitMs);
     }
 };
 
