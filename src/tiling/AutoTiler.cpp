@@ -730,6 +730,9 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
             if (!*alive || passCut(engine, &pass)) co_return;
             const AXWindow &w = windows[i];
             const QString id = w.id();
+            // Gone since the listing (a burst of closings): asked nothing, as
+            // the reflow its closing asked for runs after this pass.
+            if (!engine->frame(w)) continue;
             if (!targets[i]) {
                 if (floating_.contains(id)) continue;
                 floating_.insert(id);
@@ -759,7 +762,7 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
             bool ok = co_await setFrame(engine, w, target);
             if (!*alive || passCut(engine, &pass)) co_return;
             std::optional<QRectF> centred = centredInSteps(*engine, w, target);
-            if (!ok && !centred) {
+            if (!ok && !centred && engine->frame(w)) {
                 ok = co_await setFrame(engine, w, target);
                 if (!*alive || passCut(engine, &pass)) co_return;
                 centred = centredInSteps(*engine, w, target);

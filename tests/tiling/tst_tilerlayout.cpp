@@ -249,6 +249,26 @@ private slots:
         QCOMPARE(tiler.tiled().size(), 2);
     }
 
+    // A window that closes while the pass in flight has yet to reach it is
+    // asked nothing: a burst of closings is not waited out window by window.
+    void windowClosedDuringPassIsSkipped() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        const Pid pid = f.app(editor);
+        QList<AXElement> windows;
+        for (int i = 0; i < 3; ++i)
+            windows << f.open(pid);
+        AutoTiler &tiler = f.start();
+        for (int i = 0; i < 100 && !tiler.applying(); ++i)
+            f.clock().advance(5ms);
+        QVERIFY(tiler.applying());
+        f.desk.closeWindow(windows[2]);
+        const qsizetype asked = f.desk.records().frameWrites(windows[2]).size();
+        f.settle();
+        QCOMPARE(f.desk.records().frameWrites(windows[2]).size(), asked);
+        QCOMPARE(tiler.tiled().size(), 2);
+    }
+
     // A window that sizes in steps (a terminal) ends up to one step short of its
     // tile: it is centred there, and nothing is learned from the shortfall.
     void stepSizedWindowsAreCentred_data() {
