@@ -304,6 +304,8 @@ void AutoTiler::followEngine() {
             if ((event == WorkspaceEvent::didActivateApplication || event == WorkspaceEvent::didLaunchApplication) &&
                 pid > 0)
                 frontSince_.insert(pid);
+            else if (event == WorkspaceEvent::didTerminateApplication)
+                frontSince_.remove(pid);
         });
 }
 
@@ -576,7 +578,10 @@ void AutoTiler::reflow(bool force) {
         candidates << w;
         ids << id;
     }
-    frontSince_.clear();
+    // An application whose window the engine has yet to list keeps its turn
+    // for that window: a layout of other windows may run in between.
+    for (const AXWindow &w : windows)
+        frontSince_.remove(w.pid);
 
     setFloated(floated_ & listed);
 

@@ -238,15 +238,21 @@ private slots:
         TilerFixture f;
         f.settings().set("autoTile", true);
         AutoTiler &tiler = f.start();
-        f.open(f.app(editor));
+        const Pid front = f.app(editor);
+        f.open(front);
         f.settle();
         const Pid background = f.app(QStringLiteral("com.example.notes"), false);
         f.open(background);
         f.settle();
         QCOMPARE(tiler.tiled().size(), 1);
-        f.open(f.desk.launchApp({.bundleID = QStringLiteral("com.example.shell"), .name = QStringLiteral("shell")}));
+        const Pid shell =
+            f.desk.launchApp({.bundleID = QStringLiteral("com.example.shell"), .name = QStringLiteral("shell")});
+        // A layout for another window runs before the new application's window shows.
+        f.open(front);
         f.settle();
-        QCOMPARE(tiler.tiled().size(), 2);
+        f.open(shell);
+        f.settle();
+        QCOMPARE(tiler.tiled().size(), 3);
     }
 
     // A window that closes while the pass in flight has yet to reach it is
