@@ -295,10 +295,17 @@ void AutoTiler::followEngine() {
     });
     if (p_.workspace)
         connect(p_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid pid) {
-            // An application that comes forward while a reflow waits had its
-            // turn at the front, even when another follows before the reflow runs.
-            if (event == WorkspaceEvent::didActivateApplication && pid > 0 && (followScheduled_ || applying_))
+            // An application that comes forward had its turn at the front, even
+            // when another follows before the engine tells of the change: a
+            // window that never takes the focus is its application's front only
+            // for the moment it maps, before the engine has listed it. A new
+            // application comes forward with its first window, though in a
+            // burst the window manager may hand the focus on before that is seen.
+            if ((event == WorkspaceEvent::didActivateApplication || event == WorkspaceEvent::didLaunchApplication) &&
+                pid > 0)
                 frontSince_.insert(pid);
+            else if (event == WorkspaceEvent::didTerminateApplication)
+                frontSince_.remove(pid);
         });
 }
 
@@ -571,7 +578,10 @@ void AutoTiler::reflow(bool force) {
         candidates << w;
         ids << id;
     }
-    frontSince_.clear();
+    // An application whose window the engine has yet to list keeps its turn
+    // for that window: a layout of other windows may run in between.
+    for (const AXWindow &w : windows)
+        frontSince_.remove(w.pid);
 
     setFloated(floated_ & listed);
 
@@ -725,6 +735,9 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
             if (!*alive || passCut(engine, &pass)) co_return;
             const AXWindow &w = windows[i];
             const QString id = w.id();
+            // Gone since the listing (a burst of closings): asked nothing, as
+            // the reflow its closing asked for runs after this pass.
+            if (!engine->frame(w)) continue;
             if (!targets[i]) {
                 if (floating_.contains(id)) continue;
                 floating_.insert(id);
@@ -754,7 +767,7 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
             bool ok = co_await setFrame(engine, w, target);
             if (!*alive || passCut(engine, &pass)) co_return;
             std::optional<QRectF> centred = centredInSteps(*engine, w, target);
-            if (!ok && !centred) {
+            if (!ok && !centred && engine->frame(w)) {
                 ok = co_await setFrame(engine, w, target);
                 if (!*alive || passCut(engine, &pass)) co_return;
                 centred = centredInSteps(*engine, w, target);

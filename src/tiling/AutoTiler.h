@@ -285,9 +285,10 @@ private:
     bool reflowPending_ = false;
     bool unforcedPending_ = false; // an unforced reflow arrived while applying
     bool laidOut_ = false;         // a layout pass has started since start()
-    // Applications frontmost at an engine change since the last reflow chose
-    // its windows: in a burst each new window's application is frontmost only
-    // until the next one comes, and their windows count as the frontmost's.
+    // Applications frontmost at an engine change, or activated or launched,
+    // since the last reflow that listed a window of theirs: in a burst each new
+    // window's application is frontmost only until the next one comes, and
+    // their windows count as the frontmost's.
     QSet<Pid> frontSince_;
 
     std::optional<QMetaObject::Connection> monitor_;

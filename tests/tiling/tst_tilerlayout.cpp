@@ -230,6 +230,51 @@ private slots:
             (Rects{{8, 33, 708, 425.5}, {724, 33, 708, 425.5}, {8, 466.5, 708, 425.5}, {724, 466.5, 708, 425.5}}));
     }
 
+    // A new application's first window comes up while another stays frontmost
+    // (in a burst the window manager hands the focus on before the activation
+    // is seen): it is tiled. A window of an application already running in the
+    // background is not.
+    void newApplicationsFirstWindowIsTiled() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        AutoTiler &tiler = f.start();
+        const Pid front = f.app(editor);
+        f.open(front);
+        f.settle();
+        const Pid background = f.app(QStringLiteral("com.example.notes"), false);
+        f.open(background);
+        f.settle();
+        QCOMPARE(tiler.tiled().size(), 1);
+        const Pid shell =
+            f.desk.launchApp({.bundleID = QStringLiteral("com.example.shell"), .name = QStringLiteral("shell")});
+        // A layout for another window runs before the new application's window shows.
+        f.open(front);
+        f.settle();
+        f.open(shell);
+        f.settle();
+        QCOMPARE(tiler.tiled().size(), 3);
+    }
+
+    // A window that closes while the pass in flight has yet to reach it is
+    // asked nothing: a burst of closings is not waited out window by window.
+    void windowClosedDuringPassIsSkipped() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        const Pid pid = f.app(editor);
+        QList<AXElement> windows;
+        for (int i = 0; i < 3; ++i)
+            windows << f.open(pid);
+        AutoTiler &tiler = f.start();
+        for (int i = 0; i < 100 && !tiler.applying(); ++i)
+            f.clock().advance(5ms);
+        QVERIFY(tiler.applying());
+        f.desk.closeWindow(windows[2]);
+        const qsizetype asked = f.desk.records().frameWrites(windows[2]).size();
+        f.settle();
+        QCOMPARE(f.desk.records().frameWrites(windows[2]).size(), asked);
+        QCOMPARE(tiler.tiled().size(), 2);
+    }
+
     // A window that sizes in steps (a terminal) ends up to one step short of its
     // tile: it is centred there, and nothing is learned from the shortfall.
     void stepSizedWindowsAreCentred_data() {

@@ -541,6 +541,7 @@ void Connection::fill(const std::vector<xcb_window_t> &added) {
         it->pidConfirmed = pids[i] > 0;
         // A window's own claim only groups it; nothing is ever signalled on it.
         it->pid = it->pidConfirmed ? pids[i] : it->claimedPid;
+        if (it->pid <= 0) it->pid = standInPid(it->windowClass, added[i]);
     }
     scheduleDrain();
 
@@ -643,6 +644,16 @@ void Connection::takeFocusless(xcb_window_t w) {
     const xcb_window_t previous = active_;
     active_ = w;
     emit activeChanged(previous, w);
+}
+
+Pid Connection::standInPid(const WindowClass &windowClass, xcb_window_t w) {
+    QString key = windowClass.klass.isEmpty() ? windowClass.instance : windowClass.klass;
+    if (key.isEmpty()) key = QStringLiteral("#%1").arg(w);
+    if (const auto it = standInPids_.constFind(key); it != standInPids_.constEnd()) return *it;
+    // The table grows with the names clients give; past its bound the rest share one.
+    const Pid pid = firstStandInPid + Pid(std::min<qsizetype>(standInPids_.size(), maxStandInPids));
+    if (standInPids_.size() < maxStandInPids) standInPids_.insert(key, pid);
+    return pid;
 }
 
 void Connection::readStacking() {

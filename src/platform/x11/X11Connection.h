@@ -30,7 +30,7 @@ namespace tw::x11 {
 // What a managed client window looks like to the desk: everything the desk
 // reads of it, read once when it appears and kept true by its events.
 struct ClientInfo {
-    Pid pid = 0;                   // the server's word for it, else _NET_WM_PID
+    Pid pid = 0;                   // the server's word for it, else _NET_WM_PID, else a stand-in
     bool pidConfirmed = false;     // the X server named this pid (X-Resource)
     QRect frame;                   // outer frame, root coordinates (outerFrame() is exact)
     bool hidden = false;           // minimised (_NET_WM_STATE_HIDDEN or WM_STATE iconic)
@@ -214,6 +214,13 @@ private:
     void positionInFrame(ClientInfo &info);
     void resolveStalePositions();
     void takeFocusless(xcb_window_t w);
+    // A client that neither the server nor its window names a pid for is an
+    // application of its own, one per WM_CLASS (the window alone when it names
+    // none), under a pid no process has: the kernel hands out at most 2^22, and
+    // the server never confirms it, so nothing is ever signalled on it.
+    Pid standInPid(const WindowClass &windowClass, xcb_window_t w);
+    static constexpr Pid firstStandInPid = Pid(1) << 30;
+    static constexpr qsizetype maxStandInPids = 4096;
     static void derive(ClientInfo &info, const xcb_ewmh_connection_t &ewmh);
     xcb_res_query_client_ids_cookie_t askPids(const std::vector<xcb_window_t> &windows);
     std::vector<Pid> pidsFrom(xcb_res_query_client_ids_cookie_t cookie, const std::vector<xcb_window_t> &windows);
@@ -255,6 +262,7 @@ private:
     std::vector<xcb_window_t> stacking_;
     QHash<xcb_window_t, ClientInfo> info_;
     QHash<xcb_window_t, xcb_window_t> clientOfParent_;
+    QHash<QString, Pid> standInPids_; // WM_CLASS -> stand-in pid
     bool anyStale_ = false;
     xcb_window_t active_ = XCB_NONE;
     quint32 currentDesktop_ = 0;

@@ -83,7 +83,7 @@ QProcessEnvironment XvfbDesk::environment() const {
     return env;
 }
 
-bool XvfbDesk::start(QString *why, const QString &screen) {
+bool XvfbDesk::start(QString *why, const QString &screen, bool tcp) {
     // A wide range: X tests run side by side, and other desks (or stale
     // sockets of dead ones) may hold many numbers.
     for (int n = firstDisplay; n <= lastDisplay && !server_; ++n) {
@@ -95,10 +95,10 @@ bool XvfbDesk::start(QString *why, const QString &screen) {
         server->setStandardErrorFile(QProcess::nullDevice());
         // With -displayfd the server writes its display number once it listens;
         // one that lost the number to another test exits without a word.
-        server->start(QStringLiteral("Xvfb"),
-                      {QStringLiteral(":%1").arg(n), QStringLiteral("-displayfd"), QStringLiteral("1"),
-                       QStringLiteral("-screen"), QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
-                       QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        server->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-displayfd"),
+                                               QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                               screen, tcp ? QStringLiteral("-listen") : QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp"), QStringLiteral("-noreset")});
         if (!server->waitForStarted(5000)) {
             if (why) *why = QStringLiteral("Xvfb could not be started");
             return false;

@@ -22,8 +22,10 @@ public:
     XvfbDesk &operator=(const XvfbDesk &) = delete;
 
     // Starts Xvfb on the first free display from :90 and the window manager;
-    // false (with the reason) when either does not come up in time.
-    bool start(QString *why, const QString &screen = QStringLiteral("1280x800x24"));
+    // false (with the reason) when either does not come up in time. With tcp
+    // the server also listens on 127.0.0.1 (port 6000 + display), where it
+    // knows no client's pid.
+    bool start(QString *why, const QString &screen = QStringLiteral("1280x800x24"), bool tcp = false);
     void stop();
     // Leaves the server running without a window manager.
     void stopWindowManager();
