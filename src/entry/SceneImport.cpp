@@ -27,7 +27,10 @@ DeskScene withoutUnattendedTriggers(DeskScene scene, bool *dropped) {
 ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes) {
     if (library.readOnly())
         return {tr("This Scene can't be added right now."),
-                tr("Tidewell couldn't read your Scenes, so it isn't changing them."), std::nullopt, std::nullopt};
+                tr("Tidewell couldn't read your Scenes, so it isn't changing them."),
+                std::nullopt,
+                std::nullopt,
+                {}};
     QStringList names;
     for (const DeskScene &s : library.scenes())
         names << s.name;
@@ -36,10 +39,13 @@ ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes) {
     try {
         scene = SceneFile::read(bytes, names, &cut);
     } catch (const NewerVersionError &) {
-        return {tr("That Scene is from a newer Tidewell."), tr("Update Tidewell to import it."), std::nullopt,
-                std::nullopt};
+        return {tr("That Scene is from a newer Tidewell."),
+                tr("Update Tidewell to import it."),
+                std::nullopt,
+                std::nullopt,
+                {}};
     } catch (const std::exception &) {
-        return {tr("That file isn't a Tidewell Scene."), {}, std::nullopt, std::nullopt};
+        return {tr("That file isn't a Tidewell Scene."), {}, std::nullopt, std::nullopt, {}};
     }
     const DeskScene asRead = scene;
     bool dropped = false;
@@ -48,13 +54,17 @@ ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes) {
         const QString problem = library.problemText();
         return {tr("This Scene couldn't be saved."),
                 problem.isEmpty() ? tr("Check that Tidewell can write its Scenes, then try again.") : problem,
-                std::nullopt, asRead};
+                std::nullopt,
+                asRead,
+                {}};
     }
-    ImportOutcome out{scene.name + tr(" is now one of your Scenes."), {}, scene, asRead};
+    ImportOutcome out{scene.name + tr(" is now one of your Scenes."), {}, scene, asRead, {}};
     QStringList notes;
-    if (!cut.isEmpty())
-        notes
-            << tr("It held more than a Scene keeps, so Tidewell left out %1.").arg(QLocale().createSeparatedList(cut));
+    if (!cut.isEmpty()) {
+        out.cut =
+            tr("It held more than a Scene keeps, so Tidewell left out %1.").arg(QLocale().createSeparatedList(cut));
+        notes << out.cut;
+    }
     if (dropped)
         notes << tr("Its switch times and the Shortcuts it ran on switching and leaving were left out; "
                     "set them again in the Scene editor if you want them.");
@@ -66,7 +76,7 @@ ImportOutcome importSceneFile(SceneLibrary &library, const QString &path) {
     if (library.readOnly()) return importSceneBytes(library, {});
     QString problem;
     const std::optional<QByteArray> bytes = readRegularFile(path, &problem, maxSceneFileBytes);
-    if (!bytes) return {tr("That file isn't a Tidewell Scene."), problem, std::nullopt, std::nullopt};
+    if (!bytes) return {tr("That file isn't a Tidewell Scene."), problem, std::nullopt, std::nullopt, {}};
     return importSceneBytes(library, *bytes);
 }
 

@@ -19,6 +19,9 @@ struct ImportOutcome {
     std::optional<DeskScene> added;
     // The Scene as its file had it, with what was left out of `added`.
     std::optional<DeskScene> asRead;
+    // What of the file went because it held more than a Scene keeps, as a
+    // sentence (also in `informative`); empty when nothing did.
+    QString cut;
 
     QString joined() const { return informative.isEmpty() ? message : message + QLatin1Char(' ') + informative; }
 };

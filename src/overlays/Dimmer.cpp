@@ -45,7 +45,9 @@ QString Dimmer::explanation() const {
 
 void Dimmer::setEngine(WindowEngine *engine) {
     engine_ = engine;
-    follower_.follow(engine, *p_.clock, this, [this] { refresh(); });
+    // The change came with a fresh listing: asking for the focused window
+    // again would list every window once more.
+    follower_.follow(engine, *p_.clock, this, [this] { refresh(false); });
 }
 
 void Dimmer::updateMonitor() {
@@ -99,11 +101,12 @@ std::unique_ptr<Panel> Dimmer::makePanel(const Screen &screen) {
     return panel;
 }
 
-void Dimmer::refresh() {
+void Dimmer::refresh(bool relist) {
     // The target first: asking for the focused window refreshes the listing even while off.
     std::optional<WindowNumber> target = hovered_;
     if (!target && engine_)
-        if (const auto focused = engine_->focusedWindow()) target = focused->windowID;
+        if (const auto focused = relist ? engine_->focusedWindow() : engine_->knownFocusedWindow())
+            target = focused->windowID;
     if (!isOn_ || !engine_ || !p_.panels) {
         hideAll();
         return;

@@ -45,7 +45,8 @@ public:
 
     // Binds the engine and follows its changes (each one refreshes).
     void setEngine(WindowEngine *engine);
-    void refresh();
+    // `relist` false: the engine's listing has just changed and is used as it is.
+    void refresh(bool relist = true);
     // A pointer move: the window under the pointer is looked up once the
     // pointer has rested for `rest`.
     void trackPointer();

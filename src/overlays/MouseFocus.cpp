@@ -65,7 +65,8 @@ void MouseFocus::followPointer() {
 }
 
 void MouseFocus::followFocus() {
-    const std::optional<AXWindow> focused = engine_ ? engine_->focusedWindow() : std::nullopt;
+    // Called as the engine's listing changes: it is fresh, so it is not asked for again.
+    const std::optional<AXWindow> focused = engine_ ? engine_->knownFocusedWindow() : std::nullopt;
     if (mouseFollows_ && focused && lastFocused_ != focused->id() && p_.displays && !p_.displays->screens().isEmpty() &&
         p_.input) {
         lastFocused_ = focused->id();

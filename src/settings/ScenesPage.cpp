@@ -225,8 +225,12 @@ void ScenesPage::importScene() {
         setNote(outcome.joined());
         return;
     }
-    const QString dropped = outcome.asRead ? droppedTriggersText(*outcome.asRead) : QString();
-    if (!dropped.isEmpty()) dropped_.insert(outcome.added->id, dropped);
+    // The editor says what the import left out: what went past a Scene's
+    // bounds and the triggers that would run by themselves.
+    QStringList leftOut{outcome.cut};
+    if (outcome.asRead) leftOut << droppedTriggersText(*outcome.asRead);
+    leftOut.removeAll(QString());
+    if (!leftOut.isEmpty()) dropped_.insert(outcome.added->id, leftOut.join(u' '));
     select(outcome.added->id);
     setNote(std::nullopt);
 }

@@ -88,8 +88,9 @@ public:
     Q_INVOKABLE void toggleArchived();
     Q_INVOKABLE void deleteScene();
 
-    // The unattended triggers an import left out of this Scene, as a sentence;
-    // empty when none (or not imported while the page is shown).
+    // What an import left out of this Scene (past its bounds, the unattended
+    // triggers), as sentences; empty when nothing (or not imported while the
+    // page is shown).
     QString droppedOnImport(const QUuid &id) const { return dropped_.value(id); }
 
     QStringList chooseFiles(const FileRequest &request) const;

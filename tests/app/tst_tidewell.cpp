@@ -4,6 +4,7 @@
 
 #include "X11EngineRig.h"
 #include "XvfbDesk.h"
+#include "app/QuitWatch.h"
 #include "engine/Shortcut.h"
 #include "input/Controls.h"
 #include "input/ShortcutModel.h"
@@ -17,6 +18,9 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <thread>
 
 using namespace tw;
 
@@ -66,6 +70,8 @@ bool shows(x11::Connection &c, const QString &title) {
     free(tree);
     return found;
 }
+
+std::atomic<int> watchVerdict = -1;
 } // namespace
 
 class TestTidewell : public QObject {
@@ -117,6 +123,46 @@ private slots:
             QVERIFY2(o.err.startsWith(said), qPrintable(o.err));
             QVERIFY(o.out.isEmpty());
         }
+    }
+
+    // A quit ends early only when the X server stops answering or goes,
+    // never because it takes long without turning the loop (a teardown in a
+    // sanitizer build on a loaded machine), unless it passes the whole bound.
+    void quitWatch_data() {
+        QTest::addColumn<QString>("server"); // what the server does once the quit begins
+        QTest::addColumn<int>("totalMs");
+        QTest::addColumn<int>("verdict"); // -1: the quit ends by itself
+        using V = QuitWatch::Verdict;
+        QTest::newRow("answers, quit busy 5 s") << "answers" << 30000 << -1;
+        QTest::newRow("answers, past the bound") << "answers" << 1500 << int(V::tooLong);
+        QTest::newRow("stopped") << "stopped" << 30000 << int(V::silent);
+        QTest::newRow("killed") << "killed" << 30000 << int(V::gone);
+    }
+    void quitWatch() {
+        QFETCH(QString, server);
+        QFETCH(int, totalMs);
+        QFETCH(int, verdict);
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        const pid_t serverPid = pid_t(xvfb.serverPid());
+        watchVerdict = -1;
+        {
+            QuitWatch watch(
+                xvfb.display(), [](QuitWatch::Verdict v) { watchVerdict = int(v); },
+                {std::chrono::milliseconds(3000), std::chrono::milliseconds(500), std::chrono::milliseconds(totalMs)});
+            QVERIFY(watch.isValid());
+            watch.start();
+            if (server == QLatin1String("stopped")) ::kill(serverPid, SIGSTOP);
+            if (server == QLatin1String("killed")) ::kill(serverPid, SIGKILL);
+            if (verdict < 0)
+                // Busy the way a long teardown is: the loop does not turn.
+                std::this_thread::sleep_for(std::chrono::seconds(5));
+            else
+                (void)QTest::qWaitFor([] { return watchVerdict >= 0; }, 10000);
+            if (server == QLatin1String("stopped")) ::kill(serverPid, SIGCONT);
+        }
+        QCOMPARE(watchVerdict.load(), verdict);
     }
 
     // A display with no window manager on it is no desk to manage.

@@ -1,6 +1,7 @@
 // The shared pointer helpers and mouse focus, on the simulated desk.
 
 #include "OverlayFixture.h"
+#include "overlays/Dimmer.h"
 #include "overlays/MouseFocus.h"
 #include "overlays/PointerHelpers.h"
 
@@ -47,6 +48,27 @@ private slots:
             QCOMPARE(found, std::optional<WindowNumber>(behind.windowID));
         else
             QCOMPARE(found, front.number);
+    }
+
+    // The engine's followers work from the listing a change brought: listing
+    // every window again for each of them kept a desk of 2,000 windows busy.
+    void followersTakeTheListingAChangeBrought() {
+        OverlayFixture f;
+        const AXElement w = f.open({100, 100, 400, 300});
+        const auto readsForAMove = [&](double x) {
+            const int before = f.desk.records().reads.value(f.app);
+            f.desk.moveWindow(w, {x, 100, 400, 300});
+            f.clock().advance(150ms);
+            return f.desk.records().reads.value(f.app) - before;
+        };
+        const int alone = readsForAMove(120);
+        QVERIFY(alone > 0);
+        Dimmer dimmer(f.platform());
+        MouseFocus focus(f.platform());
+        dimmer.setEngine(&f.engine);
+        focus.setEngine(&f.engine);
+        // Each asks which window has the focus, and nothing more.
+        QCOMPARE(readsForAMove(140), alone + 2);
     }
 
     void windowUnderPointOnTheBareDeskAndWithoutAList() {

@@ -177,35 +177,47 @@ private slots:
         QTest::addColumn<QString>("kind"); // "file", "fifo", "large", "cancel"
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("editorNote"); // what the editor's import note says of the added Scene
 
         DeskScene work = scene("work");
         work.switchAt = QList<qint64>{540};
         QTest::newRow("duplicate name") << SceneFile::data(work) << "file"
                                         << ""
-                                        << "work 2";
+                                        << "work 2"
+                                        << "09:00";
+        DeskScene many = scene("Many");
+        many.links = QStringList();
+        for (int i = 0; i <= SceneBounds::links; ++i)
+            many.links->append(QStringLiteral("https://example.org/%1").arg(i));
+        QTest::newRow("more than a Scene keeps")
+            << SceneFile::data(many) << "file"
+            << ""
+            << "Many"
+            << "It held more than a Scene keeps, so Tidewell left out links past 100.";
         QByteArray newer = SceneFile::data(scene("Later"));
         newer.replace("\"version\": 1", "\"version\": 2");
         QTest::newRow("newer") << newer << "file"
                                << "That Scene is from a newer Tidewell. Update Tidewell to import it."
-                               << "";
+                               << "" << QString();
         QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "file"
                                  << "That file isn't a Tidewell Scene."
-                                 << "";
+                                 << "" << QString();
         QTest::newRow("pipe") << QByteArray() << "fifo"
                               << "That file isn't a Tidewell Scene. "
-                              << "";
+                              << "" << QString();
         QTest::newRow("too large") << QByteArray() << "large"
                                    << "That file isn't a Tidewell Scene. "
-                                   << "";
+                                   << "" << QString();
         QTest::newRow("cancelled") << QByteArray() << "cancel"
                                    << "earlier"
-                                   << "";
+                                   << "" << QString();
     }
     void import() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, kind);
         QFETCH(QString, note);
         QFETCH(QString, added);
+        QFETCH(QString, editorNote);
         Page p({scene("Work")});
         p.page().setNote(QStringLiteral("earlier"));
         QTemporaryDir dir;
@@ -228,9 +240,9 @@ private slots:
         }
         QCOMPARE(p.storedNames(), (QStringList{"Work", added}));
         QCOMPARE(p.page().selection(), std::optional(p.library.scenes().last().id));
-        // Its switch time was left out, and the editor says so.
+        // What was left out, the editor says.
         QVERIFY(!p.stored(1).contains("switchAt"));
-        QVERIFY2(p.editor().importNote().contains("09:00"), qPrintable(p.editor().importNote()));
+        QVERIFY2(p.editor().importNote().contains(editorNote), qPrintable(p.editor().importNote()));
         p.select(0);
         QCOMPARE(p.editor().importNote(), QString());
     }

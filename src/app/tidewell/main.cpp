@@ -1,16 +1,18 @@
 #include "app/EntryPoints.h"
+#include "app/QuitWatch.h"
 #include "app/Startup.h"
 #include "app/TidewellApp.h"
 #include "app/X11Host.h"
 #include "engine/DiagnosticsLog.h"
 #include "onboarding/LanguageChoice.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QSocketNotifier>
 #include <QThread>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,33 +22,37 @@
 namespace {
 
 // SIGTERM and SIGINT end the loop, so everything is taken down in order; the
-// handler only writes a byte, which the loop reads. Taking down talks to the
-// X server, which may not answer (stopped): the main thread then waits inside
-// xcb and the loop no longer turns. Once the loop has not turned in
-// quitStill checks a second apart, the process ends as it stands; a slow
-// quit that keeps turning gets quitLimit seconds in all.
-constexpr int quitStill = 3, quitLimit = 30;
+// handler only writes a byte, which the loop reads, and starts the quit watch:
+// taking down talks to the X server, which may have stopped answering.
 int signalPipe[2] = {-1, -1};
-volatile std::sig_atomic_t loopTurns = 0, turnsSeen = 0, quitWaited = 0, quitMissed = 0;
+std::atomic<tw::QuitWatch *> quitWatch = nullptr;
 void onSignal(int) {
+    const int saved = errno;
     const char b = 1;
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &b, 1);
-    turnsSeen = loopTurns;
-    quitWaited = 0;
-    quitMissed = 0;
-    ::alarm(1);
+    errno = saved;
+    if (tw::QuitWatch *watch = quitWatch) watch->start();
 }
-void onQuitCheck(int) {
-    quitWaited = quitWaited + 1;
-    quitMissed = loopTurns != turnsSeen ? 0 : quitMissed + 1;
-    turnsSeen = loopTurns;
-    if (quitMissed < quitStill && quitWaited < quitLimit) {
-        ::alarm(1);
-        return;
-    }
-    static const char line[] = "tidewell: Quitting stopped: the X display does not answer\n";
-    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line, sizeof line - 1);
+
+// Whoever finds the display gone first says so; the other stays silent.
+std::atomic_flag ending = ATOMIC_FLAG_INIT;
+[[noreturn]] void endWith(const char *line, std::size_t size) {
+    if (!ending.test_and_set()) [[maybe_unused]]
+        const ssize_t n = ::write(STDERR_FILENO, line, size);
     ::_exit(1);
+}
+void onQuitWatch(tw::QuitWatch::Verdict verdict) {
+    static const char silent[] = "tidewell: Quitting stopped: the X display does not answer\n";
+    static const char gone[] = "tidewell: Lost the connection to the X display; quitting\n";
+    static const char tooLong[] = "tidewell: Quitting took more than 30 seconds; ending at once\n";
+    switch (verdict) {
+    case tw::QuitWatch::Verdict::silent:
+        endWith(silent, sizeof silent - 1);
+    case tw::QuitWatch::Verdict::gone:
+        endWith(gone, sizeof gone - 1);
+    case tw::QuitWatch::Verdict::tooLong:
+        endWith(tooLong, sizeof tooLong - 1);
+    }
 }
 
 // Qt ends the process with exit(1) when its own X connection breaks, which
@@ -56,6 +62,7 @@ tw::X11Host *runningHost = nullptr;
 QtMessageHandler qtHandler = nullptr;
 void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke"))) {
+        if (ending.test_and_set()) ::_exit(1);
         if (runningHost && QThread::currentThread() == QCoreApplication::instance()->thread())
             runningHost->displayLost();
         static const char line[] = "tidewell: Lost the connection to the X display; quitting\n";
@@ -98,6 +105,11 @@ int main(int argc, char **argv) {
     if (!desk.problem.isEmpty()) return fail(desk.problem);
 
     qputenv("DISPLAY", *display);
+    // Made before the application, so it also watches the application's own end.
+    tw::QuitWatch watch(*display, onQuitWatch);
+    struct Unhook {
+        ~Unhook() { quitWatch = nullptr; }
+    } unhook;
     // Overlay panels are drawn by Qt, which has to be on the X display managed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     qtHandler = qInstallMessageHandler(onQtMessage);
@@ -120,13 +132,7 @@ int main(int argc, char **argv) {
             [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], &b, 1);
             QCoreApplication::quit();
         });
-        if (auto *dispatcher = QAbstractEventDispatcher::instance())
-            QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &app, [] { loopTurns = loopTurns + 1; });
-        std::signal(SIGALRM, onQuitCheck);
-        // Past main (the application's own end is still watched), nothing
-        // talks to the display: a sanitizer build's leak check, registered
-        // before this and so run after it, may take its time.
-        std::atexit([] { ::alarm(0); });
+        quitWatch = &watch;
         std::signal(SIGTERM, onSignal);
         std::signal(SIGINT, onSignal);
     }
@@ -166,6 +172,8 @@ int main(int argc, char **argv) {
         if (args.newScene) tidewell.app()->openNewScene();
 
         rc = app.exec();
+        // However the quit was asked for.
+        watch.start();
         tidewell.shutDown();
         // The loop no longer runs: windows closed in its last turns still wait there to be deleted.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -12,9 +12,13 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +62,26 @@ bool windowManagerRuns(const QByteArray &display) {
     return ok;
 }
 
+// Whether a server holds display n. A server that was killed (a test's doing,
+// or its test killed) leaves its lock and socket behind; Xvfb takes such a
+// display over, so only a live lock holder or a listening socket counts.
+bool displayTaken(int n) {
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
+    if (lock.open(QIODevice::ReadOnly)) {
+        const pid_t holder = pid_t(lock.read(32).trimmed().toInt());
+        if (holder > 0 && (::kill(holder, 0) == 0 || errno == EPERM)) return true;
+    }
+    const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(n);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::copy_n(path.constData(), path.size(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // A stopped server's socket still takes the connection, so this never waits.
+    const bool listening = fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return listening;
+}
+
 // Children go with the test even when it is killed or aborts.
 void dieWithParent(QProcess *p) {
     p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
@@ -84,12 +108,10 @@ QProcessEnvironment XvfbDesk::environment() const {
 }
 
 bool XvfbDesk::start(QString *why, const QString &screen, bool tcp) {
-    // A wide range: X tests run side by side, and other desks (or stale
-    // sockets of dead ones) may hold many numbers.
+    // A wide range: X tests run side by side, and other desks may hold many
+    // numbers.
     for (int n = firstDisplay; n <= lastDisplay && !server_; ++n) {
-        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-            QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            continue;
+        if (displayTaken(n)) continue;
         auto server = std::make_unique<QProcess>();
         dieWithParent(server.get());
         server->setStandardErrorFile(QProcess::nullDevice());
