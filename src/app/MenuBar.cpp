@@ -163,6 +163,9 @@ std::unique_ptr<MenuBar> makeMenuBar(TidewellApp &app, const QByteArray &xDispla
     };
     QObject::connect(design, &DesignContext::preferencesChanged, bar->tray.get(),
                      [tray = bar->tray.get()] { tray->retint(); });
+    if (panels)
+        QObject::connect(panels, &Panels::trayColourChanged, bar->tray.get(),
+                         [tray = bar->tray.get()] { tray->retint(); });
     bar->extra = std::make_unique<MenuBarExtra>(app.platform(), *bar->model, *bar->tray, overlays->design);
     bar->extra->start();
     return bar;

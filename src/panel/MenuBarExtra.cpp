@@ -1,4 +1,5 @@
 #include "panel/MenuBarExtra.h"
+#include "platform/Taskbar.h"
 
 #include "platform/Tray.h"
 #include "ui/design/DesignContext.h"
@@ -134,7 +135,9 @@ void MenuBarExtra::open() {
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
     window_->setGeometry(placement(icon, pointer, window_->size(), area));
     wasActive_ = false;
-    if (platform_.panels) platform_.panels->keepOffTaskbar(*window_);
+    // No taskbar or pager entry; asked before each showing, as the window
+    // manager drops the window's states when it is hidden.
+    if (auto *taskbar = dynamic_cast<Taskbar *>(platform_.panels)) taskbar->setInTaskbar(window_.get(), false);
     window_->show();
     window_->raise();
     window_->requestActivate();

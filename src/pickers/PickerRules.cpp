@@ -2,6 +2,8 @@
 
 #include "platform/HotKeys.h"
 #include "platform/Input.h"
+#include "platform/WindowServer.h"
+#include "platform/Workspace.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -29,12 +31,46 @@ int pickerColumns(std::optional<double> visibleWidth) {
     return std::max(1, int(width / 180));
 }
 
-QRectF primaryArea(const QList<Screen> &screens) {
-    return screens.isEmpty() ? QRectF(0, 0, 1440, 900) : screens.first().visibleFrame;
+QRectF openingArea(const QList<Screen> &screens, const std::optional<QRectF> &focusedWindow,
+                   const std::optional<QPointF> &pointer) {
+    if (screens.isEmpty()) return QRectF(0, 0, 1440, 900);
+    if (focusedWindow) {
+        const Screen *best = nullptr;
+        double most = 0;
+        for (const Screen &s : screens) {
+            const QRectF common = s.frame.intersected(*focusedWindow);
+            const double area = common.isEmpty() ? 0 : common.width() * common.height();
+            if (area > most) {
+                most = area;
+                best = &s;
+            }
+        }
+        if (best) return best->visibleFrame;
+    }
+    if (pointer)
+        for (const Screen &s : screens)
+            if (s.frame.contains(*pointer)) return s.visibleFrame;
+    return screens.first().visibleFrame;
 }
 
-FittedPanel fitOnPrimary(const QList<Screen> &screens, const QSizeF &natural) {
-    const QRectF within = primaryArea(screens);
+QRectF openingArea(const Platform &platform) {
+    const QList<Screen> screens = platform.displays ? platform.displays->screens() : QList<Screen>{};
+    std::optional<QRectF> focused;
+    if (platform.workspace && platform.windowServer)
+        if (const std::optional<Pid> pid = platform.workspace->frontmostApplication())
+            if (const auto list =
+                    platform.windowServer->windowList(windowlist::onScreenOnly | windowlist::excludeDesktopElements))
+                for (const WindowServerEntry &e : *list) // front first
+                    if (e.ownerPid == *pid && e.layer == 0 && !e.bounds.isEmpty()) {
+                        focused = e.bounds;
+                        break;
+                    }
+    std::optional<QPointF> pointer;
+    if (platform.input) pointer = platform.input->pointerLocation();
+    return openingArea(screens, focused, pointer);
+}
+
+FittedPanel fitInside(const QRectF &within, const QSizeF &natural) {
     double scale = 1;
     if (natural.width() > 0 && natural.height() > 0)
         scale = std::min({1.0, std::max(1.0, within.width() - 2 * panelMargin) / natural.width(),

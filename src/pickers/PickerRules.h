@@ -6,6 +6,7 @@
 #include "input/ShortcutModel.h"
 #include "model/DeskScene.h"
 #include "platform/Displays.h"
+#include "platform/Platform.h"
 
 #include <QList>
 #include <QObject>
@@ -47,17 +48,21 @@ std::optional<int> nextCyclingIndex(int n, std::optional<int> current, std::opti
 // (none: no screen).
 int pickerColumns(std::optional<double> visibleWidth);
 
-// A panel of this natural size centred on the primary screen's visible frame
-// (a 1440 x 900 screen when there is none), scaled down, never up, to stay
-// `margin` points inside it.
+// A panel of this natural size centred on the area, scaled down, never up,
+// to stay `panelMargin` points inside it.
 struct FittedPanel {
     QRectF frame;
     double scale = 1;
 };
 constexpr double panelMargin = 8;
-FittedPanel fitOnPrimary(const QList<Screen> &screens, const QSizeF &natural);
-// The primary screen's visible frame (1440 x 900 when there is none).
-QRectF primaryArea(const QList<Screen> &screens);
+FittedPanel fitInside(const QRectF &area, const QSizeF &natural);
+// The visible frame of the screen a picker or the sheet opens on: the one
+// holding most of the focused window, else the one under the pointer, else
+// the primary (a 1440 x 900 screen when there is none).
+QRectF openingArea(const QList<Screen> &screens, const std::optional<QRectF> &focusedWindow,
+                   const std::optional<QPointF> &pointer);
+// The same, read from the desk: the frontmost application's front window and the pointer.
+QRectF openingArea(const Platform &platform);
 
 // Carbon modifier bits as event modifier flags. With `withShift` false the
 // shift bit is left out.

@@ -69,10 +69,8 @@ void ScenePicker::released() {
 
 void ScenePicker::makePanel() {
     if (!p_.panels) return;
-    const QList<Screen> screens = p_.displays ? p_.displays->screens() : QList<Screen>{};
-    const std::optional<QRectF> area =
-        screens.isEmpty() ? std::nullopt : std::optional<QRectF>(screens.first().visibleFrame);
-    const int columns = pickerColumns(area ? std::optional<double>(area->width()) : std::nullopt);
+    const QRectF area = openingArea(p_);
+    const int columns = pickerColumns(area.width());
 
     QVariantList cards;
     for (const DeskScene &scene : std::as_const(scenes_))
@@ -97,7 +95,7 @@ void ScenePicker::makePanel() {
         const int rows = (int(scenes_.size()) + columns - 1) / columns;
         size = QSizeF(28 + across * 170 + (across - 1) * 10, 28 + rows * 156 + (rows - 1) * 10);
     }
-    const FittedPanel fitted = fitOnPrimary(screens, size);
+    const FittedPanel fitted = fitInside(area, size);
     if (fitted.scale < 1) {
         properties.insert(QStringLiteral("fitScale"), fitted.scale);
         panel_->setContent(view, properties);

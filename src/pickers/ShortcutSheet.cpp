@@ -33,14 +33,14 @@ void ShortcutSheet::show(const ShortcutSet &shortcuts, const QList<DeskScene> &s
     panel_ = p_.panels->createPanel(PanelOptions{.clickThrough = false, .allDesktops = true, .activates = false});
     panel_->setLevel(panellevel::popUpMenu);
     panel_->setTitle(QCoreApplication::translate("Tidewell", "Keyboard shortcuts"));
-    const QList<Screen> screens = p_.displays ? p_.displays->screens() : QList<Screen>{};
+    const QRectF area = openingArea(p_);
     // Columns wrap before the sheet is scaled down.
-    const double maxWidth = primaryArea(screens).width() - 2 * panelMargin;
+    const double maxWidth = area.width() - 2 * panelMargin;
     QVariantMap properties{{QStringLiteral("sections"), sections}, {QStringLiteral("maxWidth"), maxWidth}};
     panel_->setContent(view, properties);
     QSizeF size = panel_->contentSize();
     if (size.isEmpty()) size = QSizeF(44 + sections.size() * 276, 400);
-    const FittedPanel fitted = fitOnPrimary(screens, size);
+    const FittedPanel fitted = fitInside(area, size);
     if (fitted.scale < 1) {
         properties.insert(QStringLiteral("fitScale"), fitted.scale);
         panel_->setContent(view, properties);

@@ -98,7 +98,7 @@ void WindowPicker::makePanel() {
     QSizeF size = panel_->contentSize();
     const QSizeF mapSize = properties.value(QStringLiteral("mapSize")).toSizeF();
     if (size.isEmpty()) size = QSizeF(420, 20 + mapSize.height() + 8 + 38 * windows_.size());
-    const FittedPanel fitted = fitOnPrimary(p_.displays ? p_.displays->screens() : QList<Screen>{}, size);
+    const FittedPanel fitted = fitInside(openingArea(p_), size);
     if (fitted.scale < 1) {
         properties.insert(QStringLiteral("fitScale"), fitted.scale);
         panel_->setContent(view, properties);

@@ -138,17 +138,18 @@ public:
     // Whether a compositor draws the panels' translucency over the desk;
     // without one a clear pixel shows black.
     virtual bool compositing() { return true; }
-    // The colour the desk's tray asks its icons to draw in, when it says one.
+    // The colour the desk's tray asks its icons to draw in, when it says one;
+    // trayColourChanged tells when that may have changed.
     virtual std::optional<QColor> trayColour() { return std::nullopt; }
-    // A popup of the program's own (the menu-bar panel) is no taskbar or
-    // pager entry. Called before each showing: the window manager drops the
-    // window's states when it is hidden.
-    virtual void keepOffTaskbar(QWindow &window) { Q_UNUSED(window); }
 
     // Run on the QML engine of every panel drawn from now on, before its
     // content loads (the application installs its design system here).
     void setViewSetup(std::function<void(QQmlEngine &)> setup) { viewSetup_ = std::move(setup); }
     const std::function<void(QQmlEngine &)> &viewSetup() const { return viewSetup_; }
+
+signals:
+    // A tray came or went, or the tray changed the colour it asks for.
+    void trayColourChanged();
 
 private:
     std::function<void(QQmlEngine &)> viewSetup_;

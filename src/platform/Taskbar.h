@@ -10,7 +10,8 @@ namespace tw {
 class Taskbar {
 public:
     virtual ~Taskbar() = default;
-    // Takes effect at once, before or after the window is shown.
+    // Takes effect at once, before or after the window is shown; a window
+    // off the taskbar is off the pager too.
     virtual void setInTaskbar(QWindow *window, bool inTaskbar) = 0;
 };
 

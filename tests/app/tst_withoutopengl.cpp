@@ -85,9 +85,7 @@ private slots:
                  qPrintable(alive()));
 
         QVERIFY2(QTest::qWaitFor([&] { return icon().has_value(); }, waitMs), "no tray icon");
-        QVERIFY(xvfb_.run(QStringLiteral("xdotool"),
-                          {QStringLiteral("mousemove"), QString::number(icon()->center().x()),
-                           QString::number(icon()->center().y()), QStringLiteral("click"), QStringLiteral("1")}));
+        QVERIFY(xvfb_.click(icon()->center()));
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          const QList<QRect> shown = tidewellWindows(xvfb_.display());

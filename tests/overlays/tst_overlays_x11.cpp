@@ -34,20 +34,10 @@ private:
 
     // What the screen shows now, in global coordinates.
     QImage screen() {
-        x11::Connection &conn = rig_.desk->connection();
-        xcb_connection_t *c = conn.xcb();
+        const x11::Connection &conn = rig_.desk->connection();
         const xcb_screen_t *s = conn.screen();
-        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> r(
-            xcb_get_image_reply(c,
-                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, conn.root(), 0, 0, s->width_in_pixels,
-                                              s->height_in_pixels, ~0u),
-                                nullptr),
-            &std::free);
-        conn.scheduleDrain();
-        if (!r) return {};
-        const QImage image(xcb_get_image_data(r.get()), s->width_in_pixels, s->height_in_pixels, s->width_in_pixels * 4,
-                           QImage::Format_RGB32);
-        return image.copy(QRect(conn.origin(), QSize(s->width_in_pixels, s->height_in_pixels)));
+        return XvfbDesk::running()->screenshot().copy(
+            QRect(conn.origin(), QSize(s->width_in_pixels, s->height_in_pixels)));
     }
     void pointerTo(const QPoint &at) {
         x11::Connection &conn = rig_.desk->connection();
@@ -64,14 +54,15 @@ private slots:
     void initTestCase() {
         XvfbDesk *xvfb = XvfbDesk::running();
         if (!xvfb) QSKIP("no X server");
-        xvfb->run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), QStringLiteral("#7890A8")});
+        QVERIFY(xvfb->paintRoot(QColor(0x78, 0x90, 0xA8)));
         compositor_ = xvfb->launch(QStringLiteral("xcompmgr"), {});
         if (compositor_->state() != QProcess::Running) QSKIP("xcompmgr cannot start");
         xvfb->xterm(QStringLiteral("tw-overlays"), QStringLiteral("60x16+300+200"));
         QVERIFY(rig_.start(xvfb->display()));
-        QVERIFY(QTest::qWaitFor([&] { return rig_.titled(QStringLiteral("tw-overlays")).has_value(); }, waitMs));
+        const std::optional<AXWindow> term = rig_.waitForTitled(QStringLiteral("tw-overlays"), waitMs);
+        QVERIFY(term);
         QVERIFY(QTest::qWaitFor([&] { return rig_.platform.panels->compositing(); }, waitMs));
-        term_ = *rig_.titled(QStringLiteral("tw-overlays"));
+        term_ = *term;
         letItDraw();
     }
     void cleanupTestCase() {

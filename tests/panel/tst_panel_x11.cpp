@@ -65,25 +65,6 @@ bool sayTrayColour(const QByteArray &display, const QColor &normal) {
 }
 
 // The screen's pixels in a rectangle of the root window.
-QImage screenArea(const QByteArray &display, const QRect &area) {
-    QImage out;
-    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
-    if (!xcb_connection_has_error(c)) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        auto *r =
-            xcb_get_image_reply(c,
-                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(area.x()), int16_t(area.y()),
-                                              uint16_t(area.width()), uint16_t(area.height()), ~0u),
-                                nullptr);
-        if (r)
-            out = QImage(xcb_get_image_data(r), area.width(), area.height(), area.width() * 4, QImage::Format_RGB32)
-                      .copy();
-        free(r);
-    }
-    xcb_disconnect(c);
-    return out;
-}
-
 // The names of a window's _NET_WM_STATE atoms, as a taskbar reads them.
 QStringList netWmStates(const QByteArray &display, quint32 window) {
     QStringList names;
@@ -137,11 +118,6 @@ class TestPanelX11 : public QObject {
             if (r.width() == 380) return r;
         return std::nullopt;
     }
-    bool click(QPoint at) {
-        return xvfb_.run(QStringLiteral("xdotool"),
-                         {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
-                          QStringLiteral("click"), QStringLiteral("1")});
-    }
 
 private slots:
     void iconOpensThePanelAndAClickElsewhereClosesIt() {
@@ -177,7 +153,7 @@ private slots:
         QVERIFY2(iconRect.top() < 40, qPrintable(QString("icon at %1,%2").arg(iconRect.x()).arg(iconRect.y())));
         QVERIFY(!panel());
 
-        QVERIFY(click(iconRect.center()));
+        QVERIFY(xvfb_.click(iconRect.center()));
         QVERIFY2(QTest::qWaitFor([&] { return panel().has_value(); }, waitMs), "the panel did not open");
         const QRect panelRect = *panel();
         // Dropped under the icon, inside the screen.
@@ -205,15 +181,15 @@ private slots:
         };
         QVERIFY2(offTaskbar(), "the panel is a taskbar entry");
         // A click on the xterm takes the focus: the panel closes.
-        QVERIFY(click(QPoint(120, 540)));
+        QVERIFY(xvfb_.click(QPoint(120, 540)));
         QVERIFY2(QTest::qWaitFor([&] { return !panel().has_value(); }, waitMs), "the panel stayed open");
         // The icon opens it again.
-        QVERIFY(click(iconRect.center()));
+        QVERIFY(xvfb_.click(iconRect.center()));
         QVERIFY(QTest::qWaitFor([&] { return panel().has_value(); }, waitMs));
         // Shown again, after the window manager dropped its states.
         QVERIFY2(QTest::qWaitFor(offTaskbar, waitMs), "the panel, opened again, is a taskbar entry");
         // Mended: a double click is one click, and leaves the panel open.
-        QVERIFY(click(QPoint(120, 540)));
+        QVERIFY(xvfb_.click(QPoint(120, 540)));
         QVERIFY(QTest::qWaitFor([&] { return !panel().has_value(); }, waitMs));
         QVERIFY(xvfb_.run(QStringLiteral("xdotool"),
                           {QStringLiteral("mousemove"), QString::number(iconRect.center().x()),
@@ -255,8 +231,6 @@ private slots:
                      tint});
         QVERIFY2(QTest::qWaitFor([&] { return selectionOwned(desk.display(), "_NET_SYSTEM_TRAY_S0"); }, waitMs),
                  "trayer did not take the tray");
-        // What a tray that names its colours says (trayer itself says nothing).
-        QVERIFY(sayTrayColour(desk.display(), said));
 
         QProcess app;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -279,18 +253,32 @@ private slots:
                      },
                      waitMs),
                  "no tray icon");
-        QTest::qWait(1500);
-        const QImage shot = screenArea(desk.display(), *icon);
+        // What a tray that names its colours says (trayer itself says nothing),
+        // said once the icon is in: trays set or change it whenever they like.
+        QVERIFY(sayTrayColour(desk.display(), said));
+
+        // The tray's colour at the icon's corner against the mark's most distant pixel.
+        QImage shot;
+        double best = 1;
+        const auto readable = [&] {
+            // Where the icon is now: the tray may lay its icons out again.
+            for (const QRect &r : shownWindows(desk.display(), "tidewell"))
+                if (r.width() <= 64 && r.height() <= 64) icon = r;
+            shot = desk.screenshot(*icon);
+            if (shot.isNull()) return false;
+            const QColor back = shot.pixelColor(0, 0);
+            best = 1;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    best = std::max(best, contrast(back, shot.pixelColor(x, y)));
+            return best >= 3;
+        };
+        const bool read = QTest::qWaitFor(readable, waitMs);
         shot.save(
             QStringLiteral("%1/tray-%2.png").arg(QDir::tempPath(), QString(QTest::currentDataTag()).replace(' ', '-')));
-        QVERIFY(!shot.isNull());
-        // The tray's colour at the icon's corner against the mark's most distant pixel.
-        const QColor back = shot.pixelColor(0, 0);
-        double best = 1;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                best = std::max(best, contrast(back, shot.pixelColor(x, y)));
-        QVERIFY2(best >= 3, qPrintable(QStringLiteral("contrast %1 on %2").arg(best).arg(back.name())));
+        QVERIFY2(read, qPrintable(QStringLiteral("contrast %1 on %2")
+                                      .arg(best)
+                                      .arg(shot.isNull() ? QStringLiteral("nothing") : shot.pixelColor(0, 0).name())));
 
         app.terminate();
         QVERIFY(app.waitForFinished(waitMs));

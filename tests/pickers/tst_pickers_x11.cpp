@@ -5,6 +5,7 @@
 #include "XvfbDesk.h"
 #include "engine/HotKeyRegistry.h"
 #include "pickers/ScenePicker.h"
+#include "pickers/ShortcutSheet.h"
 #include "platform/QtClock.h"
 #include "platform/Settings.h"
 #include "platform/x11/X11Desk.h"
@@ -113,6 +114,43 @@ private slots:
         QTest::qWait(200);
         QVERIFY(!picker_->isOpen());
         QCOMPARE(picked_, QStringList{"A"});
+    }
+
+    // Mended: on two RandR monitors of different sizes, the sheet and the
+    // picker open on, and fit, the monitor under the pointer (no window has
+    // the focus), not the primary one.
+    void openOnThePointersMonitor() {
+        QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("big"),
+                                                     QStringLiteral("960/250x800/210+0+0"), QStringLiteral("screen")}));
+        QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("small"),
+                                                     QStringLiteral("320/85x480/125+960+0"), QStringLiteral("none")}));
+        QTRY_COMPARE_WITH_TIMEOUT(platform_.displays->screens().size(), 2, waitMs);
+        const QRectF small = platform_.displays->screens().value(1).visibleFrame;
+        QCOMPARE(small.left(), 960.0);
+        QVERIFY(xvfb_.run(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QStringLiteral("1100"), QStringLiteral("200")}));
+        QTRY_VERIFY_WITH_TIMEOUT(small.contains(platform_.input->pointerLocation()), waitMs);
+        const auto where = [](const QRectF &f) {
+            return QStringLiteral("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height());
+        };
+
+        ShortcutSheet sheet(platform_, *registry_);
+        sheet.show(ShortcutSet{}, scenes_);
+        QVERIFY(sheet.panel());
+        QVERIFY2(small.contains(sheet.panel()->frame()), qPrintable(where(sheet.panel()->frame())));
+        sheet.close();
+
+        picked_.clear();
+        key(altL, true);
+        tap(tab);
+        QTRY_VERIFY_WITH_TIMEOUT(picker_->isOpen(), waitMs);
+        const QRectF frame = picker_->panel()->frame();
+        key(altL, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker_->isOpen(), waitMs);
+        QVERIFY2(small.contains(frame), qPrintable(where(frame)));
+
+        xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("small")});
+        xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("big")});
     }
 };
 

@@ -197,6 +197,70 @@ private slots:
         f.desk.clock().advance(10s);
     }
 
+    // Mended: each panel opens on, and fits, the screen of the focused
+    // window, else the one under the pointer; not the primary screen.
+    void panelsOpenOnTheirScreen_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<bool>("byFocus");
+        for (const char *panel : {"sheet", "scenes", "windows"})
+            QTest::addRow("%s by the focused window", panel) << QString::fromLatin1(panel) << true;
+        for (const char *panel : {"sheet", "scenes"})
+            QTest::addRow("%s by the pointer", panel) << QString::fromLatin1(panel) << false;
+    }
+    void panelsOpenOnTheirScreen() {
+        QFETCH(QString, panel);
+        QFETCH(bool, byFocus);
+        ViewFixture f;
+        // A large primary screen and a small one to its right.
+        const QRectF small(1920, 24, 640, 456);
+        f.desk.setScreens({Screen{1, QStringLiteral("11111111-1111-1111-1111-111111111111"), QRectF(0, 0, 1920, 1080),
+                                  QRectF(0, 24, 1920, 1056), false},
+                           Screen{2, QStringLiteral("22222222-2222-2222-2222-222222222222"), QRectF(1920, 0, 640, 480),
+                                  small, false}});
+        if (byFocus) {
+            const Pid pid = *f.desk.pidOf(QStringLiteral("com.example.editor"));
+            for (int i = 0; i < 3; ++i)
+                f.desk.addWindow(pid,
+                                 {.title = QStringLiteral("w%1").arg(i), .frame = QRectF(1960 + 20 * i, 80, 400, 300)});
+            f.desk.activateApp(pid);
+            f.desk.setPointer(QPointF(900, 500)); // the focus wins over the pointer
+        } else {
+            f.desk.setPointer(QPointF(2200, 300));
+        }
+        QList<DeskScene> scenes;
+        for (int i = 0; i < 14; ++i)
+            scenes << scene(QStringLiteral("Scene %1").arg(i));
+        ShortcutSheet sheet(f.platform(), f.registry);
+        ScenePicker scenePicker(f.platform(), f.registry);
+        WindowEngine engine(f.desk.platform(), &f.log);
+        WindowPicker windowPicker(f.platform(), f.registry);
+        Panel *shown = nullptr;
+        if (panel == "sheet") {
+            sheet.show(ShortcutSet{}, scenes);
+            shown = sheet.panel();
+        } else if (panel == "scenes") {
+            f.desk.setModifierFlags(modifier::option);
+            scenePicker.show(scenes, scenes[1].id, std::nullopt, optionTab, [](const DeskScene &) {});
+            shown = scenePicker.panel();
+        } else {
+            engine.start();
+            f.desk.clock().advance(1s);
+            f.desk.setModifierFlags(modifier::control);
+            windowPicker.show(engine.windows(), engine.focusedWindow(), std::nullopt, Shortcut{13, carbon::controlKey});
+            shown = windowPicker.panel();
+        }
+        QVERIFY(shown);
+        const QRectF frame = shown->frame();
+        QVERIFY2(
+            small.contains(frame),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        sheet.close();
+        scenePicker.close();
+        windowPicker.close();
+        f.desk.clock().advance(10s);
+    }
+
     // The full form has its backdrop and title; the quick one neither.
     void switchPicture() {
         ViewFixture f;

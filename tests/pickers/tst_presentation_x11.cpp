@@ -44,20 +44,10 @@ private:
     QRect term_;
 
     QImage screen() {
-        x11::Connection &conn = rig_.desk->connection();
-        xcb_connection_t *c = conn.xcb();
+        const x11::Connection &conn = rig_.desk->connection();
         const xcb_screen_t *s = conn.screen();
-        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> r(
-            xcb_get_image_reply(c,
-                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, conn.root(), 0, 0, s->width_in_pixels,
-                                              s->height_in_pixels, ~0u),
-                                nullptr),
-            &std::free);
-        conn.scheduleDrain();
-        if (!r) return {};
-        const QImage image(xcb_get_image_data(r.get()), s->width_in_pixels, s->height_in_pixels, s->width_in_pixels * 4,
-                           QImage::Format_RGB32);
-        return image.copy(QRect(conn.origin(), QSize(s->width_in_pixels, s->height_in_pixels)));
+        return XvfbDesk::running()->screenshot().copy(
+            QRect(conn.origin(), QSize(s->width_in_pixels, s->height_in_pixels)));
     }
 
     // A Scene with one saved window in the lower right of the screen, away from the xterm.
@@ -81,13 +71,12 @@ private slots:
     void initTestCase() {
         XvfbDesk *xvfb = XvfbDesk::running();
         if (!xvfb) QSKIP("no X server");
-        xvfb->run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), rootColour.name()});
-        xvfb->launch(QStringLiteral("xterm"),
-                     {QStringLiteral("-T"), QStringLiteral("tw-behind"), QStringLiteral("-bg"), termColour.name(),
-                      QStringLiteral("-geometry"), QStringLiteral("60x12+300+160")});
+        QVERIFY(xvfb->paintRoot(rootColour));
+        xvfb->xterm(QStringLiteral("tw-behind"), QStringLiteral("60x12+300+160"), termColour);
         QVERIFY(rig_.start(xvfb->display()));
-        QVERIFY(QTest::qWaitFor([&] { return rig_.titled(QStringLiteral("tw-behind")).has_value(); }, waitMs));
-        term_ = rig_.titled(QStringLiteral("tw-behind"))->frame.toRect();
+        const std::optional<AXWindow> term = rig_.waitForTitled(QStringLiteral("tw-behind"), waitMs);
+        QVERIFY(term);
+        term_ = term->frame.toRect();
         design_ = std::make_unique<DesignContext>(rig_.platform);
         rig_.platform.panels->setViewSetup(
             [context = design_.get()](QQmlEngine &engine) { DesignContext::install(engine, context); });

@@ -195,6 +195,40 @@ void Panel::writeBlurHint() {
     conn_.flush();
 }
 
+Panels::Panels(Connection &connection, QObject *parent) : tw::Panels(parent), conn_(connection) {
+    connect(&conn_, &Connection::event, this, &Panels::trayEvent);
+}
+
+void Panels::trayEvent(const xcb_generic_event_t *event) {
+    switch (event->response_type & 0x7f) {
+    case XCB_CLIENT_MESSAGE: {
+        // A new tray announces itself to the root with MANAGER and its selection.
+        const auto *m = reinterpret_cast<const xcb_client_message_event_t *>(event);
+        const QByteArray name = "_NET_SYSTEM_TRAY_S" + QByteArray::number(conn_.screenNumber());
+        if (m->window == conn_.root() && m->format == 32 && m->type == conn_.atom("MANAGER") &&
+            m->data.data32[1] == conn_.atom(name.constData()))
+            emit trayColourChanged();
+        break;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if (watchedTray_ && p->window == watchedTray_ && p->atom == conn_.atom("_NET_SYSTEM_TRAY_COLORS"))
+            emit trayColourChanged();
+        break;
+    }
+    case XCB_DESTROY_NOTIFY: {
+        const auto *d = reinterpret_cast<const xcb_destroy_notify_event_t *>(event);
+        if (watchedTray_ && d->window == watchedTray_) {
+            watchedTray_ = 0;
+            emit trayColourChanged();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 std::unique_ptr<tw::Panel> Panels::createPanel(const PanelOptions &options) {
     auto panel = std::make_unique<Panel>(conn_, *this, options);
     panels_.append(panel.get());
@@ -223,6 +257,12 @@ std::optional<QColor> Panels::trayColour() {
         &std::free);
     conn_.scheduleDrain();
     if (!owner || owner->owner == XCB_NONE) return std::nullopt;
+    if (owner->owner != watchedTray_) {
+        // Watched before the read, so a change that lands between the two is told.
+        watchedTray_ = owner->owner;
+        const quint32 mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, watchedTray_, XCB_CW_EVENT_MASK, &mask);
+    }
     // Twelve cardinals: normal, error, warning and success, 16 bits per channel.
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> colours(
         xcb_get_property_reply(
@@ -239,32 +279,28 @@ void Panels::setInTaskbar(QWindow *window, bool inTaskbar) {
     if (!conn_.isValid() || !window) return;
     xcb_connection_t *c = conn_.xcb();
     xcb_ewmh_connection_t *e = conn_.ewmh();
-    const xcb_window_t w = xcb_window_t(window->winId());
-    const xcb_atom_t skip = e->_NET_WM_STATE_SKIP_TASKBAR;
-    // The property first: the window manager reads it when the window maps.
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, e->_NET_WM_STATE, XCB_ATOM_ATOM, 0, 64), nullptr),
-        &std::free);
-    QList<xcb_atom_t> atoms;
-    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-        const auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-        atoms = QList<xcb_atom_t>(data, data + xcb_get_property_value_length(reply.get()) / 4);
-    }
-    const bool listed = !atoms.contains(skip);
+    const auto w = xcb_window_t(window->winId());
+    // A pager lists the windows to switch to as a taskbar does: off one, off both.
+    const xcb_atom_t skips[] = {e->_NET_WM_STATE_SKIP_TASKBAR, e->_NET_WM_STATE_SKIP_PAGER};
     if (window->isVisible()) {
         // Mapped: the window manager owns the property now; ask it.
         xcb_ewmh_request_change_wm_state(e, conn_.screenNumber(), w,
-                                         inTaskbar ? XCB_EWMH_WM_STATE_REMOVE : XCB_EWMH_WM_STATE_ADD, skip, 0,
-                                         XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
-    } else if (listed != inTaskbar) {
-        if (inTaskbar)
-            atoms.removeAll(skip);
-        else
-            atoms.append(skip);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, e->_NET_WM_STATE, XCB_ATOM_ATOM, 32, quint32(atoms.size()),
-                            atoms.constData());
+                                         inTaskbar ? XCB_EWMH_WM_STATE_REMOVE : XCB_EWMH_WM_STATE_ADD, skips[0],
+                                         skips[1], XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
+        conn_.flush();
+        return;
     }
-    conn_.flush();
+    // Unmapped: the property itself, which the window manager reads as it maps the window.
+    std::vector<quint32> states = conn_.cardinals(w, e->_NET_WM_STATE, XCB_ATOM_ATOM);
+    for (const xcb_atom_t skip : skips) {
+        std::erase(states, skip);
+        if (!inTaskbar) states.push_back(skip);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, e->_NET_WM_STATE, XCB_ATOM_ATOM, 32, quint32(states.size()),
+                        states.data());
+    // Qt maps the window on a connection of its own: the write must be in first.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    conn_.scheduleDrain();
 }
 
 void Panels::keepLevels(Panel *raised) {
@@ -276,18 +312,6 @@ void Panels::keepLevels(Panel *raised) {
     std::stable_sort(higher.begin(), higher.end(), [](Panel *a, Panel *b) { return a->level() < b->level(); });
     for (Panel *p : higher)
         p->orderFront();
-}
-
-void Panels::keepOffTaskbar(QWindow &window) {
-    const auto w = xcb_window_t(window.winId());
-    xcb_connection_t *c = conn_.xcb();
-    const xcb_atom_t state = conn_.ewmh()->_NET_WM_STATE;
-    std::vector<quint32> states = conn_.cardinals(w, state, XCB_ATOM_ATOM);
-    for (xcb_atom_t skip : {conn_.ewmh()->_NET_WM_STATE_SKIP_TASKBAR, conn_.ewmh()->_NET_WM_STATE_SKIP_PAGER})
-        if (std::find(states.begin(), states.end(), skip) == states.end()) states.push_back(skip);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()), states.data());
-    // Qt reads the states on its own connection as it maps: this write must be there first.
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 } // namespace tw::x11

@@ -61,27 +61,30 @@ private:
 class Panels : public tw::Panels, public tw::Taskbar {
     Q_OBJECT
 public:
-    explicit Panels(Connection &connection, QObject *parent = nullptr) : tw::Panels(parent), conn_(connection) {}
+    explicit Panels(Connection &connection, QObject *parent = nullptr);
     std::unique_ptr<tw::Panel> createPanel(const PanelOptions &options = {}) override;
     QColor accentColour() override;
     // Whether a compositing manager owns the screen's _NET_WM_CM_S<n> selection.
     bool compositing() override;
-    // The normal colour of the tray's _NET_SYSTEM_TRAY_COLORS hint.
+    // The normal colour of the tray's _NET_SYSTEM_TRAY_COLORS hint. The
+    // tray's owner window is watched from the first read on, so a tray that
+    // says its colours late, or changes them, is told by trayColourChanged.
     std::optional<QColor> trayColour() override;
-    // _NET_WM_STATE_SKIP_TASKBAR: written on the window before it is mapped
-    // (Qt keeps atoms it finds there), asked of the window manager after.
+    // _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER: written on the window
+    // before it is mapped (Qt keeps atoms it finds there), asked of the
+    // window manager after.
     void setInTaskbar(QWindow *window, bool inTaskbar) override;
-    // Adds _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER to the unmapped
-    // window's states, which Qt keeps when it maps the window.
-    void keepOffTaskbar(QWindow &window) override;
 
     // Puts the panels of higher levels back in front of one just raised.
     void keepLevels(Panel *raised);
 
 private:
     friend class Panel;
+    void trayEvent(const xcb_generic_event_t *event);
+
     Connection &conn_;
     QList<QPointer<Panel>> panels_;
+    quint32 watchedTray_ = 0; // the tray owner whose property changes come to us
 };
 
 } // namespace tw::x11

@@ -74,4 +74,12 @@ struct X11EngineRig : X11DeskRig {
             if (w.title == title) return w;
         return std::nullopt;
     }
+    // The window once the engine lists it; none when it has not within timeoutMs.
+    std::optional<tw::AXWindow> waitForTitled(const QString &title, int timeoutMs) {
+        std::optional<tw::AXWindow> found;
+        QDeadlineTimer deadline(timeoutMs);
+        while (!(found = titled(title)) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return found;
+    }
 };

@@ -185,9 +185,40 @@ QProcess *XvfbDesk::launch(const QString &program, const QStringList &arguments)
     return p;
 }
 
-QProcess *XvfbDesk::xterm(const QString &title, const QString &geometry) {
-    return launch(QStringLiteral("xterm"), {QStringLiteral("-T"), title, QStringLiteral("-geometry"), geometry,
-                                            QStringLiteral("-e"), QStringLiteral("sleep"), QStringLiteral("600")});
+QProcess *XvfbDesk::xterm(const QString &title, const QString &geometry, const QColor &background) {
+    QStringList arguments{QStringLiteral("-T"), title, QStringLiteral("-geometry"), geometry};
+    if (background.isValid()) arguments << QStringLiteral("-bg") << background.name();
+    arguments << QStringLiteral("-e") << QStringLiteral("sleep") << QStringLiteral("600");
+    return launch(QStringLiteral("xterm"), arguments);
+}
+
+bool XvfbDesk::paintRoot(const QColor &colour) {
+    return run(QStringLiteral("xsetroot"), {QStringLiteral("-solid"), colour.name()});
+}
+
+bool XvfbDesk::click(QPoint at) {
+    return run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                           QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QImage XvfbDesk::screenshot(const QRect &area) const {
+    QImage out;
+    xcb_connection_t *c = xcb_connect(display_.constData(), nullptr);
+    if (!xcb_connection_has_error(c)) {
+        const xcb_screen_t *s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const QRect shot = area.isEmpty() ? QRect(0, 0, s->width_in_pixels, s->height_in_pixels) : area;
+        xcb_get_image_reply_t *r =
+            xcb_get_image_reply(c,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, s->root, int16_t(shot.x()),
+                                              int16_t(shot.y()), uint16_t(shot.width()), uint16_t(shot.height()), ~0u),
+                                nullptr);
+        if (r && xcb_get_image_data_length(r) >= shot.width() * shot.height() * 4)
+            out = QImage(xcb_get_image_data(r), shot.width(), shot.height(), shot.width() * 4, QImage::Format_RGB32)
+                      .copy();
+        std::free(r);
+    }
+    xcb_disconnect(c);
+    return out;
 }
 
 bool XvfbDesk::run(const QString &program, const QStringList &arguments, QByteArray *output) {

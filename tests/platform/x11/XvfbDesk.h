@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -35,7 +38,16 @@ public:
 
     // Starts a client with DISPLAY set; it is stopped with the desk.
     QProcess *launch(const QString &program, const QStringList &arguments);
-    QProcess *xterm(const QString &title, const QString &geometry);
+    // An xterm that sleeps; with a background colour, a window whose pixels
+    // a screenshot can tell apart.
+    QProcess *xterm(const QString &title, const QString &geometry, const QColor &background = QColor());
+    // Paints the root window one colour, so the desktop reads back as known pixels.
+    bool paintRoot(const QColor &colour);
+    // Moves the pointer there (root coordinates) and clicks the first button, through xdotool.
+    bool click(QPoint at);
+    // What the screen shows in the area (root coordinates; the whole screen
+    // when empty), read back from the server; null when it cannot be read.
+    QImage screenshot(const QRect &area = QRect()) const;
     // Runs a tool to its end (xrandr, ...); true when it exited with 0.
     bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr);
     // The first shown window whose title matches the pattern (a regular

@@ -48,16 +48,18 @@ private:
             w = parent;
         }
     }
-    bool skipsTaskbar(xcb_window_t w) {
+    // How many of _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER the window has.
+    int skipStates(xcb_window_t w) {
         xcb_connection_t *c = desk_->connection().xcb();
         xcb_ewmh_connection_t *e = desk_->connection().ewmh();
         std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
             xcb_get_property_reply(c, xcb_get_property(c, 0, w, e->_NET_WM_STATE, XCB_ATOM_ATOM, 0, 64), nullptr),
             &std::free);
-        if (!r || r->format != 32) return false;
+        if (!r || r->format != 32) return 0;
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(r.get()));
         const int n = xcb_get_property_value_length(r.get()) / 4;
-        return std::find(atoms, atoms + n, e->_NET_WM_STATE_SKIP_TASKBAR) != atoms + n;
+        return int(std::count(atoms, atoms + n, e->_NET_WM_STATE_SKIP_TASKBAR) +
+                   std::count(atoms, atoms + n, e->_NET_WM_STATE_SKIP_PAGER));
     }
     QUrl qml() {
         QFile f(dir_.filePath(QStringLiteral("Box.qml")));
@@ -130,11 +132,11 @@ private slots:
                                            w) != desk_->connection().clients().end(),
                                  waitMs);
         // The manager writes the window's states as it takes it on.
-        QTRY_VERIFY_WITH_TIMEOUT(skipsTaskbar(w), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(skipStates(w), 2, waitMs);
         desk_->panels().setInTaskbar(&window, true);
-        QTRY_VERIFY_WITH_TIMEOUT(!skipsTaskbar(w), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(skipStates(w), 0, waitMs);
         desk_->panels().setInTaskbar(&window, false);
-        QTRY_VERIFY_WITH_TIMEOUT(skipsTaskbar(w), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(skipStates(w), 2, waitMs);
     }
 };
 
