@@ -2,10 +2,11 @@ import QtQuick
 import Tidewell.Design
 
 // Re-draws its children with a counter that goes up every `seconds` while
-// the window is visible and Reduce Motion is off. Children read `beat`
-// through the Beat's id. With `restAfter`, it rests after that many beats
-// (a round of the picture) until its window is shown or activated again:
-// a window left open draws nothing.
+// it shows (its window and every item above it visible) and Reduce Motion is
+// off: a hidden picture's animations would keep the window drawing. Children
+// read `beat` through the Beat's id. With `restAfter`, it rests after that
+// many beats (a round of the picture) until its window is shown or activated
+// again: a window left open draws nothing.
 Item {
     id: root
 
@@ -25,7 +26,7 @@ Item {
         id: ticker
         seconds: root.seconds
         restAfter: root.restAfter
-        active: probe.windowVisible
+        active: probe.windowVisible && root.visible
     }
     Item {
         id: holder

@@ -657,6 +657,23 @@ private slots:
         VERIFY_QUIET(h);
     }
 
+    // A picture under a hidden item (a closed demo) does not tick: a running
+    // animation keeps the window drawing even where nothing shows.
+    void beatStillWhileHidden() {
+        DesignHarness h;
+        QQuickItem *root = h.show("Item { property alias beat: b.beat; Beat { id: b; seconds: 2 } }");
+        QVERIFY2(root, qPrintable(h.warnings.join(QLatin1Char(10))));
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        h.settle();
+        root->setVisible(false);
+        h.desk.clock().advance(Millis(10000));
+        QCOMPARE(root->property("beat").toInt(), 0);
+        root->setVisible(true);
+        h.desk.clock().advance(Millis(2000));
+        QCOMPARE(root->property("beat").toInt(), 1);
+        VERIFY_QUIET(h);
+    }
+
     // A picture left open goes round once, then holds still until its
     // window shows again.
     void beatRestsAfterARound() {
