@@ -1,8 +1,9 @@
 // What Tidewell's windows cost while nothing changes: the tidewell executable
 // on a private Xvfb + openbox desk with Qt Quick's software renderer (the
 // case of a desk with no GPU). Each benchmark opens one window the way a user
-// does, lets it settle, then reads the process's CPU time (every thread) over
-// ten seconds in which nothing happens.
+// does, lets it settle (its pictures go round once: the introduction's in
+// 8.4 s, the panel's cards in 8 s, then hold still), then reads the process's
+// CPU time (every thread) over ten seconds in which nothing happens.
 //
 //  SetupWindow:    the first start, which opens the setup window.
 //  SettingsWindow: `tidewell tidewell://settings` handed to the running copy.
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int settleMs = 6000;
+constexpr int settleMs = 12000;
 constexpr int measureMs = 10000;
 
 // CPU time of a process so far, all its threads, in seconds.

@@ -37,6 +37,8 @@ void OnboardingHost::open() {
     if (!window_) {
         OnboardingView::Controllers c{&app_.accessibility(), &app_.library(),          &app_.engine(), &app_.controls(),
                                       &app_.tiler(),         &app_.overlays().borders, app_.log()};
+        // X11 lets any client arrange windows: there is no access to ask for.
+        c.accessStep = false;
         OnboardingView::Actions a;
         a.switchTo = [this](const DeskScene &scene) { app_.switchTo(scene, false); };
         a.undo = [this] { app_.undoFromShortcut(); };

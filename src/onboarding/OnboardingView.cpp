@@ -24,6 +24,8 @@ OnboardingView::OnboardingView(const Platform &platform, Controllers controllers
     // The introduction's pictures are laid out on the displays of the moment.
     tour_->displays = [platform] { return WindowEngine::displays(platform); };
     intro_ = !platform_.settings->boolValue(onboardedKey).value_or(false);
+    firstStep_ = controllers.accessStep ? 0 : 1;
+    step_ = firstStep_;
 
     firstScene_->finishSetup = [this] { finishSetup(); };
     firstScene_->tidy = [this] { actions_.tidy(); };
@@ -110,7 +112,7 @@ void OnboardingView::goToStep(int delta) {
     forward_ = delta > 0;
     tick();
     features_->setOpenFeature(QString());
-    setStep(std::clamp(step_ + delta, 0, lastStep));
+    setStep(std::clamp(step_ + delta, firstStep_, lastStep));
 }
 
 void OnboardingView::continueStep() {

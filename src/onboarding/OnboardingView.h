@@ -34,6 +34,8 @@ class OnboardingView : public QObject {
     Q_PROPERTY(bool intro READ intro NOTIFY introChanged)
     Q_PROPERTY(int step READ step NOTIFY stepChanged)
     Q_PROPERTY(bool forward READ forward NOTIFY stepChanged)
+    // Steps shown: from firstStep (1 without the access step) to the last.
+    Q_PROPERTY(int firstStep READ firstStep CONSTANT)
     Q_PROPERTY(int stepCount READ stepCount CONSTANT)
     Q_PROPERTY(QStringList stepNames READ stepNames CONSTANT)
     Q_PROPERTY(QStringList stepTitles READ stepTitles CONSTANT)
@@ -62,6 +64,9 @@ public:
         AutoTiler *tiler = nullptr;
         Borders *borders = nullptr;
         DiagnosticsLog *log = nullptr; // may be null
+        // Whether the desk asks the user for trust; where it does not (X11:
+        // any client may arrange windows) there is no access step to take.
+        bool accessStep = true;
     };
     // What the application does for the wizard.
     struct Actions {
@@ -89,7 +94,8 @@ public:
     bool intro() const { return intro_; }
     int step() const { return step_; }
     bool forward() const { return forward_; }
-    int stepCount() const { return lastStep + 1; }
+    int firstStep() const { return firstStep_; }
+    int stepCount() const { return lastStep + 1 - firstStep_; }
     QStringList stepNames() const;
     QStringList stepTitles() const;
     bool trusted() const;
@@ -143,6 +149,7 @@ private:
     Actions actions_;
     TourModel *tour_;
     bool intro_ = false;
+    int firstStep_ = 0;
     int step_ = 0;
     bool forward_ = true;
     FirstSceneStep *firstScene_;

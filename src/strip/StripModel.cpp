@@ -195,23 +195,25 @@ std::optional<MergedColumns> mergeColumn(const QList<StripColumn> &columns, int 
 std::optional<StripColumn> resizeRow(const StripColumn &column, int row, int step) {
     const qsizetype n = column.windows.size();
     if (n < 2 || row < 0 || row >= n) return std::nullopt;
+    // The column is copied once, at the end: copied first and returned, GCC's
+    // optimiser took the empty heights for an uninitialised list.
+    std::optional<QList<double>> heights;
+    if (step != 0) {
+        QList<double> f =
+            (column.heights && column.heights->size() == n) ? *column.heights : QList<double>(n, 1.0 / double(n));
+        const double e = f[row];
+        const double g = std::min(1 - 0.1 * double(n - 1), std::max(0.1, e + 0.1 * step));
+        const double rest = 1 - g;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (i == row) continue;
+            f[i] = (1 - e > 0) ? f[i] / (1 - e) * rest : rest / double(n - 1);
+        }
+        f[row] = g;
+        heights = std::move(f);
+    }
     StripColumn out = column;
-    if (step == 0) {
-        out.heights.reset();
-        return out;
-    }
-    QList<double> f =
-        (column.heights && column.heights->size() == n) ? *column.heights : QList<double>(n, 1.0 / double(n));
-    const double e = f[row];
-    const double g = std::min(1 - 0.1 * double(n - 1), std::max(0.1, e + 0.1 * step));
-    const double rest = 1 - g;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i == row) continue;
-        f[i] = (1 - e > 0) ? f[i] / (1 - e) * rest : rest / double(n - 1);
-    }
-    f[row] = g;
-    out.heights = f;
-    return out;
+    out.heights = std::move(heights);
+    return std::optional<StripColumn>(std::move(out));
 }
 
 PoppedColumns popOutWindow(const QList<StripColumn> &columns, int focus, int row, int direction) {

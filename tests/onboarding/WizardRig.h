@@ -35,6 +35,7 @@ struct WizardRig {
     Borders borders{platform, &log};
     std::unique_ptr<Accessibility> distrusted;
     std::unique_ptr<OnboardingView> view;
+    bool accessStep = true;
 
     QList<QUuid> switches;
     int undos = 0, tidies = 0, dones = 0, hints = 0;
@@ -62,10 +63,11 @@ struct WizardRig {
         a.onDone = [this] { ++dones; };
         a.showHint = [this] { ++hints; };
         a.captureTabs = [this](const QUuid &id, const QStringList &) { tabReads.append(id); };
-        view = std::make_unique<OnboardingView>(
-            platform,
-            OnboardingView::Controllers{trust ? trust : &access, &library, &engine, &controls, &tiler, &borders, &log},
-            std::move(a));
+        view =
+            std::make_unique<OnboardingView>(platform,
+                                             OnboardingView::Controllers{trust ? trust : &access, &library, &engine,
+                                                                         &controls, &tiler, &borders, &log, accessStep},
+                                             std::move(a));
         return *view;
     }
 

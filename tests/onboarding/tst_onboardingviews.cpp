@@ -90,6 +90,34 @@ class TestOnboardingViews : public QObject {
     Q_OBJECT
 
 private slots:
+    // Where trust is never asked for, the access step is no step: the
+    // count starts at First Scene and Back cannot lead to it.
+    void stepNumbers_data() {
+        QTest::addColumn<bool>("accessStep");
+        QTest::addColumn<QString>("kicker");
+        QTest::addColumn<int>("afterBack");
+        QTest::newRow("trust asked for") << true << "Step 2 of 7" << 0;
+        QTest::newRow("nothing to ask for") << false << "Step 1 of 6" << 1;
+    }
+    void stepNumbers() {
+        QFETCH(bool, accessStep);
+        QFETCH(QString, kicker);
+        QFETCH(int, afterBack);
+        ViewRig v;
+        v.rig.accessStep = accessStep;
+        QVERIFY(v.load());
+        v.rig.view->resumeSetupStep();
+        v.rig.view->finishIntro();
+        v.settle();
+        QCOMPARE(v.rig.view->step(), 1);
+        QCOMPARE(v.text("kicker"), kicker);
+        QCOMPARE(v.find("back")->isVisible(), accessStep);
+        QCOMPARE(v.find("stepRow0") != nullptr, accessStep);
+        QVERIFY(v.find("stepRow6"));
+        v.rig.view->goToStep(-1);
+        QCOMPARE(v.rig.view->step(), afterBack);
+    }
+
     // Return captures, continues, switches and finishes; the footer follows.
     void returnThroughTheSteps() {
         ViewRig v;

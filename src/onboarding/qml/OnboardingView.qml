@@ -120,15 +120,16 @@ Item {
                         delegate: T.AbstractButton {
                             id: stepRow
                             required property int index
-                            readonly property bool done: index < root.wizard.step
-                            readonly property bool current: index === root.wizard.step
-                            objectName: "stepRow" + index
+                            readonly property int step: index + root.wizard.firstStep
+                            readonly property bool done: step < root.wizard.step
+                            readonly property bool current: step === root.wizard.step
+                            objectName: "stepRow" + step
                             width: parent.width
                             implicitHeight: 36
                             enabled: done
-                            onClicked: root.wizard.goToStep(index - root.wizard.step)
+                            onClicked: root.wizard.goToStep(step - root.wizard.step)
                             Accessible.name: qsTr("Step %1 of %2: %3%4").arg(index + 1).arg(root.wizard.stepCount)
-                                             .arg(root.wizard.stepNames[index])
+                                             .arg(root.wizard.stepNames[step])
                                              .arg(done ? qsTr(", done") : current ? qsTr(", current") : "")
                             background: Rectangle {
                                 radius: 9
@@ -167,10 +168,10 @@ Item {
                                     width: stepRow.width - 48
                                     elide: Text.ElideRight
                                     textFormat: Text.PlainText
-                                    text: root.wizard.stepNames[stepRow.index]
+                                    text: root.wizard.stepNames[stepRow.step]
                                     font.pixelSize: 13
                                     font.weight: stepRow.current ? Font.DemiBold : Font.Normal
-                                    color: stepRow.index > root.wizard.step ? Design.secondary : Design.primary
+                                    color: stepRow.step > root.wizard.step ? Design.secondary : Design.primary
                                 }
                             }
                         }
@@ -228,7 +229,8 @@ Item {
                     Text {
                         objectName: "kicker"
                         textFormat: Text.PlainText
-                        text: qsTr("Step %1 of %2").arg(root.wizard.step + 1).arg(root.wizard.stepCount)
+                        text: qsTr("Step %1 of %2").arg(root.wizard.step - root.wizard.firstStep + 1)
+                                                             .arg(root.wizard.stepCount)
                         font: Design.captionFont
                         color: root.accent
                     }
@@ -288,7 +290,7 @@ Item {
 
                     SoftButton {
                         objectName: "back"
-                        visible: root.wizard.step > 0
+                        visible: root.wizard.step > root.wizard.firstStep
                         text: qsTr("Back")
                         onClicked: root.wizard.goToStep(-1)
                     }

@@ -102,6 +102,8 @@ Rectangle {
             Beat {
                 id: beat
                 seconds: 2
+                // The cards' pictures go round in four beats.
+                restAfter: 4
             }
             HomeGrid {
                 id: grid

@@ -27,6 +27,7 @@ Item {
     Beat {
         id: beat
         seconds: 2.8
+        restAfter: 3
     }
 
     component Screen: Item {

@@ -20,6 +20,7 @@ Item {
     Beat {
         id: beat
         seconds: 2.8
+        restAfter: 3
     }
 
     implicitHeight: content.implicitHeight

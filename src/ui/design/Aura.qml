@@ -3,9 +3,10 @@ import Tidewell.Design
 
 // A soft glow in one colour drifting behind a page. Still while its window
 // is not visible or Reduce Motion is on. It drifts for a few seconds after
-// its window shows or is activated and after its colour changes, then rests
-// where it is: a still window draws nothing, which matters where every frame
-// is drawn in software.
+// its window shows or is activated, then rests where it is: a still window
+// draws nothing, which matters where every frame is drawn in software. A new
+// colour fades in without waking the drift, since pictures that take turns
+// change it every few seconds and would keep it drifting.
 Item {
     id: root
 
@@ -34,7 +35,6 @@ Item {
         rest.restart();
     }
 
-    onColourChanged: wake()
     onWindowActiveChanged: wake()
 
     Accessible.ignored: true

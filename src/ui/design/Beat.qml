@@ -2,23 +2,31 @@ import QtQuick
 import Tidewell.Design
 
 // Re-draws its children with a counter that goes up every `seconds` while
-// the window is visible and Reduce Motion is off. Children read `beat`
-// through the Beat's id.
+// it shows (its window and every item above it visible) and Reduce Motion is
+// off: a hidden picture's animations would keep the window drawing. Children
+// read `beat` through the Beat's id. With `restAfter`, it rests after that
+// many beats (a round of the picture) until its window is shown or activated
+// again: a window left open draws nothing.
 Item {
     id: root
 
     property real seconds: 2
+    property int restAfter: 0
     readonly property int beat: ticker.beat
     default property alias content: holder.data
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
 
+    readonly property bool windowActive: Window.active
+    onWindowActiveChanged: if (windowActive) ticker.wake()
+
     WindowVisibility { id: probe }
     BeatTicker {
         id: ticker
         seconds: root.seconds
-        active: probe.windowVisible
+        restAfter: root.restAfter
+        active: probe.windowVisible && root.visible
     }
     Item {
         id: holder

@@ -31,6 +31,16 @@ void BeatTicker::setActive(bool active) {
     if (complete_) restart();
 }
 
+void BeatTicker::setRestAfter(int beats) {
+    if (restAfter_ == beats) return;
+    restAfter_ = beats;
+    emit restAfterChanged();
+}
+
+void BeatTicker::wake() {
+    if (complete_) restart();
+}
+
 void BeatTicker::componentComplete() {
     complete_ = true;
     restart();
@@ -38,6 +48,7 @@ void BeatTicker::componentComplete() {
 
 void BeatTicker::restart() {
     timer_.cancel();
+    sinceWake_ = 0;
     if (!active_) return;
     DesignContext *context = DesignContext::forEngine(qmlEngine(this));
     if (!context || !context->clock() || context->reduceMotion()) return;
@@ -49,7 +60,10 @@ void BeatTicker::arm(Millis interval) {
     DesignContext *context = DesignContext::forEngine(qmlEngine(this));
     timer_ = context->clock()->after(interval, [this, interval] {
         ++beat_;
+        ++sinceWake_;
         emit beatChanged();
+        // A picture nobody looks at again holds still: a round, then rest.
+        if (restAfter_ > 0 && sinceWake_ >= restAfter_) return;
         arm(interval);
     });
 }

@@ -27,6 +27,8 @@ class BeatTicker : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(double seconds READ seconds WRITE setSeconds NOTIFY secondsChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    // Beats after a wake (activation or wake()) before it rests; 0 never rests.
+    Q_PROPERTY(int restAfter READ restAfter WRITE setRestAfter NOTIFY restAfterChanged)
     Q_PROPERTY(int beat READ beat NOTIFY beatChanged)
 public:
     explicit BeatTicker(QObject *parent = nullptr);
@@ -36,7 +38,11 @@ public:
     void setSeconds(double seconds);
     bool active() const { return active_; }
     void setActive(bool active);
+    int restAfter() const { return restAfter_; }
+    void setRestAfter(int beats);
     int beat() const { return beat_; }
+    // Ticks again for restAfter beats.
+    Q_INVOKABLE void wake();
 
     void classBegin() override {}
     void componentComplete() override;
@@ -44,6 +50,7 @@ public:
 signals:
     void secondsChanged();
     void activeChanged();
+    void restAfterChanged();
     void beatChanged();
 
 private:
@@ -52,7 +59,9 @@ private:
 
     double seconds_ = 2;
     bool active_ = false;
+    int restAfter_ = 0;
     int beat_ = 0;
+    int sinceWake_ = 0;
     bool complete_ = false;
     TimerHandle timer_;
 };

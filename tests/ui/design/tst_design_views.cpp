@@ -657,6 +657,44 @@ private slots:
         VERIFY_QUIET(h);
     }
 
+    // A picture under a hidden item (a closed demo) does not tick: a running
+    // animation keeps the window drawing even where nothing shows.
+    void beatStillWhileHidden() {
+        DesignHarness h;
+        QQuickItem *root = h.show("Item { property alias beat: b.beat; Beat { id: b; seconds: 2 } }");
+        QVERIFY2(root, qPrintable(h.warnings.join(QLatin1Char(10))));
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        h.settle();
+        root->setVisible(false);
+        h.desk.clock().advance(Millis(10000));
+        QCOMPARE(root->property("beat").toInt(), 0);
+        root->setVisible(true);
+        h.desk.clock().advance(Millis(2000));
+        QCOMPARE(root->property("beat").toInt(), 1);
+        VERIFY_QUIET(h);
+    }
+
+    // A picture left open goes round once, then holds still until its
+    // window shows again.
+    void beatRestsAfterARound() {
+        DesignHarness h;
+        QQuickItem *beat = h.show("Beat { seconds: 2; restAfter: 3 }");
+        QVERIFY2(beat, qPrintable(h.warnings.join(QLatin1Char(10))));
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        h.settle();
+        h.desk.clock().advance(Millis(6000));
+        QCOMPARE(beat->property("beat").toInt(), 3);
+        h.desk.clock().advance(Millis(20000));
+        QCOMPARE(beat->property("beat").toInt(), 3);
+        h.window.hide();
+        h.settle();
+        h.window.show();
+        h.settle();
+        h.desk.clock().advance(Millis(20000));
+        QCOMPARE(beat->property("beat").toInt(), 6);
+        VERIFY_QUIET(h);
+    }
+
     void beatAndAuraStillUnderReduceMotion() {
         DesignHarness h;
         h.setReduceMotion(true);
@@ -672,8 +710,8 @@ private slots:
         VERIFY_QUIET(h);
     }
 
-    // A still window draws nothing: the glow rests after a while and drifts
-    // again when its colour changes or its window is activated.
+    // A still window draws nothing: the glow rests after a while; a new
+    // colour (a picture's turn, every few seconds) fades in without waking it.
     void auraRestsWhenNothingChanges() {
         DesignHarness h;
         QQuickItem *root = h.show("Aura { width: 100; height: 100; restMillis: 50 }");
@@ -682,8 +720,8 @@ private slots:
         QTRY_VERIFY(root->property("resting").toBool());
         QVERIFY(!root->property("drifting").toBool());
         root->setProperty("colour", QColor(0xEC4899));
-        QVERIFY(root->property("drifting").toBool());
-        QTRY_VERIFY(!root->property("drifting").toBool());
+        QVERIFY(!root->property("drifting").toBool());
+        QTRY_COMPARE(root->property("shownColour").value<QColor>(), QColor(0xEC4899));
         VERIFY_QUIET(h);
     }
 };
