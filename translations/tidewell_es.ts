@@ -102,12 +102,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/AccessStep.qml" line="109"/>
+        <location filename="../src/onboarding/qml/AccessStep.qml" line="111"/>
         <source>Allow Accessibility…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/AccessStep.qml" line="114"/>
+        <location filename="../src/onboarding/qml/AccessStep.qml" line="116"/>
         <source>Open Accessibility Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1123,7 +1123,7 @@
 <context>
     <name>IntroSwitching</name>
     <message>
-        <location filename="../src/tour/qml/IntroSwitching.qml" line="82"/>
+        <location filename="../src/tour/qml/IntroSwitching.qml" line="83"/>
         <source>Show %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1229,91 +1229,91 @@
 <context>
     <name>MakeItYoursStep</name>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="18"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="41"/>
         <source>A few choices to start with. Change any of them later in Settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="26"/>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="33"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="49"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="56"/>
         <source>Shortcuts start with</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="27"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="50"/>
         <source>Changes your main shortcuts all at once.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="39"/>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="46"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="62"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="69"/>
         <source>Highlight the active window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="40"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="63"/>
         <source>So you always know where you&apos;re typing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="43"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="66"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="43"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="66"/>
         <source>Border</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="43"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="66"/>
         <source>Glow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="77"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="100"/>
         <source>Tile windows as they open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="92"/>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="100"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="115"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="123"/>
         <source>Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="96"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="119"/>
         <source>Grid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="96"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="119"/>
         <source>Columns</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="96"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="119"/>
         <source>Rows</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="96"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="119"/>
         <source>Main + side</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="154"/>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="161"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="177"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="184"/>
         <source>Windows per screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="155"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="178"/>
         <source>Past this, new windows stack.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="158"/>
+        <location filename="../src/onboarding/qml/MakeItYoursStep.qml" line="181"/>
         <source>All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1437,67 +1437,67 @@
 <context>
     <name>OnboardingView</name>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="130"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="131"/>
         <source>Step %1 of %2: %3%4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="132"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="133"/>
         <source>, done</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="132"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="133"/>
         <source>, current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="191"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="195"/>
         <source>See the Introduction</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="198"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="202"/>
         <source>Skip Setup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="203"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="207"/>
         <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="228"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="232"/>
         <source>Step %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="289"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="294"/>
         <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="296"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="301"/>
         <source>Skip This Step</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="304"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="309"/>
         <source>Start Using Tidewell</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="304"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="309"/>
         <source>Continue</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="345"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="350"/>
         <source>Click one to see it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/qml/OnboardingView.qml" line="355"/>
+        <location filename="../src/onboarding/qml/OnboardingView.qml" line="360"/>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3331,7 +3331,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/pickers/PickerRules.cpp" line="93"/>
+        <location filename="../src/pickers/PickerRules.cpp" line="129"/>
         <source>Window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3933,7 +3933,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/pickers/ScenePicker.cpp" line="89"/>
+        <location filename="../src/pickers/ScenePicker.cpp" line="87"/>
         <source>Scene picker</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4393,43 +4393,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="39"/>
+        <location filename="../src/entry/SceneImport.cpp" line="42"/>
         <source>That Scene is from a newer Tidewell.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="39"/>
+        <location filename="../src/entry/SceneImport.cpp" line="43"/>
         <source>Update Tidewell to import it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="42"/>
-        <location filename="../src/entry/SceneImport.cpp" line="69"/>
+        <location filename="../src/entry/SceneImport.cpp" line="48"/>
+        <location filename="../src/entry/SceneImport.cpp" line="79"/>
         <source>That file isn&apos;t a Tidewell Scene.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="49"/>
+        <location filename="../src/entry/SceneImport.cpp" line="55"/>
         <source>This Scene couldn&apos;t be saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="50"/>
+        <location filename="../src/entry/SceneImport.cpp" line="56"/>
         <source>Check that Tidewell can write its Scenes, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="53"/>
+        <location filename="../src/entry/SceneImport.cpp" line="61"/>
         <source> is now one of your Scenes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="57"/>
+        <location filename="../src/entry/SceneImport.cpp" line="65"/>
         <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/entry/SceneImport.cpp" line="59"/>
+        <location filename="../src/entry/SceneImport.cpp" line="69"/>
         <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4791,8 +4791,8 @@
 <context>
     <name>tw::MenuBarExtra</name>
     <message>
-        <location filename="../src/panel/MenuBarExtra.cpp" line="57"/>
-        <location filename="../src/panel/MenuBarExtra.cpp" line="100"/>
+        <location filename="../src/panel/MenuBarExtra.cpp" line="58"/>
+        <location filename="../src/panel/MenuBarExtra.cpp" line="101"/>
         <source>Tidewell</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4846,64 +4846,64 @@
 <context>
     <name>tw::OnboardingView</name>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="52"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="54"/>
         <source>Allow access</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="52"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="54"/>
         <source>First Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="52"/>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="57"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="54"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="59"/>
         <source>Try it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="52"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="54"/>
         <source>Every day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="53"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="55"/>
         <source>Extras</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="53"/>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="58"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="55"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="60"/>
         <source>Make it yours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="53"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="55"/>
         <source>Finish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="57"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="59"/>
         <source>Allow Accessibility</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="57"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="59"/>
         <source>Make your first Scene</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="57"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="59"/>
         <source>The moves you&apos;ll use</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="58"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="60"/>
         <source>For the right moment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/onboarding/OnboardingView.cpp" line="58"/>
+        <location filename="../src/onboarding/OnboardingView.cpp" line="60"/>
         <source>You&apos;re set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5159,22 +5159,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="744"/>
+        <location filename="../src/panel/PanelModel.cpp" line="745"/>
         <source>Don&apos;t tile %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="762"/>
+        <location filename="../src/panel/PanelModel.cpp" line="763"/>
         <source>On. Click to put the window back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="791"/>
+        <location filename="../src/panel/PanelModel.cpp" line="792"/>
         <source>Undo Layout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/panel/PanelModel.cpp" line="791"/>
+        <location filename="../src/panel/PanelModel.cpp" line="792"/>
         <source>Undo Layout (%1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5202,27 +5202,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SceneEditor.cpp" line="407"/>
+        <location filename="../src/settings/SceneEditor.cpp" line="404"/>
         <source>No windows on screen to capture. Open the Scene&apos;s apps first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SceneEditor.cpp" line="412"/>
+        <location filename="../src/settings/SceneEditor.cpp" line="409"/>
         <source>Scenes are read-only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SceneEditor.cpp" line="424"/>
+        <location filename="../src/settings/SceneEditor.cpp" line="421"/>
         <source>%1&apos;s tabs weren&apos;t saved. Allow Tidewell in Privacy &amp; Security → Automation, then capture again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SceneEditor.cpp" line="496"/>
+        <location filename="../src/settings/SceneEditor.cpp" line="493"/>
         <source>Only web, Mail (message:) and Notes (applenotes:) links can be pinned.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/SceneEditor.cpp" line="528"/>
+        <location filename="../src/settings/SceneEditor.cpp" line="525"/>
         <source>No message is selected in Mail, or Tidewell isn&apos;t allowed to control Mail (Privacy &amp; Security → Automation).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5268,42 +5268,42 @@
 <context>
     <name>tw::SceneSwitcher</name>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="438"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="439"/>
         <source>Windows still out of place: %1. Open the Scene’s windows and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="442"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="443"/>
         <source>There are no saved window positions to restore. Capture the desk in Settings → Scenes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="582"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="583"/>
         <source>Undid the layout, but 1 window didn&apos;t move back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="584"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="585"/>
         <source>Undid the layout, but %1 windows didn&apos;t move back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="586"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="587"/>
         <source>Undid the layout, but the wallpaper didn&apos;t go back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="599"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="600"/>
         <source>Undid the layout, but a moving wallpaper can&apos;t come back. Pick it again in the desk&apos;s settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="688"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="689"/>
         <source>Changed %1&apos;s layout, but 1 window wouldn&apos;t move to its saved place.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/switching/SceneSwitcher.cpp" line="690"/>
+        <location filename="../src/switching/SceneSwitcher.cpp" line="691"/>
         <source>Changed %1&apos;s layout, but %2 windows wouldn&apos;t move to their saved place.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5326,7 +5326,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/settings/ScenesPage.cpp" line="242"/>
+        <location filename="../src/settings/ScenesPage.cpp" line="246"/>
         <source>The Scene couldn&apos;t be exported: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -5334,27 +5334,27 @@
 <context>
     <name>tw::Settings</name>
     <message>
-        <location filename="../src/platform/Settings.cpp" line="271"/>
+        <location filename="../src/platform/Settings.cpp" line="273"/>
         <source>The settings file could not be read (%1); defaults are used and the file is left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/Settings.cpp" line="287"/>
+        <location filename="../src/platform/Settings.cpp" line="289"/>
         <source>The settings file was damaged (%1); it was kept as %2 and defaults are used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/Settings.cpp" line="290"/>
+        <location filename="../src/platform/Settings.cpp" line="292"/>
         <source>The settings file is damaged (%1) and could not be moved aside; changes are not saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/Settings.cpp" line="301"/>
+        <location filename="../src/platform/Settings.cpp" line="303"/>
         <source>The settings file was saved by a newer version of Tidewell; changes are not saved to it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/platform/Settings.cpp" line="303"/>
+        <location filename="../src/platform/Settings.cpp" line="305"/>
         <source>Some settings could not be read and are kept in the file as they are: %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5446,7 +5446,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Sleeping.cpp" line="113"/>
+        <location filename="../src/app/Sleeping.cpp" line="114"/>
         <source>%1 kept running so no tabs are lost.</source>
         <translation type="unfinished"></translation>
     </message>
