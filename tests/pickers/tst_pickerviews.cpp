@@ -61,6 +61,41 @@ struct ViewFixture : PickerFixture {
     }
 };
 
+// The sheet and the two pickers over fourteen Scenes, one shown by its name.
+struct ThreePanels {
+    ViewFixture &f;
+    ShortcutSheet sheet{f.platform(), f.registry};
+    ScenePicker scenePicker{f.platform(), f.registry};
+    WindowEngine engine{f.desk.platform(), &f.log};
+    WindowPicker windowPicker{f.platform(), f.registry};
+
+    ~ThreePanels() {
+        sheet.close();
+        scenePicker.close();
+        windowPicker.close();
+        f.desk.clock().advance(10s);
+    }
+    Panel *show(const QString &panel) {
+        QList<DeskScene> scenes;
+        for (int i = 0; i < 14; ++i)
+            scenes << scene(QStringLiteral("Scene %1").arg(i));
+        if (panel == "sheet") {
+            sheet.show(ShortcutSet{}, scenes);
+            return sheet.panel();
+        }
+        if (panel == "scenes") {
+            f.desk.setModifierFlags(modifier::option);
+            scenePicker.show(scenes, scenes[1].id, std::nullopt, optionTab, [](const DeskScene &) {});
+            return scenePicker.panel();
+        }
+        engine.start();
+        f.desk.clock().advance(1s);
+        f.desk.setModifierFlags(modifier::control);
+        windowPicker.show(engine.windows(), engine.focusedWindow(), std::nullopt, Shortcut{13, carbon::controlKey});
+        return windowPicker.panel();
+    }
+};
+
 } // namespace
 
 class TestPickerViews : public QObject {
@@ -154,31 +189,13 @@ private slots:
         const QRectF area(0, 24, screen.width(), screen.height() - 24);
         f.desk.setScreens({Screen{1, QStringLiteral("11111111-1111-1111-1111-111111111111"),
                                   QRectF(QPointF(0, 0), screen), area, false}});
-        QList<DeskScene> scenes;
-        for (int i = 0; i < 14; ++i)
-            scenes << scene(QStringLiteral("Scene %1").arg(i));
-        ShortcutSheet sheet(f.platform(), f.registry);
-        ScenePicker scenePicker(f.platform(), f.registry);
-        WindowEngine engine(f.desk.platform(), &f.log);
-        WindowPicker windowPicker(f.platform(), f.registry);
-        Panel *shown = nullptr;
-        if (panel == "sheet") {
-            sheet.show(ShortcutSet{}, scenes);
-            shown = sheet.panel();
-        } else if (panel == "scenes") {
-            f.desk.setModifierFlags(modifier::option);
-            scenePicker.show(scenes, scenes[1].id, std::nullopt, optionTab, [](const DeskScene &) {});
-            shown = scenePicker.panel();
-        } else {
+        if (panel == "windows") {
             const Pid pid = *f.desk.pidOf(QStringLiteral("com.example.editor"));
             for (int i = 0; i < 12; ++i)
                 f.desk.addWindow(pid, {.title = QStringLiteral("w%1").arg(i), .frame = QRectF(20 * i, 40, 500, 300)});
-            engine.start();
-            f.desk.clock().advance(1s);
-            f.desk.setModifierFlags(modifier::control);
-            windowPicker.show(engine.windows(), engine.focusedWindow(), std::nullopt, Shortcut{13, carbon::controlKey});
-            shown = windowPicker.panel();
         }
+        ThreePanels panels{f};
+        Panel *shown = panels.show(panel);
         QVERIFY(shown);
         QQuickItem *view = root(shown);
         QVERIFY(view);
@@ -191,10 +208,6 @@ private slots:
         QCOMPARE(frame.size(), QSizeF(view->implicitWidth(), view->implicitHeight()));
         if (panel == "sheet") // wrapped, not shrunk to a sliver
             QVERIFY(view->property("fitScale").toDouble() > 0.6);
-        sheet.close();
-        scenePicker.close();
-        windowPicker.close();
-        f.desk.clock().advance(10s);
     }
 
     // Mended: each panel opens on, and fits, the screen of the focused
@@ -227,38 +240,14 @@ private slots:
         } else {
             f.desk.setPointer(QPointF(2200, 300));
         }
-        QList<DeskScene> scenes;
-        for (int i = 0; i < 14; ++i)
-            scenes << scene(QStringLiteral("Scene %1").arg(i));
-        ShortcutSheet sheet(f.platform(), f.registry);
-        ScenePicker scenePicker(f.platform(), f.registry);
-        WindowEngine engine(f.desk.platform(), &f.log);
-        WindowPicker windowPicker(f.platform(), f.registry);
-        Panel *shown = nullptr;
-        if (panel == "sheet") {
-            sheet.show(ShortcutSet{}, scenes);
-            shown = sheet.panel();
-        } else if (panel == "scenes") {
-            f.desk.setModifierFlags(modifier::option);
-            scenePicker.show(scenes, scenes[1].id, std::nullopt, optionTab, [](const DeskScene &) {});
-            shown = scenePicker.panel();
-        } else {
-            engine.start();
-            f.desk.clock().advance(1s);
-            f.desk.setModifierFlags(modifier::control);
-            windowPicker.show(engine.windows(), engine.focusedWindow(), std::nullopt, Shortcut{13, carbon::controlKey});
-            shown = windowPicker.panel();
-        }
+        ThreePanels panels{f};
+        Panel *shown = panels.show(panel);
         QVERIFY(shown);
         const QRectF frame = shown->frame();
         QVERIFY2(
             small.contains(frame),
             qPrintable(
                 QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
-        sheet.close();
-        scenePicker.close();
-        windowPicker.close();
-        f.desk.clock().advance(10s);
     }
 
     // The full form has its backdrop and title; the quick one neither.
