@@ -678,9 +678,10 @@ private slots:
         xcb_destroy_window(own.c, own.window);
         xcb_flush(own.c);
         QTRY_VERIFY_WITH_TIMEOUT(!conn().isClient(own.window), waitMs);
-        // The window manager works through the changes long after: once it
-        // answers a request, the focus it moves is not taken for a later one's.
-        QVERIFY(xvfb_.activate(QByteArray::number(two_), waitMs));
+        // The window manager works through the changes long after (on a
+        // loaded machine for most of a minute): once it answers a request,
+        // the focus it moves is not taken for a later one's.
+        QVERIFY(xvfb_.activate(QByteArray::number(two_), 4 * waitMs));
     }
 
     // The server closes a connection (xkill on a window of its client): the
