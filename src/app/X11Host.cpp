@@ -1,5 +1,6 @@
 #include "X11Host.h"
 
+#include "app/SwitchQuestionBox.h"
 #include "engine/Accessibility.h"
 #include "input/Controls.h"
 #include "model/SceneLibrary.h"
@@ -11,9 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QQuickWindow>
 #include <QStandardPaths>
 
@@ -125,17 +124,8 @@ bool X11Host::start(const Options &options, QString *problem) {
         extras->runShortcut(name, std::move(report));
     };
     // A Scene set to "ask" at its switch time.
-    app_->hooks.ask = [](const DeskScene &scene, std::function<void(bool)> answer) {
-        const SwitchQuestion q = switchQuestion(scene.name);
-        QMessageBox box;
-        box.setText(q.title);
-        box.setInformativeText(q.text);
-        QPushButton *yes = box.addButton(q.accept, QMessageBox::AcceptRole);
-        box.addButton(q.decline, QMessageBox::RejectRole);
-        box.setDefaultButton(yes);
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-        box.exec();
-        answer(box.clickedButton() == yes);
+    app_->hooks.ask = [this](const DeskScene &scene, std::function<void(bool)> answer) {
+        askToSwitch(scene.name, std::move(answer), this);
     };
     app_->hooks.playPlaylist = [extras](const QString &name, std::function<void(const QString &)> report) {
         extras->playPlaylist(name, std::move(report));

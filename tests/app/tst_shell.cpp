@@ -4,6 +4,7 @@
 #include "app/Appearance.h"
 #include "app/SettingsHost.h"
 #include "app/SwitchCoordinator.h"
+#include "app/SwitchQuestionBox.h"
 #include "app/TidewellApp.h"
 #include "creator/NewSceneWindow.h"
 #include "engine/DiagnosticsLog.h"
@@ -17,12 +18,16 @@
 #include "overlays/Overlays.h"
 #include "platform/Settings.h"
 #include "platform/sim/SimDesk.h"
-#include "settings/SettingsView.h"
 #include "platform/sim/SimPanels.h"
+#include "settings/SettingsView.h"
 #include "strip/StripTiler.h"
 #include "switching/SceneSwitcher.h"
 #include "tiling/AutoTiler.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -149,6 +154,57 @@ class TestShell : public QObject {
     Q_OBJECT
 
 private slots:
+    // A Scene set to ask at its time: the question runs no loop of its own
+    // (it comes from a timer); each way of answering is told once.
+    void askingToSwitchReturnsAtOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Switch") << "Switch" << true;
+        QTest::newRow("Not Now") << "Not Now" << false;
+        QTest::newRow("window closed") << "" << false;
+    }
+    void askingToSwitchReturnsAtOnce() {
+        QFETCH(QString, how);
+        QFETCH(bool, yes);
+        QObject owner;
+        int answers = 0;
+        std::optional<bool> answer;
+        // A loop of its own would never return here: nobody is there to answer.
+        QTimer::singleShot(5000, &owner, [] { QFAIL("the question waited for its answer"); });
+        QPointer<QMessageBox> box = askToSwitch(
+            QStringLiteral("Work"),
+            [&](bool accepted) {
+                ++answers;
+                answer = accepted;
+            },
+            &owner);
+        QVERIFY(box);
+        QVERIFY(!answer);
+        QTRY_VERIFY(box->isVisible());
+        if (how.isEmpty()) {
+            box->close();
+        } else {
+            QAbstractButton *button = nullptr;
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == how) button = b;
+            QVERIFY(button);
+            button->click();
+        }
+        QTRY_COMPARE(answer, std::optional<bool>(yes));
+        QTRY_VERIFY(!box); // it goes once answered
+        QCOMPARE(answers, 1);
+    }
+    void askingToSwitchGoesWithItsOwner() {
+        auto owner = std::make_unique<QObject>();
+        bool answered = false;
+        QPointer<QMessageBox> box = askToSwitch(
+            QStringLiteral("Work"), [&](bool) { answered = true; }, owner.get());
+        QVERIFY(box);
+        owner.reset();
+        QTRY_VERIFY(!box);
+        QVERIFY(!answered);
+    }
+
     // ------------------------------------------------------------ start-up
 
     void startUpWiresOnlyWhenTrustedInOrder() {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QMessageBox;
+class QObject;
+
+namespace tw {
+
+// Asks whether a Scene due at its time should switch now. It returns at once:
+// the question comes from the scheduler's timer, where no loop of its own may
+// run. `answer` is called once, true for Switch and false for Not Now or a
+// closed window, and never if `owner` goes first (the box goes with it).
+QMessageBox *askToSwitch(const QString &sceneName, std::function<void(bool)> answer, QObject *owner);
+
+} // namespace tw
