@@ -28,9 +28,7 @@ MenuBarExtra::MenuBarExtra(const Platform &platform, PanelModel &model, Tray &tr
     // desk's focus change never reaches Qt.
     if (platform_.workspace)
         connect(platform_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid pid) {
-            if (event == WorkspaceEvent::didActivateApplication && pid != platform_.ownPid &&
-                isOpen())
-                close();
+            if (event == WorkspaceEvent::didActivateApplication && pid != platform_.ownPid && isOpen()) close();
         });
 }
 
