@@ -11,6 +11,7 @@
 //
 // Counter: core_percent, 100 being one core busy the whole time.
 
+#include "../ProcessCpu.h"
 #include "XvfbDesk.h"
 
 #include <QDir>
@@ -31,17 +32,6 @@ namespace {
 
 constexpr int settleMs = 12000;
 constexpr int measureMs = 10000;
-
-// CPU time of a process so far, all its threads, in seconds.
-double cpuSeconds(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray text = stat.readAll();
-    // Fields after the command name (which may hold spaces) start at ") ".
-    const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (f.size() < 13) return -1;
-    return double(f[11].toLongLong() + f[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
-}
 
 struct Desk {
     XvfbDesk xvfb;
@@ -103,11 +93,11 @@ struct Desk {
     // Lets the window settle, then the share of a core it used over the measure.
     void measure(benchmark::State &state) {
         QTest::qWait(settleMs);
-        const double before = cpuSeconds(app.processId());
+        const double before = tw::processCpuSeconds(app.processId());
         QElapsedTimer wall;
         wall.start();
         QTest::qWait(measureMs);
-        const double used = cpuSeconds(app.processId()) - before;
+        const double used = tw::processCpuSeconds(app.processId()) - before;
         state.counters["core_percent"] = 100.0 * used / (double(wall.elapsed()) / 1000.0);
     }
 };

@@ -14,6 +14,7 @@
 // build, to look at where the time goes).
 
 #include "../../tests/platform/x11/XvfbDesk.h"
+#include "../ProcessCpu.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,14 +31,7 @@
 
 namespace {
 
-double processCpuSeconds(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray s = stat.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13) return 0;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
+using tw::processCpuSeconds;
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name) {
     xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(strlen(name)), name), nullptr);

@@ -21,6 +21,7 @@
 
 #include "../../tests/platform/x11/XvfbDesk.h"
 #include "../BenchSupport.h"
+#include "../ProcessCpu.h"
 #include "../X11BenchSupport.h"
 #include "engine/WindowEngine.h"
 #include "platform/QtClock.h"
@@ -101,16 +102,6 @@ double cpuSeconds(clockid_t clock) {
     timespec ts{};
     clock_gettime(clock, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-// User and system time of another process, from /proc.
-double processCpuSeconds(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray s = stat.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13) return 0;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
 struct Bench {
