@@ -308,6 +308,16 @@ QString gsettingsGet(const QString &schema, const QString &key) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
+// A platform with only a real clock, for DeskExtras over a test's services.
+struct ClockOnly {
+    QtClock clock;
+    Platform platform() {
+        Platform p;
+        p.clock = &clock;
+        return p;
+    }
+};
+
 } // namespace
 
 class TestLinuxExtras : public QObject {
@@ -811,12 +821,10 @@ void TestLinuxExtras::colorSchemeChangeThatDoesNotTakeIsAFailure() {
     // Without the dconf module GIO keeps settings in memory, which reads as nothing here.
     if (DeskColorScheme::gnomeScheme() == std::nullopt) QSKIP("dconf or GNOME's interface schema is not available");
     DeskColorScheme scheme{QDBusConnection(QStringLiteral("none"))};
-    QtClock clock;
-    Platform platform;
-    platform.clock = &clock;
+    ClockOnly desk;
     ExtrasServices services;
     services.colorScheme = &scheme;
-    DeskExtras extras(platform, services);
+    DeskExtras extras(desk.platform(), services);
     DeskScene dark;
     dark.appearance = DeskScene::Appearance::dark;
     QCOMPARE(runTask(extras.applySceneSoundAndLook(dark)), QStringList{"dark mode didn't change"});
@@ -1109,13 +1117,11 @@ void TestLinuxExtras::filesAndLinksThroughXdgOpenAndTheFileManager() {
 
     ProcessRunner runner(env);
     XdgOpener opener(runner, nullptr, {root.filePath("data/applications")}, ourBus, env);
-    QtClock clock;
-    Platform platform;
-    platform.clock = &clock;
+    ClockOnly desk;
     ExtrasServices services;
     services.processes = &runner;
     services.opener = &opener;
-    DeskExtras extras(platform, services);
+    DeskExtras extras(desk.platform(), services);
 
     DeskScene scene;
     scene.name = QStringLiteral("Files");
@@ -1233,13 +1239,11 @@ void TestLinuxExtras::pathsThatAreNotPlainFilesAreNeverRead() {
     QVERIFY(make(item));
     ProcessRunner runner;
     XdgOpener opener(runner, nullptr, {root.path()}, QDBusConnection(QStringLiteral("none")));
-    QtClock clock;
-    Platform platform;
-    platform.clock = &clock;
+    ClockOnly desk;
     ExtrasServices services;
     services.processes = &runner;
     services.opener = &opener;
-    DeskExtras extras(platform, services);
+    DeskExtras extras(desk.platform(), services);
     DeskScene scene;
     scene.name = QStringLiteral("Odd files");
     scene.files = QStringList{item};
