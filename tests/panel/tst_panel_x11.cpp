@@ -56,7 +56,13 @@ bool sayTrayColour(const QByteArray &display, const QColor &normal) {
             const quint32 values[12] = {r, g, b, 0xFFFF, 0, 0, 0xFFFF, 0xA000, 0, 0, 0xC000, 0};
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, owner->owner, atom("_NET_SYSTEM_TRAY_COLORS"),
                                 XCB_ATOM_CARDINAL, 32, 12, values);
-            done = xcb_flush(c) > 0;
+            // Read back before hanging up: the server drops a client that hangs
+            // up with its last requests still unread, and the write with it.
+            auto *back = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, owner->owner, atom("_NET_SYSTEM_TRAY_COLORS"), XCB_ATOM_CARDINAL, 0, 12),
+                nullptr);
+            done = back && xcb_get_property_value_length(back) == int(sizeof values);
+            free(back);
         }
         free(owner);
     }
