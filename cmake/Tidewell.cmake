@@ -105,8 +105,8 @@ function(tw_test name)
                                 PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   add_test(NAME ${name} COMMAND ${name})
-  # No GL on the X tests: the software renderer needs none, and Mesa's driver,
-  # unloaded at exit, leaves leaks LeakSanitizer cannot name or suppress.
+  # The test processes draw offscreen with the software renderer; the tidewell
+  # they start is given neither (tidewellEnvironment) and picks its own.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
                                           "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_XCB_GL_INTEGRATION=none")
   if(ARG_LABELS)

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -12,9 +13,39 @@
 
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+#include <string>
+#include <vector>
+#endif
+
 namespace tw {
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Only under the leak checker: Mesa unloads its GL driver at exit with blocks
+// of its own still held, and an unloaded library's frames can be neither named
+// nor suppressed. Kept loaded, they are (scripts/lsan.supp).
+void keepGlDriversLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            const char *name = info->dlpi_name;
+            if (name &&
+                (std::strstr(name, "_dri.so") || std::strstr(name, "libGLX_mesa") || std::strstr(name, "libgallium")))
+                static_cast<std::vector<std::string> *>(data)->emplace_back(name);
+            return 0;
+        },
+        &names);
+    for (const std::string &name : names)
+        ::dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void keepGlDriversLoaded() {}
+#endif
 
 struct FreeReply {
     void operator()(void *p) const { std::free(p); }
@@ -182,6 +213,13 @@ DeskCheck checkDesk(const QByteArray &display) {
     return {{}, wmName};
 }
 
+bool drawnByProcessor(const QByteArray &glRenderer) {
+    // Mesa's software rasterizers name themselves so.
+    for (const char *name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (glRenderer.contains(name)) return true;
+    return false;
+}
+
 QString chooseRenderer() {
     const QString asked = qEnvironmentVariable("QT_QUICK_BACKEND");
     if (!asked.isEmpty()) return QStringLiteral("Renderer: %1, as QT_QUICK_BACKEND asks").arg(asked);
@@ -191,8 +229,15 @@ QString chooseRenderer() {
         surface.setFormat(context.format());
         surface.create();
         if (surface.isValid() && context.makeCurrent(&surface)) {
+            const QByteArray glRenderer(reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER)));
             context.doneCurrent();
-            return QStringLiteral("Renderer: OpenGL");
+            keepGlDriversLoaded();
+            // GL drawn by the processor costs more than Qt Quick's own software
+            // renderer for the same picture, and adds threads of its own.
+            if (!drawnByProcessor(glRenderer)) return QStringLiteral("Renderer: OpenGL");
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+            return QStringLiteral("Renderer: software, as OpenGL here is drawn by the processor (%1)")
+                .arg(QString::fromLatin1(glRenderer.left(80)));
         }
     }
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -36,10 +36,15 @@ struct DeskCheck {
 };
 
 // Picks Qt Quick's renderer once the application exists and before any view:
-// OpenGL where a context can be made, else the software renderer, so a desk
-// without GLX (VNC, remote X) still shows every window. A renderer named in
-// QT_QUICK_BACKEND is left to Qt. Returns the diagnostics line naming it.
+// OpenGL where a context can be made and a graphics processor draws it, else
+// the software renderer, so a desk without GLX (VNC, remote X) still shows
+// every window and one without a graphics processor spends less on drawing.
+// A renderer named in QT_QUICK_BACKEND is left to Qt. Returns the
+// diagnostics line naming it.
 QString chooseRenderer();
+
+// Whether an OpenGL renderer string names a software rasterizer.
+bool drawnByProcessor(const QByteArray &glRenderer);
 
 // Connects to the display and checks that an EWMH window manager runs there.
 DeskCheck checkDesk(const QByteArray &display);

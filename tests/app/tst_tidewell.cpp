@@ -5,6 +5,7 @@
 #include "X11EngineRig.h"
 #include "XvfbDesk.h"
 #include "app/QuitWatch.h"
+#include "app/Startup.h"
 #include "engine/Shortcut.h"
 #include "input/Controls.h"
 #include "input/ShortcutModel.h"
@@ -81,6 +82,27 @@ private:
     QTemporaryDir home_;
 
 private slots:
+    // GL drawn by the processor is left for Qt Quick's own software renderer;
+    // a graphics processor's driver built with LLVM is not a software one.
+    void softwareGlKnownByItsName_data() {
+        QTest::addColumn<QByteArray>("renderer");
+        QTest::addColumn<bool>("software");
+        QTest::newRow("llvmpipe") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+        QTest::newRow("softpipe") << QByteArray("softpipe") << true;
+        QTest::newRow("swrast") << QByteArray("Mesa DRI swrast") << true;
+        QTest::newRow("Microsoft's") << QByteArray("Software Rasterizer") << true;
+        QTest::newRow("radeonsi") << QByteArray("AMD Radeon RX 580 Series (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49)")
+                                  << false;
+        QTest::newRow("Intel") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+        QTest::newRow("NVIDIA") << QByteArray("NVIDIA GeForce GTX 1060/PCIe/SSE2") << false;
+        QTest::newRow("nothing said") << QByteArray() << false;
+    }
+    void softwareGlKnownByItsName() {
+        QFETCH(QByteArray, renderer);
+        QFETCH(bool, software);
+        QCOMPARE(tw::drawnByProcessor(renderer), software);
+    }
+
     // Without any display: help and version answer, everything else is
     // refused with one line of tidewell's own, and never a Qt abort.
     void withoutADisplay_data() {

@@ -108,11 +108,7 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     bool start(QProcess &app) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
-        env.insert("XDG_DATA_HOME", home_.filePath("data"));
-        env.remove("QT_QPA_PLATFORM");
-        app.setProcessEnvironment(env);
+        app.setProcessEnvironment(firstStartEnvironment(home_.path(), xvfb_.display()));
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start(TIDEWELL_EXECUTABLE, {"--display", QString::fromLatin1(xvfb_.display())});
         return app.waitForStarted(5000);

@@ -140,11 +140,8 @@ private slots:
         xvfb_.xterm(QStringLiteral("other"), QStringLiteral("60x10+40+500"));
 
         QProcess app;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
-        QVERIFY(writeSetUpSettings(home_.filePath(QStringLiteral("config"))));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcessEnvironment env = tidewellEnvironment(home_.path(), xvfb_.display());
+        QVERIFY(!env.isEmpty());
         // No StatusNotifierItem watcher: the XEmbed tray.
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         app.setProcessEnvironment(env);
@@ -239,11 +236,8 @@ private slots:
                  "trayer did not take the tray");
 
         QProcess app;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        QVERIFY(writeSetUpSettings(home.filePath(QStringLiteral("config"))));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcessEnvironment env = tidewellEnvironment(home.path(), desk.display());
+        QVERIFY(!env.isEmpty());
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -309,12 +309,18 @@ bool writeSetUpSettings(const QString &configHome) {
 }
 
 QProcessEnvironment tidewellEnvironment(const QString &home, const QByteArray &display) {
+    if (!writeSetUpSettings(home + QStringLiteral("/config"))) return {};
+    return firstStartEnvironment(home, display);
+}
+
+QProcessEnvironment firstStartEnvironment(const QString &home, const QByteArray &display) {
     const QString config = home + QStringLiteral("/config");
-    if (!writeSetUpSettings(config)) return {};
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // it draws its windows and overlays on the desk
+    // It draws its windows and overlays on the desk, with the renderer it picks there.
+    for (const char *forced : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QT_XCB_GL_INTEGRATION"})
+        env.remove(QString::fromLatin1(forced));
     if (display.isEmpty())
         env.remove(QStringLiteral("DISPLAY"));
     else

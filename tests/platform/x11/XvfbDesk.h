@@ -89,8 +89,11 @@ bool writeSetUpSettings(const QString &configHome);
 
 // The environment for a tidewell child: settings (set up, as above) and data
 // under home, DISPLAY set to the display (removed when it is empty) and Qt
-// on it rather than offscreen. Empty when the settings cannot be written.
+// on it rather than offscreen, with the renderer tidewell picks. Empty when
+// the settings cannot be written.
 QProcessEnvironment tidewellEnvironment(const QString &home, const QByteArray &display);
+// The same for a first start: no settings written.
+QProcessEnvironment firstStartEnvironment(const QString &home, const QByteArray &display);
 
 // Presses the keys (keysyms) in order through XTest, releases them in reverse
 // and flushes.
