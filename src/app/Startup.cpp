@@ -25,28 +25,6 @@ namespace tw {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-// Only under the leak checker: Mesa unloads its GL driver at exit with blocks
-// of its own still held, and an unloaded library's frames can be neither named
-// nor suppressed. Kept loaded, they are (scripts/lsan.supp).
-void keepGlDriversLoaded() {
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *data) {
-            const char *name = info->dlpi_name;
-            if (name &&
-                (std::strstr(name, "_dri.so") || std::strstr(name, "libGLX_mesa") || std::strstr(name, "libgallium")))
-                static_cast<std::vector<std::string> *>(data)->emplace_back(name);
-            return 0;
-        },
-        &names);
-    for (const std::string &name : names)
-        ::dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-}
-#else
-void keepGlDriversLoaded() {}
-#endif
-
 struct FreeReply {
     void operator()(void *p) const { std::free(p); }
 };
@@ -213,6 +191,27 @@ DeskCheck checkDesk(const QByteArray &display) {
     return {{}, wmName};
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Only under the leak checker: Mesa unloads its GL driver at exit while blocks
+// it points to are still held; unloaded, they read as leaks without a name.
+void keepGraphicsDriversLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            const char *name = info->dlpi_name;
+            if (name &&
+                (std::strstr(name, "_dri.so") || std::strstr(name, "libGLX_mesa") || std::strstr(name, "libgallium")))
+                static_cast<std::vector<std::string> *>(data)->emplace_back(name);
+            return 0;
+        },
+        &names);
+    for (const std::string &name : names)
+        ::dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void keepGraphicsDriversLoaded() {}
+#endif
+
 bool drawnByProcessor(const QByteArray &glRenderer) {
     // Mesa's software rasterizers name themselves so.
     for (const char *name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
@@ -231,7 +230,7 @@ QString chooseRenderer() {
         if (surface.isValid() && context.makeCurrent(&surface)) {
             const QByteArray glRenderer(reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER)));
             context.doneCurrent();
-            keepGlDriversLoaded();
+            keepGraphicsDriversLoaded();
             // GL drawn by the processor costs more than Qt Quick's own software
             // renderer for the same picture, and adds threads of its own.
             if (!drawnByProcessor(glRenderer)) return QStringLiteral("Renderer: OpenGL");

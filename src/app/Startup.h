@@ -46,6 +46,10 @@ QString chooseRenderer();
 // Whether an OpenGL renderer string names a software rasterizer.
 bool drawnByProcessor(const QByteArray &glRenderer);
 
+// Under the leak checker only: keeps the GL drivers loaded past exit, so
+// what they still hold is not reported as leaked.
+void keepGraphicsDriversLoaded();
+
 // Connects to the display and checks that an EWMH window manager runs there.
 DeskCheck checkDesk(const QByteArray &display);
 

@@ -181,5 +181,6 @@ int main(int argc, char **argv) {
     }
     // And what the hosts handed over as they went.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tw::keepGraphicsDriversLoaded();
     return rc;
 }
