@@ -137,7 +137,7 @@ private slots:
         // many events it arrives as.
         const auto logged = [&] {
             QFile log(home_.filePath(QStringLiteral("data/Tidewell/diagnostics.log")));
-            return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("Displays changed")) : -1;
+            return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("Displays changed: ")) : -1;
         };
         QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("half"),
                                                      QStringLiteral("640/170x800/210+640+0"), QStringLiteral("none")}));
