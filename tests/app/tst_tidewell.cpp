@@ -307,6 +307,54 @@ private slots:
         QVERIFY2(!said.contains(QStringLiteral("qrc:")), qPrintable(said.right(3000)));
     }
 
+    // Quitting with the New Scene window open, an application's icon drawn in
+    // it (the Developer starter shows the terminal's): the quit is clean, with
+    // no leak report.
+    void quitWithTheNewSceneWindowOpen() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        x11::Desk desk(xvfb.display());
+        QVERIFY(desk.isValid());
+        x11::Connection &c = desk.connection();
+        QTemporaryDir home;
+        const QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
+        QVERIFY(!env.isEmpty());
+        QProcess running;
+        QString said;
+        connect(&running, &QProcess::readyReadStandardError, this,
+                [&] { said += QString::fromLocal8Bit(running.readAllStandardError()); });
+        running.setProcessEnvironment(env);
+        running.start(QStringLiteral(TIDEWELL_EXECUTABLE), {QStringLiteral("--new-scene")});
+        QVERIFY(running.waitForStarted(5000));
+        xcb_window_t window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (xcb_window_t w : c.clients())
+                    if (c.title(w) == QLatin1String("New Scene")) window = w;
+                return window != 0;
+            }(),
+            waitMs);
+        // Its first frame is on the screen: the icons' textures are made.
+        const auto drawn = [&] {
+            const std::optional<QRect> frame = c.outerFrame(window);
+            if (!frame) return false;
+            const QImage shot = xvfb.screenshot(frame->marginsRemoved(c.frameExtents(window)));
+            QSet<QRgb> colours;
+            for (int y = 0; y < shot.height() && colours.size() < 16; y += 4)
+                for (int x = 0; x < shot.width(); x += 4)
+                    colours.insert(shot.pixel(x, y));
+            return colours.size() >= 16;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(drawn(), waitMs);
+
+        running.terminate();
+        QVERIFY(running.waitForFinished(waitMs));
+        said += QString::fromLocal8Bit(running.readAllStandardError());
+        QVERIFY2(running.exitStatus() == QProcess::NormalExit && running.exitCode() == 0, qPrintable(said.right(3000)));
+        QVERIFY2(!said.contains(QStringLiteral("LeakSanitizer")), qPrintable(said.right(3000)));
+    }
+
     // Two Scenes of xterms from desktop entries in a scratch data folder: a
     // Scene's key switches to it with its window at its slot, the undo key
     // brings the earlier desk back, and SIGTERM ends it cleanly.
