@@ -92,9 +92,6 @@ void DesignContext::install(QQmlEngine &engine, DesignContext *context) {
     engine.setProperty(contextKey, QVariant::fromValue(static_cast<QObject *>(context)));
     engine.addImageProvider(QStringLiteral("tidewell-appicon"), new AppIconProvider(context));
     engine.addImageProvider(QStringLiteral("tidewell-desktop"), new DesktopProvider(context));
-    // Hosts let their windows go before their engines: what those showed is
-    // released when the engine goes, also when it was the last view.
-    QObject::connect(&engine, &QObject::destroyed, [] { releasePictures(); });
 }
 
 void DesignContext::releasePictures() {

@@ -66,8 +66,8 @@ public:
     // (the icons and desktop pictures of the providers above among them) and
     // has the scene graph delete their textures: Qt 6.4's software renderer
     // deletes such a texture only at the end of a later frame, and after the
-    // last window there is none. Done when an engine installed here goes, and
-    // once more when every view window is gone.
+    // last window there is none. Call once every view window is gone, before
+    // the application object goes.
     static void releasePictures();
 
     bool reduceMotion() const;
