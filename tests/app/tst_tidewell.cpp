@@ -72,6 +72,30 @@ bool shows(x11::Connection &c, const QString &title) {
 }
 
 std::atomic<int> watchVerdict = -1;
+
+// The child's leak check on whole stacks and without the suppressions kept
+// for in-process view tests (Qt Quick's pictures), so a picture's texture
+// left at quit is reported whatever the stack unwinder gets to see. The
+// filtered copy goes into the folder.
+QProcessEnvironment strictLeakCheck(QProcessEnvironment env, const QString &folder) {
+    if (env.isEmpty()) return env;
+    QStringList options = env.value(QStringLiteral("LSAN_OPTIONS")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (QString &option : options) {
+        if (!option.startsWith(QLatin1String("suppressions="))) continue;
+        QFile given(option.mid(int(qstrlen("suppressions="))));
+        if (!given.open(QIODevice::ReadOnly)) continue;
+        QByteArray kept;
+        for (const QByteArray &line : given.readAll().split('\n'))
+            if (!line.contains("QQuickPixmap") && !line.contains("textureForFactory")) kept += line + '\n';
+        QFile copy(folder + QStringLiteral("/lsan.supp"));
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(kept) != kept.size()) return {};
+        option = QStringLiteral("suppressions=") + copy.fileName();
+    }
+    env.insert(QStringLiteral("LSAN_OPTIONS"), options.join(QLatin1Char(':')));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
+    return env;
+}
 } // namespace
 
 class TestTidewell : public QObject {
@@ -317,8 +341,10 @@ private slots:
         x11::Desk desk(xvfb.display());
         QVERIFY(desk.isValid());
         x11::Connection &c = desk.connection();
+        // Whole stacks make every allocation slower: more time on a busy machine.
+        const int slowMs = 3 * waitMs;
         QTemporaryDir home;
-        const QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
+        const QProcessEnvironment env = strictLeakCheck(tidewellEnvironment(home.path(), xvfb.display()), home.path());
         QVERIFY(!env.isEmpty());
         QProcess running;
         QString said;
@@ -334,22 +360,24 @@ private slots:
                     if (c.title(w) == QLatin1String("New Scene")) window = w;
                 return window != 0;
             }(),
-            waitMs);
+            slowMs);
         // Its first frame is on the screen: the icons' textures are made.
         const auto drawn = [&] {
             const std::optional<QRect> frame = c.outerFrame(window);
             if (!frame) return false;
-            const QImage shot = xvfb.screenshot(frame->marginsRemoved(c.frameExtents(window)));
+            // Its middle, well away from the window manager's decorations.
+            const int w = frame->width() / 4, h = frame->height() / 4;
+            const QImage shot = xvfb.screenshot(frame->adjusted(w, h, -w, -h));
             QSet<QRgb> colours;
             for (int y = 0; y < shot.height() && colours.size() < 16; y += 4)
                 for (int x = 0; x < shot.width(); x += 4)
                     colours.insert(shot.pixel(x, y));
             return colours.size() >= 16;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(drawn(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(drawn(), slowMs);
 
         running.terminate();
-        QVERIFY(running.waitForFinished(waitMs));
+        QVERIFY(running.waitForFinished(slowMs));
         said += QString::fromLocal8Bit(running.readAllStandardError());
         QVERIFY2(running.exitStatus() == QProcess::NormalExit && running.exitCode() == 0, qPrintable(said.right(3000)));
         QVERIFY2(!said.contains(QStringLiteral("LeakSanitizer")), qPrintable(said.right(3000)));
