@@ -125,10 +125,6 @@ private slots:
         said_ += QString::fromLocal8Bit(running_.readAllStandardError());
         // However long the quit after these hand-overs takes, the display answers.
         const bool clean = running_.exitStatus() == QProcess::NormalExit && running_.exitCode() == 0;
-        // Open fault: with the New Scene window open at quit, a picture's
-        // texture of the scene graph is never freed and the leak check fails.
-        if (!clean && said_.contains(QStringLiteral("LeakSanitizer: detected memory leaks")))
-            QEXPECT_FAIL("", "a leak report at exit with the New Scene window open", Continue);
         QVERIFY2(
             clean,
             qPrintable(QStringLiteral("status %1, code %2:\n").arg(running_.exitStatus()).arg(running_.exitCode()) +

@@ -73,6 +73,30 @@ bool shows(x11::Connection &c, const QString &title) {
 }
 
 std::atomic<int> watchVerdict = -1;
+
+// The child's leak check on whole stacks and without the suppressions kept
+// for in-process view tests (Qt Quick's pictures), so a picture's texture
+// left at quit is reported whatever the stack unwinder gets to see. The
+// filtered copy goes into the folder.
+QProcessEnvironment strictLeakCheck(QProcessEnvironment env, const QString &folder) {
+    if (env.isEmpty()) return env;
+    QStringList options = env.value(QStringLiteral("LSAN_OPTIONS")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (QString &option : options) {
+        if (!option.startsWith(QLatin1String("suppressions="))) continue;
+        QFile given(option.mid(int(qstrlen("suppressions="))));
+        if (!given.open(QIODevice::ReadOnly)) continue;
+        QByteArray kept;
+        for (const QByteArray &line : given.readAll().split('\n'))
+            if (!line.contains("QQuickPixmap") && !line.contains("textureForFactory")) kept += line + '\n';
+        QFile copy(folder + QStringLiteral("/lsan.supp"));
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(kept) != kept.size()) return {};
+        option = QStringLiteral("suppressions=") + copy.fileName();
+    }
+    env.insert(QStringLiteral("LSAN_OPTIONS"), options.join(QLatin1Char(':')));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
+    return env;
+}
 } // namespace
 
 class TestTidewell : public QObject {
@@ -327,6 +351,58 @@ private slots:
         said += QString::fromLocal8Bit(running.readAllStandardError());
         QVERIFY2(running.exitStatus() == QProcess::NormalExit && running.exitCode() == 0, qPrintable(said.right(3000)));
         QVERIFY2(!said.contains(QStringLiteral("qrc:")), qPrintable(said.right(3000)));
+    }
+
+    // Quitting with the New Scene window open, an application's icon drawn in
+    // it (the Developer starter shows the terminal's): the quit is clean, with
+    // no leak report.
+    void quitWithTheNewSceneWindowOpen() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        x11::Desk desk(xvfb.display());
+        QVERIFY(desk.isValid());
+        x11::Connection &c = desk.connection();
+        // Whole stacks make every allocation slower: more time on a busy machine.
+        const int slowMs = 3 * waitMs;
+        QTemporaryDir home;
+        const QProcessEnvironment env = strictLeakCheck(tidewellEnvironment(home.path(), xvfb.display()), home.path());
+        QVERIFY(!env.isEmpty());
+        QProcess running;
+        QString said;
+        connect(&running, &QProcess::readyReadStandardError, this,
+                [&] { said += QString::fromLocal8Bit(running.readAllStandardError()); });
+        running.setProcessEnvironment(env);
+        running.start(QStringLiteral(TIDEWELL_EXECUTABLE), {QStringLiteral("--new-scene")});
+        QVERIFY(running.waitForStarted(5000));
+        xcb_window_t window = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (xcb_window_t w : c.clients())
+                    if (c.title(w) == QLatin1String("New Scene")) window = w;
+                return window != 0;
+            }(),
+            slowMs);
+        // Its first frame is on the screen: the icons' textures are made.
+        const auto drawn = [&] {
+            const std::optional<QRect> frame = c.outerFrame(window);
+            if (!frame) return false;
+            // Its middle, well away from the window manager's decorations.
+            const int w = frame->width() / 4, h = frame->height() / 4;
+            const QImage shot = xvfb.screenshot(frame->adjusted(w, h, -w, -h));
+            QSet<QRgb> colours;
+            for (int y = 0; y < shot.height() && colours.size() < 16; y += 4)
+                for (int x = 0; x < shot.width(); x += 4)
+                    colours.insert(shot.pixel(x, y));
+            return colours.size() >= 16;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(drawn(), slowMs);
+
+        running.terminate();
+        QVERIFY(running.waitForFinished(slowMs));
+        said += QString::fromLocal8Bit(running.readAllStandardError());
+        QVERIFY2(running.exitStatus() == QProcess::NormalExit && running.exitCode() == 0, qPrintable(said.right(3000)));
+        QVERIFY2(!said.contains(QStringLiteral("LeakSanitizer")), qPrintable(said.right(3000)));
     }
 
     // Two Scenes of xterms from desktop entries in a scratch data folder: a

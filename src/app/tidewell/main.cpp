@@ -5,6 +5,7 @@
 #include "app/X11Host.h"
 #include "engine/DiagnosticsLog.h"
 #include "onboarding/LanguageChoice.h"
+#include "ui/design/DesignContext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -181,6 +182,8 @@ int main(int argc, char **argv) {
     }
     // And what the hosts handed over as they went.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Every view window is gone; the pictures they showed go before Qt Quick does.
+    tw::DesignContext::releasePictures();
     tw::keepGraphicsDriversLoaded();
     return rc;
 }

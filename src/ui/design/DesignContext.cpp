@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QQuickWindow>
 #include <QScreen>
 
 #include <cmath>
@@ -91,6 +92,18 @@ void DesignContext::install(QQmlEngine &engine, DesignContext *context) {
     engine.setProperty(contextKey, QVariant::fromValue(static_cast<QObject *>(context)));
     engine.addImageProvider(QStringLiteral("tidewell-appicon"), new AppIconProvider(context));
     engine.addImageProvider(QStringLiteral("tidewell-desktop"), new DesktopProvider(context));
+}
+
+void DesignContext::releasePictures() {
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || QCoreApplication::closingDown()) return;
+    // Other renderers delete every texture when their last window goes.
+    if (QQuickWindow::sceneGraphBackend() != QLatin1String("software")) return;
+    QQuickWindow sweeper;
+    sweeper.resize(1, 1);
+    // Qt Quick's picture cache lets its textures go (they wait for a frame's end)...
+    sweeper.releaseResources();
+    // ...and one frame, drawn off the screen, ends.
+    sweeper.grabWindow();
 }
 
 DesignContext *DesignContext::forEngine(QQmlEngine *engine) {

@@ -62,6 +62,13 @@ public:
     static void install(QQmlEngine &engine, DesignContext *context);
     static DesignContext *forEngine(QQmlEngine *engine);
     static DesignContext *create(QQmlEngine *engine, QJSEngine *);
+    // Drops the pictures Qt Quick keeps for images no view shows any more
+    // (the icons and desktop pictures of the providers above among them) and
+    // has the scene graph delete their textures: Qt 6.4's software renderer
+    // deletes such a texture only at the end of a later frame, and after the
+    // last window there is none. Call once every view window is gone, before
+    // the application object goes.
+    static void releasePictures();
 
     bool reduceMotion() const;
     bool dark() const;
