@@ -613,16 +613,28 @@ QCoro::Task<bool> WindowEngine::setFrame(AXWindow window, QRectF target, CancelT
     const std::weak_ptr<bool> alive = alive_;
     holdEnhancedUI(window.pid);
     const Millis step = stepFor(window);
+    const quint64 key = window.element.token();
+    const quint64 serial = ++frameCheckSerial_;
+    frameChecks_[key] = serial;
+    // No newer write has taken the window since this call began.
+    const auto ours = [this, key, serial] {
+        const auto it = frameChecks_.find(key);
+        return it != frameChecks_.end() && it->second == serial;
+    };
+    const auto finish = [&](bool placed) {
+        if (ours()) frameChecks_.erase(key);
+        releaseEnhancedUI(window.pid);
+        return placed;
+    };
 
     writeFrame(window.pid, window.element, target);
     co_await p_.clock->sleep(step * 50, token);
     if (alive.expired()) co_return false;
     for (int attempt = 0;; ++attempt) {
         const auto now = readFrame(window.pid, window.element);
-        if (now && framesMatch(*now, target)) {
-            releaseEnhancedUI(window.pid);
-            co_return true;
-        }
+        if (now && framesMatch(*now, target)) co_return finish(true);
+        // Placed elsewhere since by a newer write: that one stands.
+        if (!ours()) co_return finish(false);
         if (attempt == 2) break;
         writeFrame(window.pid, window.element, target);
         co_await p_.clock->sleep(step * 150, token);
@@ -632,13 +644,12 @@ QCoro::Task<bool> WindowEngine::setFrame(AXWindow window, QRectF target, CancelT
     co_await p_.clock->sleep(Millis(1000), token);
     if (alive.expired()) co_return false;
     const auto last = readFrame(window.pid, window.element);
-    const bool placed = last && framesMatch(*last, target);
-    releaseEnhancedUI(window.pid);
-    co_return placed;
+    co_return finish(last && framesMatch(*last, target));
 }
 
 void WindowEngine::setFrameNow(const AXWindow &window, const QRectF &target) {
     if (leftAlone(window.pid)) return;
+    frameChecks_.erase(window.element.token());
     holdEnhancedUI(window.pid);
     writeFrame(window.pid, window.element, target);
     releaseEnhancedUI(window.pid);
@@ -646,6 +657,7 @@ void WindowEngine::setFrameNow(const AXWindow &window, const QRectF &target) {
 
 void WindowEngine::move(const AXWindow &window, const QPointF &point) {
     if (leftAlone(window.pid) || !fitsCoordinates(point)) return;
+    frameChecks_.erase(window.element.token());
     holdEnhancedUI(window.pid);
     ask(window.pid, [&] { return p_.elements->setAttribute(window.element, ax::position, point); });
     releaseEnhancedUI(window.pid);
@@ -653,6 +665,7 @@ void WindowEngine::move(const AXWindow &window, const QPointF &point) {
 
 void WindowEngine::setFrameAtOnce(const AXWindow &window, const QRectF &target) {
     if (leftAlone(window.pid) || !fitsCoordinates(target)) return;
+    frameChecks_.erase(window.element.token());
     holdEnhancedUI(window.pid);
     const AXError error = ask(window.pid, [&] { return p_.elements->setAttribute(window.element, ax::frame, target); });
     if (error == AXError::attributeUnsupported) writeFrame(window.pid, window.element, target);

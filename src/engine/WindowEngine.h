@@ -84,7 +84,8 @@ public:
     // --- Moving and raising ---
     // True when a read-back matched the target at one of the checks; false at
     // once for a frozen application. A cancelled token skips the waits, not
-    // the writes and checks.
+    // the writes and checks. A newer write to the same window (any of these
+    // calls) ends the checks: the window is not written back to this target.
     QCoro::Task<bool> setFrame(AXWindow window, QRectF target, CancelToken token = {});
     void setFrameNow(const AXWindow &window, const QRectF &target);
     void move(const AXWindow &window, const QPointF &point);
@@ -183,6 +184,10 @@ private:
     std::unique_ptr<AXObserver> dockObserver_;
     std::map<Pid, bool> electronApps_;
     quint64 raiseGeneration_ = 0;
+    // Windows (element tokens) whose frame a setFrame is still checking, with
+    // that call's serial; a newer write takes the entry away.
+    std::map<quint64, quint64> frameChecks_;
+    quint64 frameCheckSerial_ = 0;
 };
 
 } // namespace tw

@@ -206,6 +206,43 @@ private slots:
             QCOMPARE(f.desk.frameOf(elements[i]), QRectF(100 * i, 50, 300, 200));
     }
 
+    // A window slow to take the first write misses the first check; it is
+    // then placed elsewhere (stashed, dragged, another placement). The older
+    // check must not pull it back to its own target.
+    void newerWriteEndsAnOlderCheck_data() {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("set at once") << "setFrameNow";
+        QTest::newRow("move") << "move";
+        QTest::newRow("frame in one write") << "setFrameAtOnce";
+        QTest::newRow("checked placement") << "setFrame";
+    }
+    void newerWriteEndsAnOlderCheck() {
+        QFETCH(QString, writer);
+        EngineFixture f;
+        const Pid pid = f.desk.addApp({.name = "App"});
+        const AXElement w = f.desk.addWindow(pid, {.frameDelay = 100ms});
+        const AXWindow window = listed(f, w);
+        const QRectF elsewhere(40, 60, 1000, 700);
+        Outcome<bool> older, newer;
+        collect(f.engine.setFrame(window, target), f.clock(), older);
+        // Missed at 50 ms and written again; in place by 150 ms.
+        f.clock().advance(160ms);
+        QCOMPARE(f.desk.frameOf(w), target);
+        f.desk.window(w).frameDelay = Millis(0);
+        if (writer == "setFrameNow") f.engine.setFrameNow(window, elsewhere);
+        if (writer == "move") f.engine.move(window, elsewhere.topLeft());
+        if (writer == "setFrameAtOnce") f.engine.setFrameAtOnce(window, elsewhere);
+        if (writer == "setFrame") collect(f.engine.setFrame(window, elsewhere), f.clock(), newer);
+        // Past the older call's second check (200 ms), before the newer one's.
+        f.clock().advance(45ms);
+        QCOMPARE(f.desk.frameOf(w), elsewhere);
+        f.clock().advance(2s);
+        QCOMPARE(f.desk.frameOf(w), elsewhere);
+        QCOMPARE(older.value, std::optional<bool>(false));
+        if (writer == "setFrame") QCOMPARE(newer.value, std::optional<bool>(true));
+        QCOMPARE(f.engine.enhancedHoldCount(pid), 0);
+    }
+
     // A frame beyond 16-bit coordinates (or not a number) never reaches the desk.
     void framesBeyondCoordinatesAreNotSent_data() {
         QTest::addColumn<QRectF>("frame");
