@@ -1,16 +1,16 @@
 // What Tidewell's windows cost while nothing changes: the tidewell executable
 // on a private Xvfb + openbox desk with Qt Quick's software renderer (the
 // case of a desk with no GPU). Each benchmark opens one window the way a user
-// does, lets it settle (its pictures go round once: the introduction's in
-// 8.4 s, the panel's cards in 8 s, then hold still), then reads the process's
-// CPU time (every thread) over ten seconds in which nothing happens.
+// does, lets it settle (its pictures go round, then hold still: the
+// introduction's in 8.4 s, the panel's cards in 8 s, a feature's demo in
+// 10.8 s), then reads the process's CPU time (every thread) over ten seconds
+// in which nothing happens.
 //
 //  SetupWindow:    the first start, which opens the setup window.
 //  SettingsWindow: `tidewell tidewell://settings` handed to the running copy.
 //  Panel:          a click on the tray icon (trayer as the tray).
 //  FeatureTour:    the settings window's feature browser with a feature's
-//                  page open (a click on its first card), whose demo loops
-//                  while it shows.
+//                  page open (a click on its first card) and its demo.
 //
 // Counter: core_percent, 100 being one core busy the whole time.
 
