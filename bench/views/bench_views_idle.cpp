@@ -1,13 +1,16 @@
 // What Tidewell's windows cost while nothing changes: the tidewell executable
 // on a private Xvfb + openbox desk with Qt Quick's software renderer (the
 // case of a desk with no GPU). Each benchmark opens one window the way a user
-// does, lets it settle (its pictures go round once: the introduction's in
-// 8.4 s, the panel's cards in 8 s, then hold still), then reads the process's
-// CPU time (every thread) over ten seconds in which nothing happens.
+// does, lets it settle (its pictures go round, then hold still: the
+// introduction's in 8.4 s, the panel's cards in 8 s, a feature's demo in
+// 10.8 s), then reads the process's CPU time (every thread) over ten seconds
+// in which nothing happens.
 //
 //  SetupWindow:    the first start, which opens the setup window.
 //  SettingsWindow: `tidewell tidewell://settings` handed to the running copy.
 //  Panel:          a click on the tray icon (trayer as the tray).
+//  FeatureTour:    the settings window's feature browser with a feature's
+//                  page open (a click on its first card) and its demo.
 //
 // Counter: core_percent, 100 being one core busy the whole time.
 
@@ -25,6 +28,8 @@
 
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
+
+#include <optional>
 
 #include <unistd.h>
 
@@ -115,16 +120,45 @@ void SetupWindow(benchmark::State &state) {
         d.measure(state);
 }
 
-void SettingsWindow(benchmark::State &state) {
-    Desk d;
-    if (!d.start(true)) return report(state, d.problem);
+// Opens the settings window through its link; its frame, or none.
+std::optional<QRect> openSettings(Desk &d) {
+    if (!d.start(true)) return std::nullopt;
     QTest::qWait(3000);
-    const qsizetype before = d.windows().size();
+    const QList<QRect> before = d.windows();
     QProcess link;
     link.setProcessEnvironment(d.environment(true));
     link.start(QStringLiteral(TIDEWELL_EXECUTABLE), {QStringLiteral("tidewell://settings")});
     link.waitForFinished(30000);
-    if (!d.waitFor([&] { return d.windows().size() > before; })) return report(state, d.problem);
+    std::optional<QRect> window;
+    if (!d.waitFor([&] {
+            for (const QRect &r : d.windows())
+                if (!before.contains(r)) window = r;
+            return window.has_value();
+        }))
+        return std::nullopt;
+    return window;
+}
+
+void SettingsWindow(benchmark::State &state) {
+    Desk d;
+    if (!openSettings(d)) return report(state, d.problem);
+    for (auto _ : state)
+        d.measure(state);
+}
+
+void FeatureTour(benchmark::State &state) {
+    Desk d;
+    const std::optional<QRect> window = openSettings(d);
+    if (!window) return report(state, d.problem);
+    // It opens on the feature browser; with the default texts its first card
+    // sits below the page's title and the suggestion, which the feature's
+    // page replaces (the card under the pointer lights up either way).
+    QTest::qWait(3000);
+    const QRect suggestion(window->topLeft() + QPoint(200, 92), QSize(780, 84));
+    const QImage browser = d.xvfb.screenshot(suggestion);
+    if (!d.xvfb.click(window->topLeft() + QPoint(330, 294)) ||
+        !QTest::qWaitFor([&] { return d.xvfb.screenshot(suggestion) != browser; }, 30000))
+        return report(state, QStringLiteral("the feature's page did not open"));
     for (auto _ : state)
         d.measure(state);
 }
@@ -157,6 +191,7 @@ void Panel(benchmark::State &state) {
 BENCHMARK(SetupWindow)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(SettingsWindow)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Panel)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FeatureTour)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv) {
     QGuiApplication::setAttribute(Qt::AA_Use96Dpi);

@@ -222,7 +222,8 @@ private slots:
         QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
     }
 
-    // The demo's beat follows the desk's clock, and stands still under
+    // The demo's beat follows the desk's clock, rests on its first picture
+    // after a few rounds until the feature changes, and stands still under
     // Reduce Motion.
     void demoBeat() {
         Rig rig;
@@ -235,6 +236,16 @@ private slots:
         rig.settle();
         QCOMPARE(demo->property("beat").toInt(), 1);
         QVERIFY(rig.find("pane-b")->property("opacity").toDouble() > 0);
+        for (int i = 0; i < 8; ++i) {
+            rig.h.desk.clock().advance(std::chrono::milliseconds(1800));
+            rig.settle();
+        }
+        QCOMPARE(demo->property("beat").toInt(), 6);
+        demo->setProperty("demo", "windows");
+        rig.settle();
+        rig.h.desk.clock().advance(std::chrono::milliseconds(1800));
+        rig.settle();
+        QCOMPARE(demo->property("beat").toInt(), 7);
 
         Rig still;
         QQuickItem *stillDemo =

@@ -2,7 +2,9 @@ import QtQuick
 import Tidewell.Design
 
 // A feature's looping picture: a few miniature windows that move, light up,
-// fade or slide in time with a 1.8 s beat. Decoration only.
+// fade or slide in time with a 1.8 s beat. Decoration only. It plays its
+// round a few times, then rests on its first picture until another feature's
+// demo or the window's next showing: a page left open draws nothing.
 Item {
     id: root
 
@@ -19,9 +21,13 @@ Item {
     Accessible.ignored: true
     clip: true
 
+    onDemoChanged: ticker.wake()
+
     Beat {
         id: ticker
         seconds: 1.8
+        // Every demo's round is two or three beats.
+        restAfter: 6
     }
 
     Rectangle {

@@ -21,6 +21,11 @@ Item {
     readonly property bool windowActive: Window.active
     onWindowActiveChanged: if (windowActive) ticker.wake()
 
+    // Ticks again for restAfter beats, for a picture whose content changed.
+    function wake() {
+        ticker.wake();
+    }
+
     WindowVisibility { id: probe }
     BeatTicker {
         id: ticker
