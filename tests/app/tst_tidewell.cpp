@@ -159,7 +159,7 @@ private slots:
                 // Busy the way a long teardown is: the loop does not turn.
                 std::this_thread::sleep_for(std::chrono::seconds(5));
             else
-                (void)QTest::qWaitFor([] { return watchVerdict >= 0; }, 10000);
+                (void)QTest::qWaitFor([] { return watchVerdict >= 0; }, waitMs);
             if (server == QLatin1String("stopped")) ::kill(serverPid, SIGCONT);
         }
         QCOMPARE(watchVerdict.load(), verdict);
@@ -492,23 +492,14 @@ private slots:
         QVERIFY(p.waitForStarted(5000));
         const QString picker = QStringLiteral("Scene picker"), sheet = QStringLiteral("Keyboard shortcuts");
 
-        // The keys are grabbed once start-up has run: the sheet's key is sent
-        // until the sheet shows.
-        QElapsedTimer sinceKey;
-        const bool sheetShown = QTest::qWaitFor(
-            [&] {
-                if (!sinceKey.isValid() || sinceKey.elapsed() > 2000) {
-                    pressKeys(c.xcb(), {controlL, altL, '/'});
-                    sinceKey.start();
-                }
-                return shows(c, sheet);
-            },
-            waitMs);
-        QVERIFY2(sheetShown, qPrintable(said.right(3000)));
-        // The held key is known as taken (and so shown in the panel).
+        // The held key is known as taken (and so shown in the panel); that is
+        // said once every key has been asked for, so the sheet's key is held
+        // from then on. The sheet's key toggles it: it is pressed once.
         QTRY_VERIFY2_WITH_TIMEOUT(
             said.contains(QStringLiteral("Shortcut undo is taken by another program: Ctrl+Alt+Z")),
             qPrintable(said.right(3000)), waitMs);
+        pressKeys(c.xcb(), {controlL, altL, '/'});
+        QTRY_VERIFY2_WITH_TIMEOUT(shows(c, sheet), qPrintable(said.right(3000)), waitMs);
         pressKeys(c.xcb(), {controlL, altL, '/'});
         QTRY_VERIFY_WITH_TIMEOUT(!shows(c, sheet), waitMs);
 

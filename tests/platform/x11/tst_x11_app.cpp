@@ -88,6 +88,7 @@ private:
         return true;
     }
 
+    // Nothing has moved for 1.5 s.
     bool settled() {
         QList<QRect> last;
         QElapsedTimer still;
@@ -126,10 +127,8 @@ private slots:
                   {QStringLiteral("--display"), QString::fromLatin1(xvfb_.display()), QStringLiteral("--auto-tile")});
         QVERIFY(app.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(tiled(2), waitMs);
-        // A window opened while a pass still checks its frames waits for the
-        // next change; a pass is over when nothing has moved for a while.
-        QVERIFY(settled());
 
+        // Opened while a pass may still check its frames: the reflow after it takes it.
         xvfb_.xterm(QStringLiteral("app-3"), QStringLiteral("30x8+900+600"));
         QTRY_VERIFY_WITH_TIMEOUT(tiled(3), waitMs);
 
@@ -144,6 +143,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(logged(), 1, waitMs);
         QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("half")}));
         QTRY_COMPARE_WITH_TIMEOUT(logged(), 2, waitMs);
+        // On purpose: a change logged twice would show while the layout the
+        // changes set off runs out.
         QVERIFY(settled());
         QCOMPARE(logged(), 2);
 

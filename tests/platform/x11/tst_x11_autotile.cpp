@@ -214,7 +214,7 @@ private slots:
         // The first window among them: every other one moves.
         for (int i = 0; i < 3; ++i) {
             terms[i * 2]->terminate();
-            QTest::qWait(100);
+            QTest::qWait(100); // on purpose: the burst's pace
         }
         QTRY_VERIFY2_WITH_TIMEOUT(frames().size() == 5 && tiled(5) && coverage() >= 0.9, described(), waitMs);
     }
@@ -233,7 +233,10 @@ private slots:
             terms << xterm(i);
         if (killOne) {
             QTRY_VERIFY_WITH_TIMEOUT(frames().size() == 6, waitMs);
-            QTest::qWait(150); // mid-layout
+            // Killed mid-layout: once the layout has moved a window (or, on a
+            // quick desk, is done already).
+            const QList<QRect> opened = frames();
+            QTRY_VERIFY_WITH_TIMEOUT(frames() != opened || tiled(6), waitMs);
             ::kill(pid_t(terms[2]->processId()), SIGKILL);
         }
         QTRY_VERIFY2_WITH_TIMEOUT(tiled(killOne ? 5 : 6), described(), waitMs);
