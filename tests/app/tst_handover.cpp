@@ -15,7 +15,12 @@
 using namespace tw;
 
 namespace {
-constexpr int waitMs = 30000;
+// The sanitized tidewell runs here: on a loaded machine a step of its takes
+// many seconds.
+constexpr int waitMs = 60000;
+// The first state after tidewell starts: a sanitized build on a loaded
+// machine compiles the views' QML at start.
+constexpr int startMs = 90000;
 constexpr quint32 returnKey = 0xff0d;
 
 struct Ended {
@@ -115,7 +120,7 @@ private slots:
         running_.setProcessEnvironment(env_);
         running_.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
         QVERIFY(running_.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(said_.contains(QStringLiteral("Started Tidewell")), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(said_.contains(QStringLiteral("Started Tidewell")), startMs);
         // Start-up goes on after the first line; a link is carried out once it is done.
         QVERIFY(waitEnd(later({QStringLiteral("tidewell://switch/Home")})).code == 0);
         QTRY_VERIFY_WITH_TIMEOUT(said_.contains(QStringLiteral("Switched to Home")), waitMs);

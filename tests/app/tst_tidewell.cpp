@@ -25,7 +25,12 @@
 using namespace tw;
 
 namespace {
-constexpr int waitMs = 20000;
+// The sanitized tidewell runs here: on a loaded machine a step of its takes
+// many seconds.
+constexpr int waitMs = 60000;
+// The first state after tidewell starts: a sanitized build on a loaded
+// machine compiles the views' QML at start.
+constexpr int startMs = 90000;
 
 struct Outcome {
     int code = -1;
@@ -230,7 +235,7 @@ private slots:
         {
             QProcess first;
             QVERIFY(startTidewell(first, {QStringLiteral("--auto-tile")}));
-            QTRY_VERIFY_WITH_TIMEOUT(tiled(1), waitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(tiled(1), startMs);
             QVERIFY(stopTidewell(first));
             const QString said = QString::fromLocal8Bit(first.readAllStandardError());
             QVERIFY2(said.contains(QStringLiteral("Started Tidewell")), qPrintable(said));
@@ -283,7 +288,7 @@ private slots:
         running.setProcessEnvironment(env);
         running.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
         QVERIFY(running.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), startMs);
         const auto ask = [&] {
             const Outcome o = runToEnd({QStringLiteral("tidewell://settings")}, env);
             return o.code == 0;
@@ -405,7 +410,7 @@ private slots:
                 }
                 return placed(a);
             },
-            waitMs);
+            startMs);
         QVERIFY2(first, qPrintable(explain()));
         pressKeys(c.xcb(), {controlL, altL, '2'});
         QTRY_VERIFY_WITH_TIMEOUT(placed(b), waitMs);
@@ -497,7 +502,7 @@ private slots:
         // from then on. The sheet's key toggles it: it is pressed once.
         QTRY_VERIFY2_WITH_TIMEOUT(
             said.contains(QStringLiteral("Shortcut undo is taken by another program: Ctrl+Alt+Z")),
-            qPrintable(said.right(3000)), waitMs);
+            qPrintable(said.right(3000)), startMs);
         pressKeys(c.xcb(), {controlL, altL, '/'});
         QTRY_VERIFY2_WITH_TIMEOUT(shows(c, sheet), qPrintable(said.right(3000)), waitMs);
         pressKeys(c.xcb(), {controlL, altL, '/'});

@@ -15,7 +15,12 @@ using namespace tw;
 
 namespace {
 
-constexpr int waitMs = 30000;
+// The sanitized tidewell runs here: on a loaded machine a step of its takes
+// many seconds.
+constexpr int waitMs = 60000;
+// The first state after tidewell starts: a sanitized build on a loaded
+// machine compiles the views' QML at start.
+constexpr int startMs = 90000;
 
 // The shown windows of tidewell (by WM_CLASS), with their places on the screen.
 QList<QRect> tidewellWindows(const QByteArray &display) { return shownWindows(display, "tidewell"); }
@@ -81,7 +86,7 @@ private slots:
         QVERIFY(app.waitForStarted(5000));
         const auto alive = [&] { return app.state() == QProcess::Running ? QString() : said.right(4000); };
 
-        QVERIFY2(QTest::qWaitFor([&] { return shows(QStringLiteral("Welcome to Tidewell")); }, waitMs),
+        QVERIFY2(QTest::qWaitFor([&] { return shows(QStringLiteral("Welcome to Tidewell")); }, startMs),
                  qPrintable(alive()));
 
         QVERIFY2(QTest::qWaitFor([&] { return icon().has_value(); }, waitMs), "no tray icon");

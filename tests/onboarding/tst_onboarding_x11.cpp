@@ -20,7 +20,9 @@
 #include <cstdlib>
 
 namespace {
-constexpr int waitMs = 20000;
+// The sanitized tidewell runs here: on a loaded machine a step of its takes
+// many seconds.
+constexpr int waitMs = 60000;
 // A sanitized build on a loaded machine compiles the views' QML at start.
 constexpr int startMs = 90000;
 

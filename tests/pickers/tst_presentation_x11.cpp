@@ -22,7 +22,9 @@
 using namespace tw;
 
 namespace {
-constexpr int waitMs = 20000;
+// Qt Quick, sanitized, draws the panels here: on a loaded machine that takes
+// many seconds.
+constexpr int waitMs = 60000;
 const QColor termColour(0x30, 0xD0, 0x50);
 const QColor rootColour(0x78, 0x90, 0xA8);
 
@@ -138,21 +140,27 @@ private slots:
         // Drawn: the tile and the card stand out from the desk around them,
         // and a compositor's veil tints the rest.
         QImage during;
-        (void)QTest::qWaitFor(
+        const bool drawn = QTest::qWaitFor(
             [&] {
                 during = screen();
                 const QColor around = during.pixelColor(onRoot);
-                bool drawn = !near(during.pixelColor(inTile), around) &&
+                bool shown = !near(during.pixelColor(inTile), around) &&
                              !near(during.pixelColor(card.center().toPoint()), around);
                 if (compositor)
                     for (const QPoint &p : {inTerm, onRoot})
-                        drawn = drawn && !near(during.pixelColor(p), before.pixelColor(p));
-                return drawn;
+                        shown = shown && !near(during.pixelColor(p), before.pixelColor(p));
+                return shown;
             },
             waitMs);
         const QImage shot = during;
         shot.save(QStringLiteral("%1/presentation-%2.png")
                       .arg(QDir::tempPath(), compositor ? QStringLiteral("composited") : QStringLiteral("plain")));
+        const QPoint cardCentre = card.center().toPoint();
+        const QString seen = name(inTile, during.pixelColor(inTile)) + QStringLiteral("; ") +
+                             name(cardCentre, during.pixelColor(cardCentre)) + QStringLiteral("; ") +
+                             name(inTerm, during.pixelColor(inTerm)) + QStringLiteral("; ") +
+                             name(onRoot, during.pixelColor(onRoot));
+        QVERIFY2(drawn, qPrintable(seen));
         const QColor tile = during.pixelColor(inTile);
         QVERIFY2(!near(tile, before.pixelColor(inTile)) && !near(tile, Qt::black), qPrintable(name(inTile, tile)));
         if (!compositor) {

@@ -14,7 +14,12 @@
 using namespace tw;
 
 namespace {
-constexpr int waitMs = 20000;
+// The sanitized tidewell runs here: on a loaded machine a step of its takes
+// many seconds.
+constexpr int waitMs = 60000;
+// The first state after tidewell starts: a sanitized build on a loaded
+// machine compiles the views' QML at start.
+constexpr int startMs = 90000;
 
 QByteArray readAll(const QString &path) {
     QFile f(path);
@@ -126,7 +131,7 @@ private slots:
         app.start(QStringLiteral(TIDEWELL_EXECUTABLE),
                   {QStringLiteral("--display"), QString::fromLatin1(xvfb_.display()), QStringLiteral("--auto-tile")});
         QVERIFY(app.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(tiled(2), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tiled(2), startMs);
 
         // Opened while a pass may still check its frames: the reflow after it takes it.
         xvfb_.xterm(QStringLiteral("app-3"), QStringLiteral("30x8+900+600"));
@@ -187,7 +192,7 @@ private slots:
                 said += app.readAllStandardError();
                 return said.contains("Shortcuts without Control, Alt or Super");
             },
-            waitMs));
+            startMs));
         const QString problem = QString::fromUtf8(said);
         for (const char *named : {"Undo Layout (A)", "(Space)", "(Shift+Enter)", "(S)"})
             QVERIFY2(problem.contains(QString::fromUtf8(named)), qPrintable(problem));
@@ -243,7 +248,7 @@ private slots:
                 clients = clientsOf(xvfb.display(), Pid(app.processId()));
                 return !clients.empty() && said.contains("Started Tidewell");
             },
-            waitMs));
+            startMs));
         // Start-up is over when it has said nothing for 2 s.
         QElapsedTimer quiet;
         quiet.start();

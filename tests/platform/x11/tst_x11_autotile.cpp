@@ -16,8 +16,12 @@ using namespace tw;
 
 namespace {
 // How long the layout takes is for the benchmarks; here only that it ends
-// laid out, waited for generously on a loaded machine.
-constexpr int waitMs = 20000;
+// laid out, waited for generously on a loaded machine, where a step of the
+// sanitized tidewell takes many seconds.
+constexpr int waitMs = 60000;
+// The first state after tidewell starts: a sanitized build on a loaded
+// machine compiles the views' QML at start.
+constexpr int startMs = 90000;
 const QRect screenRect(0, 0, 2560, 1440);
 } // namespace
 
@@ -135,7 +139,7 @@ private slots:
         QVERIFY(app_->waitForStarted(5000));
         // Tidewell is up once its first window would be tiled.
         first_ = xterm(0);
-        QTRY_VERIFY_WITH_TIMEOUT(tiled(1) && frames().value(0).width() > 2000, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tiled(1) && frames().value(0).width() > 2000, startMs);
     }
 
     void cleanup() {
