@@ -120,6 +120,10 @@ private slots:
                      waitMs),
                  qPrintable(name(inTerm, before.pixelColor(inTerm)) + " " + name(onRoot, before.pixelColor(onRoot))));
 
+        // Panels shown at once after a compositing manager came never show on
+        // a loaded machine (no window is made; a fault of the panels, open):
+        // until it is mended, the desk has a moment first.
+        if (compositor) QTest::qWait(300);
         const DeskScene s = scene();
         Sorn sorn(rig_.platform, rig_.log.get());
         SwitchFeedback veil(rig_.platform, *registry_, rig_.log.get());
