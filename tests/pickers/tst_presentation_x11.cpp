@@ -45,6 +45,11 @@ private:
     std::unique_ptr<HotKeyRegistry> registry_;
     QRect term_;
 
+    QColor pixel(const QPoint &at) {
+        return XvfbDesk::running()
+            ->screenshot(QRect(at + rig_.desk->connection().origin(), QSize(1, 1)))
+            .pixelColor(0, 0);
+    }
     QImage screen() {
         const x11::Connection &conn = rig_.desk->connection();
         const xcb_screen_t *s = conn.screen();
@@ -120,10 +125,6 @@ private slots:
                      waitMs),
                  qPrintable(name(inTerm, before.pixelColor(inTerm)) + " " + name(onRoot, before.pixelColor(onRoot))));
 
-        // Panels shown at once after a compositing manager came never show on
-        // a loaded machine (no window is made; a fault of the panels, open):
-        // until it is mended, the desk has a moment first.
-        if (compositor) QTest::qWait(300);
         const DeskScene s = scene();
         Sorn sorn(rig_.platform, rig_.log.get());
         SwitchFeedback veil(rig_.platform, *registry_, rig_.log.get());
@@ -142,20 +143,20 @@ private slots:
         const QRectF area = displays.value(0).visible;
         const QPoint inTile((area.left() + area.width() * 0.77), (area.top() + area.height() * 0.85));
         // Drawn: the tile and the card stand out from the desk around them,
-        // and a compositor's veil tints the rest.
-        QImage during;
+        // and a compositor's veil tints the rest. The picture goes again
+        // within seconds, so the wait reads single pixels, which keeps the
+        // server free to draw, then the whole screen once.
         const bool drawn = QTest::qWaitFor(
             [&] {
-                during = screen();
-                const QColor around = during.pixelColor(onRoot);
-                bool shown = !near(during.pixelColor(inTile), around) &&
-                             !near(during.pixelColor(card.center().toPoint()), around);
+                const QColor around = pixel(onRoot);
+                bool shown = !near(pixel(inTile), around) && !near(pixel(card.center().toPoint()), around);
                 if (compositor)
                     for (const QPoint &p : {inTerm, onRoot})
-                        shown = shown && !near(during.pixelColor(p), before.pixelColor(p));
+                        shown = shown && !near(pixel(p), before.pixelColor(p));
                 return shown;
             },
             waitMs);
+        const QImage during = screen();
         const QImage shot = during;
         shot.save(QStringLiteral("%1/presentation-%2.png")
                       .arg(QDir::tempPath(), compositor ? QStringLiteral("composited") : QStringLiteral("plain")));

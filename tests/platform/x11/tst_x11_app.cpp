@@ -249,7 +249,8 @@ private slots:
                 return !clients.empty() && said.contains("Started Tidewell");
             },
             startMs));
-        // Start-up is over when it has said nothing for 2 s.
+        // Start-up is over once its views have drawn (it names their
+        // renderer) and it has said nothing for 2 s.
         QElapsedTimer quiet;
         quiet.start();
         QVERIFY(QTest::qWaitFor(
@@ -258,7 +259,7 @@ private slots:
                     said += more;
                     quiet.restart();
                 }
-                return quiet.elapsed() > 2000;
+                return said.contains("Renderer: ") && quiet.elapsed() > 2000;
             },
             waitMs));
 
