@@ -118,5 +118,8 @@ function(tw_test name)
     set_tests_properties(
       ${name} PROPERTIES SKIP_REGULAR_EXPRESSION
                          "SKIP   : [^\n]*(no free display|Xvfb could not be started|openbox did not come up|no X server)")
+    # Qt's watchdog ends a test after 5 minutes; an X test on a loaded
+    # machine takes longer, and its own waits are bounded.
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=900000")
   endif()
 endfunction()

@@ -15,7 +15,12 @@
 using namespace tw;
 
 namespace {
-constexpr int waitMs = 30000;
+// The sanitized tidewell runs here: on a loaded machine a step of its takes
+// many seconds.
+constexpr int waitMs = 60000;
+// The first state after tidewell starts: a sanitized build on a loaded
+// machine compiles the views' QML at start.
+constexpr int startMs = 90000;
 constexpr quint32 returnKey = 0xff0d;
 
 struct Ended {
@@ -63,6 +68,7 @@ class TestHandover : public QObject {
         int answered = 0;
         QElapsedTimer quiet;
         quiet.start();
+        // On purpose, once all are answered: one more alert would show within 1.5 s.
         while (quiet.elapsed() < (answered < expected ? waitMs : 1500)) {
             QTest::qWait(100);
             const QList<xcb_window_t> alerts = windowsTitled(QStringLiteral("Tidewell"));
@@ -73,9 +79,11 @@ class TestHandover : public QObject {
                 x().activate(alerts.first());
                 continue;
             }
+            // Pressed once the alert has handled its taking the focus.
+            if (!answersPing(xvfb_.display(), QByteArray::number(alerts.first()), waitMs)) return -3;
             pressKeys(x().xcb(), {returnKey});
             if (!QTest::qWaitFor([&] { return !windowsTitled(QStringLiteral("Tidewell")).contains(alerts.first()); },
-                                 5000))
+                                 waitMs))
                 return -2;
             ++answered;
             quiet.restart();
@@ -112,7 +120,7 @@ private slots:
         running_.setProcessEnvironment(env_);
         running_.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
         QVERIFY(running_.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(said_.contains(QStringLiteral("Started Tidewell")), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(said_.contains(QStringLiteral("Started Tidewell")), startMs);
         // Start-up goes on after the first line; a link is carried out once it is done.
         QVERIFY(waitEnd(later({QStringLiteral("tidewell://switch/Home")})).code == 0);
         QTRY_VERIFY_WITH_TIMEOUT(said_.contains(QStringLiteral("Switched to Home")), waitMs);
@@ -153,7 +161,7 @@ private slots:
         if (stallMs > 0) ::kill(pid_t(running_.processId()), SIGSTOP);
         QProcess *copy = later(files);
         if (stallMs > 0) {
-            QTest::qWait(stallMs);
+            QTest::qWait(stallMs); // on purpose: the later copy finds the running one stopped this long
             ::kill(pid_t(running_.processId()), SIGCONT);
         }
         const Ended ended = waitEnd(copy);
@@ -168,11 +176,12 @@ private slots:
         const qsizetype before = said_.count(QStringLiteral("Switched to Home"));
         ::kill(pid_t(running_.processId()), SIGSTOP);
         QProcess *copy = later({QStringLiteral("tidewell://switch/Home")});
-        QTest::qWait(7000);
+        QTest::qWait(7000); // on purpose: the later copy finds the running one stopped this long
         ::kill(pid_t(running_.processId()), SIGCONT);
         const Ended ended = waitEnd(copy);
         QVERIFY2(ended.code == 0, qPrintable(ended.err));
         QTRY_COMPARE_WITH_TIMEOUT(said_.count(QStringLiteral("Switched to Home")), before + 1, waitMs);
+        // On purpose: a second switch would show within this time.
         QTest::qWait(2000);
         QCOMPARE(said_.count(QStringLiteral("Switched to Home")), before + 1);
     }

@@ -26,7 +26,12 @@
 using namespace tw;
 
 namespace {
-constexpr int waitMs = 20000;
+// The sanitized tidewell runs here: on a loaded machine a step of its takes
+// many seconds.
+constexpr int waitMs = 60000;
+// The first state after tidewell starts: a sanitized build on a loaded
+// machine compiles the views' QML at start.
+constexpr int startMs = 90000;
 
 struct Outcome {
     int code = -1;
@@ -205,7 +210,7 @@ private slots:
                 // Busy the way a long teardown is: the loop does not turn.
                 std::this_thread::sleep_for(std::chrono::seconds(5));
             else
-                (void)QTest::qWaitFor([] { return watchVerdict >= 0; }, 10000);
+                (void)QTest::qWaitFor([] { return watchVerdict >= 0; }, waitMs);
             if (server == QLatin1String("stopped")) ::kill(serverPid, SIGCONT);
         }
         QCOMPARE(watchVerdict.load(), verdict);
@@ -276,7 +281,7 @@ private slots:
         {
             QProcess first;
             QVERIFY(startTidewell(first, {QStringLiteral("--auto-tile")}));
-            QTRY_VERIFY_WITH_TIMEOUT(tiled(1), waitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(tiled(1), startMs);
             QVERIFY(stopTidewell(first));
             const QString said = QString::fromLocal8Bit(first.readAllStandardError());
             QVERIFY2(said.contains(QStringLiteral("Started Tidewell")), qPrintable(said));
@@ -329,7 +334,7 @@ private slots:
         running.setProcessEnvironment(env);
         running.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
         QVERIFY(running.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), startMs);
         const auto ask = [&] {
             const Outcome o = runToEnd({QStringLiteral("tidewell://settings")}, env);
             return o.code == 0;
@@ -503,7 +508,7 @@ private slots:
                 }
                 return placed(a);
             },
-            waitMs);
+            startMs);
         QVERIFY2(first, qPrintable(explain()));
         pressKeys(c.xcb(), {controlL, altL, '2'});
         QTRY_VERIFY_WITH_TIMEOUT(placed(b), waitMs);
@@ -590,23 +595,14 @@ private slots:
         QVERIFY(p.waitForStarted(5000));
         const QString picker = QStringLiteral("Scene picker"), sheet = QStringLiteral("Keyboard shortcuts");
 
-        // The keys are grabbed once start-up has run: the sheet's key is sent
-        // until the sheet shows.
-        QElapsedTimer sinceKey;
-        const bool sheetShown = QTest::qWaitFor(
-            [&] {
-                if (!sinceKey.isValid() || sinceKey.elapsed() > 2000) {
-                    pressKeys(c.xcb(), {controlL, altL, '/'});
-                    sinceKey.start();
-                }
-                return shows(c, sheet);
-            },
-            waitMs);
-        QVERIFY2(sheetShown, qPrintable(said.right(3000)));
-        // The held key is known as taken (and so shown in the panel).
+        // The held key is known as taken (and so shown in the panel); that is
+        // said once every key has been asked for, so the sheet's key is held
+        // from then on. The sheet's key toggles it: it is pressed once.
         QTRY_VERIFY2_WITH_TIMEOUT(
             said.contains(QStringLiteral("Shortcut undo is taken by another program: Ctrl+Alt+Z")),
-            qPrintable(said.right(3000)), waitMs);
+            qPrintable(said.right(3000)), startMs);
+        pressKeys(c.xcb(), {controlL, altL, '/'});
+        QTRY_VERIFY2_WITH_TIMEOUT(shows(c, sheet), qPrintable(said.right(3000)), waitMs);
         pressKeys(c.xcb(), {controlL, altL, '/'});
         QTRY_VERIFY_WITH_TIMEOUT(!shows(c, sheet), waitMs);
 

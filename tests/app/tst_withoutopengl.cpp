@@ -15,10 +15,51 @@ using namespace tw;
 
 namespace {
 
-constexpr int waitMs = 30000;
+// The sanitized tidewell runs here: on a loaded machine a step of its takes
+// many seconds.
+constexpr int waitMs = 60000;
+// The first state after tidewell starts: a sanitized build on a loaded
+// machine compiles the views' QML at start.
+constexpr int startMs = 90000;
 
 // The shown windows of tidewell (by WM_CLASS), with their places on the screen.
 QList<QRect> tidewellWindows(const QByteArray &display) { return shownWindows(display, "tidewell"); }
+
+// The titles of the root's children as they are mapped, for a window that
+// shows for a moment only (the switch picture): a look now and then may miss it.
+class MapWatch {
+public:
+    explicit MapWatch(const QByteArray &display) : c_(xcb_connect(display.constData(), nullptr)) {
+        if (xcb_connection_has_error(c_)) return;
+        const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root, XCB_CW_EVENT_MASK,
+                                     &mask);
+        xcb_flush(c_);
+    }
+    ~MapWatch() { xcb_disconnect(c_); }
+    MapWatch(const MapWatch &) = delete;
+    MapWatch &operator=(const MapWatch &) = delete;
+
+    bool saw(const QByteArray &title) {
+        while (xcb_generic_event_t *e = xcb_poll_for_event(c_)) {
+            if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                const xcb_window_t w = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
+                xcb_get_property_reply_t *name = xcb_get_property_reply(
+                    c_, xcb_get_property(c_, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+                if (name)
+                    titles_ << QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
+                                          xcb_get_property_value_length(name));
+                free(name);
+            }
+            free(e);
+        }
+        return titles_.contains(title);
+    }
+
+private:
+    xcb_connection_t *c_;
+    QList<QByteArray> titles_;
+};
 
 } // namespace
 
@@ -81,7 +122,7 @@ private slots:
         QVERIFY(app.waitForStarted(5000));
         const auto alive = [&] { return app.state() == QProcess::Running ? QString() : said.right(4000); };
 
-        QVERIFY2(QTest::qWaitFor([&] { return shows(QStringLiteral("Welcome to Tidewell")); }, waitMs),
+        QVERIFY2(QTest::qWaitFor([&] { return shows(QStringLiteral("Welcome to Tidewell")); }, startMs),
                  qPrintable(alive()));
 
         QVERIFY2(QTest::qWaitFor([&] { return icon().has_value(); }, waitMs), "no tray icon");
@@ -101,8 +142,9 @@ private slots:
 
         // Setup is not done, so the shortcuts are paused: resume, then switch.
         QVERIFY(ask(env, QStringLiteral("tidewell://resume")));
+        MapWatch mapped(xvfb_.display());
         QVERIFY(ask(env, QStringLiteral("tidewell://switch/Home")));
-        QVERIFY2(QTest::qWaitFor([&] { return shows(QStringLiteral("Scene switch")); }, waitMs), qPrintable(alive()));
+        QVERIFY2(QTest::qWaitFor([&] { return mapped.saw("Scene switch"); }, waitMs), qPrintable(alive()));
         QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Switched to Home")), waitMs);
 
         app.terminate();

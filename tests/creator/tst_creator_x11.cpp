@@ -12,7 +12,11 @@
 #include <QtTest>
 
 namespace {
-constexpr int waitMs = 20000;
+// The sanitized tidewell runs here: on a loaded machine a step of its takes
+// many seconds.
+constexpr int waitMs = 60000;
+// A sanitized build on a loaded machine compiles the views' QML at start.
+constexpr int startMs = 90000;
 } // namespace
 
 class TestCreatorX11 : public QObject {
@@ -39,12 +43,13 @@ private slots:
         QVERIFY(app.waitForStarted(5000));
 
         QByteArray window;
-        QVERIFY(QTest::qWaitFor([&] { return !(window = xvfb_.shownWindow("^New Scene$")).isEmpty(); }, waitMs));
+        QVERIFY(QTest::qWaitFor([&] { return !(window = xvfb_.shownWindow("^New Scene$")).isEmpty(); }, startMs));
         QVERIFY(xvfb_.activate(window, waitMs));
-        // Keys reach the view once it is drawn; a loaded machine draws late.
-        QTest::qWait(1500);
+        // Each key goes once the program has handled what came before it
+        // (the focus, then the page the Return turns to, its name field focused).
+        QVERIFY(answersPing(xvfb_.display(), window, waitMs));
         QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
-        QTest::qWait(1500);
+        QVERIFY(answersPing(xvfb_.display(), window, waitMs));
         QVERIFY(xvfb_.run("xdotool", {"type", "--delay", "30", "Desk"}));
         QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
 

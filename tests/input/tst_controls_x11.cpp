@@ -98,7 +98,8 @@ private slots:
         pressKeys({controlL, altL, '1'});
         QTRY_COMPARE_WITH_TIMEOUT(fired_.value(A::scene1), 1, waitMs);
         QCOMPARE(controls_->lastFired(), A::scene1);
-        // A key event the server might repeat or deliver twice would show now.
+        // On purpose: a key event the server repeated or delivered twice
+        // would show within this time.
         QTest::qWait(300);
         QCOMPARE(fired_, (QMap<A, int>{{A::scene1, 1}}));
     }

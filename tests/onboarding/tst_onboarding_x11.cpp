@@ -13,26 +13,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
-constexpr int waitMs = 20000;
+// The sanitized tidewell runs here: on a loaded machine a step of its takes
+// many seconds.
+constexpr int waitMs = 60000;
 // A sanitized build on a loaded machine compiles the views' QML at start.
 constexpr int startMs = 90000;
-
-xcb_atom_t internAtom(xcb_connection_t *c, const char *name) {
-    xcb_intern_atom_reply_t *r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(r);
-    return atom;
-}
 
 // Whether the window is mapped and viewable, read from it alone.
 bool viewable(const QByteArray &display, const QByteArray &window) {
@@ -47,52 +39,6 @@ bool viewable(const QByteArray &display, const QByteArray &window) {
     return shown;
 }
 
-// Waits until the window's program has handled the events the desk sent it
-// before this call: Qt answers _NET_WM_PING from its event loop, in turn.
-bool pinged(const QByteArray &display, const QByteArray &window, int timeoutMs) {
-    static quint32 token = 1;
-    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return false;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_window_t w = window.toUInt();
-    const xcb_atom_t protocols = internAtom(c, "WM_PROTOCOLS");
-    const xcb_atom_t ping = internAtom(c, "_NET_WM_PING");
-    // Qt sends the answer to the root window for those who listen to its
-    // structure there.
-    const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_client_message_event_t ask{};
-    ask.response_type = XCB_CLIENT_MESSAGE;
-    ask.format = 32;
-    ask.window = w;
-    ask.type = protocols;
-    ask.data.data32[0] = ping;
-    ask.data.data32[1] = ++token;
-    ask.data.data32[2] = w;
-    xcb_send_event(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&ask));
-    xcb_flush(c);
-    bool answered = false;
-    QElapsedTimer waited;
-    waited.start();
-    while (!answered && waited.elapsed() < timeoutMs && !xcb_connection_has_error(c)) {
-        xcb_generic_event_t *e = xcb_poll_for_event(c);
-        if (!e) {
-            QThread::msleep(10);
-            continue;
-        }
-        if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-            const auto *m = reinterpret_cast<xcb_client_message_event_t *>(e);
-            answered =
-                m->window == root && m->data.data32[0] == ping && m->data.data32[1] == token && m->data.data32[2] == w;
-        }
-        std::free(e);
-    }
-    xcb_disconnect(c);
-    return answered;
-}
 } // namespace
 
 class TestOnboardingX11 : public QObject {
@@ -148,7 +94,7 @@ private:
         for (int press = 0; press < 12; ++press) {
             activate(window);
             if (QTest::currentTestFailed() || !xvfb_.run("xdotool", {"key", "Return"})) return false;
-            if (!pinged(xvfb_.display(), window, waitMs)) return false;
+            if (!answersPing(xvfb_.display(), window, waitMs)) return false;
             if (QTest::qWaitFor(done, 2500)) return true;
         }
         return false;
@@ -176,7 +122,7 @@ private slots:
         // nothing.
         activate(window);
         QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
-        QVERIFY(pinged(xvfb_.display(), window, waitMs));
+        QVERIFY(answersPing(xvfb_.display(), window, waitMs));
         QVERIFY(!file("data/Tidewell/scenes.json").contains("\"Work\""));
         // Through its other pages and "Set Up Tidewell" to the wizard, trusted
         // at once on X11: it opens on "Make your first Scene", where Return
@@ -217,6 +163,7 @@ private slots:
         QVERIFY(start(again));
         QVERIFY(QTest::qWaitFor([&] { return file("data/Tidewell/diagnostics.log").count("Started Tidewell") == 2; },
                                 waitMs));
+        // On purpose: a setup window shown after all would show within this time.
         QTest::qWait(3000);
         QVERIFY(setupWindow().isEmpty());
         QVERIFY(stop(again));

@@ -111,6 +111,7 @@ private slots:
         tap(tab);
         key(altL, false);
         QTRY_COMPARE_WITH_TIMEOUT(picked_, QStringList{"A"}, waitMs);
+        // On purpose: a picker opened late, or a second pick, would show within this time.
         QTest::qWait(200);
         QVERIFY(!picker_->isOpen());
         QCOMPARE(picked_, QStringList{"A"});

@@ -22,7 +22,9 @@
 using namespace tw;
 
 namespace {
-constexpr int waitMs = 15000;
+// Qt Quick, sanitized, draws the panels here: on a loaded machine that takes
+// many seconds.
+constexpr int waitMs = 60000;
 const QColor termColour(0x30, 0xD0, 0x50);
 const QColor rootColour(0x78, 0x90, 0xA8);
 
@@ -43,6 +45,11 @@ private:
     std::unique_ptr<HotKeyRegistry> registry_;
     QRect term_;
 
+    QColor pixel(const QPoint &at) {
+        return XvfbDesk::running()
+            ->screenshot(QRect(at + rig_.desk->connection().origin(), QSize(1, 1)))
+            .pixelColor(0, 0);
+    }
     QImage screen() {
         const x11::Connection &conn = rig_.desk->connection();
         const xcb_screen_t *s = conn.screen();
@@ -81,7 +88,6 @@ private slots:
         rig_.platform.panels->setViewSetup(
             [context = design_.get()](QQmlEngine &engine) { DesignContext::install(engine, context); });
         registry_ = std::make_unique<HotKeyRegistry>(rig_.desk->hotKeys());
-        QTest::qWait(500);
     }
     void cleanupTestCase() {
         registry_.reset();
@@ -105,11 +111,19 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return rig_.platform.panels->compositing(); }, waitMs));
         }
         QCOMPARE(rig_.platform.panels->compositing(), compositor);
-        QTest::qWait(300);
-        const QImage before = screen();
         const QPoint inTerm = term_.center();
         const QPoint onRoot(40, 40);
-        QVERIFY2(near(before.pixelColor(inTerm), termColour), qPrintable(name(inTerm, before.pixelColor(inTerm))));
+        // The desk as drawn (by the compositor too, once it has started: it
+        // paints a plain root grey).
+        QImage before;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         before = screen();
+                         return near(before.pixelColor(inTerm), termColour) &&
+                                (compositor || near(before.pixelColor(onRoot), rootColour));
+                     },
+                     waitMs),
+                 qPrintable(name(inTerm, before.pixelColor(inTerm)) + " " + name(onRoot, before.pixelColor(onRoot))));
 
         const DeskScene s = scene();
         Sorn sorn(rig_.platform, rig_.log.get());
@@ -120,11 +134,6 @@ private slots:
         sorn.present(s, false);
         notices.showArrival(s);
         QVERIFY(!sorn.panels().empty());
-        QTest::qWait(900);
-        const QImage during = screen();
-        const QImage shot = during;
-        shot.save(QStringLiteral("%1/presentation-%2.png")
-                      .arg(QDir::tempPath(), compositor ? QStringLiteral("composited") : QStringLiteral("plain")));
 
         const QRectF card = notices.panel()->frame();
         // Below the arrival card, in its panel's shadow margin.
@@ -133,6 +142,30 @@ private slots:
         const QList<tw::Display> displays = WindowEngine::displays(rig_.platform);
         const QRectF area = displays.value(0).visible;
         const QPoint inTile((area.left() + area.width() * 0.77), (area.top() + area.height() * 0.85));
+        // Drawn: the tile and the card stand out from the desk around them,
+        // and a compositor's veil tints the rest. The picture goes again
+        // within seconds, so the wait reads single pixels, which keeps the
+        // server free to draw, then the whole screen once.
+        const bool drawn = QTest::qWaitFor(
+            [&] {
+                const QColor around = pixel(onRoot);
+                bool shown = !near(pixel(inTile), around) && !near(pixel(card.center().toPoint()), around);
+                if (compositor)
+                    for (const QPoint &p : {inTerm, onRoot})
+                        shown = shown && !near(pixel(p), before.pixelColor(p));
+                return shown;
+            },
+            waitMs);
+        const QImage during = screen();
+        const QImage shot = during;
+        shot.save(QStringLiteral("%1/presentation-%2.png")
+                      .arg(QDir::tempPath(), compositor ? QStringLiteral("composited") : QStringLiteral("plain")));
+        const QPoint cardCentre = card.center().toPoint();
+        const QString seen = name(inTile, during.pixelColor(inTile)) + QStringLiteral("; ") +
+                             name(cardCentre, during.pixelColor(cardCentre)) + QStringLiteral("; ") +
+                             name(inTerm, during.pixelColor(inTerm)) + QStringLiteral("; ") +
+                             name(onRoot, during.pixelColor(onRoot));
+        QVERIFY2(drawn, qPrintable(seen));
         const QColor tile = during.pixelColor(inTile);
         QVERIFY2(!near(tile, before.pixelColor(inTile)) && !near(tile, Qt::black), qPrintable(name(inTile, tile)));
         if (!compositor) {
@@ -150,7 +183,10 @@ private slots:
 
         veil.end();
         sorn.close();
-        QTest::qWait(1200);
+        // Gone again: the desk shows where the picture and the veil were.
+        for (const QPoint &p : {inTerm, onRoot, inTile})
+            QTRY_VERIFY2_WITH_TIMEOUT(near(screen().pixelColor(p), before.pixelColor(p)),
+                                      qPrintable(name(p, before.pixelColor(p))), waitMs);
         if (manager) {
             manager->terminate();
             manager->waitForFinished(3000);

@@ -18,7 +18,7 @@ using namespace tw;
 class TestSetupChecksX11 : public QObject {
     Q_OBJECT
 
-    static constexpr int waitMs = 10000;
+    static constexpr int waitMs = 20000;
 
 private slots:
     void factsFollowTheDesk() {

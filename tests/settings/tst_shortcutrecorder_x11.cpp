@@ -22,7 +22,7 @@ using namespace tw;
 
 namespace {
 
-constexpr int waitMs = 10000;
+constexpr int waitMs = 20000;
 constexpr quint32 controlL = 0xffe3, altL = 0xffe9;
 
 } // namespace

@@ -126,11 +126,30 @@ private:
         rig_.engine->refresh();
         return rig_.titled(title);
     }
-    // The strip is still and its landing checks have had their time.
+    // The strip is still, its landing checks are over (they forget the
+    // windows they watched when done) and the window manager has carried
+    // out the last moves: the windows have held still for a second.
     void waitStill() {
-        QTRY_VERIFY_WITH_TIMEOUT(!strip_->isTicking(), waitMs);
-        QTest::qWait(1600);
-        QTRY_VERIFY_WITH_TIMEOUT(!strip_->isTicking(), waitMs);
+        QList<QRectF> last;
+        QElapsedTimer still;
+        still.start();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (strip_->isTicking() || !strip_->moved().isEmpty() || !strip_->sized().isEmpty()) {
+                    still.restart();
+                    return false;
+                }
+                rig_.engine->refresh();
+                QList<QRectF> now;
+                for (const AXWindow &w : rig_.engine->windows())
+                    now << (w.minimized ? QRectF() : w.frame);
+                if (now != last) {
+                    last = now;
+                    still.restart();
+                }
+                return still.elapsed() >= 1000;
+            },
+            waitMs));
     }
 
 private slots:
@@ -156,8 +175,10 @@ private slots:
         strip_->attach(rig_.engine.get(), tiler_.get());
     }
     void cleanupTestCase() {
-        if (strip_) strip_->setOn(false);
-        QTest::qWait(500);
+        if (strip_) {
+            strip_->setOn(false);
+            QTRY_VERIFY_WITH_TIMEOUT(!strip_->isTicking(), waitMs);
+        }
         strip_.reset();
         tiler_.reset();
         rig_.stop();
@@ -231,7 +252,7 @@ private slots:
         const QString key = gone->id();
         QProcess *term = terms_.takeLast();
         term->terminate();
-        QVERIFY(term->waitForFinished(5000));
+        QVERIFY(term->waitForFinished(waitMs));
         QTRY_VERIFY_WITH_TIMEOUT(!strip_->strips().value(uuid).holds(key), waitMs);
         waitStill();
 
@@ -287,7 +308,7 @@ private slots:
         // Three fingers to the right: the strip follows, glides and settles on a column.
         deliver(conn, swipeEvent(conn, XCB_INPUT_GESTURE_SWIPE_BEGIN));
         for (int i = 0; i < 4; ++i) {
-            if (i > 0) QTest::qWait(8);
+            if (i > 0) QTest::qWait(8); // a finger's pace: the glide follows the swipe's speed
             deliver(conn, swipeEvent(conn, XCB_INPUT_GESTURE_SWIPE_UPDATE, 3, 300, 20));
         }
         const double moved = strip_->strips().value(display.uuid).offset;

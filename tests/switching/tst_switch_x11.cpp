@@ -57,6 +57,23 @@ private:
         return std::nullopt;
     }
     void run(QCoro::Task<> task) { QCoro::waitFor(std::move(task)); }
+    // The front application has not changed for a second: the raises a switch
+    // set off (and their second tries) are over.
+    bool frontHeldStill() {
+        std::optional<Pid> last = rig_.platform.workspace->frontmostApplication();
+        QElapsedTimer still;
+        still.start();
+        return QTest::qWaitFor(
+            [&] {
+                const std::optional<Pid> now = rig_.platform.workspace->frontmostApplication();
+                if (now != last) {
+                    last = now;
+                    still.restart();
+                }
+                return still.elapsed() >= 1000;
+            },
+            waitMs);
+    }
 
 private slots:
     void initTestCase() {
@@ -93,8 +110,6 @@ private slots:
     void cleanupTestCase() {
         // The xterms started by the switch go with the X server.
         rig_.stop();
-        // Waits begun by the last X events end on the clock, which is still here.
-        QTest::qWait(300);
         xvfb_.stop();
     }
 
@@ -167,7 +182,7 @@ private slots:
                                      runningApp(*rig_.platform.workspace, sceneB[1].id)->pid ==
                                          rig_.platform.workspace->frontmostApplication(),
                                  waitMs);
-        QTest::qWait(1000);
+        QVERIFY(frontHeldStill());
         run(rig_.switcher->requestSwitch(a));
         for (const App &app : sceneB)
             QTRY_VERIFY_WITH_TIMEOUT(windowOf(app.id)->minimized, waitMs);
@@ -187,7 +202,7 @@ private slots:
                    visible.intersects(left) && visible.intersects(right);
         };
         QString why;
-        QVERIFY2(QTest::qWaitFor([&] { return sideBySide(&why); }, 5000), qPrintable(why));
+        QVERIFY2(QTest::qWaitFor([&] { return sideBySide(&why); }, waitMs), qPrintable(why));
         // Back to a desk without tiling for what follows.
         run(rig_.switcher->requestSwitch(a));
     }
@@ -230,17 +245,19 @@ private slots:
         QVERIFY(!window->minimized);
         // Home is where its slot put it; away is elsewhere on the screen.
         QVERIFY(QCoro::waitFor(rig_.engine->setFrame(*window, target(sceneA[0]))));
-        QTest::qWait(50);
-        rig_.engine->refresh();
-        const QRectF home = *rig_.engine->frame(*window);
+        const auto frameNow = [&] {
+            rig_.engine->refresh();
+            return rig_.engine->frame(*window).value_or(QRectF());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(WindowEngine::framesMatch(frameNow(), target(sceneA[0])), waitMs);
+        const QRectF home = frameNow();
         const QRectF away = home.translated(home.width() / 2, 40);
         for (int round = 0; round < 20; ++round) {
             QVERIFY(QCoro::waitFor(rig_.engine->setFrame(*window, away)));
             QVERIFY(QCoro::waitFor(rig_.engine->setFrame(*window, home)));
-            QTest::qWait(50);
-            rig_.engine->refresh();
-            const QRectF now = *rig_.engine->frame(*window);
-            QVERIFY2(now == home,
+            // The server's word on the last write may come after the write is done.
+            QRectF now;
+            QVERIFY2(QTest::qWaitFor([&] { return (now = frameNow()) == home; }, waitMs),
                      qPrintable(QStringLiteral("round %1: %2, was %3").arg(round).arg(rectText(now), rectText(home))));
         }
     }

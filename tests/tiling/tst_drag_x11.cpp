@@ -14,7 +14,7 @@
 using namespace tw;
 
 namespace {
-constexpr int waitMs = 15000;
+constexpr int waitMs = 20000;
 } // namespace
 
 class TestDragX11 : public QObject {
@@ -32,9 +32,12 @@ private:
                             qint16(root.y()), 0);
         rig_.desk->connection().flush();
     }
+    // One step of the drag, handled before the next: the drag reads the
+    // pointer when it hears of a move.
     void moveTo(const QPoint &at) {
+        QSignalSpy moves(&rig_.desk->input(), &Input::globalEvent);
         fake(XCB_MOTION_NOTIFY, 0, at);
-        QTest::qWait(30);
+        QVERIFY(QTest::qWaitFor([&] { return !moves.isEmpty(); }, waitMs));
     }
 
 private slots:
@@ -50,8 +53,8 @@ private slots:
         drag_ = new DragController(tiler_.get());
     }
     void cleanupTestCase() {
-        // Let the engine's coalesced refresh and the tiler's pass run out first.
-        QTest::qWait(1000);
+        // Let the tiler's pass run out first.
+        if (tiler_) QTRY_VERIFY_WITH_TIMEOUT(!tiler_->applying() && !tiler_->reflowPending(), waitMs);
         tiler_.reset();
         rig_.stop();
     }

@@ -22,6 +22,7 @@
 #include <QDBusObjectPath>
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -212,8 +213,7 @@ template <typename T> T runTask(QCoro::Task<T> task) {
     std::optional<T> result;
     auto wrapper = [](QCoro::Task<T> t, std::optional<T> &out) -> QCoro::Task<> { out = co_await t; };
     auto running = wrapper(std::move(task), result);
-    for (int i = 0; i < 2000 && !result; ++i)
-        QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return result.has_value(); }, 20000);
     return result.value_or(T{});
 }
 
@@ -260,8 +260,9 @@ struct PrivateBus {
                      {"--session", "--nofork", "--nopidfile", "--print-address=1", "--address=unix:path=" + socket},
                      why))
             return false;
-        for (int i = 0; i < 500 && !daemon.canReadLine(); ++i)
-            daemon.waitForReadyRead(10);
+        QDeadlineTimer deadline(20000);
+        while (!daemon.canReadLine() && daemon.state() == QProcess::Running && !deadline.hasExpired())
+            daemon.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
         address = QString::fromUtf8(daemon.readLine()).trimmed();
         if (address.isEmpty()) *why = QStringLiteral("dbus-daemon gave no address");
         return !address.isEmpty();
@@ -457,7 +458,7 @@ void TestLinuxExtras::runnerEndsAFloodingGroupAtItsLimit() {
     QCOMPARE(group.size(), 4);
     // SIGKILL has been sent to the group; the kernel ends its members at once.
     for (pid_t pid : group)
-        QTRY_VERIFY2_WITH_TIMEOUT(!running(pid), qPrintable(QString::number(pid)), 2000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!running(pid), qPrintable(QString::number(pid)), 20000);
 }
 
 void TestLinuxExtras::playlistReachesAPlayerOnAPrivateBus() {
@@ -501,7 +502,7 @@ void TestLinuxExtras::soundServerDefaultsReadAndChanged() {
                           &why))
         QSKIP(qPrintable(why));
     PulseSoundDevices sound(("unix:" + socket).toUtf8());
-    QTRY_VERIFY_WITH_TIMEOUT(!sound.devices(false).isEmpty() || server.state() == QProcess::NotRunning, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sound.devices(false).isEmpty() || server.state() == QProcess::NotRunning, 20000);
     if (server.state() == QProcess::NotRunning) QSKIP("the sound server stopped at once (see its messages above)");
 
     const QList<SoundDevice> outputs = sound.devices(false);
@@ -771,11 +772,13 @@ void TestLinuxExtras::applicationsStartedFromTheirEntries() {
     QVERIFY(runTask(browsers.open(QStringLiteral("browser"), {"https://a.example/?q=\"x\"", "https://b.example"})));
     QVERIFY(!opener.startIn(QStringLiteral("nothing"), folder));
     QStringList lines;
-    for (int i = 0; i < 500 && lines.size() < 4; ++i) {
-        QTest::qWait(10);
-        QFile f(log);
-        if (f.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            QFile f(log);
+            if (f.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+            return lines.size() >= 4;
+        },
+        20000);
     lines.sort();
     const QString here = QDir::currentPath();
     QStringList expected{folder + " ", here + " " + folder, here + " https://a.example/?q=\"x\"",

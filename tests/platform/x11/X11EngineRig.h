@@ -60,7 +60,7 @@ struct X11EngineRig : X11DeskRig {
     void stop() {
         if (engine) {
             engine->stop();
-            QDeadlineTimer deadline(5000);
+            QDeadlineTimer deadline(20000);
             while (engine->tasksInFlight() > 0 && !deadline.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }

@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -127,11 +129,11 @@ bool XvfbDesk::start(QString *why, const QString &screen, bool tcp) {
         }
         const QByteArray display = ":" + QByteArray::number(n);
         QByteArray said;
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(20000);
         while (!said.contains('\n') && server->state() == QProcess::Running && !deadline.hasExpired())
             if (server->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
                 said += server->readAllStandardOutput();
-        if (said.trimmed() == QByteArray::number(n) && pollFor([&] { return serverAnswers(display); }, 10000)) {
+        if (said.trimmed() == QByteArray::number(n) && pollFor([&] { return serverAnswers(display); }, 20000)) {
             display_ = display;
             server_ = std::move(server);
         } else {
@@ -148,7 +150,7 @@ bool XvfbDesk::start(QString *why, const QString &screen, bool tcp) {
     windowManager_->setStandardOutputFile(QProcess::nullDevice());
     windowManager_->setStandardErrorFile(QProcess::nullDevice());
     windowManager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    if (!windowManager_->waitForStarted(5000) || !pollFor([&] { return windowManagerRuns(display_); }, 10000)) {
+    if (!windowManager_->waitForStarted(5000) || !pollFor([&] { return windowManagerRuns(display_); }, 20000)) {
         if (why) *why = QStringLiteral("openbox did not come up");
         stop();
         return false;
@@ -371,4 +373,59 @@ QList<QRect> shownWindows(const QByteArray &display, const QByteArray &wmClass) 
     }
     xcb_disconnect(c);
     return found;
+}
+
+namespace {
+xcb_atom_t pingAtom(xcb_connection_t *c, const char *name) {
+    xcb_intern_atom_reply_t *r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return atom;
+}
+} // namespace
+
+bool answersPing(const QByteArray &display, const QByteArray &window, int timeoutMs) {
+    static quint32 token = 1;
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t w = window.toUInt();
+    const xcb_atom_t protocols = pingAtom(c, "WM_PROTOCOLS");
+    const xcb_atom_t ping = pingAtom(c, "_NET_WM_PING");
+    // Qt sends the answer to the root window for those who listen to its
+    // structure there.
+    const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = w;
+    ask.type = protocols;
+    ask.data.data32[0] = ping;
+    ask.data.data32[1] = ++token;
+    ask.data.data32[2] = w;
+    xcb_send_event(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&ask));
+    xcb_flush(c);
+    bool answered = false;
+    QDeadlineTimer deadline(timeoutMs);
+    while (!answered && !deadline.hasExpired() && !xcb_connection_has_error(c)) {
+        xcb_generic_event_t *e = xcb_poll_for_event(c);
+        if (!e) {
+            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+            ::poll(&fd, 1, int(std::max<qint64>(1, deadline.remainingTime())));
+            continue;
+        }
+        if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            const auto *m = reinterpret_cast<xcb_client_message_event_t *>(e);
+            answered =
+                m->window == root && m->data.data32[0] == ping && m->data.data32[1] == token && m->data.data32[2] == w;
+        }
+        std::free(e);
+    }
+    xcb_disconnect(c);
+    return answered;
 }

@@ -102,6 +102,11 @@ void pressKeys(xcb_connection_t *c, const QList<quint32> &keysyms);
 // test that holds a modifier across other presses.
 void sendKey(xcb_connection_t *c, quint32 keysym, bool down);
 
+// Waits until the window's program has handled the events the desk sent it
+// before this call: Qt answers _NET_WM_PING from its event loop, in turn.
+// False when no answer came within timeoutMs.
+bool answersPing(const QByteArray &display, const QByteArray &window, int timeoutMs);
+
 // The rectangles (root coordinates) of every viewable window on the display
 // whose WM_CLASS instance or class is the given name, found by walking the tree.
 QList<QRect> shownWindows(const QByteArray &display, const QByteArray &wmClass);

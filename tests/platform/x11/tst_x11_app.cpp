@@ -14,7 +14,12 @@
 using namespace tw;
 
 namespace {
-constexpr int waitMs = 20000;
+// The sanitized tidewell runs here: on a loaded machine a step of its takes
+// many seconds.
+constexpr int waitMs = 60000;
+// The first state after tidewell starts: a sanitized build on a loaded
+// machine compiles the views' QML at start.
+constexpr int startMs = 90000;
 
 QByteArray readAll(const QString &path) {
     QFile f(path);
@@ -88,6 +93,7 @@ private:
         return true;
     }
 
+    // Nothing has moved for 1.5 s.
     bool settled() {
         QList<QRect> last;
         QElapsedTimer still;
@@ -125,11 +131,9 @@ private slots:
         app.start(QStringLiteral(TIDEWELL_EXECUTABLE),
                   {QStringLiteral("--display"), QString::fromLatin1(xvfb_.display()), QStringLiteral("--auto-tile")});
         QVERIFY(app.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(tiled(2), waitMs);
-        // A window opened while a pass still checks its frames waits for the
-        // next change; a pass is over when nothing has moved for a while.
-        QVERIFY(settled());
+        QTRY_VERIFY_WITH_TIMEOUT(tiled(2), startMs);
 
+        // Opened while a pass may still check its frames: the reflow after it takes it.
         xvfb_.xterm(QStringLiteral("app-3"), QStringLiteral("30x8+900+600"));
         QTRY_VERIFY_WITH_TIMEOUT(tiled(3), waitMs);
 
@@ -144,6 +148,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(logged(), 1, waitMs);
         QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("half")}));
         QTRY_COMPARE_WITH_TIMEOUT(logged(), 2, waitMs);
+        // On purpose: a change logged twice would show while the layout the
+        // changes set off runs out.
         QVERIFY(settled());
         QCOMPARE(logged(), 2);
 
@@ -186,7 +192,7 @@ private slots:
                 said += app.readAllStandardError();
                 return said.contains("Shortcuts without Control, Alt or Super");
             },
-            waitMs));
+            startMs));
         const QString problem = QString::fromUtf8(said);
         for (const char *named : {"Undo Layout (A)", "(Space)", "(Shift+Enter)", "(S)"})
             QVERIFY2(problem.contains(QString::fromUtf8(named)), qPrintable(problem));
@@ -242,8 +248,9 @@ private slots:
                 clients = clientsOf(xvfb.display(), Pid(app.processId()));
                 return !clients.empty() && said.contains("Started Tidewell");
             },
-            waitMs));
-        // Start-up is over when it has said nothing for 2 s.
+            startMs));
+        // Start-up is over once its views have drawn (it names their
+        // renderer) and it has said nothing for 2 s.
         QElapsedTimer quiet;
         quiet.start();
         QVERIFY(QTest::qWaitFor(
@@ -252,7 +259,7 @@ private slots:
                     said += more;
                     quiet.restart();
                 }
-                return quiet.elapsed() > 2000;
+                return said.contains("Renderer: ") && quiet.elapsed() > 2000;
             },
             waitMs));
 

@@ -16,8 +16,12 @@ using namespace tw;
 
 namespace {
 // How long the layout takes is for the benchmarks; here only that it ends
-// laid out, waited for generously on a loaded machine.
-constexpr int waitMs = 20000;
+// laid out, waited for generously on a loaded machine, where a step of the
+// sanitized tidewell takes many seconds.
+constexpr int waitMs = 60000;
+// The first state after tidewell starts: a sanitized build on a loaded
+// machine compiles the views' QML at start.
+constexpr int startMs = 90000;
 const QRect screenRect(0, 0, 2560, 1440);
 } // namespace
 
@@ -135,7 +139,7 @@ private slots:
         QVERIFY(app_->waitForStarted(5000));
         // Tidewell is up once its first window would be tiled.
         first_ = xterm(0);
-        QTRY_VERIFY_WITH_TIMEOUT(tiled(1) && frames().value(0).width() > 2000, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(tiled(1) && frames().value(0).width() > 2000, startMs);
     }
 
     void cleanup() {
@@ -214,7 +218,7 @@ private slots:
         // The first window among them: every other one moves.
         for (int i = 0; i < 3; ++i) {
             terms[i * 2]->terminate();
-            QTest::qWait(100);
+            QTest::qWait(100); // on purpose: the burst's pace
         }
         QTRY_VERIFY2_WITH_TIMEOUT(frames().size() == 5 && tiled(5) && coverage() >= 0.9, described(), waitMs);
     }
@@ -233,7 +237,10 @@ private slots:
             terms << xterm(i);
         if (killOne) {
             QTRY_VERIFY_WITH_TIMEOUT(frames().size() == 6, waitMs);
-            QTest::qWait(150); // mid-layout
+            // Killed mid-layout: once the layout has moved a window (or, on a
+            // quick desk, is done already).
+            const QList<QRect> opened = frames();
+            QTRY_VERIFY_WITH_TIMEOUT(frames() != opened || tiled(6), waitMs);
             ::kill(pid_t(terms[2]->processId()), SIGKILL);
         }
         QTRY_VERIFY2_WITH_TIMEOUT(tiled(killOne ? 5 : 6), described(), waitMs);

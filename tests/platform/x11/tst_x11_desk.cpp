@@ -412,6 +412,7 @@ private slots:
         QVERIFY(!desk_->workspace().terminate(Pid(decoyPid)));
         QVERIFY(!desk_->workspace().terminate(Pid(getpid())));
         QVERIFY(!desk_->workspace().terminate(1));
+        // On purpose: a signal sent anyway would end the decoy within this time.
         QTest::qWait(200);
         QCOMPARE(decoy.state(), QProcess::Running);
         decoy.kill();
@@ -568,7 +569,12 @@ private slots:
             connect(&desk_->input(), &Input::globalEvent, receivers.back().get(), [] {});
         }
         receivers.clear();
-        QTest::qWait(50);
+        // The monitor is looked at again on the next loop turns: a call posted
+        // after those runs after them.
+        bool turned = false;
+        QMetaObject::invokeMethod(
+            this, [&] { turned = true; }, Qt::QueuedConnection);
+        QVERIFY(QTest::qWaitFor([&] { return turned; }, waitMs));
         QSignalSpy events(&desk_->input(), &Input::globalEvent);
         QVERIFY(events.isValid());
     }
@@ -702,6 +708,7 @@ private slots:
         xcb_flush(own.c);
         QTRY_COMPARE_WITH_TIMEOUT(broken.size(), 1, waitMs);
         QVERIFY(!other.isValid());
+        // On purpose: a second report would come within this time.
         QTest::qWait(200);
         QCOMPARE(broken.size(), 1);
     }

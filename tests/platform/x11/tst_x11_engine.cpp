@@ -128,12 +128,21 @@ private slots:
              {QRectF(300, 200, 480, 300), QRectF(340, 260, 480, 300), QRectF(20, 40, 600, 350)}) {
             rig_.engine->setFrameNow(w, target);
             QTRY_VERIFY_WITH_TIMEOUT(WindowEngine::framesMatch(serverFrame(), target), waitMs);
-            QTest::qWait(100); // the events of the move, sent before the last reply, are read
-            const quint64 before = conn.roundTrips();
-            const std::optional<QRectF> cached = rig_.engine->frame(w);
-            QCOMPARE(conn.roundTrips() - before, 0u);
-            QVERIFY(cached);
-            QCOMPARE(*cached, serverFrame());
+            // The events of the move came before the last reply and are read
+            // on a later loop turn; no check meanwhile asks the server.
+            const QRectF server = serverFrame();
+            quint64 asked = 0;
+            std::optional<QRectF> cached;
+            const bool caughtUp = QTest::qWaitFor(
+                [&] {
+                    const quint64 before = conn.roundTrips();
+                    cached = rig_.engine->frame(w);
+                    asked += conn.roundTrips() - before;
+                    return cached == server;
+                },
+                waitMs);
+            QCOMPARE(asked, 0u);
+            QVERIFY2(caughtUp, qPrintable(rectText(cached.value_or(QRectF())) + " / " + rectText(server)));
         }
     }
 
@@ -173,12 +182,9 @@ private slots:
         AutoTiler tiler(rig_.platform, rig_.log.get());
         tiler.start(rig_.engine.get());
         tiler.setIsOn(true);
-        // A window that opens while a pass runs waits for the next change
-        // (an unforced reflow during a pass is dropped), so let the passes
-        // that turning on started run out first.
-        QTRY_VERIFY_WITH_TIMEOUT(tiler.tiled().size() == 3 && !tiler.applying(), waitMs);
-        QTest::qWait(300);
-        QTRY_VERIFY_WITH_TIMEOUT(!tiler.applying() && !tiler.reflowPending(), waitMs);
+        // The late window may open while a pass that turning on started still
+        // runs: it is tiled by the reflow after that pass.
+        QTRY_VERIFY_WITH_TIMEOUT(tiler.tiled().size() == 3, waitMs);
         QProcess *late = xvfb_.xterm(QStringLiteral("tw-engine-late"), QStringLiteral("30x8+900+600"));
         Q_UNUSED(late)
         QVERIFY(waitFor(QStringLiteral("tw-engine-late")));
