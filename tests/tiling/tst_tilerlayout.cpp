@@ -526,6 +526,29 @@ private slots:
         f.settle();
         QCOMPARE(f.desk.records().raises(a), 1);
     }
+
+    // A pass that learns nothing new asks for no other: a stacked window that
+    // cannot shrink to its place in the stack (its minimum is already known)
+    // leaves the desk still, however long it stands.
+    void passesEndWhenNothingNewIsLearned() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        f.settings().set("windowsPerScreen", qint64(3));
+        // Its slot is 425.5 high, its place in the stack 401.5.
+        const Pid pid = f.app(editor);
+        QList<AXElement> windows;
+        for (int i = 0; i < 4; ++i) {
+            windows << f.open(pid);
+            f.desk.window(windows.last()).minSize = QSizeF(0, 420);
+        }
+        AutoTiler &tiler = f.start();
+        f.settle(30s);
+        QCOMPARE(tiler.minimumSizes().value(editor), QSizeF(0, 420));
+        const qsizetype written = f.desk.records().frameWrites(windows.last()).size();
+        f.settle(60s);
+        QCOMPARE(f.desk.records().frameWrites(windows.last()).size(), written);
+        QVERIFY(!tiler.applying());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTilerLayout)
