@@ -811,6 +811,9 @@ std::optional<QRectF> AutoTiler::centredInSteps(WindowEngine &engine, const AXWi
 void AutoTiler::learnFrom(const AXWindow &w, const QRectF &target, bool &learned) {
     const auto actual = engine_ ? engine_->frame(w) : std::nullopt;
     if (!actual) return;
+    // Not at the corner asked for, it took none of the frame yet (a busy
+    // window manager acts later): its size says nothing of what it refuses.
+    if (std::abs(actual->x() - target.x()) > 2 || std::abs(actual->y() - target.y()) > 2) return;
     const QString &bundle = *w.bundleID;
     // Less than one resize step off is the window's rounding: nothing to learn on that side.
     const QSizeF step = resizeIncrement(*engine_, w);
