@@ -5,7 +5,8 @@
 //  Idle/N: once its first passes are over (nothing has moved for 5 s), its
 //    CPU over 30 s with nothing changing on the desk.
 //
-// Counters: settle_s (start until the desk stood still), idle_cpu_pct (its
+// Counters: managed_s (until the window manager had taken every window in;
+// tidewell starts after that), settle_s (start until the desk stood still), idle_cpu_pct (its
 // user and system time over the 30 s, in percent of one core; the goal is
 // under 1), server_cpu_pct (the X server's meanwhile) and quit_ms (SIGTERM
 // until it ended). The windows come from one connection of this process,
@@ -40,19 +41,23 @@ xcb_atom_t internAtom(xcb_connection_t *c, const char *name) {
     return a;
 }
 
-// Every window's outer frame corner and size, as one string; changes when anything moved.
-QByteArray frames(xcb_connection_t *c, const std::vector<xcb_window_t> &windows) {
-    std::vector<xcb_get_geometry_cookie_t> asked;
+// Every window's corner on the root and its size, as one string; changes
+// when anything moved. (A managed window's own geometry is within the
+// manager's frame: a move leaves it as it was.)
+QByteArray frames(xcb_connection_t *c, xcb_window_t root, const std::vector<xcb_window_t> &windows) {
+    std::vector<std::pair<xcb_get_geometry_cookie_t, xcb_translate_coordinates_cookie_t>> asked;
     asked.reserve(windows.size());
     for (xcb_window_t w : windows)
-        asked.push_back(xcb_get_geometry(c, w));
+        asked.emplace_back(xcb_get_geometry(c, w), xcb_translate_coordinates(c, w, root, 0, 0));
     QByteArray out;
-    for (auto cookie : asked) {
-        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, cookie, nullptr);
-        if (g)
-            out += QByteArray::number(g->x) + ',' + QByteArray::number(g->y) + ',' + QByteArray::number(g->width) +
-                   ',' + QByteArray::number(g->height) + ';';
+    for (auto [geometry, corner] : asked) {
+        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(c, geometry, nullptr);
+        xcb_translate_coordinates_reply_t *t = xcb_translate_coordinates_reply(c, corner, nullptr);
+        if (g && t)
+            out += QByteArray::number(t->dst_x) + ',' + QByteArray::number(t->dst_y) + ',' +
+                   QByteArray::number(g->width) + ',' + QByteArray::number(g->height) + ';';
         free(g);
+        free(t);
     }
     return out;
 }
@@ -81,8 +86,10 @@ void Idle(benchmark::State &state) {
                             title.constData());
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, quint32(title.size()), title.constData());
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
-        // xterm's: minimum and base size, and steps of one character cell.
-        const quint32 normal[18] = {16 | 64 | 256, 0, 0, 0, 0, 25, 17, 0, 0, 6, 13, 0, 0, 0, 0, 19, 4, 0};
+        // xterm's with -geometry: a position of the user's (the window
+        // manager then places nothing, which for 2,000 windows takes it
+        // minutes), minimum and base size, and steps of one character cell.
+        const quint32 normal[18] = {1 | 16 | 64 | 256, 0, 0, 0, 0, 25, 17, 0, 0, 6, 13, 0, 0, 0, 0, 19, 4, 0};
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
                             normal);
         const quint32 hints[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
@@ -92,7 +99,8 @@ void Idle(benchmark::State &state) {
         if (i % 100 == 99) free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     }
     xcb_flush(c);
-    // Managed: all of them in the window manager's client list (at most a minute).
+    // Managed: all of them in the window manager's client list (at most 10
+    // minutes). A desk still taking windows in is no idle desk.
     const xcb_atom_t clientList = internAtom(c, "_NET_CLIENT_LIST");
     QElapsedTimer managing;
     managing.start();
@@ -101,13 +109,20 @@ void Idle(benchmark::State &state) {
             c, xcb_get_property(c, 0, screen->root, clientList, XCB_ATOM_WINDOW, 0, quint32(count) + 64), nullptr);
         const int managed = r ? xcb_get_property_value_length(r) / 4 : 0;
         free(r);
-        if (managed >= count || managing.elapsed() > 60000) break;
+        if (managed >= count) break;
+        if (managing.elapsed() > 600000) {
+            state.SkipWithError("the window manager did not take every window in within 10 minutes");
+            xcb_disconnect(c);
+            return;
+        }
         // openbox can sleep with map requests already read; an event on the root wakes it.
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, internAtom(c, "TW_BENCH_NUDGE"), XCB_ATOM_CARDINAL,
                             32, 1, &pid);
         xcb_flush(c);
         QThread::msleep(200);
     }
+
+    state.counters["managed_s"] = double(managing.elapsed()) / 1000.0;
 
     QTemporaryDir home;
     QProcess app;
@@ -127,14 +142,14 @@ void Idle(benchmark::State &state) {
     }
     // Its first passes are over when, once it has begun to move windows,
     // nothing has moved for 5 s (at most 10 minutes).
-    QByteArray last = frames(c, windows);
+    QByteArray last = frames(c, screen->root, windows);
     const QByteArray before = last;
     QElapsedTimer still;
     still.start();
     while ((last == before || still.elapsed() < 5000) && sinceStart.elapsed() < 600000 &&
            app.state() == QProcess::Running) {
         QThread::msleep(500);
-        const QByteArray now = frames(c, windows);
+        const QByteArray now = frames(c, screen->root, windows);
         if (now != last) {
             last = now;
             still.restart();

@@ -811,27 +811,38 @@ std::optional<QRectF> AutoTiler::centredInSteps(WindowEngine &engine, const AXWi
 void AutoTiler::learnFrom(const AXWindow &w, const QRectF &target, bool &learned) {
     const auto actual = engine_ ? engine_->frame(w) : std::nullopt;
     if (!actual) return;
+    // Not at the corner asked for, it took none of the frame yet (a busy
+    // window manager acts later): its size says nothing of what it refuses.
+    if (std::abs(actual->x() - target.x()) > 2 || std::abs(actual->y() - target.y()) > 2) return;
     const QString &bundle = *w.bundleID;
     // Less than one resize step off is the window's rounding: nothing to learn on that side.
     const QSizeF step = resizeIncrement(*engine_, w);
     auto off = [](double by, double tolerance, double step) { return by > tolerance && by >= step; };
     const bool wider = off(actual->width() - target.width(), 2, step.width()),
                taller = off(actual->height() - target.height(), 2, step.height());
+    // Only a size not known before asks for another pass: the same refusal
+    // again would lay the same frames out forever.
     if (wider || taller) {
-        QSizeF m = minimumSizes_.value(bundle, QSizeF(0, 0));
+        const auto known = minimumSizes_.constFind(bundle);
+        QSizeF m = known != minimumSizes_.constEnd() ? *known : QSizeF(0, 0);
         if (wider) m.setWidth(std::max(m.width(), actual->width()));
         if (taller) m.setHeight(std::max(m.height(), actual->height()));
-        minimumSizes_.insert(bundle, m);
-        learned = true;
+        if (known == minimumSizes_.constEnd() || *known != m) {
+            minimumSizes_.insert(bundle, m);
+            learned = true;
+        }
     }
     const bool narrower = off(target.width() - actual->width(), 16, step.width()),
                shorter = off(target.height() - actual->height(), 16, step.height());
     if (narrower || shorter) {
-        QSizeF m = maximumSizes_.value(bundle, QSizeF(0, 0));
+        const auto known = maximumSizes_.constFind(bundle);
+        QSizeF m = known != maximumSizes_.constEnd() ? *known : QSizeF(0, 0);
         if (narrower) m.setWidth(actual->width());
         if (shorter) m.setHeight(actual->height());
-        maximumSizes_.insert(bundle, m);
-        learned = true;
+        if (known == maximumSizes_.constEnd() || *known != m) {
+            maximumSizes_.insert(bundle, m);
+            learned = true;
+        }
     }
 }
 

@@ -418,19 +418,24 @@ private slots:
         QTest::addColumn<std::optional<QSizeF>>("minimum");
         QTest::addColumn<std::optional<QSizeF>>("maximum");
         QTest::addColumn<QRectF>("expected");
+        QTest::addColumn<int>("lateMs");
         const std::optional<QSizeF> none;
         // Wider than the area: it floats, centred at the size it took.
         QTest::newRow("too wide: minimum width")
             << QSizeF(1500, 0) << QSizeF(1e6, 1e6) << std::optional(QSizeF(1500, 0)) << none
-            << QRectF(-30, 33, 1500, 859);
+            << QRectF(-30, 33, 1500, 859) << 0;
         // Asked for no more than it takes, centred in its tile.
-        QTest::newRow("too narrow: maximum width")
-            << QSizeF(0, 0) << QSizeF(500, 1e6) << none << std::optional(QSizeF(500, 0)) << QRectF(470, 33, 500, 859);
+        QTest::newRow("too narrow: maximum width") << QSizeF(0, 0) << QSizeF(500, 1e6) << none
+                                                   << std::optional(QSizeF(500, 0)) << QRectF(470, 33, 500, 859) << 0;
         QTest::newRow("wider and shorter: both")
             << QSizeF(1500, 0) << QSizeF(1e6, 400) << std::optional(QSizeF(1500, 0)) << std::optional(QSizeF(0, 400))
-            << QRectF(-30, 262.5, 1500, 400);
+            << QRectF(-30, 262.5, 1500, 400) << 0;
         QTest::newRow("within the tolerance: nothing")
-            << QSizeF(0, 0) << QSizeF(1410, 1e6) << none << none << QRectF(8, 33, 1410, 859);
+            << QSizeF(0, 0) << QSizeF(1410, 1e6) << none << none << QRectF(8, 33, 1410, 859) << 0;
+        // Still where it was when the checks end (a busy window manager takes
+        // the frame later): it refused nothing, so nothing is learned.
+        QTest::newRow("late: nothing") << QSizeF(0, 0) << QSizeF(1e6, 1e6) << none << none << QRectF(8, 33, 1424, 859)
+                                       << 3000;
     }
     void learning() {
         QFETCH(QSizeF, minSize);
@@ -438,11 +443,13 @@ private slots:
         QFETCH(std::optional<QSizeF>, minimum);
         QFETCH(std::optional<QSizeF>, maximum);
         QFETCH(QRectF, expected);
+        QFETCH(int, lateMs);
         TilerFixture f;
         f.settings().set("autoTile", true);
         const AXElement w = f.open(f.app(editor));
         f.desk.window(w).minSize = minSize;
         f.desk.window(w).maxSize = maxSize;
+        f.desk.window(w).frameDelay = Millis(lateMs);
         AutoTiler &tiler = f.start();
         tiler.reflow(true);
         f.settle(30s);
@@ -525,6 +532,29 @@ private slots:
         tiler.reflow(true);
         f.settle();
         QCOMPARE(f.desk.records().raises(a), 1);
+    }
+
+    // A pass that learns nothing new asks for no other: a stacked window that
+    // cannot shrink to its place in the stack (its minimum is already known)
+    // leaves the desk still, however long it stands.
+    void passesEndWhenNothingNewIsLearned() {
+        TilerFixture f;
+        f.settings().set("autoTile", true);
+        f.settings().set("windowsPerScreen", qint64(3));
+        // Its slot is 425.5 high, its place in the stack 401.5.
+        const Pid pid = f.app(editor);
+        QList<AXElement> windows;
+        for (int i = 0; i < 4; ++i) {
+            windows << f.open(pid);
+            f.desk.window(windows.last()).minSize = QSizeF(0, 420);
+        }
+        AutoTiler &tiler = f.start();
+        f.settle(30s);
+        QCOMPARE(tiler.minimumSizes().value(editor), QSizeF(0, 420));
+        const qsizetype written = f.desk.records().frameWrites(windows.last()).size();
+        f.settle(60s);
+        QCOMPARE(f.desk.records().frameWrites(windows.last()).size(), written);
+        QVERIFY(!tiler.applying());
     }
 };
 
