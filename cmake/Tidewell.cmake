@@ -91,8 +91,9 @@ endfunction()
 # Moc as automoc runs it follows every include of a test (some 800 headers,
 # 10 s a file). A file whose one class is its test class (slots without
 # arguments, moc's own macros) gives the same output when moc reads it alone,
-# in 0.1 s. Other classes may take argument types that moc registers only when
-# it has seen their declarations in the headers: automoc keeps those files.
+# in 0.1 s (cmake/TestMoc.cmake, which falls back to the headers where moc
+# alone finds no class). Other classes may take argument types that moc
+# registers only when it has seen their declarations: automoc keeps those.
 # The compiler's predefined macros are written once, as automoc passes them.
 if(TIDEWELL_TESTS)
   set(TIDEWELL_MOC_PREDEFS ${PROJECT_BINARY_DIR}/tw_test_moc_predefs.h)
@@ -118,8 +119,12 @@ function(tw_test_moc target)
     set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
     add_custom_command(
       OUTPUT ${moc_dir}/${stem}.moc
-      COMMAND Qt6::moc --include ${TIDEWELL_MOC_PREDEFS} -o ${moc_dir}/${stem}.moc ${path}
-      DEPENDS ${path} Qt6::moc
+      COMMAND
+        ${CMAKE_COMMAND} -DMOC=$<TARGET_FILE:Qt6::moc> -DPREDEFS=${TIDEWELL_MOC_PREDEFS} -DSOURCE=${path}
+        -DOUTPUT=${moc_dir}/${stem}.moc "-DINCLUDES=$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>"
+        "-DDEFINES=$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>" -P ${PROJECT_SOURCE_DIR}/cmake/TestMoc.cmake
+      DEPENDS ${path} Qt6::moc ${PROJECT_SOURCE_DIR}/cmake/TestMoc.cmake
+      DEPFILE ${moc_dir}/${stem}.moc.d
       COMMENT "Moc ${stem}.cpp alone"
       VERBATIM)
     target_sources(${target} PRIVATE ${moc_dir}/${stem}.moc)
