@@ -88,12 +88,58 @@ function(tw_library name)
   tw_finish_library(tw_${name})
 endfunction()
 
+# Moc as automoc runs it follows every include of a test (some 800 headers,
+# 10 s a file). A file whose one class is its test class (slots without
+# arguments, moc's own macros) gives the same output when moc reads it alone,
+# in 0.1 s (cmake/TestMoc.cmake, which falls back to the headers where moc
+# alone finds no class). Other classes may take argument types that moc
+# registers only when it has seen their declarations: automoc keeps those.
+# The compiler's predefined macros are written once, as automoc passes them.
+if(TIDEWELL_TESTS)
+  set(TIDEWELL_MOC_PREDEFS ${PROJECT_BINARY_DIR}/tw_test_moc_predefs.h)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dM -E -x c++ /dev/null OUTPUT_FILE ${TIDEWELL_MOC_PREDEFS}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()
+
+# tw_test_moc(TARGET SOURCES ...): the .moc file of each source that includes
+# its own, made by moc on that file alone (see above) instead of by automoc.
+function(tw_test_moc target)
+  foreach(source IN LISTS ARGN)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(path ${source} ABSOLUTE)
+    get_filename_component(stem ${source} NAME_WE)
+    file(STRINGS ${path} own_moc REGEX "^#include \"${stem}\\.moc\"")
+    file(STRINGS ${path} moc_classes REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+    list(LENGTH moc_classes moc_class_count)
+    if(NOT own_moc OR NOT moc_class_count EQUAL 1)
+      continue()
+    endif()
+    set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    add_custom_command(
+      OUTPUT ${moc_dir}/${stem}.moc
+      COMMAND
+        ${CMAKE_COMMAND} -DMOC=$<TARGET_FILE:Qt6::moc> -DPREDEFS=${TIDEWELL_MOC_PREDEFS} -DSOURCE=${path}
+        -DOUTPUT=${moc_dir}/${stem}.moc "-DINCLUDES=$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>"
+        "-DDEFINES=$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>" -P ${PROJECT_SOURCE_DIR}/cmake/TestMoc.cmake
+      DEPENDS ${path} Qt6::moc ${PROJECT_SOURCE_DIR}/cmake/TestMoc.cmake
+      DEPFILE ${moc_dir}/${stem}.moc.d
+      COMMENT "Moc ${stem}.cpp alone"
+      VERBATIM)
+    target_sources(${target} PRIVATE ${moc_dir}/${stem}.moc)
+    target_include_directories(${target} PRIVATE ${moc_dir})
+    set_source_files_properties(${path} PROPERTIES SKIP_AUTOMOC ON)
+  endforeach()
+endfunction()
+
 # tw_test(NAME SOURCES ... [DEPS ...] [LABELS ...]) makes one QtTest
 # executable and registers it with ctest, run headless.
 function(tw_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tw_options Qt6::Test ${ARG_DEPS})
+  tw_test_moc(${name} ${ARG_SOURCES})
   if(TARGET tw_test_pch)
     target_link_libraries(${name} PRIVATE Qt6::Quick Qt6::Widgets QCoro6::Core)
     target_compile_options(${name} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
