@@ -4082,92 +4082,92 @@
 <context>
     <name>tidewell</name>
     <message>
-        <location filename="../src/app/Startup.cpp" line="59"/>
+        <location filename="../src/app/Startup.cpp" line="68"/>
         <source>Window manager of Scenes and auto-tiling, for X11.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="61"/>
+        <location filename="../src/app/Startup.cpp" line="70"/>
         <source>Show this help and quit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="63"/>
+        <location filename="../src/app/Startup.cpp" line="72"/>
         <source>Show the version and quit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="65"/>
+        <location filename="../src/app/Startup.cpp" line="74"/>
         <source>The X display to manage.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="69"/>
+        <location filename="../src/app/Startup.cpp" line="78"/>
         <source>Turn auto-tiling on; it stays on (stored) until turned off.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="72"/>
+        <location filename="../src/app/Startup.cpp" line="81"/>
         <source>Turn auto-tiling off; it stays off (stored) until turned on.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="74"/>
+        <location filename="../src/app/Startup.cpp" line="83"/>
         <source>Turn the scrolling strip on at start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="77"/>
+        <location filename="../src/app/Startup.cpp" line="86"/>
         <source>Wait for the copy with this process id to end (a relaunch).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="80"/>
+        <location filename="../src/app/Startup.cpp" line="89"/>
         <source>Open the New Scene window at start.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="84"/>
+        <location filename="../src/app/Startup.cpp" line="93"/>
         <source>A tidewell:// link or a Scene file, handed to the running copy.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="92"/>
+        <location filename="../src/app/Startup.cpp" line="101"/>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="102"/>
+        <location filename="../src/app/Startup.cpp" line="111"/>
         <source>Unknown argument &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="122"/>
+        <location filename="../src/app/Startup.cpp" line="131"/>
         <source>--auto-tile and --no-auto-tile cannot both be given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="132"/>
+        <location filename="../src/app/Startup.cpp" line="141"/>
         <source>--after needs a process id.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="153"/>
+        <location filename="../src/app/Startup.cpp" line="162"/>
         <source>Cannot connect to the X display &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="159"/>
+        <location filename="../src/app/Startup.cpp" line="168"/>
         <source>The X display &quot;%1&quot; has no such screen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="176"/>
+        <location filename="../src/app/Startup.cpp" line="185"/>
         <source>The connection to the X display &quot;%1&quot; broke.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/Startup.cpp" line="178"/>
+        <location filename="../src/app/Startup.cpp" line="187"/>
         <source>No EWMH window manager runs on the X display &quot;%1&quot; (start one such as openbox, xfwm4, KWin or Mutter first).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4791,8 +4791,8 @@
 <context>
     <name>tw::MenuBarExtra</name>
     <message>
-        <location filename="../src/panel/MenuBarExtra.cpp" line="58"/>
-        <location filename="../src/panel/MenuBarExtra.cpp" line="101"/>
+        <location filename="../src/panel/MenuBarExtra.cpp" line="56"/>
+        <location filename="../src/panel/MenuBarExtra.cpp" line="99"/>
         <source>Tidewell</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5454,12 +5454,12 @@
 <context>
     <name>tw::X11Host</name>
     <message>
-        <location filename="../src/app/X11Host.cpp" line="48"/>
+        <location filename="../src/app/X11Host.cpp" line="47"/>
         <source>No X display: set DISPLAY or pass --display.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/X11Host.cpp" line="49"/>
+        <location filename="../src/app/X11Host.cpp" line="48"/>
         <source>Cannot connect to the X display.</source>
         <translation type="unfinished"></translation>
     </message>
