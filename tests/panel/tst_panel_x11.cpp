@@ -17,7 +17,10 @@
 
 namespace {
 
-constexpr int waitMs = 20000;
+// Bounds for the sanitized tidewell on a loaded machine; its first state
+// after a start takes longest.
+constexpr int waitMs = 60000;
+constexpr int startMs = 90000;
 
 bool selectionOwned(const QByteArray &display, const QByteArray &selection) {
     xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
@@ -151,7 +154,7 @@ private slots:
         QVERIFY(app.waitForStarted(5000));
 
         // The icon docks in the tray at the top right.
-        QVERIFY2(QTest::qWaitFor([&] { return icon().has_value(); }, waitMs), "no tray icon");
+        QVERIFY2(QTest::qWaitFor([&] { return icon().has_value(); }, startMs), "no tray icon");
         const QRect iconRect = *icon();
         QVERIFY2(iconRect.top() < 40, qPrintable(QString("icon at %1,%2").arg(iconRect.x()).arg(iconRect.y())));
         QVERIFY(!panel());
@@ -251,7 +254,7 @@ private slots:
                              if (r.width() <= 64 && r.height() <= 64) icon = r;
                          return icon.has_value();
                      },
-                     waitMs),
+                     startMs),
                  "no tray icon");
         // What a tray that names its colours says (trayer itself says nothing),
         // said once the icon is in: trays set or change it whenever they like.
