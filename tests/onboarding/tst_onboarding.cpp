@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// Declared before any use: a later declaration clashes with the one a use made.
+Q_DECLARE_METATYPE(std::optional<bool>)
+Q_DECLARE_METATYPE(std::optional<tw::DeskScene::LayoutKind>)
+
 using namespace std::chrono_literals;
 
 namespace tw {
@@ -520,9 +524,6 @@ private slots:
 };
 
 } // namespace tw
-
-Q_DECLARE_METATYPE(std::optional<bool>)
-Q_DECLARE_METATYPE(std::optional<tw::DeskScene::LayoutKind>)
 
 QTEST_MAIN(tw::TestOnboarding)
 #include "tst_onboarding.moc"
