@@ -338,13 +338,14 @@ private slots:
         ShowFixture f;
         FloatingNotices notices(f.platform());
         notices.showArrangementFailed(std::nullopt);
-        sim::SimPanel *first = f.shownPanels().value(0);
+        // Watched, not compared by address: a new panel may take the old one's.
+        QPointer<sim::SimPanel> first = f.shownPanels().value(0);
         QVERIFY(first);
         QCOMPARE(f.desk.records().announcements,
                  QStringList{"Window arrangement failed. Open Tidewell in the menu bar to retry."});
         f.advance(3900ms); // the failure's 4 s almost over
         notices.showSceneRestored(scene(QStringLiteral("Write")), QStringLiteral("Write: 3 windows in place"), 2);
-        QVERIFY(!f.desk.panels()->panels().contains(first)); // gone at once, no fade
+        QVERIFY(!first); // gone at once, no fade
         QCOMPARE(f.shownPanels().size(), 1);
         sim::SimPanel *second = f.shownPanels().first();
         f.advance(200ms);
