@@ -822,28 +822,26 @@ void AutoTiler::learnFrom(const AXWindow &w, const QRectF &target, bool &learned
                taller = off(actual->height() - target.height(), 2, step.height());
     // Only a size not known before asks for another pass: the same refusal
     // again would lay the same frames out forever.
-    if (wider || taller) {
-        const auto known = minimumSizes_.constFind(bundle);
-        QSizeF m = known != minimumSizes_.constEnd() ? *known : QSizeF(0, 0);
-        if (wider) m.setWidth(std::max(m.width(), actual->width()));
-        if (taller) m.setHeight(std::max(m.height(), actual->height()));
-        if (known == minimumSizes_.constEnd() || *known != m) {
-            minimumSizes_.insert(bundle, m);
-            learned = true;
-        }
-    }
+    const auto remember = [&](Sizes &sizes, auto change) {
+        const auto known = sizes.constFind(bundle);
+        QSizeF m = known != sizes.constEnd() ? *known : QSizeF(0, 0);
+        change(m);
+        if (known != sizes.constEnd() && *known == m) return;
+        sizes.insert(bundle, m);
+        learned = true;
+    };
+    if (wider || taller)
+        remember(minimumSizes_, [&](QSizeF &m) {
+            if (wider) m.setWidth(std::max(m.width(), actual->width()));
+            if (taller) m.setHeight(std::max(m.height(), actual->height()));
+        });
     const bool narrower = off(target.width() - actual->width(), 16, step.width()),
                shorter = off(target.height() - actual->height(), 16, step.height());
-    if (narrower || shorter) {
-        const auto known = maximumSizes_.constFind(bundle);
-        QSizeF m = known != maximumSizes_.constEnd() ? *known : QSizeF(0, 0);
-        if (narrower) m.setWidth(actual->width());
-        if (shorter) m.setHeight(actual->height());
-        if (known == maximumSizes_.constEnd() || *known != m) {
-            maximumSizes_.insert(bundle, m);
-            learned = true;
-        }
-    }
+    if (narrower || shorter)
+        remember(maximumSizes_, [&](QSizeF &m) {
+            if (narrower) m.setWidth(actual->width());
+            if (shorter) m.setHeight(actual->height());
+        });
 }
 
 bool AutoTiler::passCut(const QPointer<WindowEngine> &engine, const CancelToken *pass) {
