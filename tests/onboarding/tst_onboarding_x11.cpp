@@ -5,8 +5,6 @@
 
 #include "XvfbDesk.h"
 
-#include <functional>
-
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -85,19 +83,16 @@ private:
             },
             waitMs));
     }
-    // Presses Return on the wizard until `done` holds. A loaded machine can
-    // let a press land while a step is still being drawn, where it does
-    // nothing: it is pressed again, but only once the program has handled
-    // the press before, as a press queued behind slow work (a switch, a
-    // step's first drawing) would move the wizard a step too far.
-    bool returnUntil(const QByteArray &window, const std::function<bool()> &done) {
-        for (int press = 0; press < 12; ++press) {
+    // Presses Return on the window `times` times, each once the program has
+    // read the press before (it answers a ping sent after it), so every press
+    // meets the page or step the one before left.
+    bool pressReturn(const QByteArray &window, int times = 1) {
+        for (int i = 0; i < times; ++i) {
             activate(window);
             if (QTest::currentTestFailed() || !xvfb_.run("xdotool", {"key", "Return"})) return false;
             if (!answersPing(xvfb_.display(), window, waitMs)) return false;
-            if (QTest::qWaitFor(done, 2500)) return true;
         }
-        return false;
+        return true;
     }
     bool onboarded() {
         const QJsonObject values =
@@ -120,21 +115,22 @@ private slots:
 
         // The introduction comes first: its Return turns a page and captures
         // nothing.
-        activate(window);
-        QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
-        QVERIFY(answersPing(xvfb_.display(), window, waitMs));
+        QVERIFY(pressReturn(window));
         QVERIFY(!file("data/Tidewell/scenes.json").contains("\"Work\""));
-        // Through its other pages and "Set Up Tidewell" to the wizard, trusted
-        // at once on X11: it opens on "Make your first Scene", where Return
-        // captures the desk.
+        // Through its other two pages and "Set Up Tidewell" to the wizard,
+        // trusted at once on X11: it opens on "Make your first Scene", where
+        // Return captures the desk.
+        QVERIFY(pressReturn(window, 4));
         QJsonObject scene;
-        QVERIFY(returnUntil(window, [&] {
-            const QJsonArray scenes =
-                QJsonDocument::fromJson(file("data/Tidewell/scenes.json")).object().value("scenes").toArray();
-            if (scenes.isEmpty()) return false;
-            scene = scenes.first().toObject();
-            return true;
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QJsonArray scenes =
+                    QJsonDocument::fromJson(file("data/Tidewell/scenes.json")).object().value("scenes").toArray();
+                if (scenes.isEmpty()) return false;
+                scene = scenes.first().toObject();
+                return true;
+            },
+            waitMs));
         QCOMPARE(scene.value("name").toString(), "Work");
         const QJsonObject layouts = scene.value("layouts").toObject();
         QCOMPARE(layouts.size(), 1);
@@ -142,7 +138,9 @@ private slots:
 
         // Continue, then "Switch to Work" on Try it, which finishes setup
         // at once and switches on its own time.
-        QVERIFY(returnUntil(window, [&] { return file("data/Tidewell/diagnostics.log").contains("Setup finished"); }));
+        QVERIFY(pressReturn(window, 2));
+        QVERIFY(
+            QTest::qWaitFor([&] { return file("data/Tidewell/diagnostics.log").contains("Setup finished"); }, waitMs));
         QVERIFY(QTest::qWaitFor([&] { return file("data/Tidewell/diagnostics.log").contains("Switched to Work"); },
                                 startMs));
         // The switch hides what is not in the Scene, never the setup window
@@ -150,9 +148,13 @@ private slots:
         // by its window class), and brings the Scene forward.
         settle();
         QVERIFY(viewable(xvfb_.display(), window));
-        // Back to the wizard, on through the steps to "Start Using Tidewell",
-        // which closes the window.
-        QVERIFY(returnUntil(window, [&] { return !viewable(xvfb_.display(), window); }));
+        // Back to the wizard, on through its last four steps to "Start Using
+        // Tidewell", which closes the window.
+        QVERIFY(pressReturn(window, 4));
+        QVERIFY(viewable(xvfb_.display(), window));
+        activate(window);
+        QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
+        QVERIFY(QTest::qWaitFor([&] { return !viewable(xvfb_.display(), window); }, waitMs));
         QVERIFY(QTest::qWaitFor([&] { return onboarded(); }, waitMs));
         QVERIFY(setupWindow().isEmpty());
         QVERIFY(stop(app));
