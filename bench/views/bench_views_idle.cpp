@@ -57,8 +57,9 @@ struct Desk {
         env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
         env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(xvfb.display()));
-        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // The renderer tidewell picks for this desk, as a user gets it.
+        for (const char *forced : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QT_XCB_GL_INTEGRATION"})
+            env.remove(QString::fromLatin1(forced));
         // The XEmbed tray, not a StatusNotifierItem watcher.
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         return env;
