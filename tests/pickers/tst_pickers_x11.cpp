@@ -47,7 +47,14 @@ private:
     QList<DeskScene> scenes_{scene("A"), scene("B"), scene("C")};
     QStringList picked_;
 
-    void key(quint32 keysym, bool down) { sendKey(desk_->connection().xcb(), keysym, down); }
+    // On the desk's own connection, where finding the key code is a round
+    // trip: events read meanwhile (the grabbed key's press) wait in xcb's
+    // queue, which the socket notifier never hears of, so the desk is told to
+    // drain it.
+    void key(quint32 keysym, bool down) {
+        sendKey(desk_->connection().xcb(), keysym, down);
+        desk_->connection().flush();
+    }
     void tap(quint32 keysym) {
         key(keysym, true);
         key(keysym, false);

@@ -70,14 +70,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(controls.recording(), waitMs);
 
         // Typed on the desk: Control+Option+E reaches the window, not a grab.
-        xcb_connection_t *c = rig.desk->connection().xcb();
-        pressKeys(c, {controlL, altL, 'e'});
+        // On the desk's own connection, whose key-code round trip can leave
+        // events in xcb's queue: the desk is told to drain it after.
+        const auto press = [&rig] {
+            pressKeys(rig.desk->connection().xcb(), {controlL, altL, 'e'});
+            rig.desk->connection().flush();
+        };
+        press();
         QTRY_VERIFY_WITH_TIMEOUT(!controls.recording(), waitMs);
         QCOMPARE(controls.shortcuts().shortcut(ShortcutAction::stash), (Shortcut{14, 0x1800}));
         QVERIFY(fired.isEmpty());
 
         // Now grabbed on the root window: the same keys fire the action.
-        pressKeys(c, {controlL, altL, 'e'});
+        press();
         QTRY_COMPARE_WITH_TIMEOUT(fired, QList<ShortcutAction>{ShortcutAction::stash}, waitMs);
         QCOMPARE(controls.lastFired(), std::optional(ShortcutAction::stash));
 

@@ -25,11 +25,15 @@ private:
     std::unique_ptr<x11::Desk> desk_;
     xcb_window_t term_ = XCB_NONE;
 
+    // The helpers below ask on the desk's own connection: events read during
+    // a round trip wait in xcb's queue, so each tells the desk to drain it.
+
     // Children of the root, bottom to top.
     QList<xcb_window_t> rootChildren() {
         xcb_connection_t *c = desk_->connection().xcb();
         QList<xcb_window_t> out;
         xcb_query_tree_reply_t *r = xcb_query_tree_reply(c, xcb_query_tree(c, desk_->connection().root()), nullptr);
+        desk_->connection().scheduleDrain();
         if (!r) return out;
         const xcb_window_t *w = xcb_query_tree_children(r);
         for (int i = 0; i < xcb_query_tree_children_length(r); ++i)
@@ -41,6 +45,7 @@ private:
         xcb_connection_t *c = desk_->connection().xcb();
         for (;;) {
             xcb_query_tree_reply_t *r = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+            desk_->connection().scheduleDrain();
             if (!r) return XCB_NONE;
             const xcb_window_t parent = r->parent;
             std::free(r);
@@ -55,6 +60,7 @@ private:
         std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
             xcb_get_property_reply(c, xcb_get_property(c, 0, w, e->_NET_WM_STATE, XCB_ATOM_ATOM, 0, 64), nullptr),
             &std::free);
+        desk_->connection().scheduleDrain();
         if (!r || r->format != 32) return 0;
         const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(r.get()));
         const int n = xcb_get_property_value_length(r.get()) / 4;
