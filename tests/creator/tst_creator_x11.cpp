@@ -33,6 +33,9 @@ private slots:
         xvfb_.xterm("one", "60x20+10+10");
         xvfb_.xterm("two", "60x20+500+10");
         xvfb_.xterm("three", "60x20+10+400");
+        // All shown before tidewell starts: one mapped later would take the
+        // focus from the window the keys are typed into.
+        QVERIFY(xvfb_.waitShown({"one", "two", "three"}, waitMs));
 
         QProcess app;
         const QProcessEnvironment env = tidewellEnvironment(home_.path(), xvfb_.display());

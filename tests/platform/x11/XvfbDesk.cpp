@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -241,6 +242,16 @@ QByteArray XvfbDesk::shownWindow(const QString &titlePattern) {
              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titlePattern}, &out))
         return {};
     return out.split('\n').value(0).trimmed();
+}
+
+bool XvfbDesk::waitShown(const QStringList &titles, int timeoutMs) {
+    return QTest::qWaitFor(
+        [&] {
+            return std::all_of(titles.cbegin(), titles.cend(), [this](const QString &title) {
+                return !shownWindow(QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')).isEmpty();
+            });
+        },
+        timeoutMs);
 }
 
 bool XvfbDesk::activate(const QByteArray &window, int timeoutMs) {

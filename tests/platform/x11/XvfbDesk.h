@@ -53,6 +53,9 @@ public:
     // The first shown window whose title matches the pattern (a regular
     // expression, as xdotool reads it); empty when none shows.
     QByteArray shownWindow(const QString &titlePattern);
+    // Waits until a window of each title (exactly) shows; false after timeoutMs.
+    // A client mapped late takes the focus from a window a test types into.
+    bool waitShown(const QStringList &titles, int timeoutMs);
     // Asks the window manager to activate the window until it names it
     // active; false when it has not after timeoutMs.
     bool activate(const QByteArray &window, int timeoutMs);
