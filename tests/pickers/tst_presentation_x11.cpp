@@ -185,8 +185,8 @@ private slots:
         sorn.close();
         // Gone again: the desk shows where the picture and the veil were.
         for (const QPoint &p : {inTerm, onRoot, inTile})
-            QTRY_VERIFY2_WITH_TIMEOUT(near(screen().pixelColor(p), before.pixelColor(p)),
-                                      qPrintable(name(p, before.pixelColor(p))), waitMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(near(pixel(p), before.pixelColor(p)),
+                                      qPrintable(name(p, before.pixelColor(p)) + " then " + pixel(p).name()), waitMs);
         if (manager) {
             manager->terminate();
             manager->waitForFinished(3000);
