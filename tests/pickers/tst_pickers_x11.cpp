@@ -49,8 +49,8 @@ private:
 
     // On the desk's own connection, where finding the key code is a round
     // trip: events read meanwhile (the grabbed key's press) wait in xcb's
-    // queue, which the socket notifier never hears of, so the desk is told to
-    // drain it.
+    // queue. The desk takes them up before its loop sleeps, which a test's
+    // waits never let it do, so it is told to drain.
     void key(quint32 keysym, bool down) {
         sendKey(desk_->connection().xcb(), keysym, down);
         desk_->connection().flush();

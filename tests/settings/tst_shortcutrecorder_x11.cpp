@@ -71,7 +71,8 @@ private slots:
 
         // Typed on the desk: Control+Option+E reaches the window, not a grab.
         // On the desk's own connection, whose key-code round trip can leave
-        // events in xcb's queue: the desk is told to drain it after.
+        // events in xcb's queue until the desk's loop sleeps, which a test's
+        // waits never let it do: the desk is told to drain after.
         const auto press = [&rig] {
             pressKeys(rig.desk->connection().xcb(), {controlL, altL, 'e'});
             rig.desk->connection().flush();

@@ -26,7 +26,8 @@ private:
     xcb_window_t term_ = XCB_NONE;
 
     // The helpers below ask on the desk's own connection: events read during
-    // a round trip wait in xcb's queue, so each tells the desk to drain it.
+    // a round trip wait in xcb's queue until the desk's loop sleeps, which a
+    // test's waits never let it do, so each tells the desk to drain.
 
     // Children of the root, bottom to top.
     QList<xcb_window_t> rootChildren() {
