@@ -49,17 +49,13 @@ struct Desk {
         app.waitForFinished(10000);
     }
 
+    // The tests' environment for tidewell on this desk, with the renderer it
+    // picks there, as a user gets it; empty when the settings cannot be written.
     QProcessEnvironment environment(bool setUp) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QString config = home.filePath(QStringLiteral("config"));
-        if (setUp) writeSetUpSettings(config);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        QProcessEnvironment env = setUp ? tidewellEnvironment(home.path(), xvfb.display())
+                                        : firstStartEnvironment(home.path(), xvfb.display());
+        if (env.isEmpty()) return env;
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(xvfb.display()));
-        // The renderer tidewell picks for this desk, as a user gets it.
-        for (const char *forced : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QT_XCB_GL_INTEGRATION"})
-            env.remove(QString::fromLatin1(forced));
         // The XEmbed tray, not a StatusNotifierItem watcher.
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         return env;
@@ -78,7 +74,12 @@ struct Desk {
                          QStringLiteral("true")});
             QTest::qWait(1000);
         }
-        app.setProcessEnvironment(environment(setUp));
+        const QProcessEnvironment env = environment(setUp);
+        if (env.isEmpty()) {
+            problem = QStringLiteral("the settings could not be written");
+            return false;
+        }
+        app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
         if (!app.waitForStarted(5000)) {

@@ -56,6 +56,15 @@ Outcome runToEnd(const QStringList &arguments, const QProcessEnvironment &env) {
     return o;
 }
 
+// Starts tidewell, what it says on standard error gathered into `said` as it comes.
+bool startSaying(QProcess &p, const QProcessEnvironment &env, QString &said, const QStringList &arguments = {}) {
+    QObject::connect(&p, &QProcess::readyReadStandardError, &p,
+                     [&p, &said] { said += QString::fromLocal8Bit(p.readAllStandardError()); });
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(TIDEWELL_EXECUTABLE), arguments);
+    return p.waitForStarted(5000);
+}
+
 // Presses the keys together through XTest and lets them go.
 constexpr quint32 controlL = 0xffe3, altL = 0xffe9;
 
@@ -329,11 +338,7 @@ private slots:
         };
         QProcess running;
         QString said;
-        connect(&running, &QProcess::readyReadStandardError, this,
-                [&] { said += QString::fromLocal8Bit(running.readAllStandardError()); });
-        running.setProcessEnvironment(env);
-        running.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
-        QVERIFY(running.waitForStarted(5000));
+        QVERIFY(startSaying(running, env, said));
         QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), startMs);
         const auto ask = [&] {
             const Outcome o = runToEnd({QStringLiteral("tidewell://settings")}, env);
@@ -375,11 +380,7 @@ private slots:
         QVERIFY(!env.isEmpty());
         QProcess running;
         QString said;
-        connect(&running, &QProcess::readyReadStandardError, this,
-                [&] { said += QString::fromLocal8Bit(running.readAllStandardError()); });
-        running.setProcessEnvironment(env);
-        running.start(QStringLiteral(TIDEWELL_EXECUTABLE), {QStringLiteral("--new-scene")});
-        QVERIFY(running.waitForStarted(5000));
+        QVERIFY(startSaying(running, env, said, {QStringLiteral("--new-scene")}));
         xcb_window_t window = 0;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
@@ -480,11 +481,7 @@ private slots:
         env.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("share")) + ":/usr/share");
         QProcess p;
         QString said;
-        connect(&p, &QProcess::readyReadStandardError, this,
-                [&] { said += QString::fromLocal8Bit(p.readAllStandardError()); });
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
-        QVERIFY(p.waitForStarted(5000));
+        QVERIFY(startSaying(p, env, said));
         x11::Connection &c = rig.desk->connection();
         // The keys are grabbed once start-up has run; until then a press is lost.
         auto explain = [&] {
@@ -586,13 +583,9 @@ private slots:
 
         QProcess p;
         QString said;
-        connect(&p, &QProcess::readyReadStandardError, this,
-                [&] { said += QString::fromLocal8Bit(p.readAllStandardError()); });
         const QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
         QVERIFY(!env.isEmpty());
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(TIDEWELL_EXECUTABLE), {});
-        QVERIFY(p.waitForStarted(5000));
+        QVERIFY(startSaying(p, env, said));
         const QString picker = QStringLiteral("Scene picker"), sheet = QStringLiteral("Keyboard shortcuts");
 
         // The held key is known as taken (and so shown in the panel); that is
