@@ -5,7 +5,6 @@
 
 #include "XvfbDesk.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,19 +68,7 @@ private:
     // Waits until the focus has stayed put for a while, so the raises a
     // switch sets off (and their second try) are over.
     void settle() {
-        QByteArray last = activeWindow();
-        QElapsedTimer still;
-        still.start();
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                const QByteArray now = activeWindow();
-                if (now != last) {
-                    last = now;
-                    still.restart();
-                }
-                return still.elapsed() >= 1500;
-            },
-            waitMs));
+        QVERIFY(heldStill([this] { return activeWindow(); }, 1500, waitMs));
     }
     // Presses Return on the window `times` times, each once the program has
     // read the press before (it answers a ping sent after it), so every press

@@ -60,19 +60,7 @@ private:
     // The front application has not changed for a second: the raises a switch
     // set off (and their second tries) are over.
     bool frontHeldStill() {
-        std::optional<Pid> last = rig_.platform.workspace->frontmostApplication();
-        QElapsedTimer still;
-        still.start();
-        return QTest::qWaitFor(
-            [&] {
-                const std::optional<Pid> now = rig_.platform.workspace->frontmostApplication();
-                if (now != last) {
-                    last = now;
-                    still.restart();
-                }
-                return still.elapsed() >= 1000;
-            },
-            waitMs);
+        return heldStill([this] { return rig_.platform.workspace->frontmostApplication(); }, 1000, waitMs);
     }
 
 private slots:

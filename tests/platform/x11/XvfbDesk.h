@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -9,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -109,6 +111,25 @@ void sendKey(xcb_connection_t *c, quint32 keysym, bool down);
 // before this call: Qt answers _NET_WM_PING from its event loop, in turn.
 // False when no answer came within timeoutMs.
 bool answersPing(const QByteArray &display, const QByteArray &window, int timeoutMs);
+
+// Waits until what read() returns has not changed for stillMs: a separate
+// program's moves or raises have come to rest, which it announces nowhere.
+// False when they have not within timeoutMs.
+template <typename Read> bool heldStill(Read read, int stillMs, int timeoutMs) {
+    auto last = read();
+    QElapsedTimer still;
+    still.start();
+    return QTest::qWaitFor(
+        [&] {
+            auto now = read();
+            if (now != last) {
+                last = std::move(now);
+                still.restart();
+            }
+            return still.elapsed() >= stillMs;
+        },
+        timeoutMs);
+}
 
 // The rectangles (root coordinates) of every viewable window on the display
 // whose WM_CLASS instance or class is the given name, found by walking the tree.

@@ -95,21 +95,14 @@ private:
 
     // Nothing has moved for 1.5 s.
     bool settled() {
-        QList<QRect> last;
-        QElapsedTimer still;
-        still.start();
-        return QTest::qWaitFor(
-            [&] {
+        return heldStill(
+            [this] {
                 QList<QRect> now;
                 for (xcb_window_t w : desk_->connection().clients())
                     now.append(desk_->connection().outerFrame(w).value_or(QRect()));
-                if (now != last) {
-                    last = now;
-                    still.restart();
-                }
-                return still.elapsed() > 1500;
+                return now;
             },
-            waitMs);
+            1500, waitMs);
     }
 
 private slots:

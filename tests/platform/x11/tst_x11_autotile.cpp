@@ -71,19 +71,7 @@ private:
 
     // Nothing has moved for a second: the layout pass in flight is over.
     bool settled() {
-        QList<QRect> last;
-        QElapsedTimer still;
-        still.start();
-        return QTest::qWaitFor(
-            [&] {
-                const QList<QRect> now = frames();
-                if (now != last) {
-                    last = now;
-                    still.restart();
-                }
-                return still.elapsed() > 1000;
-            },
-            waitMs);
+        return heldStill([this] { return frames(); }, 1000, waitMs);
     }
 
     // The frames, for a failure's message.
