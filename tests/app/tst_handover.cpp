@@ -15,12 +15,8 @@
 using namespace tw;
 
 namespace {
-// The sanitized tidewell runs here: on a loaded machine a step of its takes
-// many seconds.
-constexpr int waitMs = 60000;
-// The first state after tidewell starts: a sanitized build on a loaded
-// machine compiles the views' QML at start.
-constexpr int startMs = 90000;
+constexpr int waitMs = tidewellStepMs;
+constexpr int startMs = tidewellStartMs;
 constexpr quint32 returnKey = 0xff0d;
 
 struct Ended {

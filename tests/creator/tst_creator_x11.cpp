@@ -12,11 +12,8 @@
 #include <QtTest>
 
 namespace {
-// The sanitized tidewell runs here: on a loaded machine a step of its takes
-// many seconds.
-constexpr int waitMs = 60000;
-// A sanitized build on a loaded machine compiles the views' QML at start.
-constexpr int startMs = 90000;
+constexpr int waitMs = tidewellStepMs;
+constexpr int startMs = tidewellStartMs;
 } // namespace
 
 class TestCreatorX11 : public QObject {

@@ -17,11 +17,8 @@
 #include <cstdlib>
 
 namespace {
-// The sanitized tidewell runs here: on a loaded machine a step of its takes
-// many seconds.
-constexpr int waitMs = 60000;
-// A sanitized build on a loaded machine compiles the views' QML at start.
-constexpr int startMs = 90000;
+constexpr int waitMs = tidewellStepMs;
+constexpr int startMs = tidewellStartMs;
 
 // Whether the window is mapped and viewable, read from it alone.
 bool viewable(const QByteArray &display, const QByteArray &window) {

@@ -17,10 +17,8 @@
 
 namespace {
 
-// Bounds for the sanitized tidewell on a loaded machine; its first state
-// after a start takes longest.
-constexpr int waitMs = 60000;
-constexpr int startMs = 90000;
+constexpr int waitMs = tidewellStepMs;
+constexpr int startMs = tidewellStartMs;
 
 bool selectionOwned(const QByteArray &display, const QByteArray &selection) {
     xcb_connection_t *c = xcb_connect(display.constData(), nullptr);

@@ -17,6 +17,12 @@
 
 struct xcb_connection_t;
 
+// Bounds for waiting on the sanitized tidewell on a loaded machine: a step of
+// its takes many seconds, its first state after a start longest (it compiles
+// the views' QML then).
+inline constexpr int tidewellStepMs = 60000;
+inline constexpr int tidewellStartMs = 90000;
+
 // A private X server with openbox, and the clients a test starts on it. The
 // fixture owns every process and stops them all when it goes.
 class XvfbDesk {

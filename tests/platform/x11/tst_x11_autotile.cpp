@@ -16,12 +16,9 @@ using namespace tw;
 
 namespace {
 // How long the layout takes is for the benchmarks; here only that it ends
-// laid out, waited for generously on a loaded machine, where a step of the
-// sanitized tidewell takes many seconds.
-constexpr int waitMs = 60000;
-// The first state after tidewell starts: a sanitized build on a loaded
-// machine compiles the views' QML at start.
-constexpr int startMs = 90000;
+// laid out.
+constexpr int waitMs = tidewellStepMs;
+constexpr int startMs = tidewellStartMs;
 const QRect screenRect(0, 0, 2560, 1440);
 } // namespace
 
