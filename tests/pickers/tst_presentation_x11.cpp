@@ -113,17 +113,17 @@ private slots:
         QCOMPARE(rig_.platform.panels->compositing(), compositor);
         const QPoint inTerm = term_.center();
         const QPoint onRoot(40, 40);
-        // The desk as drawn (by the compositor too, once it has started: it
-        // paints a plain root grey).
-        QImage before;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         before = screen();
-                         return near(before.pixelColor(inTerm), termColour) &&
-                                (compositor || near(before.pixelColor(onRoot), rootColour));
-                     },
-                     waitMs),
-                 qPrintable(name(inTerm, before.pixelColor(inTerm)) + " " + name(onRoot, before.pixelColor(onRoot))));
+        // The desk as drawn, by the compositor too once it has painted: it
+        // draws the root a plain grey of its own, not the root's colour, so
+        // until then the picture is the server's. Single pixels while waiting
+        // keep the server free to draw.
+        const auto drawnDesk = [&] {
+            const bool rootShown = near(pixel(onRoot), rootColour);
+            return near(pixel(inTerm), termColour) && rootShown != compositor;
+        };
+        QVERIFY2(QTest::qWaitFor(drawnDesk, waitMs),
+                 qPrintable(name(inTerm, pixel(inTerm)) + " " + name(onRoot, pixel(onRoot))));
+        const QImage before = screen();
 
         const DeskScene s = scene();
         Sorn sorn(rig_.platform, rig_.log.get());
