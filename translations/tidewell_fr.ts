@@ -5,438 +5,438 @@
     <name>AboutPage</name>
     <message>
         <source>Private by design</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentiel par conception</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <source>Tidewell %1 is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell %1 est prêt à être installé.</translation>
     </message>
     <message>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la mise à jour</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés</translation>
     </message>
     <message>
         <source>Get in touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous contacter</translation>
     </message>
     <message>
         <source>Report a Problem…</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème…</translation>
     </message>
     <message>
         <source>Suggest a Feature…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une fonctionnalité…</translation>
     </message>
     <message>
         <source>Couldn’t open an email draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir un brouillon de courriel</translation>
     </message>
     <message>
         <source>You can write to %1 from any email app or webmail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez écrire à %1 depuis n’importe quelle application de courriel ou messagerie web.</translation>
     </message>
     <message>
         <source>Copy Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’adresse électronique</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>AccessStep</name>
     <message>
         <source>Tidewell arranges windows through the desk&apos;s window manager, so it needs one that follows the EWMH standard, such as openbox, xfwm4, Mutter or KWin. It uses this for nothing else: nothing is recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell dispose les fenêtres par l’intermédiaire du gestionnaire de fenêtres du bureau : il lui en faut donc un qui suive la norme EWMH, comme openbox, xfwm4, Mutter ou KWin. Il ne s’en sert pour rien d’autre : rien n’est enregistré ni envoyé nulle part.</translation>
     </message>
     <message>
         <source>Tidewell can arrange windows on this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell peut disposer les fenêtres sur ce bureau</translation>
     </message>
     <message>
         <source>Start a window manager that follows EWMH, such as openbox, then choose Allow Accessibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez un gestionnaire de fenêtres qui suit la norme EWMH, comme openbox, puis choisissez Autoriser l’accessibilité.</translation>
     </message>
     <message>
         <source>Turn on Tidewell in the list, like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez Tidewell dans la liste, comme ceci :</translation>
     </message>
     <message>
         <source>Come back here and choose Continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenez ici et choisissez Continuer.</translation>
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’accessibilité…</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres d’accessibilité</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityCard</name>
     <message>
         <source>Let Tidewell move windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser Tidewell déplacer les fenêtres</translation>
     </message>
     <message>
         <source>It needs Accessibility access to arrange windows. Your windows are never recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a besoin de l’accès d’accessibilité pour disposer les fenêtres. Vos fenêtres ne sont jamais enregistrées ni envoyées nulle part.</translation>
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’accessibilité…</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres</translation>
     </message>
     <message>
         <source>Set Up Tidewell…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer Tidewell…</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Tidewell</translation>
     </message>
 </context>
 <context>
     <name>ActiveSceneCard</name>
     <message>
         <source>Leave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir de %1</translation>
     </message>
     <message>
         <source>Leave %1: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir de %1 : les fenêtres restent en place</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir</translation>
     </message>
     <message>
         <source>Windows stay where they are. Undo brings the Scene back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres restent en place. Annuler ramène la Scène.</translation>
     </message>
     <message>
         <source>Re-arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Redisposer</translation>
     </message>
     <message>
         <source>Put this Scene&apos;s windows back in their places</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre les fenêtres de cette Scène à leur place</translation>
     </message>
     <message>
         <source>Re-arrange %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redisposer %1</translation>
     </message>
 </context>
 <context>
     <name>ActivityPage</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le début</translation>
     </message>
     <message>
         <source>Scene switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements de Scène</translation>
     </message>
     <message>
         <source>Windows placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres placées</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps gagné</translation>
     </message>
     <message>
         <source>Time saved counts %1 seconds to drag and size each window by hand. It&apos;s a rough figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps gagné compte %1 secondes pour déplacer et redimensionner chaque fenêtre à la main. C’est une estimation.</translation>
     </message>
     <message>
         <source>Your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos données</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>
     <name>AdvancedApps</name>
     <message>
         <source>App rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles d’application</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Remove the rule for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la règle de %1</translation>
     </message>
     <message>
         <source>Left alone by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissée telle quelle par défaut</translation>
     </message>
     <message>
         <source>Tiled like any other app</source>
-        <translation type="unfinished"></translation>
+        <translation>En mosaïque comme toute autre application</translation>
     </message>
     <message>
         <source>Floats, as it looks wrong stretched over a tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottante, car elle s’affiche mal étirée sur une case</translation>
     </message>
     <message>
         <source>Float Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottante à nouveau</translation>
     </message>
     <message>
         <source>Tile Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque quand même</translation>
     </message>
     <message>
         <source>Float %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre %1 flottante</translation>
     </message>
     <message>
         <source>Tile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre %1 en mosaïque</translation>
     </message>
 </context>
 <context>
     <name>AdvancedPage</name>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de Scène</translation>
     </message>
 </context>
 <context>
     <name>AdvancedStrip</name>
     <message>
         <source>Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluide</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantanée</translation>
     </message>
     <message>
         <source>Hold Ctrl+Alt and scroll to move along the strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez Ctrl+Alt et faites défiler pour parcourir la bande</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois doigts</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre doigts</translation>
     </message>
 </context>
 <context>
     <name>AdvancedTiling</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Windows arrange themselves as they open and close. A Scene set to Saved positions or Scrolling strip turns this off when you switch to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres se disposent d’elles-mêmes à leur ouverture et à leur fermeture. Une Scène réglée sur Positions enregistrées ou Bande défilante désactive ceci quand vous y passez.</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto</translation>
     </message>
     <message>
         <source>Stack in the last tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiler dans la dernière case</translation>
     </message>
     <message>
         <source>Float in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotter au centre</translation>
     </message>
     <message>
         <source>Gap: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement : %1 pt</translation>
     </message>
     <message>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier</translation>
     </message>
     <message>
         <source>Forget learnt window sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier les tailles de fenêtre apprises</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord supérieur</translation>
     </message>
     <message>
         <source>Bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord inférieur</translation>
     </message>
     <message>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord gauche</translation>
     </message>
     <message>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord droit</translation>
     </message>
     <message>
         <source>Strip: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : %1 pt</translation>
     </message>
 </context>
 <context>
     <name>AdvancedWindows</name>
     <message>
         <source>Screen modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes d’écran</translation>
     </message>
     <message>
         <source>No peek shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Voile anti-regard</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordures</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivées</translation>
     </message>
     <message>
         <source>Active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre active</translation>
     </message>
     <message>
         <source>All windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres</translation>
     </message>
     <message>
         <source>Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur</translation>
     </message>
     <message>
         <source>Width: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur : %1 pt</translation>
     </message>
     <message>
         <source>Corner radius: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon des coins : %1 pt</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris</translation>
     </message>
 </context>
 <context>
     <name>AppPicker</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
     <name>AppTile</name>
     <message>
         <source>Number %1 to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement n° %1</translation>
     </message>
     <message>
         <source>Not in this Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas dans cette Scène</translation>
     </message>
 </context>
 <context>
     <name>AppearancePicker</name>
     <message>
         <source>Same as the desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le bureau</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence : %1</translation>
     </message>
 </context>
 <context>
     <name>AutoTilePage</name>
     <message>
         <source>Keep windows tiled</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les fenêtres en mosaïque</translation>
     </message>
     <message>
         <source>Line up this desk as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer ce bureau : %1</translation>
     </message>
     <message>
         <source>Line up this desk as %1. Undo puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer ce bureau : %1. Annuler le remet comme avant.</translation>
     </message>
     <message>
         <source>%1 stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilées : %1</translation>
     </message>
     <message>
         <source>The app you were just in. Its windows stay where you put them.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application où vous étiez à l’instant. Ses fenêtres restent là où vous les avez mises.</translation>
     </message>
 </context>
 <context>
@@ -450,180 +450,180 @@
     <name>ColourWell</name>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
     <name>DetailsPage</name>
     <message>
         <source>Apps you pick land here</source>
-        <translation type="unfinished"></translation>
+        <translation>Les applications choisies arrivent ici</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Capture Current Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer le bureau actuel</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application…</translation>
     </message>
     <message>
         <source>%1 window positions captured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 positions de fenêtre capturées</translation>
     </message>
     <message>
         <source>Switch here when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Y passer au branchement de l’écran</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>Scene saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène enregistrée</translation>
     </message>
     <message>
         <source>Scene couldn’t be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la Scène</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Create &amp; Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer et y passer</translation>
     </message>
     <message>
         <source>Create Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la Scène</translation>
     </message>
     <message>
         <source>Switch to Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à la Scène</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>All starting points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les points de départ</translation>
     </message>
 </context>
 <context>
     <name>EditAppsSheet</name>
     <message>
         <source>Tick them in the order they should open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez-les dans l’ordre où elles doivent s’ouvrir.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application…</translation>
     </message>
     <message>
         <source>Tick at least one app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez au moins une application.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>FeatureCard</name>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher %1</translation>
     </message>
 </context>
 <context>
     <name>FeatureHow</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>A key that starts off can be turned on in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une touche désactivée au départ peut être activée dans Paramètres → Raccourcis.</translation>
     </message>
 </context>
 <context>
     <name>FeaturePage</name>
     <message>
         <source>All Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fonctionnalités</translation>
     </message>
     <message>
         <source>Previous feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnalité précédente</translation>
     </message>
     <message>
         <source>Next feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnalité suivante</translation>
     </message>
     <message>
         <source>Change Its Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer ses touches</translation>
     </message>
     <message>
         <source>Open Its Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ses paramètres</translation>
     </message>
 </context>
 <context>
     <name>FeatureStep</name>
     <message>
         <source>Show these in the menu and Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le menu et les Paramètres</translation>
     </message>
 </context>
 <context>
     <name>FeaturesPage</name>
     <message>
         <source>What Tidewell can do</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que Tidewell sait faire</translation>
     </message>
     <message>
         <source>Try next</source>
-        <translation type="unfinished"></translation>
+        <translation>À essayer ensuite</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Show Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrez-moi</translation>
     </message>
     <message>
         <source>Click one to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l’une d’elles pour la voir.</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Au quotidien</translation>
     </message>
     <message>
         <source>For the right moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour le bon moment</translation>
     </message>
 </context>
 <context>
@@ -637,222 +637,222 @@
     <name>FinishStep</name>
     <message>
         <source>Another app has %1. Choose other keys on Make it yours, or in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre application utilise %1. Choisissez d’autres touches dans À votre goût, ou dans Paramètres → Raccourcis.</translation>
     </message>
     <message>
         <source>Your keys work. That list is every shortcut, whenever you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos touches fonctionnent. Cette liste montre tous les raccourcis, dès que vous en avez besoin.</translation>
     </message>
     <message>
         <source>Check your keys: press</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez vos touches : appuyez sur</translation>
     </message>
     <message>
         <source>to see every shortcut. Nothing moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>pour voir tous les raccourcis. Rien ne bouge.</translation>
     </message>
     <message>
         <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell se trouve dans la zone de notification, sans entrée dans la barre des tâches. Les premiers pas vous attendent dans son panneau, une étape à la fois, et vous pouvez les masquer quand vous voulez.</translation>
     </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
     <message>
         <source>Open the apps you use for one task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez les applications que vous utilisez pour une tâche.</translation>
     </message>
     <message>
         <source>Place their windows the way you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez leurs fenêtres comme vous les aimez.</translation>
     </message>
     <message>
         <source>Name it and capture it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez-la et capturez-la.</translation>
     </message>
     <message>
         <source>Scene name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la Scène</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Capture Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer à nouveau</translation>
     </message>
     <message>
         <source>Capture My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer mon bureau</translation>
     </message>
     <message>
         <source>Tidy My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranger mon bureau</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Your windows are lined up. Capture them, or Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos fenêtres sont alignées. Capturez-les, ou Annuler les remet en place.</translation>
     </message>
     <message>
         <source>Want a head start? One click lines up your open windows, and Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envie de gagner du temps ? Un clic aligne vos fenêtres ouvertes, et Annuler les remet en place.</translation>
     </message>
     <message>
         <source>%1 is saved with %2 apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est enregistrée avec %2 applications.</translation>
     </message>
     <message>
         <source>This is your desk right now. Move a window and it moves here too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici votre bureau en ce moment. Déplacez une fenêtre et elle bouge ici aussi.</translation>
     </message>
     <message>
         <source>No windows yet. Open an app and it shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de fenêtre. Ouvrez une application et elle apparaît ici.</translation>
     </message>
 </context>
 <context>
     <name>Footer</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle Scène</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la disposition</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Tidewell</translation>
     </message>
 </context>
 <context>
     <name>GeneralPage</name>
     <message>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement</translation>
     </message>
     <message>
         <source>Tidewell remembers each window&apos;s place for every set of displays. Unplug a monitor and its windows pile up on the screen that&apos;s left; plug it back and they return, even for hidden apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell retient la place de chaque fenêtre pour chaque configuration d’écrans. Débranchez un écran et ses fenêtres s’empilent sur l’écran restant ; rebranchez-le et elles reviennent, même pour les applications masquées.</translation>
     </message>
     <message>
         <source>Always centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours centrer</translation>
     </message>
     <message>
         <source>Centre only when off screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer seulement hors de l’écran</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Open Setup Guide…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le guide de configuration…</translation>
     </message>
     <message>
         <source>Start Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Copy Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les diagnostics</translation>
     </message>
     <message>
         <source>Show Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le journal</translation>
     </message>
     <message>
         <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis et la plupart des Paramètres restent en anglais pour l’instant.</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
 </context>
 <context>
     <name>GettingStartedCard</name>
     <message>
         <source>Hide getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les premiers pas</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle Scène</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Skip this step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer cette étape</translation>
     </message>
 </context>
 <context>
     <name>HomeGrid</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènes</translation>
     </message>
     <message>
         <source>Your apps and windows for one task, a click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos applications et fenêtres pour une tâche, à un clic</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande défilante</translation>
     </message>
     <message>
         <source>Windows as columns that slide sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres en colonnes qui glissent sur le côté</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto</translation>
     </message>
     <message>
         <source>Every window tiled as it opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fenêtre en mosaïque dès son ouverture</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>One window, everything else out of the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule fenêtre, tout le reste hors du chemin</translation>
     </message>
 </context>
 <context>
@@ -866,106 +866,106 @@
     <name>Intents</name>
     <message>
         <source>Tidewell isn&apos;t ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell n’est pas encore prêt.</translation>
     </message>
 </context>
 <context>
     <name>IntroMonitor</name>
     <message>
         <source>Windows on both screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Des fenêtres sur les deux écrans</translation>
     </message>
     <message>
         <source>Unplugged: all on the laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Débranché : tout sur le portable</translation>
     </message>
     <message>
         <source>Plugged back: every window where it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebranché : chaque fenêtre à sa place</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Its apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses applications s’ouvrent</translation>
     </message>
     <message>
         <source>Anything not running starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui ne tourne pas démarre tout seul.</translation>
     </message>
     <message>
         <source>Windows land where you left them</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres arrivent là où vous les avez laissées</translation>
     </message>
     <message>
         <source>Move one and the Scene remembers when you leave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez-en une et la Scène s’en souvient quand vous en sortez.</translation>
     </message>
     <message>
         <source>The rest gets out of the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Le reste s’écarte</translation>
     </message>
     <message>
         <source>Other apps hide. They never quit, and nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres applications se masquent. Elles ne sont jamais quittées, et rien n’est perdu.</translation>
     </message>
 </context>
 <context>
     <name>IntroSwitching</name>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher %1</translation>
     </message>
 </context>
 <context>
     <name>IntroTrust</name>
     <message>
         <source>You go first</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est vous qui commencez</translation>
     </message>
     <message>
         <source>Tidewell leaves your windows alone until your first switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ne touche pas à vos fenêtres avant votre premier changement de Scène.</translation>
     </message>
     <message>
         <source>Undo any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler à tout moment</translation>
     </message>
     <message>
         <source>Press %1 and every window goes back to where it just was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1 et chaque fenêtre revient là où elle était à l’instant.</translation>
     </message>
     <message>
         <source>One click and every window goes back to where it just was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic et chaque fenêtre revient là où elle était à l’instant.</translation>
     </message>
     <message>
         <source>Stays on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste sur cet ordinateur</translation>
     </message>
     <message>
         <source>No account and no tracking. Your windows are never recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni compte ni pistage. Vos fenêtres ne sont jamais enregistrées ni envoyées nulle part.</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis et la plupart des Paramètres restent en anglais pour l’instant.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir</translation>
     </message>
 </context>
 <context>
@@ -979,183 +979,183 @@
     <name>LayoutCard</name>
     <message>
         <source>Apps you open later stay where they open instead of joining the tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les applications ouvertes ensuite restent là où elles s’ouvrent au lieu de rejoindre la mosaïque.</translation>
     </message>
     <message>
         <source>Edit Apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les applications…</translation>
     </message>
 </context>
 <context>
     <name>LiftCard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>
     <name>LoginItem</name>
     <message>
         <source>Launch at login couldn&apos;t be changed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de modifier l’ouverture à la connexion : </translation>
     </message>
 </context>
 <context>
     <name>MakeItYoursStep</name>
     <message>
         <source>A few choices to start with. Change any of them later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelques choix pour commencer. Modifiez-les plus tard dans les Paramètres.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis commencent par</translation>
     </message>
     <message>
         <source>Changes your main shortcuts all at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Change d’un coup vos principaux raccourcis.</translation>
     </message>
     <message>
         <source>Highlight the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence la fenêtre active</translation>
     </message>
     <message>
         <source>So you always know where you&apos;re typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour toujours savoir où vous tapez.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure</translation>
     </message>
     <message>
         <source>Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur</translation>
     </message>
     <message>
         <source>Tile windows as they open</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre les fenêtres en mosaïque à leur ouverture</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale + côté</translation>
     </message>
     <message>
         <source>Windows per screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres par écran</translation>
     </message>
     <message>
         <source>Past this, new windows stack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-delà, les nouvelles fenêtres s’empilent.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
 </context>
 <context>
     <name>MenuBarHint</name>
     <message>
         <source>Tidewell lives here</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell se trouve ici</translation>
     </message>
     <message>
         <source>Click it any time to switch Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez dessus à tout moment pour changer de Scène.</translation>
     </message>
 </context>
 <context>
     <name>NewSceneRow</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle Scène</translation>
     </message>
 </context>
 <context>
     <name>NoShortcuts</name>
     <message>
         <source>this desk has no Shortcuts app</source>
-        <translation type="unfinished"></translation>
+        <translation>ce bureau n’a pas l’application Raccourcis</translation>
     </message>
 </context>
 <context>
     <name>NowCard</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Resume Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre Tidewell</translation>
     </message>
     <message>
         <source>Pause Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre Tidewell en pause</translation>
     </message>
 </context>
 <context>
     <name>OnboardingIntro</name>
     <message>
         <source>A Scene is a desk you can come back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Scène est un bureau où vous pouvez revenir.</translation>
     </message>
     <message>
         <source>Your apps, where you put them, and nothing else in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos applications, là où vous les avez mises, et rien d’autre dans le chemin.</translation>
     </message>
     <message>
         <source>Unplug your monitor. Plug it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Débranchez votre écran. Rebranchez-le.</translation>
     </message>
     <message>
         <source>One key. Your whole desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une touche. Tout votre bureau.</translation>
     </message>
     <message>
         <source>Each kind of work gets its own desk. Press a key and your computer changes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque type de travail a son propre bureau. Appuyez sur une touche et votre ordinateur bascule.</translation>
     </message>
     <message>
         <source>The desk moves your windows to the laptop and doesn&apos;t always put them back. Tidewell does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau déplace vos fenêtres vers le portable et ne les remet pas toujours en place. Tidewell, si.</translation>
     </message>
     <message>
         <source>Nothing moves until you say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne bouge tant que vous ne le décidez pas.</translation>
     </message>
     <message>
         <source>You stay in charge of your desk from the first switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous gardez la main sur votre bureau dès le premier changement.</translation>
     </message>
     <message>
         <source>Skip Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer l’introduction</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Set Up Tidewell</source>
