@@ -1159,1078 +1159,1078 @@
     </message>
     <message>
         <source>Set Up Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer Tidewell</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Step %1 of %2: %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2 : %3%4</translation>
     </message>
     <message>
         <source>, done</source>
-        <translation type="unfinished"></translation>
+        <translation>, terminée</translation>
     </message>
     <message>
         <source>, current</source>
-        <translation type="unfinished"></translation>
+        <translation>, en cours</translation>
     </message>
     <message>
         <source>See the Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l’introduction</translation>
     </message>
     <message>
         <source>Skip Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer la configuration</translation>
     </message>
     <message>
         <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell démarre maintenant. Vous pouvez revenir ici depuis la zone de notification ou les Paramètres.</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Skip This Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer cette étape</translation>
     </message>
     <message>
         <source>Start Using Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à utiliser Tidewell</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Click one to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l’une d’elles pour la voir.</translation>
     </message>
     <message>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’en aurez pas besoin aujourd’hui. Chacune sera là le moment venu.</translation>
     </message>
 </context>
 <context>
     <name>OpensWithCard</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter…</translation>
     </message>
     <message>
         <source>Add Files or Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers ou des dossiers</translation>
     </message>
     <message>
         <source>https://… or a copied Notes link</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… ou un lien Notes copié</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler</translation>
     </message>
     <message>
         <source>Pin Selected Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler le message sélectionné</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
     <name>PageFrame</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènes</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande défilante</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>PanelModel</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiler</translation>
     </message>
     <message>
         <source>Full width</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleine largeur</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer</translation>
     </message>
     <message>
         <source>Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode concentration</translation>
     </message>
     <message>
         <source>The front window fills its screen. Again puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre au premier plan remplit son écran. Recommencer la remet en place.</translation>
     </message>
     <message>
         <source>Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace épuré</translation>
     </message>
     <message>
         <source>The same, over a plain backdrop, for sharing your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La même chose, sur un fond uni, pour partager votre écran.</translation>
     </message>
     <message>
         <source>No peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-regard</translation>
     </message>
     <message>
         <source>Every window but the one you point at goes dim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres sauf celle que vous pointez s’assombrissent.</translation>
     </message>
 </context>
 <context>
     <name>PauseCard</name>
     <message>
         <source>Tidewell is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell est en pause</translation>
     </message>
     <message>
         <source>Tidewell is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell est actif</translation>
     </message>
     <message>
         <source>Shortcuts, the strip and monitor memory are off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis, la bande et la mémoire des écrans sont désactivés.</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>PausedBadge</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderPage</name>
     <message>
         <source>This page comes in a later version of Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page arrive dans une version ultérieure de Tidewell.</translation>
     </message>
 </context>
 <context>
     <name>ProjectCard</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Open localhost port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le port localhost</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>local</translation>
     </message>
 </context>
 <context>
     <name>SceneEditorView</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Capture Current Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer le bureau actuel</translation>
     </message>
     <message>
         <source>Replaces this Scene&apos;s apps and window positions for the displays connected now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace les applications et les positions de fenêtre de cette Scène pour les écrans branchés actuellement.</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Opens with the Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>S’ouvre avec la Scène</translation>
     </message>
     <message>
         <source>When switching here</source>
-        <translation type="unfinished"></translation>
+        <translation>En passant à cette Scène</translation>
     </message>
     <message>
         <source>System while this Scene is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Système pendant cette Scène</translation>
     </message>
     <message>
         <source>Code project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet de code</translation>
     </message>
     <message>
         <source>Keep or share</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder ou partager</translation>
     </message>
     <message>
         <source>Restore Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la Scène</translation>
     </message>
     <message>
         <source>Archive Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver la Scène</translation>
     </message>
     <message>
         <source>Export Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la Scène…</translation>
     </message>
     <message>
         <source>Delete Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la Scène…</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <source>Its apps stay open. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses applications restent ouvertes. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SceneRow</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à %1</translation>
     </message>
 </context>
 <context>
     <name>ScenesPage</name>
     <message>
         <source>No Scenes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune Scène pour l’instant</translation>
     </message>
     <message>
         <source>A Scene opens your apps and puts their windows where you like them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Scène ouvre vos applications et place leurs fenêtres là où vous les aimez.</translation>
     </message>
     <message>
         <source>Make a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une Scène</translation>
     </message>
     <message>
         <source>Import Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une Scène…</translation>
     </message>
 </context>
 <context>
     <name>SearchPage</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnalités</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
     <name>SetupPage</name>
     <message>
         <source>Your desk is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bureau est prêt</translation>
     </message>
     <message>
         <source>%1 to change</source>
-        <translation type="unfinished"></translation>
+        <translation>À modifier : %1</translation>
     </message>
     <message>
         <source>%1 of %2 settings are as Tidewell needs. These tick by themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paramètres sur %2 sont comme Tidewell en a besoin. Ils se cochent tout seuls.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct</translation>
     </message>
     <message>
         <source>Needs a change</source>
-        <translation type="unfinished"></translation>
+        <translation>À modifier</translation>
     </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
     <message>
         <source>Activate, then press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez, puis appuyez sur les nouvelles touches</translation>
     </message>
 </context>
 <context>
     <name>ShortcutSheetView</name>
     <message>
         <source>Tidewell shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis de Tidewell</translation>
     </message>
     <message>
         <source>Change any of them in Settings → Shortcuts. Press Esc to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez-les dans Paramètres → Raccourcis. Appuyez sur Échap pour fermer.</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsPage</name>
     <message>
         <source>Shortcuts start once Tidewell is running on this desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis démarrent dès que Tidewell tourne sur ce bureau.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis commencent par</translation>
     </message>
     <message>
         <source>Click a shortcut, then press the new keys. Backspace turns it off, Esc keeps it as it was. A shortcut already used here moves to the new action. If one does nothing, or another app reacts too, that app uses the same keys: pick others or change the prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un raccourci, puis appuyez sur les nouvelles touches. Retour arrière le désactive, Échap le laisse tel quel. Un raccourci déjà utilisé ici passe à la nouvelle action. Si l’un d’eux ne fait rien, ou si une autre application réagit aussi, c’est que cette application utilise les mêmes touches : choisissez-en d’autres ou changez le préfixe.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les raccourcis par défaut</translation>
     </message>
     <message>
         <source>Use Vim Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les touches Vim</translation>
     </message>
     <message>
         <source>Import from Rectangle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis Rectangle…</translation>
     </message>
     <message>
         <source>Vim keys: Ctrl+Alt+H and Ctrl+Alt+L move along the strip, Ctrl+Alt+J stacks, Ctrl+Alt+K changes the width, Ctrl+Alt+U undoes. Add Super to H or L to move a window between displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches Vim : Ctrl+Alt+H et Ctrl+Alt+L parcourent la bande, Ctrl+Alt+J empile, Ctrl+Alt+K change la largeur, Ctrl+Alt+U annule. Ajoutez Super à H ou L pour déplacer une fenêtre d’un écran à l’autre.</translation>
     </message>
     <message>
         <source>Tidewell gets the key only once the other lets it go; until then it shows as taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell n’obtient la touche qu’une fois que l’autre la libère ; d’ici là, elle apparaît comme prise.</translation>
     </message>
     <message>
         <source>Use Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser quand même</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les paramètres</translation>
     </message>
 </context>
 <context>
     <name>SidebarRow</name>
     <message>
         <source>%1, %2 to change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, à modifier : %2</translation>
     </message>
     <message>
         <source>%1 desk settings to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du bureau à modifier : %1</translation>
     </message>
 </context>
 <context>
     <name>StartPage</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle Scène</translation>
     </message>
     <message>
         <source>A Scene opens your apps and puts every window back where it belongs, with one key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Scène ouvre vos applications et remet chaque fenêtre à sa place, d’une seule touche.</translation>
     </message>
     <message>
         <source>Save this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ce bureau</translation>
     </message>
     <message>
         <source>Open and place the windows you want, and they&apos;ll show here, ready to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez et placez les fenêtres voulues : elles apparaîtront ici, prêtes à être capturées.</translation>
     </message>
     <message>
         <source>Capture My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer mon bureau</translation>
     </message>
     <message>
         <source>Or start from</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou partir de</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>StepperRow</name>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer %1</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter %1</translation>
     </message>
 </context>
 <context>
     <name>StripPage</name>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande défilante</translation>
     </message>
     <message>
         <source>Windows line up as columns that run off the screen. Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres s’alignent en colonnes qui dépassent de l’écran. Annuler les remet en place.</translation>
     </message>
     <message>
         <source>Swipe on the trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer sur le pavé tactile</translation>
     </message>
     <message>
         <source>The desktop may move between workspaces with one of these; pick the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau utilise peut-être l’un de ces gestes pour changer d’espace de travail ; choisissez l’autre.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois doigts</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre doigts</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Set the strip&apos;s keys in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglez les touches de la bande dans Paramètres → Raccourcis.</translation>
     </message>
 </context>
 <context>
     <name>SwitchingCard</name>
     <message>
         <source>Finish the invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la facture</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Remove switch at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le changement à %1</translation>
     </message>
     <message>
         <source>Add a Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une heure</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Y passer</translation>
     </message>
     <message>
         <source>Wait for a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendre une pause</translation>
     </message>
     <message>
         <source>Ask first</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander d’abord</translation>
     </message>
     <message>
         <source>Playlist name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la playlist</translation>
     </message>
     <message>
         <source>Shortcut name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du raccourci</translation>
     </message>
 </context>
 <context>
     <name>SystemCard</name>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangé</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
 </context>
 <context>
     <name>TemplateCard</name>
     <message>
         <source>Start from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partir de %1</translation>
     </message>
     <message>
         <source>Start blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Partir de zéro</translation>
     </message>
 </context>
 <context>
     <name>Tidewell</name>
     <message>
         <source>Runs on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionne sur cet ordinateur</translation>
     </message>
     <message>
         <source>No account and no cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni compte ni cloud.</translation>
     </message>
     <message>
         <source>Doesn&apos;t record what&apos;s on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>N’enregistre pas ce qui est à l’écran</translation>
     </message>
     <message>
         <source>It moves windows without reading what&apos;s in them. Browser tabs are read only when you capture a Scene, and the support log has no window titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il déplace les fenêtres sans lire leur contenu. Les onglets du navigateur ne sont lus que lorsque vous capturez une Scène, et le journal d’assistance ne contient aucun titre de fenêtre.</translation>
     </message>
     <message>
         <source>No tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun pistage</translation>
     </message>
     <message>
         <source>The update check is the only thing Tidewell sends, and nothing else leaves this computer unless you email support.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche de mises à jour est la seule chose que Tidewell envoie, et rien d’autre ne quitte cet ordinateur, sauf si vous écrivez à l’assistance.</translation>
     </message>
     <message>
         <source>Tidewell sends nothing, and nothing leaves this computer unless you email support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell n’envoie rien, et rien ne quitte cet ordinateur, sauf si vous écrivez à l’assistance.</translation>
     </message>
     <message>
         <source>Tidewell sends nothing, and nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell n’envoie rien, et rien ne quitte cet ordinateur.</translation>
     </message>
     <message>
         <source>Check for updates every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour chaque jour</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher maintenant</translation>
     </message>
     <message>
         <source>Report a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème</translation>
     </message>
     <message>
         <source>Copy Diagnostics in General, then paste it into the email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez les diagnostics dans Général, puis collez-les dans le courriel.</translation>
     </message>
     <message>
         <source>Suggest a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une fonctionnalité</translation>
     </message>
     <message>
         <source>Count activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter l’activité</translation>
     </message>
     <message>
         <source>Numbers only, kept on this computer. Never app names or window titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement des nombres, gardés sur cet ordinateur. Jamais de noms d’application ni de titres de fenêtre.</translation>
     </message>
     <message>
         <source>Reset activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l’activité</translation>
     </message>
     <message>
         <source>Start every count again from zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre tous les compteurs à zéro.</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pour l’instant</translation>
     </message>
     <message>
         <source>Set one for the front app from the menu: Rule for….</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez-en une pour l’application au premier plan depuis le menu : Règle pour….</translation>
     </message>
     <message>
         <source>Switch Scene when focusing an app from another Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de Scène en activant une application d’une autre Scène</translation>
     </message>
     <message>
         <source>Alt+Tab to an app that only another Scene has, and Tidewell switches to that Scene. The file manager never switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez avec Alt+Tab à une application que seule une autre Scène contient, et Tidewell passe à cette Scène. Le gestionnaire de fichiers ne fait jamais changer de Scène.</translation>
     </message>
     <message>
         <source>Esc shows the screen again. A soft sound plays when the Scene is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap réaffiche l’écran. Un son doux retentit quand la Scène est prête.</translation>
     </message>
     <message>
         <source>Blur the screens while a Scene opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Flouter les écrans pendant l’ouverture d’une Scène</translation>
     </message>
     <message>
         <source>Strip animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation de la bande</translation>
     </message>
     <message>
         <source>Swipe the strip on the trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer la bande sur le pavé tactile</translation>
     </message>
     <message>
         <source>The desk may use one of these for its own gestures, such as changing workspaces; pick the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau utilise peut-être l’un de ces gestes, par exemple pour changer d’espace de travail ; choisissez l’autre.</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Windows per screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres par écran</translation>
     </message>
     <message>
         <source>Hover bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de survol</translation>
     </message>
     <message>
         <source>Rest the pointer on the top middle of the active window for its stack and quick actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posez le pointeur en haut au milieu de la fenêtre active pour voir sa pile et ses actions rapides.</translation>
     </message>
     <message>
         <source>Snap to Screen Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aimanter aux bords de l’écran</translation>
     </message>
     <message>
         <source>Main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale</translation>
     </message>
     <message>
         <source>Main + side, Main on top and Centre focus. Drag its shared edge to change it, or give it keys in Shortcuts → Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale + côté, Principale en haut et Focus central. Faites glisser son bord commun pour la redimensionner, ou attribuez-lui des touches dans Raccourcis → Fenêtres.</translation>
     </message>
     <message>
         <source>When a screen is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand un écran est plein</translation>
     </message>
     <message>
         <source>The hover bar shows a tile&apos;s stack; Shortcuts → Windows has a key for the next stacked window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La barre de survol montre la pile d’une case ; Raccourcis → Fenêtres a une touche pour la fenêtre empilée suivante.</translation>
     </message>
     <message>
         <source>Swap tiles only with Super held</source>
-        <translation type="unfinished"></translation>
+        <translation>N’échanger les cases qu’avec Super enfoncée</translation>
     </message>
     <message>
         <source>A plain drag then puts the window back, so nothing moves by accident.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un simple glisser remet alors la fenêtre en place : rien ne bouge par accident.</translation>
     </message>
     <message>
         <source>Learnt window sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailles de fenêtre apprises</translation>
     </message>
     <message>
         <source>An app that won&apos;t fit its tile floats, and Tidewell remembers its size. Forget them if an app now fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une application qui ne tient pas dans sa case devient flottante, et Tidewell retient sa taille. Oubliez-les si une application tient désormais.</translation>
     </message>
     <message>
         <source>Keep free on every screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder libre sur chaque écran</translation>
     </message>
     <message>
         <source>For another dock or bar such as SketchyBar. Each display can have its own in the Displays menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour un autre dock ou une autre barre, comme SketchyBar. Chaque écran peut avoir le sien dans le menu Écrans.</translation>
     </message>
     <message>
         <source>Focus mode and Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode concentration et Espace épuré</translation>
     </message>
     <message>
         <source>Focus mode fills the screen with one window; Clean Space does that on a plain background for screen sharing. Both are on the panel&apos;s Focus page; doing it again puts everything back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode concentration remplit l’écran avec une fenêtre ; Espace épuré fait de même sur un fond uni pour le partage d’écran. Les deux se trouvent sur la page Concentration du panneau ; recommencer remet tout en place.</translation>
     </message>
     <message>
         <source>No peek shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Voile anti-regard</translation>
     </message>
     <message>
         <source>No peek dims every window but the one you point at, or the front one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-regard assombrit toutes les fenêtres sauf celle que vous pointez, ou celle au premier plan.</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordures</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Focus follows mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Le focus suit la souris</translation>
     </message>
     <message>
         <source>Resting the pointer on a window brings it forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser le pointeur sur une fenêtre la fait passer au premier plan.</translation>
     </message>
     <message>
         <source>Mouse follows focus</source>
-        <translation type="unfinished"></translation>
+        <translation>La souris suit le focus</translation>
     </message>
     <message>
         <source>A window that takes focus brings the pointer to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fenêtre qui prend le focus y amène le pointeur.</translation>
     </message>
     <message>
         <source>Show advanced features</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les fonctionnalités avancées</translation>
     </message>
     <message>
         <source>Turns on the Advanced page and the extra menus, where these are set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active la page Avancé et les menus supplémentaires, où elles se règlent.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>The welcome window, the menu bar panel and the features page so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre d’accueil, le panneau de la zone de notification et la page des fonctionnalités, pour l’instant.</translation>
     </message>
     <message>
         <source>Put windows back when a monitor connects</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre les fenêtres en place au branchement d’un écran</translation>
     </message>
     <message>
         <source>Every window goes back where it was on that set of displays, also after sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fenêtre revient là où elle était pour cette configuration d’écrans, même après une mise en veille.</translation>
     </message>
     <message>
         <source>Show the sorn when switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le sorn au changement de Scène</translation>
     </message>
     <message>
         <source>Switching again within 30 seconds plays a shorter one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau changement dans les 30 secondes en joue un plus court.</translation>
     </message>
     <message>
         <source>Show in taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans la barre des tâches</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande défilante</translation>
     </message>
     <message>
         <source>Auto-tile, screen modes, schedules, Scene extras and more shortcuts, in an Advanced tab and the menu. Everything there starts off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto, modes d’écran, programmations, extras de Scène et d’autres raccourcis, dans un onglet Avancé et le menu. Tout y est désactivé au départ.</translation>
     </message>
     <message>
         <source>Setup guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de configuration</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers pas</translation>
     </message>
     <message>
         <source>One thing to try at a time, in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une chose à essayer à la fois, dans le panneau de la zone de notification.</translation>
     </message>
     <message>
         <source>Support log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’assistance</translation>
     </message>
     <message>
         <source>The log holds switches, display changes and problems, with no window titles. Paste it into a support email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal contient les changements de Scène, les changements d’écran et les problèmes, sans aucun titre de fenêtre. Collez-le dans un courriel à l’assistance.</translation>
     </message>
     <message>
         <source>Only tile this Scene&apos;s apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne mettre en mosaïque que les applications de cette Scène</translation>
     </message>
     <message>
         <source>Switch here when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Y passer au branchement de l’écran</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers et dossiers</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Mail message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de courriel</translation>
     </message>
     <message>
         <source>Browser tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglets du navigateur</translation>
     </message>
     <message>
         <source>Capture also saves the open tabs of Firefox and LibreWolf. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture enregistre aussi les onglets ouverts de Firefox et LibreWolf. Ils se rouvrent quand le changement de Scène lance ce navigateur. Les autres navigateurs s’ouvrent sans leurs onglets.</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond d’écran</translation>
     </message>
     <message>
         <source>Undo Layout puts a picture back, but not a moving wallpaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la disposition remet une image, mais pas un fond d’écran animé.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Open localhost port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le port localhost</translation>
     </message>
     <message>
         <source>Start the dev server with Runnelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le serveur de développement avec Runnelo</translation>
     </message>
     <message>
         <source>Runnelo starts the stack you saved for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runnelo lance la pile enregistrée pour ce dossier.</translation>
     </message>
     <message>
         <source>Envarro .env profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil .env Envarro</translation>
     </message>
     <message>
         <source>Envarro asks for your password or fingerprint before a protected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envarro demande votre mot de passe ou votre empreinte avant un profil protégé.</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivée</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver</translation>
     </message>
     <message>
         <source>An archived Scene keeps its layout but leaves the menu, the switcher, its number shortcut and every trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Scène archivée garde sa disposition mais quitte le menu, le sélecteur de Scènes, son raccourci numéroté et tous ses déclencheurs.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Saves this Scene as a file you can import on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre cette Scène dans un fichier que vous pouvez importer sur un autre ordinateur.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis commencent par</translation>
     </message>
     <message>
         <source>Moves every shortcut with these keys at once. The hold switcher&apos;s key stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Change d’un coup tous les raccourcis qui utilisent ces touches. La touche du sélecteur à maintenir ne change pas.</translation>
     </message>
     <message>
         <source>See them all</source>
-        <translation type="unfinished"></translation>
+        <translation>Les voir tous</translation>
     </message>
     <message>
         <source>Strip column widths (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeurs des colonnes de la bande (%)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de la journée</translation>
     </message>
     <message>
         <source>At those times</source>
-        <translation type="unfinished"></translation>
+        <translation>À ces heures</translation>
     </message>
     <message>
         <source>Play a playlist in the media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire une playlist dans le lecteur multimédia</translation>
     </message>
     <message>
         <source>Run Shortcut on switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter un raccourci en arrivant</translation>
     </message>
     <message>
         <source>For Presenting, make Shortcuts that turn Do Not Disturb on and off, and put their names here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour la Scène Presenting, créez des raccourcis qui activent et désactivent Ne pas déranger, et indiquez leurs noms ici.</translation>
     </message>
     <message>
         <source>Run Shortcut on leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter un raccourci en sortant</translation>
     </message>
     <message>
         <source>Sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie audio</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les icônes du bureau</translation>
     </message>
     <message>
         <source>Blur windows behind the one you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Flouter les fenêtres derrière celle où vous êtes</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que ça fait</translation>
     </message>
     <message>
         <source>When to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand s’en servir</translation>
     </message>
     <message>
         <source>How to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment s’en servir</translation>
     </message>
     <message>
         <source>Good to know</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon à savoir</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Same as the desk</source>
