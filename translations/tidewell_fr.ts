@@ -2234,1012 +2234,1012 @@
     </message>
     <message>
         <source>Same as the desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le bureau</translation>
     </message>
     <message>
         <source>%1 · Windows in place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Fenêtres en place : %2</translation>
     </message>
     <message>
         <source>switching apps</source>
-        <translation type="unfinished"></translation>
+        <translation>changer d’application</translation>
     </message>
     <message>
         <source>switching an app&apos;s windows</source>
-        <translation type="unfinished"></translation>
+        <translation>passer d’une fenêtre à l’autre d’une application</translation>
     </message>
     <message>
         <source>moving between the desk&apos;s panels</source>
-        <translation type="unfinished"></translation>
+        <translation>passer d’un panneau du bureau à l’autre</translation>
     </message>
     <message>
         <source>running a command</source>
-        <translation type="unfinished"></translation>
+        <translation>exécuter une commande</translation>
     </message>
     <message>
         <source>the window menu</source>
-        <translation type="unfinished"></translation>
+        <translation>le menu de la fenêtre</translation>
     </message>
     <message>
         <source>showing the apps</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher les applications</translation>
     </message>
     <message>
         <source>switching input sources</source>
-        <translation type="unfinished"></translation>
+        <translation>changer de source de saisie</translation>
     </message>
     <message>
         <source>the notification list</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste des notifications</translation>
     </message>
     <message>
         <source>hiding a window</source>
-        <translation type="unfinished"></translation>
+        <translation>masquer une fenêtre</translation>
     </message>
     <message>
         <source>tiling a window</source>
-        <translation type="unfinished"></translation>
+        <translation>mettre une fenêtre en mosaïque</translation>
     </message>
     <message>
         <source>moving a workspace left</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer un espace de travail vers la gauche</translation>
     </message>
     <message>
         <source>moving a workspace right</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer un espace de travail vers la droite</translation>
     </message>
     <message>
         <source>switching windows</source>
-        <translation type="unfinished"></translation>
+        <translation>changer de fenêtre</translation>
     </message>
     <message>
         <source>switching activities</source>
-        <translation type="unfinished"></translation>
+        <translation>changer d’activité</translation>
     </message>
     <message>
         <source>KRunner</source>
-        <translation type="unfinished"></translation>
+        <translation>KRunner</translation>
     </message>
     <message>
         <source>showing the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher le bureau</translation>
     </message>
     <message>
         <source>moving to a desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>aller à un bureau</translation>
     </message>
     <message>
         <source>closing an app by force</source>
-        <translation type="unfinished"></translation>
+        <translation>forcer la fermeture d’une application</translation>
     </message>
     <message>
         <source>finding an app</source>
-        <translation type="unfinished"></translation>
+        <translation>rechercher une application</translation>
     </message>
     <message>
         <source>opening a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir un terminal</translation>
     </message>
     <message>
         <source>moving between workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>passer d’un espace de travail à l’autre</translation>
     </message>
     <message>
         <source>moving to a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>aller à un espace de travail</translation>
     </message>
     <message>
         <source>moving between desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>passer d’un bureau à l’autre</translation>
     </message>
     <message>
         <source>sending a window to another desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>envoyer une fenêtre sur un autre bureau</translation>
     </message>
     <message>
         <source>sending a window to the back</source>
-        <translation type="unfinished"></translation>
+        <translation>mettre une fenêtre en arrière-plan</translation>
     </message>
     <message>
         <source>the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>the launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>le lanceur d’applications</translation>
     </message>
     <message>
         <source>moving a window to a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer une fenêtre vers un espace de travail</translation>
     </message>
     <message>
         <source>moving the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer le focus</translation>
     </message>
     <message>
         <source>moving a window</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer une fenêtre</translation>
     </message>
     <message>
         <source>splitting</source>
-        <translation type="unfinished"></translation>
+        <translation>diviser</translation>
     </message>
     <message>
         <source>changing the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>changer la disposition</translation>
     </message>
     <message>
         <source>resizing</source>
-        <translation type="unfinished"></translation>
+        <translation>redimensionner</translation>
     </message>
     <message>
         <source>floating windows</source>
-        <translation type="unfinished"></translation>
+        <translation>les fenêtres flottantes</translation>
     </message>
     <message>
         <source>locking the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>verrouiller l’écran</translation>
     </message>
     <message>
         <source>full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>le plein écran</translation>
     </message>
     <message>
         <source>closing a window</source>
-        <translation type="unfinished"></translation>
+        <translation>fermer une fenêtre</translation>
     </message>
     <message>
         <source>Scene switcher (hold, tap for last Scene)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de Scènes (maintenir, appuyer pour la dernière Scène)</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la disposition</translation>
     </message>
     <message>
         <source>Move window to next display</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la fenêtre vers l’écran suivant</translation>
     </message>
     <message>
         <source>Move window to previous display</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la fenêtre vers l’écran précédent</translation>
     </message>
     <message>
         <source>Strip: focus column left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : activer la colonne de gauche</translation>
     </message>
     <message>
         <source>Strip: focus column right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : activer la colonne de droite</translation>
     </message>
     <message>
         <source>Strip: next column width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : largeur de colonne suivante</translation>
     </message>
     <message>
         <source>Strip: stack or unstack window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : empiler ou désempiler la fenêtre</translation>
     </message>
     <message>
         <source>Switch window in this Scene (hold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de fenêtre dans cette Scène (maintenir)</translation>
     </message>
     <message>
         <source>Stash window at the screen edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la fenêtre de côté au bord de l’écran</translation>
     </message>
     <message>
         <source>Focus mode (again puts everything back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode concentration (recommencer remet tout en place)</translation>
     </message>
     <message>
         <source>Clean Space for screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace épuré pour le partage d’écran</translation>
     </message>
     <message>
         <source>No peek: blur every other window</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-regard : assombrir toutes les autres fenêtres</translation>
     </message>
     <message>
         <source>Bring the next stacked window forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Amener la fenêtre empilée suivante au premier plan</translation>
     </message>
     <message>
         <source>Main window bigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale plus grande</translation>
     </message>
     <message>
         <source>Main window smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale plus petite</translation>
     </message>
     <message>
         <source>Main window back to its size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale à sa taille d’origine</translation>
     </message>
     <message>
         <source>Turn Tidewell on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver Tidewell</translation>
     </message>
     <message>
         <source>Strip: full width (again goes back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : pleine largeur (recommencer revient en arrière)</translation>
     </message>
     <message>
         <source>Strip: centre this column</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : centrer cette colonne</translation>
     </message>
     <message>
         <source>Strip: column wider</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : colonne plus large</translation>
     </message>
     <message>
         <source>Strip: column narrower</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : colonne plus étroite</translation>
     </message>
     <message>
         <source>Strip: stack into the right column</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : empiler dans la colonne de droite</translation>
     </message>
     <message>
         <source>Strip: pop window out to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : sortir la fenêtre vers la gauche</translation>
     </message>
     <message>
         <source>Strip: pop window out to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : sortir la fenêtre vers la droite</translation>
     </message>
     <message>
         <source>Strip: move window up the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : monter la fenêtre dans la pile</translation>
     </message>
     <message>
         <source>Strip: move window down the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : descendre la fenêtre dans la pile</translation>
     </message>
     <message>
         <source>Strip: window taller in its stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : fenêtre plus haute dans sa pile</translation>
     </message>
     <message>
         <source>Strip: window shorter in its stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : fenêtre moins haute dans sa pile</translation>
     </message>
     <message>
         <source>Strip: equal heights in the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : hauteurs égales dans la pile</translation>
     </message>
     <message>
         <source>Strip: move column left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : déplacer la colonne vers la gauche</translation>
     </message>
     <message>
         <source>Strip: move column right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : déplacer la colonne vers la droite</translation>
     </message>
     <message>
         <source>Strip: first window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : première fenêtre</translation>
     </message>
     <message>
         <source>Strip: last window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : dernière fenêtre</translation>
     </message>
     <message>
         <source>Show every shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les raccourcis</translation>
     </message>
     <message>
         <source>Leave the Scene (windows stay where they are)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir de la Scène (les fenêtres restent en place)</translation>
     </message>
     <message>
         <source>sets of displays past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les configurations d’écrans au-delà de %1</translation>
     </message>
     <message>
         <source>window places past %1 for one set of displays</source>
-        <translation type="unfinished"></translation>
+        <translation>les places de fenêtre au-delà de %1 pour une configuration d’écrans</translation>
     </message>
     <message>
         <source>files past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les fichiers au-delà de %1</translation>
     </message>
     <message>
         <source>browsers past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les navigateurs au-delà de %1</translation>
     </message>
     <message>
         <source>tabs past %1 for one browser</source>
-        <translation type="unfinished"></translation>
+        <translation>les onglets au-delà de %1 pour un navigateur</translation>
     </message>
     <message>
         <source>the note past %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la note au-delà de %1 caractères</translation>
     </message>
     <message>
         <source>links past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les liens au-delà de %1</translation>
     </message>
     <message>
         <source>Saved positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions enregistrées</translation>
     </message>
     <message>
         <source>%1 app</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 application</translation>
     </message>
     <message>
         <source>%1 apps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 applications</translation>
     </message>
     <message>
         <source>asleep</source>
-        <translation type="unfinished"></translation>
+        <translation>en veille</translation>
     </message>
     <message>
         <source>Reopen Tidewell in %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir Tidewell en %1 ?</translation>
     </message>
     <message>
         <source>Reopen Tidewell in the desk&apos;s language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir Tidewell dans la langue du bureau ?</translation>
     </message>
     <message>
         <source>Tidewell couldn&apos;t reopen. The language applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell n’a pas pu se rouvrir. La langue s’appliquera au prochain démarrage.</translation>
     </message>
     <message>
         <source>Scene restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène restaurée</translation>
     </message>
     <message>
         <source>Window arrangement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la disposition des fenêtres</translation>
     </message>
     <message>
         <source>Open Tidewell in the menu bar to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Tidewell dans la zone de notification pour réessayer.</translation>
     </message>
     <message>
         <source>Scene arrival</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrivée dans une Scène</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Switch to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à %1 ?</translation>
     </message>
     <message>
         <source>It&apos;s time for this Scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est l’heure de cette Scène.</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Y passer</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque</translation>
     </message>
     <message>
         <source>How auto-tile lays windows out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment la mosaïque auto dispose les fenêtres.</translation>
     </message>
     <message>
         <source>Which apps tile, and which are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles applications se mettent en mosaïque, et lesquelles sont laissées telles quelles.</translation>
     </message>
     <message>
         <source>Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande</translation>
     </message>
     <message>
         <source>How the scrolling strip moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment la bande défilante se déplace.</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres</translation>
     </message>
     <message>
         <source>Screen modes, borders and the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes d’écran, bordures et souris.</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de Scène</translation>
     </message>
     <message>
         <source>What happens around a Scene switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui se passe autour d’un changement de Scène.</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale + côté</translation>
     </message>
     <message>
         <source>Main on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale en haut</translation>
     </message>
     <message>
         <source>Three columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois colonnes</translation>
     </message>
     <message>
         <source>Four columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre colonnes</translation>
     </message>
     <message>
         <source>Centre focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus central</translation>
     </message>
     <message>
         <source>What it can do</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’il sait faire</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènes</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Desk Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du bureau</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>A window manager that follows EWMH runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gestionnaire de fenêtres EWMH est actif</translation>
     </message>
     <message>
         <source>Start openbox, xfwm4, KWin, Mutter or another EWMH window manager; without one Tidewell can&apos;t move any window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez openbox, xfwm4, KWin, Mutter ou un autre gestionnaire de fenêtres EWMH ; sans lui, Tidewell ne peut déplacer aucune fenêtre.</translation>
     </message>
     <message>
         <source>A compositing manager runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Un compositeur est actif</translation>
     </message>
     <message>
         <source>Start picom or xcompmgr, or turn on your desktop&apos;s compositing; No peek and the border glow need one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez picom ou xcompmgr, ou activez la composition de votre bureau ; Anti-regard et la lueur des bordures en ont besoin.</translation>
     </message>
     <message>
         <source>A tray holds Tidewell&apos;s icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Une zone de notification accueille l’icône de Tidewell</translation>
     </message>
     <message>
         <source>Add a system tray or status area to your panel, or Tidewell&apos;s icon has nowhere to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez une zone de notification à votre tableau de bord, sinon l’icône de Tidewell ne peut s’afficher nulle part.</translation>
     </message>
     <message>
         <source>Desktop edge tiling is off</source>
-        <translation type="unfinished"></translation>
+        <translation>La mosaïque aux bords du bureau est désactivée</translation>
     </message>
     <message>
         <source>Turn off tiling of windows dragged to a screen edge in your window manager&apos;s settings; it moves windows itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivez la mise en mosaïque des fenêtres glissées vers un bord de l’écran dans les paramètres de votre gestionnaire de fenêtres ; il déplace lui-même les fenêtres.</translation>
     </message>
     <message>
         <source>%1 didn&apos;t quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application %1 ne s’est pas fermée.</translation>
     </message>
     <message>
         <source>Switch Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de Scène</translation>
     </message>
     <message>
         <source>One key opens a Scene&apos;s apps, puts their windows back and hides the rest. Leave it and the windows stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une touche ouvre les applications d’une Scène, remet leurs fenêtres en place et masque le reste. Sortez-en et les fenêtres restent en place.</translation>
     </message>
     <message>
         <source>Click Tidewell in the menu bar, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Tidewell dans la zone de notification, ouvrez Scènes et choisissez-en une. Cliquez sur la Scène active, ou sur Arrêter, pour en sortir.</translation>
     </message>
     <message>
         <source>When you move between kinds of work, like coding, writing and calls, and want the right apps and windows for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous passez d’un type de travail à un autre, comme coder, écrire ou téléphoner, et voulez les bonnes applications et fenêtres pour chacun.</translation>
     </message>
     <message>
         <source>Apps a Scene doesn&apos;t use are hidden, not quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les applications qu’une Scène n’utilise pas sont masquées, pas quittées.</translation>
     </message>
     <message>
         <source>A Scene can also open its browser tabs, files and a note. Set them in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Scène peut aussi ouvrir ses onglets de navigateur, des fichiers et une note. Réglez-les dans Paramètres → Scènes.</translation>
     </message>
     <message>
         <source>Hold to pick a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir pour choisir une Scène</translation>
     </message>
     <message>
         <source>Hold the keys to see every Scene, tap to move along, let go to switch. A quick tap goes back to the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez les touches pour voir toutes les Scènes, appuyez brièvement pour avancer, relâchez pour y passer. Un appui bref revient à la dernière.</translation>
     </message>
     <message>
         <source>The menu bar panel shows the same Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le panneau de la zone de notification montre les mêmes Scènes.</translation>
     </message>
     <message>
         <source>When you have more Scenes than keys you remember, or go back and forth between two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous avez plus de Scènes que de touches en mémoire, ou faites des allers-retours entre deux.</translation>
     </message>
     <message>
         <source>Scenes come in their Settings → Scenes order. Drag them there to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Scènes suivent leur ordre dans Paramètres → Scènes. Faites-les glisser là-bas pour le changer.</translation>
     </message>
     <message>
         <source>Every window goes back to where it just was, up to ten steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fenêtre revient là où elle était à l’instant, jusqu’à dix étapes.</translation>
     </message>
     <message>
         <source>Click Undo in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Annuler dans le panneau de la zone de notification.</translation>
     </message>
     <message>
         <source>When a switch or a layout put windows somewhere you didn&apos;t want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand un changement de Scène ou une disposition a mis des fenêtres là où vous n’en vouliez pas.</translation>
     </message>
     <message>
         <source>Press it again to go back one more step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez à nouveau pour revenir d’une étape de plus.</translation>
     </message>
     <message>
         <source>Monitor memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire des écrans</translation>
     </message>
     <message>
         <source>Unplug a monitor and plug it back: every window returns to where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Débranchez un écran et rebranchez-le : chaque fenêtre revient là où elle était.</translation>
     </message>
     <message>
         <source>Nothing to press. Turn it off in Settings → General.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à faire. Désactivez-la dans Paramètres → Général.</translation>
     </message>
     <message>
         <source>Each set of displays is remembered on its own, so home and office keep their own layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque configuration d’écrans est retenue à part : maison et bureau gardent chacun leurs dispositions.</translation>
     </message>
     <message>
         <source>Hidden and minimised windows, and windows on other desktops, are left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres masquées et réduites, et celles des autres bureaux, restent telles quelles.</translation>
     </message>
     <message>
         <source>Windows line up as columns that run off the screen. Move along them and nothing shrinks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres s’alignent en colonnes qui dépassent de l’écran. Parcourez-les et rien ne rétrécit.</translation>
     </message>
     <message>
         <source>Open Scrolling strip in the menu bar panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Bande défilante dans le panneau de la zone de notification et activez-la, ou choisissez Bande défilante en créant une Scène. Une fois activée, balayez-la avec trois ou quatre doigts, sur la même page.</translation>
     </message>
     <message>
         <source>When many windows are open on one screen and you want each one full height and easy to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand beaucoup de fenêtres sont ouvertes sur un écran et que vous voulez chacune en pleine hauteur et facile à lire.</translation>
     </message>
     <message>
         <source>Each column keeps its own width. The width key steps through the widths set in Settings → Advanced → Strip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque colonne garde sa propre largeur. La touche de largeur passe par les largeurs réglées dans Paramètres → Avancé → Bande.</translation>
     </message>
     <message>
         <source>Columns off the screen wait at its edge, so you can see what&apos;s next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes hors de l’écran attendent à son bord : vous voyez ce qui suit.</translation>
     </message>
     <message>
         <source>Every shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les raccourcis</translation>
     </message>
     <message>
         <source>See all your shortcuts over any app, with the keys you&apos;ve set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyez tous vos raccourcis par-dessus n’importe quelle application, avec les touches que vous avez choisies.</translation>
     </message>
     <message>
         <source>Settings → Shortcuts lists them too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres → Raccourcis les liste aussi.</translation>
     </message>
     <message>
         <source>When you forget a key, or want to see what you can do from where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous oubliez une touche, ou voulez voir ce que vous pouvez faire d’où vous êtes.</translation>
     </message>
     <message>
         <source>It shows the keys you&apos;ve set, including any you changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il montre les touches que vous avez choisies, y compris celles que vous avez modifiées.</translation>
     </message>
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres se disposent d’elles-mêmes à leur ouverture et à leur fermeture, en Grille, Colonnes, Lignes ou Principale + côté.</translation>
     </message>
     <message>
         <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Mosaïque auto dans le panneau de la zone de notification, puis faites glisser une fenêtre sur une autre pour les échanger.</translation>
     </message>
     <message>
         <source>When you want windows tidy without dragging them, with many of them on screen at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous voulez des fenêtres bien rangées sans les faire glisser, avec beaucoup d’entre elles à l’écran en même temps.</translation>
     </message>
     <message>
         <source>When you plug this computer into a monitor or dock, or a monitor sleeps and wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous branchez cet ordinateur sur un écran ou une station d’accueil, ou qu’un écran se met en veille puis se réveille.</translation>
     </message>
     <message>
         <source>Press Esc to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Échap pour le fermer.</translation>
     </message>
     <message>
         <source>Drag one window onto another to swap them. Hold Shift while dragging for drop zones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser une fenêtre sur une autre pour les échanger. Maintenez Maj pendant le glisser pour les zones de dépôt.</translation>
     </message>
     <message>
         <source>In Main + side, the bigger and smaller keys change the main window&apos;s share.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Principale + côté, les touches d’agrandissement et de réduction changent la part de la fenêtre principale.</translation>
     </message>
     <message>
         <source>Keep an app out of tiling with an app rule in Settings → Advanced → Apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenez une application à l’écart de la mosaïque avec une règle d’application dans Paramètres → Avancé → Applications.</translation>
     </message>
     <message>
         <source>Stacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Piles</translation>
     </message>
     <message>
         <source>On a full screen, new windows wait behind a tile instead of shrinking the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur un écran plein, les nouvelles fenêtres attendent derrière une case au lieu de rétrécir les autres.</translation>
     </message>
     <message>
         <source>Rest on the handle above a window and pick from the hover bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posez le pointeur sur la poignée au-dessus d’une fenêtre et choisissez dans la barre de survol.</translation>
     </message>
     <message>
         <source>When more windows are open than fit comfortably on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand plus de fenêtres sont ouvertes que l’écran n’en contient à l’aise.</translation>
     </message>
     <message>
         <source>Set how many windows fit on a screen in Settings → Advanced → Tiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglez le nombre de fenêtres par écran dans Paramètres → Avancé → Mosaïque.</translation>
     </message>
     <message>
         <source>The keys bring the next window in the stack forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches amènent au premier plan la fenêtre suivante de la pile.</translation>
     </message>
     <message>
         <source>Rest the pointer on the handle above a tiled window for its stack and quick actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posez le pointeur sur la poignée au-dessus d’une fenêtre en mosaïque pour voir sa pile et ses actions rapides.</translation>
     </message>
     <message>
         <source>Point at the top middle of the active window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointez le haut de la fenêtre active, au milieu.</translation>
     </message>
     <message>
         <source>When you want to make a window the main one, float it or focus on it without remembering keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous voulez faire d’une fenêtre la principale, la rendre flottante ou vous concentrer dessus sans retenir de touches.</translation>
     </message>
     <message>
         <source>It shows only on tiled windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle n’apparaît que sur les fenêtres en mosaïque.</translation>
     </message>
     <message>
         <source>Turn it off in Settings → Advanced → Tiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivez-la dans Paramètres → Avancé → Mosaïque.</translation>
     </message>
     <message>
         <source>Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode concentration</translation>
     </message>
     <message>
         <source>One window fills the screen. Press again to put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fenêtre remplit l’écran. Appuyez à nouveau pour la remettre en place.</translation>
     </message>
     <message>
         <source>Open Focus in the menu bar panel, or choose Focus on the hover bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Concentration dans le panneau de la zone de notification, ou choisissez Concentration dans la barre de survol.</translation>
     </message>
     <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand il vous faut une seule chose à l’écran : écrire, lire ou un appel.</translation>
     </message>
     <message>
         <source>The other windows stay where they were and come back when you press again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres fenêtres restent où elles étaient et reviennent quand vous appuyez à nouveau.</translation>
     </message>
     <message>
         <source>No peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-regard</translation>
     </message>
     <message>
         <source>Every window but the one you point at blurs, so nobody reads over your shoulder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres sauf celle que vous pointez s’assombrissent : personne ne lit par-dessus votre épaule.</translation>
     </message>
     <message>
         <source>Open Focus in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Concentration dans le panneau de la zone de notification.</translation>
     </message>
     <message>
         <source>When you work in public, like on a train or in a café, or share a desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous travaillez en public, dans un train ou un café, ou partagez un bureau.</translation>
     </message>
     <message>
         <source>The window under the pointer stays sharp. Point at another to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre sous le pointeur reste nette. Pointez-en une autre pour la lire.</translation>
     </message>
     <message>
         <source>Press again to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez à nouveau pour le désactiver.</translation>
     </message>
     <message>
         <source>Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace épuré</translation>
     </message>
     <message>
         <source>A plain background behind one window, for sharing or presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fond uni derrière une seule fenêtre, pour partager ou présenter.</translation>
     </message>
     <message>
         <source>When you share your screen or present, and the rest of your desk shouldn&apos;t be seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous partagez votre écran ou présentez, et que le reste de votre bureau ne doit pas se voir.</translation>
     </message>
     <message>
         <source>Press again to put the window back where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez à nouveau pour remettre la fenêtre où elle était.</translation>
     </message>
     <message>
         <source>Stash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise de côté</translation>
     </message>
     <message>
         <source>Tuck a window at the screen&apos;s edge. Point at the sliver to peek at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez une fenêtre au bord de l’écran. Pointez la languette pour l’entrevoir.</translation>
     </message>
     <message>
         <source>Only from the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement avec les touches.</translation>
     </message>
     <message>
         <source>When you want a window close at hand, like a chat or music, without it taking up room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous voulez une fenêtre à portée de main, comme une messagerie ou de la musique, sans qu’elle prenne de place.</translation>
     </message>
     <message>
         <source>Point at the sliver at the screen&apos;s edge to peek. Move away and it tucks back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointez la languette au bord de l’écran pour l’entrevoir. Éloignez-vous et elle se range.</translation>
     </message>
     <message>
         <source>Press the keys again with that window in front to bring it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez à nouveau sur les touches avec cette fenêtre au premier plan pour la faire revenir.</translation>
     </message>
     <message>
         <source>Window switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de fenêtres</translation>
     </message>
     <message>
         <source>Hold the keys to see this Scene&apos;s windows on a map, and let go to raise one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez les touches pour voir les fenêtres de cette Scène sur un plan, et relâchez pour en amener une au premier plan.</translation>
     </message>
     <message>
         <source>When a Scene has several windows and you want to jump to one by where it sits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand une Scène a plusieurs fenêtres et que vous voulez sauter à l’une d’elles selon sa place.</translation>
     </message>
     <message>
         <source>Only this Scene&apos;s windows are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les fenêtres de cette Scène sont affichées.</translation>
     </message>
     <message>
         <source>Keep holding and tap to move along. Let go to raise the one picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuez à maintenir et appuyez brièvement pour avancer. Relâchez pour amener celle choisie au premier plan.</translation>
     </message>
     <message>
         <source>Move between displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer d’un écran à l’autre</translation>
     </message>
     <message>
         <source>Send a window to the next display. It keeps its place on the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez une fenêtre sur l’écran suivant. Elle garde sa place sur le nouvel écran.</translation>
     </message>
     <message>
         <source>Drag it to the other screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites-la glisser sur l’autre écran.</translation>
     </message>
     <message>
         <source>When you have more than one display and want a window on the other one quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous avez plusieurs écrans et voulez vite une fenêtre sur l’autre.</translation>
     </message>
     <message>
         <source>The window keeps its place and size on the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre garde sa place et sa taille sur le nouvel écran.</translation>
     </message>
     <message>
         <source>Preview: %1 windows in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu : %1 fenêtres, disposition %2</translation>
     </message>
     <message>
         <source>Scene picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de Scènes</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Scene switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de Scène</translation>
     </message>
     <message>
         <source>Opening the Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la Scène</translation>
     </message>
     <message>
         <source>Window picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de fenêtres</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche %1</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle Scène</translation>
     </message>
 </context>
 <context>
     <name>TryStep</name>
     <message>
         <source>Move a few windows around or hide an app. Go ahead, it&apos;s safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez quelques fenêtres ou masquez une application. Allez-y, c’est sans risque.</translation>
     </message>
     <message>
         <source>Switch to %1. Everything goes back to how you saved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez à %1. Tout redevient comme vous l’avez enregistré.</translation>
     </message>
     <message>
         <source>Undo it if you like, and the windows return to where they just were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulez si vous voulez : les fenêtres reviennent là où elles étaient à l’instant.</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à %1</translation>
     </message>
     <message>
         <source>Undo the Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le changement</translation>
     </message>
     <message>
         <source>Next time, press</source>
-        <translation type="unfinished"></translation>
+        <translation>La prochaine fois, appuyez sur</translation>
     </message>
     <message>
         <source>or pick it in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>ou choisissez-la dans la zone de notification.</translation>
     </message>
 </context>
 <context>
     <name>WindowPickerView</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
 </context>
 <context>
     <name>tidewell</name>
     <message>
         <source>Window manager of Scenes and auto-tiling, for X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de fenêtres par Scènes, avec mosaïque automatique, pour X11.</translation>
     </message>
     <message>
         <source>Show this help and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>The X display to manage.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’affichage X à gérer.</translation>
     </message>
     <message>
         <source>Turn auto-tiling on; it stays on (stored) until turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la mosaïque automatique ; elle reste activée (paramètre enregistré) jusqu’à sa désactivation.</translation>
     </message>
     <message>
         <source>Turn auto-tiling off; it stays off (stored) until turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la mosaïque automatique ; elle reste désactivée (paramètre enregistré) jusqu’à son activation.</translation>
     </message>
     <message>
         <source>Turn the scrolling strip on at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la bande défilante au démarrage.</translation>
     </message>
     <message>
         <source>Wait for the copy with this process id to end (a relaunch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendre la fin de l’instance portant cet identifiant de processus (relance).</translation>
     </message>
     <message>
         <source>Open the New Scene window at start.</source>
