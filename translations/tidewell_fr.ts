@@ -3243,1089 +3243,1089 @@
     </message>
     <message>
         <source>Open the New Scene window at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre Nouvelle Scène au démarrage.</translation>
     </message>
     <message>
         <source>A tidewell:// link or a Scene file, handed to the running copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lien tidewell:// ou un fichier de Scène, transmis à l’instance en cours.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue « %1 ».</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inconnu « %1 ».</translation>
     </message>
     <message>
         <source>--auto-tile and --no-auto-tile cannot both be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--auto-tile et --no-auto-tile ne peuvent pas être donnés ensemble.</translation>
     </message>
     <message>
         <source>--after needs a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--after nécessite un identifiant de processus.</translation>
     </message>
     <message>
         <source>Cannot connect to the X display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à l’affichage X « %1 ».</translation>
     </message>
     <message>
         <source>The X display &quot;%1&quot; has no such screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’affichage X « %1 » n’a pas cet écran.</translation>
     </message>
     <message>
         <source>The connection to the X display &quot;%1&quot; broke.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à l’affichage X « %1 » a été interrompue.</translation>
     </message>
     <message>
         <source>No EWMH window manager runs on the X display &quot;%1&quot; (start one such as openbox, xfwm4, KWin or Mutter first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire de fenêtres EWMH ne tourne sur l’affichage X « %1 » (lancez-en d’abord un, comme openbox, xfwm4, KWin ou Mutter).</translation>
     </message>
 </context>
 <context>
     <name>tw</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Ultrawide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra-large</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <source>Laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable</translation>
     </message>
     <message>
         <source>, 32 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>, 32 pt</translation>
     </message>
     <message>
         <source>Tile Windows Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque sur cet écran</translation>
     </message>
     <message>
         <source>Detect (</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter (</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Same as Layout menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le menu Disposition</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Same as every screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme tous les écrans</translation>
     </message>
     <message>
         <source>Keep Edge Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder un bord libre</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Virtual Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans virtuels</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans limite</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <source>Max Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur max. des fenêtres</translation>
     </message>
     <message>
         <source>Display </source>
-        <translation type="unfinished"></translation>
+        <translation>Écran </translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto</translation>
     </message>
     <message>
         <source>Snap to Screen Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aimanter aux bords de l’écran</translation>
     </message>
     <message>
         <source>Hold Shift while dragging for drop zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez Maj pendant le glisser pour les zones de dépôt</translation>
     </message>
     <message>
         <source>Layout: </source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition : </translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivée</translation>
     </message>
     <message>
         <source>Rule for </source>
-        <translation type="unfinished"></translation>
+        <translation>Règle pour </translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottante</translation>
     </message>
     <message>
         <source>Leave Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser telle quelle</translation>
     </message>
     <message>
         <source>Keep in This Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder à cet endroit</translation>
     </message>
     <message>
         <source>Move window to next display: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre vers l’écran suivant : </translation>
     </message>
     <message>
         <source>Move window to previous display: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre vers l’écran précédent : </translation>
     </message>
     <message>
         <source>Move window to next display: no key</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre vers l’écran suivant : aucune touche</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans</translation>
     </message>
     <message>
         <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte ses applications pour libérer de la mémoire ; les onglets sont d’abord enregistrés. Y passer la réveille.</translation>
     </message>
     <message>
         <source>Sleep Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la Scène en veille</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Tidewell</translation>
     </message>
     <message>
         <source>Tidewell is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell est en pause.</translation>
     </message>
     <message>
         <source> is archived. Restore it in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation> est archivée. Restaurez-la dans Paramètres → Scènes.</translation>
     </message>
     <message>
         <source>That Scene was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette Scène a été supprimée.</translation>
     </message>
     <message>
         <source>This Scene can&apos;t be added right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter cette Scène pour le moment.</translation>
     </message>
     <message>
         <source>Tidewell couldn&apos;t read your Scenes, so it isn&apos;t changing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell n’a pas pu lire vos Scènes et ne les modifie donc pas.</translation>
     </message>
     <message>
         <source>That Scene is from a newer Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette Scène vient d’une version plus récente de Tidewell.</translation>
     </message>
     <message>
         <source>Update Tidewell to import it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez Tidewell à jour pour l’importer.</translation>
     </message>
     <message>
         <source>That file isn&apos;t a Tidewell Scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’est pas une Scène Tidewell.</translation>
     </message>
     <message>
         <source>This Scene couldn&apos;t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer cette Scène.</translation>
     </message>
     <message>
         <source>Check that Tidewell can write its Scenes, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que Tidewell peut écrire ses Scènes, puis réessayez.</translation>
     </message>
     <message>
         <source> is now one of your Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation> fait désormais partie de vos Scènes.</translation>
     </message>
     <message>
         <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle contenait plus qu’une Scène n’en garde : Tidewell a donc laissé de côté %1.</translation>
     </message>
     <message>
         <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses heures de changement et les raccourcis qu’elle exécutait en arrivant et en sortant ont été laissés de côté ; réglez-les à nouveau dans l’éditeur de Scène si vous le souhaitez.</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Moitié</translation>
     </message>
     <message>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60 %</translation>
     </message>
     <message>
         <source>Two-thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux tiers</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>Display %1, %2 × %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran %1, %2 × %3</translation>
     </message>
     <message>
         <source>A display not connected now</source>
-        <translation type="unfinished"></translation>
+        <translation>Un écran non branché actuellement</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangé</translation>
     </message>
     <message>
         <source>A device not connected now</source>
-        <translation type="unfinished"></translation>
+        <translation>Un périphérique non connecté actuellement</translation>
     </message>
     <message>
         <source> (not installed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (non installé)</translation>
     </message>
     <message>
         <source>None saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistré</translation>
     </message>
     <message>
         <source> tab</source>
-        <translation type="unfinished"></translation>
+        <translation> onglet</translation>
     </message>
     <message>
         <source> tabs</source>
-        <translation type="unfinished"></translation>
+        <translation> onglets</translation>
     </message>
     <message>
         <source>Import Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une Scène</translation>
     </message>
     <message>
         <source>Tidewell Scenes (*.tidewell *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènes Tidewell (*.tidewell *.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Export Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la Scène</translation>
     </message>
     <message>
         <source>Add Files or Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers ou des dossiers</translation>
     </message>
     <message>
         <source>Choose a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</translation>
     </message>
     <message>
         <source>Choose the Project Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier du projet</translation>
     </message>
     <message>
         <source>switch at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>changement à %1</translation>
     </message>
     <message>
         <source> (wait for a pause)</source>
-        <translation type="unfinished"></translation>
+        <translation> (attendre une pause)</translation>
     </message>
     <message>
         <source> (ask first)</source>
-        <translation type="unfinished"></translation>
+        <translation> (demander d’abord)</translation>
     </message>
     <message>
         <source>run “%1” on switching</source>
-        <translation type="unfinished"></translation>
+        <translation>exécuter « %1 » en arrivant</translation>
     </message>
     <message>
         <source>run “%1” on leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>exécuter « %1 » en sortant</translation>
     </message>
     <message>
         <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments laissés de côté à l’import de cette Scène, donc rien ne se lance tout seul : %1. Réglez-les à nouveau ici si vous le souhaitez.</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2)</translation>
     </message>
     <message>
         <source>Under 1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins d’1 min</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 uses %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilise %2 pour %3.</translation>
     </message>
     <message>
         <source>Imported %1 shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 raccourci importé</translation>
     </message>
     <message>
         <source>Imported %1 shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 raccourcis importés</translation>
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 raccourci de Rectangle (moitiés, tiers, etc.) n’a pas d’équivalent dans Tidewell : il a été ignoré.</translation>
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 raccourcis de Rectangle (moitiés, tiers, etc.) n’ont pas d’équivalent dans Tidewell : ils ont été ignorés.</translation>
     </message>
 </context>
 <context>
     <name>tw::AboutPage</name>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>à l’instant</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>hier</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
         </translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière vérification : %1</translation>
     </message>
     <message>
         <source>A faster start: tidy your desk in one click, with Undo beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un démarrage plus rapide : rangez votre bureau en un clic, avec Annuler juste à côté.</translation>
     </message>
     <message>
         <source>See every shortcut over any app, and choose the keys they start with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyez tous les raccourcis par-dessus n’importe quelle application, et choisissez les touches par lesquelles ils commencent.</translation>
     </message>
     <message>
         <source>Settings has search and a page showing everything Tidewell can do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Paramètres ont une recherche et une page qui montre tout ce que Tidewell sait faire.</translation>
     </message>
     <message>
         <source>Auto-tile can stack windows past a limit you choose, with a hover bar above each window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mosaïque auto peut empiler les fenêtres au-delà d’une limite de votre choix, avec une barre de survol au-dessus de chaque fenêtre.</translation>
     </message>
 </context>
 <context>
     <name>tw::AdvancedPage</name>
     <message>
         <source>As many as the layout holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Autant que la disposition en contient</translation>
     </message>
     <message>
         <source>The desktop&apos;s own edge tiling is on, so the desktop snaps at screen edges; Tidewell snaps only at virtual screen edges. Turn it off in Desk Setup to use Tidewell&apos;s everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mosaïque aux bords propre au bureau est activée : c’est donc le bureau qui aimante aux bords de l’écran ; Tidewell n’aimante qu’aux bords des écrans virtuels. Désactivez-la dans Configuration du bureau pour utiliser celle de Tidewell partout.</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottante</translation>
     </message>
     <message>
         <source>Leave Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser telle quelle</translation>
     </message>
     <message>
         <source>Keep in This Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder à cet endroit</translation>
     </message>
     <message>
         <source>Use numbers from 10 to 100, separated by commas. The widths stay %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez des nombres de 10 à 100, séparés par des virgules. Les largeurs restent : %1.</translation>
     </message>
 </context>
 <context>
     <name>tw::Borders</name>
     <message>
         <source>The glow needs a compositing manager, and none is running on this desk, so the focused window gets a plain border instead. Start one (picom or xcompmgr, for example) to see the glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lueur nécessite un compositeur, et aucun ne tourne sur ce bureau : la fenêtre active reçoit donc une simple bordure. Lancez-en un (picom ou xcompmgr, par exemple) pour voir la lueur.</translation>
     </message>
 </context>
 <context>
     <name>tw::Controls</name>
     <message>
         <source>Shortcuts without Control, Alt or Super are not used and are kept in the settings file as they are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis sans Ctrl, Alt ni Super ne sont pas utilisés et restent tels quels dans le fichier de paramètres : %1.</translation>
     </message>
 </context>
 <context>
     <name>tw::Dimmer</name>
     <message>
         <source>No peek needs a compositing manager, and none is running on this desk, so the screen is left as it is. Start one (picom or xcompmgr, for example) to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-regard nécessite un compositeur, et aucun ne tourne sur ce bureau : l’écran est donc laissé tel quel. Lancez-en un (picom ou xcompmgr, par exemple) pour l’utiliser.</translation>
     </message>
 </context>
 <context>
     <name>tw::DisplayMemory</name>
     <message>
         <source>Displays changed, but 1 window didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les écrans ont changé, mais 1 fenêtre n’est pas revenue en place.</translation>
     </message>
     <message>
         <source>Displays changed, but %1 windows didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les écrans ont changé, mais %1 fenêtres ne sont pas revenues en place.</translation>
     </message>
 </context>
 <context>
     <name>tw::EditAppsSheet</name>
     <message>
         <source>Apps in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications de %1</translation>
     </message>
 </context>
 <context>
     <name>tw::FinishStep</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
     <name>tw::FirstSceneStep</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail</translation>
     </message>
     <message>
         <source>No windows on screen yet. Open a few apps, then capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de fenêtre à l’écran. Ouvrez quelques applications, puis capturez.</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Scènes sont en lecture seule.</translation>
     </message>
     <message>
         <source>Scenes couldn&apos;t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les Scènes.</translation>
     </message>
 </context>
 <context>
     <name>tw::GeneralPage</name>
     <message>
         <source> is also arranging windows. Quit it or turn off its shortcuts and snapping, </source>
-        <translation type="unfinished"></translation>
+        <translation> dispose aussi les fenêtres. Quittez-le ou désactivez ses raccourcis et son aimantation, </translation>
     </message>
     <message>
         <source>or the two may move the same windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>sinon les deux risquent de déplacer les mêmes fenêtres.</translation>
     </message>
 </context>
 <context>
     <name>tw::MenuBarExtra</name>
     <message>
         <source>Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::NewSceneForm</name>
     <message>
         <source>%1&apos;s tabs weren&apos;t saved. Allow Tidewell in Privacy &amp; Security → Automation, then capture again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les onglets de %1 n’ont pas été enregistrés. Autorisez Tidewell dans Confidentialité et sécurité → Automatisation, puis capturez à nouveau.</translation>
     </message>
     <message>
         <source>%1 · Window positions saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Positions de fenêtre enregistrées : %2</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Scènes sont en lecture seule.</translation>
     </message>
     <message>
         <source>Name it to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez-la pour continuer</translation>
     </message>
     <message>
         <source>None of its apps are on this computer. Pick your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune de ses applications n’est sur cet ordinateur. Choisissez les vôtres.</translation>
     </message>
     <message>
         <source>Pick at least one app</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins une application</translation>
     </message>
     <message>
         <source>Scene saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène enregistrée : %1</translation>
     </message>
 </context>
 <context>
     <name>tw::NewSceneWindow</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle Scène</translation>
     </message>
 </context>
 <context>
     <name>tw::OnboardingView</name>
     <message>
         <source>Allow access</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’accès</translation>
     </message>
     <message>
         <source>First Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Première Scène</translation>
     </message>
     <message>
         <source>Try it</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayer</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Au quotidien</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>En plus</translation>
     </message>
     <message>
         <source>Make it yours</source>
-        <translation type="unfinished"></translation>
+        <translation>À votre goût</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’accessibilité</translation>
     </message>
     <message>
         <source>Make your first Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez votre première Scène</translation>
     </message>
     <message>
         <source>The moves you&apos;ll use</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gestes que vous utiliserez</translation>
     </message>
     <message>
         <source>For the right moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour le bon moment</translation>
     </message>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt</translation>
     </message>
 </context>
 <context>
     <name>tw::OnboardingWindow</name>
     <message>
         <source>Welcome to Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::PanelModel</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell</translation>
     </message>
     <message>
         <source>Strip is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande activée</translation>
     </message>
     <message>
         <source>Auto-tile is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto activée</translation>
     </message>
     <message>
         <source>Focus mode is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode concentration activé</translation>
     </message>
     <message>
         <source>Clean Space is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace épuré activé</translation>
     </message>
     <message>
         <source>No peek is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-regard activé</translation>
     </message>
     <message>
         <source>Nothing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien d’activé</translation>
     </message>
     <message>
         <source>Leave the Scene: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir de la Scène : les fenêtres restent en place</translation>
     </message>
     <message>
         <source>Turn it off: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver : les fenêtres restent en place</translation>
     </message>
     <message>
         <source>Tidewell moves nothing until setup is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ne déplace rien tant que la configuration n’est pas terminée</translation>
     </message>
     <message>
         <source>Finish Setting Up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la configuration…</translation>
     </message>
     <message>
         <source>%1 is also arranging windows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dispose aussi les fenêtres</translation>
     </message>
     <message>
         <source>%1 is taken by the window manager; pick another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est pris par le gestionnaire de fenêtres ; choisissez une autre touche.</translation>
     </message>
     <message>
         <source>%1 is taken by another app; pick another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est pris par une autre application ; choisissez une autre touche.</translation>
     </message>
     <message>
         <source>%1 are taken by the window manager; pick other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sont pris par le gestionnaire de fenêtres ; choisissez d’autres touches.</translation>
     </message>
     <message>
         <source>%1 are taken by other apps; pick other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sont pris par d’autres applications ; choisissez d’autres touches.</translation>
     </message>
     <message>
         <source>Open Shortcuts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les raccourcis…</translation>
     </message>
     <message>
         <source>Window arrangement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la disposition des fenêtres</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Tidewell %1 is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell %1 est prêt à être installé.</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la mise à jour</translation>
     </message>
     <message>
         <source>Make a second Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une deuxième Scène</translation>
     </message>
     <message>
         <source>Switching needs somewhere to go. Open the apps for another task, place them and save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour changer de Scène, il faut une destination. Ouvrez les applications d’une autre tâche, placez-les et enregistrez-les.</translation>
     </message>
     <message>
         <source>Switch Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de Scène</translation>
     </message>
     <message>
         <source>Open Scenes below and choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Scènes ci-dessous et choisissez-en une.</translation>
     </message>
     <message>
         <source>Press %1, or open Scenes below and choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1, ou ouvrez Scènes ci-dessous et choisissez-en une.</translation>
     </message>
     <message>
         <source>Move a window, then switch away</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez une fenêtre, puis changez de Scène</translation>
     </message>
     <message>
         <source>Scenes keep your changes when you leave. Come back and the window is where you put it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Scènes gardent vos modifications quand vous en sortez. Revenez-y et la fenêtre est là où vous l’avez mise.</translation>
     </message>
     <message>
         <source>Undo a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler un changement</translation>
     </message>
     <message>
         <source>Choose Undo in this panel right after a switch and every window goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez Annuler dans ce panneau juste après un changement et chaque fenêtre revient en place.</translation>
     </message>
     <message>
         <source>Press %1 right after a switch and every window goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1 juste après un changement et chaque fenêtre revient en place.</translation>
     </message>
     <message>
         <source>Plug in a monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez un écran</translation>
     </message>
     <message>
         <source>Your windows go back to where they were on it. No monitor to hand? Skip this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos fenêtres reviennent là où elles étaient sur cet écran. Pas d’écran sous la main ? Passez cette étape.</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 terminées</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers pas</translation>
     </message>
     <message>
         <source>All done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>You know your way around now. Everything else is in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous connaissez maintenant les lieux. Tout le reste se trouve dans les Paramètres.</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale + côté</translation>
     </message>
     <message>
         <source>Main on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale en haut</translation>
     </message>
     <message>
         <source>Three columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois colonnes</translation>
     </message>
     <message>
         <source>Four columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre colonnes</translation>
     </message>
     <message>
         <source>Centre focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus central</translation>
     </message>
     <message>
         <source>Don&apos;t tile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas mettre %1 en mosaïque</translation>
     </message>
     <message>
         <source>On. Click to put the window back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé. Cliquez pour remettre la fenêtre en place.</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la disposition</translation>
     </message>
     <message>
         <source>Undo Layout (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la disposition (%1)</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneEditor</name>
     <message>
         <source>Mail message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de courriel</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangé</translation>
     </message>
     <message>
         <source>Switch at </source>
-        <translation type="unfinished"></translation>
+        <translation>Changement à </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>No windows on screen to capture. Open the Scene&apos;s apps first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fenêtre à capturer à l’écran. Ouvrez d’abord les applications de la Scène.</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Scènes sont en lecture seule.</translation>
     </message>
     <message>
         <source>%1&apos;s tabs weren&apos;t saved. Allow Tidewell in Privacy &amp; Security → Automation, then capture again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les onglets de %1 n’ont pas été enregistrés. Autorisez Tidewell dans Confidentialité et sécurité → Automatisation, puis capturez à nouveau.</translation>
     </message>
     <message>
         <source>Only web, Mail (message:) and Notes (applenotes:) links can be pinned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les liens web, Mail (message:) et Notes (applenotes:) peuvent être épinglés.</translation>
     </message>
     <message>
         <source>No message is selected in Mail, or Tidewell isn&apos;t allowed to control Mail (Privacy &amp; Security → Automation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun message n’est sélectionné dans Mail, ou Tidewell n’est pas autorisé à contrôler Mail (Confidentialité et sécurité → Automatisation).</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneLibrary</name>
     <message>
         <source>Scenes file couldn&apos;t be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier des Scènes : </translation>
     </message>
     <message>
         <source>Some Scenes held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines Scènes contenaient plus qu’une Scène n’en garde : Tidewell a donc laissé de côté %1.</translation>
     </message>
     <message>
         <source>Scenes were saved by a newer Tidewell. Update Tidewell to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Scènes ont été enregistrées par une version plus récente de Tidewell. Mettez Tidewell à jour pour les utiliser.</translation>
     </message>
     <message>
         <source>Scenes file was damaged, so the backup was loaded. The damaged file was kept as “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des Scènes était endommagé : la sauvegarde a été chargée. Le fichier endommagé a été conservé sous « %1 ».</translation>
     </message>
     <message>
         <source>Scenes file was damaged and there was no backup. The damaged file was kept as “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des Scènes était endommagé et il n’y avait pas de sauvegarde. Le fichier endommagé a été conservé sous « %1 ».</translation>
     </message>
     <message>
         <source>Scenes couldn&apos;t be saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les Scènes : </translation>
     </message>
     <message>
         <source>another running Tidewell is saving them. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>une autre instance de Tidewell est en train de les enregistrer. Réessayez.</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneSwitcher</name>
     <message>
         <source>Windows still out of place: %1. Open the Scene’s windows and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres toujours mal placées : %1. Ouvrez les fenêtres de la Scène et réessayez.</translation>
     </message>
     <message>
         <source>There are no saved window positions to restore. Capture the desk in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune position de fenêtre enregistrée à restaurer. Capturez le bureau dans Paramètres → Scènes.</translation>
     </message>
     <message>
         <source>Undid the layout, but 1 window didn&apos;t move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition annulée, mais 1 fenêtre n’est pas revenue.</translation>
     </message>
     <message>
         <source>Undid the layout, but %1 windows didn&apos;t move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition annulée, mais %1 fenêtres ne sont pas revenues.</translation>
     </message>
     <message>
         <source>Undid the layout, but the wallpaper didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition annulée, mais le fond d’écran n’est pas revenu.</translation>
     </message>
     <message>
         <source>Undid the layout, but a moving wallpaper can&apos;t come back. Pick it again in the desk&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition annulée, mais un fond d’écran animé ne peut pas revenir. Choisissez-le à nouveau dans les paramètres du bureau.</translation>
     </message>
     <message>
         <source>Changed %1&apos;s layout, but 1 window wouldn&apos;t move to its saved place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de %1 modifiée, mais 1 fenêtre n’a pas pu aller à sa place enregistrée.</translation>
     </message>
     <message>
         <source>Changed %1&apos;s layout, but %2 windows wouldn&apos;t move to their saved place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de %1 modifiée, mais %2 fenêtres n’ont pas pu aller à leur place enregistrée.</translation>
     </message>
 </context>
 <context>
     <name>tw::ScenesPage</name>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivées</translation>
     </message>
     <message>
         <source>No Scenes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune Scène pour l’instant</translation>
     </message>
     <message>
         <source>Select a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une Scène</translation>
     </message>
     <message>
         <source>The Scene couldn&apos;t be exported: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’exporter la Scène : </translation>
     </message>
 </context>
 <context>
     <name>tw::Settings</name>
     <message>
         <source>The settings file could not be read (%1); defaults are used and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de paramètres (%1) ; les valeurs par défaut sont utilisées et le fichier est laissé tel quel.</translation>
     </message>
     <message>
         <source>The settings file was damaged (%1); it was kept as %2 and defaults are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres était endommagé (%1) ; il a été conservé sous %2 et les valeurs par défaut sont utilisées.</translation>
     </message>
     <message>
         <source>The settings file is damaged (%1) and could not be moved aside; changes are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres est endommagé (%1) et n’a pas pu être mis de côté ; les modifications ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>The settings file was saved by a newer version of Tidewell; changes are not saved to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres a été enregistré par une version plus récente de Tidewell ; les modifications n’y sont pas enregistrées.</translation>
     </message>
     <message>
         <source>Some settings could not be read and are kept in the file as they are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains paramètres n’ont pas pu être lus et restent tels quels dans le fichier : %1.</translation>
     </message>
     <message>
         <source>Settings are not saved: the file was saved by a newer version of Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ne sont pas enregistrés : le fichier a été enregistré par une version plus récente de Tidewell.</translation>
     </message>
 </context>
 <context>
     <name>tw::SettingsHost</name>
     <message>
         <source>Tidewell Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::SettingsSearch</name>
     <message>
         <source>Nothing matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat pour « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>tw::ShortcutsPage</name>
     <message>
         <source>Press %1 in any app for every shortcut with your keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1 dans n’importe quelle application pour voir tous les raccourcis avec vos touches.</translation>
     </message>
     <message>
         <source>Another app already uses this shortcut. Free ones: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre application utilise déjà ce raccourci. Libres : %1.</translation>
     </message>
     <message>
         <source>Press keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur des touches…</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>appuyez sur les nouvelles touches</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>%1 shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, raccourci : %2</translation>
     </message>
     <message>
         <source>Another app already uses this shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre application utilise déjà ce raccourci.</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json)</translation>
     </message>
     <message>
         <source>That file isn&apos;t a Rectangle export. In Rectangle, open Settings and choose Export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’est pas un export de Rectangle. Dans Rectangle, ouvrez les paramètres et choisissez Exporter.</translation>
     </message>
 </context>
 <context>
     <name>tw::Sleeping</name>
     <message>
         <source> is the current Scene; switch away first.</source>
-        <translation type="unfinished"></translation>
+        <translation> est la Scène actuelle ; changez d’abord de Scène.</translation>
     </message>
     <message>
         <source> is being switched to; put it to sleep after the switch.</source>
-        <translation type="unfinished"></translation>
+        <translation> est en cours d’activation ; mettez-la en veille après le changement.</translation>
     </message>
     <message>
         <source>%1 kept running so no tabs are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 reste ouvert pour ne perdre aucun onglet.</translation>
     </message>
 </context>
 <context>
     <name>tw::X11Host</name>
     <message>
         <source>No X display: set DISPLAY or pass --display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun affichage X : définissez DISPLAY ou passez --display.</translation>
     </message>
     <message>
         <source>Cannot connect to the X display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à l’affichage X.</translation>
     </message>
 </context>
 </TS>
