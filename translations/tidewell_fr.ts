@@ -5,7 +5,7 @@
     <name>AboutPage</name>
     <message>
         <source>Private by design</source>
-        <translation>Confidentiel par conception</translation>
+        <translation>Confidentiel dès la conception</translation>
     </message>
     <message>
         <source>Update available</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Float Again</source>
-        <translation>Flottante à nouveau</translation>
+        <translation>Rendre flottante</translation>
     </message>
     <message>
         <source>Tile Anyway</source>
@@ -390,7 +390,7 @@
     <name>AppTile</name>
     <message>
         <source>Number %1 to launch</source>
-        <translation>Lancement n° %1</translation>
+        <translation>Lancement n° %1</translation>
     </message>
     <message>
         <source>Not in this Scene</source>
@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>One window, everything else out of the way</source>
-        <translation>Une seule fenêtre, tout le reste hors du chemin</translation>
+        <translation>Une seule fenêtre, tout le reste à l’écart</translation>
     </message>
 </context>
 <context>
@@ -1115,11 +1115,11 @@
     <name>OnboardingIntro</name>
     <message>
         <source>A Scene is a desk you can come back to.</source>
-        <translation>Une Scène est un bureau où vous pouvez revenir.</translation>
+        <translation>Une Scène est un bureau auquel vous pouvez revenir.</translation>
     </message>
     <message>
         <source>Your apps, where you put them, and nothing else in the way.</source>
-        <translation>Vos applications, là où vous les avez mises, et rien d’autre dans le chemin.</translation>
+        <translation>Vos applications, là où vous les avez mises, et rien d’autre pour vous gêner.</translation>
     </message>
     <message>
         <source>Unplug your monitor. Plug it back.</source>
@@ -1522,7 +1522,7 @@
     </message>
     <message>
         <source>%1 of %2 settings are as Tidewell needs. These tick by themselves.</source>
-        <translation>%1 paramètres sur %2 sont comme Tidewell en a besoin. Ils se cochent tout seuls.</translation>
+        <translation>%1 paramètres sur %2 sont tels que Tidewell en a besoin. Ils se cochent d’eux-mêmes.</translation>
     </message>
     <message>
         <source>Open Settings</source>
@@ -2210,7 +2210,7 @@
     </message>
     <message>
         <source>What it does</source>
-        <translation>Ce que ça fait</translation>
+        <translation>Ce qu’elle fait</translation>
     </message>
     <message>
         <source>When to use it</source>
@@ -2390,7 +2390,7 @@
     </message>
     <message>
         <source>Scene switcher (hold, tap for last Scene)</source>
-        <translation>Sélecteur de Scènes (maintenir, appuyer pour la dernière Scène)</translation>
+        <translation>Sélecteur de Scènes (maintenir, appui bref pour la dernière Scène)</translation>
     </message>
     <message>
         <source>Undo Layout</source>
@@ -2606,7 +2606,7 @@
     </message>
     <message>
         <source>Notice</source>
-        <translation>Avis</translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <source>Window</source>
@@ -2822,7 +2822,7 @@
     </message>
     <message>
         <source>Press it again to go back one more step.</source>
-        <translation>Appuyez à nouveau pour revenir d’une étape de plus.</translation>
+        <translation>Appuyez à nouveau pour remonter d’une étape.</translation>
     </message>
     <message>
         <source>Monitor memory</source>
@@ -2834,11 +2834,11 @@
     </message>
     <message>
         <source>Nothing to press. Turn it off in Settings → General.</source>
-        <translation>Rien à faire. Désactivez-la dans Paramètres → Général.</translation>
+        <translation>Aucune touche à presser. Désactivez-la dans Paramètres → Général.</translation>
     </message>
     <message>
         <source>Each set of displays is remembered on its own, so home and office keep their own layouts.</source>
-        <translation>Chaque configuration d’écrans est retenue à part : maison et bureau gardent chacun leurs dispositions.</translation>
+        <translation>Chaque configuration d’écrans est retenue à part : la maison et le travail gardent chacun leurs dispositions.</translation>
     </message>
     <message>
         <source>Hidden and minimised windows, and windows on other desktops, are left as they are.</source>
@@ -2974,7 +2974,7 @@
     </message>
     <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
-        <translation>Quand il vous faut une seule chose à l’écran : écrire, lire ou un appel.</translation>
+        <translation>Quand il vous faut une seule chose à l’écran : un texte, une lecture ou un appel.</translation>
     </message>
     <message>
         <source>The other windows stay where they were and come back when you press again.</source>
@@ -3026,7 +3026,7 @@
     </message>
     <message>
         <source>Tuck a window at the screen&apos;s edge. Point at the sliver to peek at it.</source>
-        <translation>Glissez une fenêtre au bord de l’écran. Pointez la languette pour l’entrevoir.</translation>
+        <translation>Rangez une fenêtre au bord de l’écran. Pointez la languette pour l’entrevoir.</translation>
     </message>
     <message>
         <source>Only from the keys.</source>
@@ -3845,7 +3845,7 @@
     </message>
     <message>
         <source>Extras</source>
-        <translation>En plus</translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Make it yours</source>
@@ -3853,7 +3853,7 @@
     </message>
     <message>
         <source>Finish</source>
-        <translation>Terminer</translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
@@ -4314,7 +4314,7 @@
     </message>
     <message>
         <source>%1 kept running so no tabs are lost.</source>
-        <translation>%1 reste ouvert pour ne perdre aucun onglet.</translation>
+        <translation>%1 a été laissé ouvert pour ne perdre aucun onglet.</translation>
     </message>
 </context>
 <context>
