@@ -5,438 +5,438 @@
     <name>AboutPage</name>
     <message>
         <source>Private by design</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentiel dès la conception</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <source>Tidewell %1 is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell %1 est prêt à être installé.</translation>
     </message>
     <message>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la mise à jour</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés</translation>
     </message>
     <message>
         <source>Get in touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous contacter</translation>
     </message>
     <message>
         <source>Report a Problem…</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème…</translation>
     </message>
     <message>
         <source>Suggest a Feature…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une fonctionnalité…</translation>
     </message>
     <message>
         <source>Couldn’t open an email draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir un brouillon de courriel</translation>
     </message>
     <message>
         <source>You can write to %1 from any email app or webmail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez écrire à %1 depuis n’importe quelle application de courriel ou messagerie web.</translation>
     </message>
     <message>
         <source>Copy Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’adresse électronique</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>AccessStep</name>
     <message>
         <source>Tidewell arranges windows through the desk&apos;s window manager, so it needs one that follows the EWMH standard, such as openbox, xfwm4, Mutter or KWin. It uses this for nothing else: nothing is recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell dispose les fenêtres par l’intermédiaire du gestionnaire de fenêtres du bureau : il lui en faut donc un qui suive la norme EWMH, comme openbox, xfwm4, Mutter ou KWin. Il ne s’en sert pour rien d’autre : rien n’est enregistré ni envoyé nulle part.</translation>
     </message>
     <message>
         <source>Tidewell can arrange windows on this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell peut disposer les fenêtres sur ce bureau</translation>
     </message>
     <message>
         <source>Start a window manager that follows EWMH, such as openbox, then choose Allow Accessibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez un gestionnaire de fenêtres qui suit la norme EWMH, comme openbox, puis choisissez Autoriser l’accessibilité.</translation>
     </message>
     <message>
         <source>Turn on Tidewell in the list, like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez Tidewell dans la liste, comme ceci :</translation>
     </message>
     <message>
         <source>Come back here and choose Continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenez ici et choisissez Continuer.</translation>
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’accessibilité…</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres d’accessibilité</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityCard</name>
     <message>
         <source>Let Tidewell move windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser Tidewell déplacer les fenêtres</translation>
     </message>
     <message>
         <source>It needs Accessibility access to arrange windows. Your windows are never recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a besoin de l’accès d’accessibilité pour disposer les fenêtres. Vos fenêtres ne sont jamais enregistrées ni envoyées nulle part.</translation>
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’accessibilité…</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres</translation>
     </message>
     <message>
         <source>Set Up Tidewell…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer Tidewell…</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Tidewell</translation>
     </message>
 </context>
 <context>
     <name>ActiveSceneCard</name>
     <message>
         <source>Leave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir de %1</translation>
     </message>
     <message>
         <source>Leave %1: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir de %1 : les fenêtres restent en place</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir</translation>
     </message>
     <message>
         <source>Windows stay where they are. Undo brings the Scene back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres restent en place. Annuler ramène la Scène.</translation>
     </message>
     <message>
         <source>Re-arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Redisposer</translation>
     </message>
     <message>
         <source>Put this Scene&apos;s windows back in their places</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre les fenêtres de cette Scène à leur place</translation>
     </message>
     <message>
         <source>Re-arrange %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redisposer %1</translation>
     </message>
 </context>
 <context>
     <name>ActivityPage</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le début</translation>
     </message>
     <message>
         <source>Scene switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Changements de Scène</translation>
     </message>
     <message>
         <source>Windows placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres placées</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps gagné</translation>
     </message>
     <message>
         <source>Time saved counts %1 seconds to drag and size each window by hand. It&apos;s a rough figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps gagné compte %1 secondes pour déplacer et redimensionner chaque fenêtre à la main. C’est une estimation.</translation>
     </message>
     <message>
         <source>Your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos données</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>
     <name>AdvancedApps</name>
     <message>
         <source>App rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles d’application</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Remove the rule for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la règle de %1</translation>
     </message>
     <message>
         <source>Left alone by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissée telle quelle par défaut</translation>
     </message>
     <message>
         <source>Tiled like any other app</source>
-        <translation type="unfinished"></translation>
+        <translation>En mosaïque comme toute autre application</translation>
     </message>
     <message>
         <source>Floats, as it looks wrong stretched over a tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottante, car elle s’affiche mal étirée sur une case</translation>
     </message>
     <message>
         <source>Float Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre flottante</translation>
     </message>
     <message>
         <source>Tile Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque quand même</translation>
     </message>
     <message>
         <source>Float %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre %1 flottante</translation>
     </message>
     <message>
         <source>Tile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre %1 en mosaïque</translation>
     </message>
 </context>
 <context>
     <name>AdvancedPage</name>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheurs</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de Scène</translation>
     </message>
 </context>
 <context>
     <name>AdvancedStrip</name>
     <message>
         <source>Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluide</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantanée</translation>
     </message>
     <message>
         <source>Hold Ctrl+Alt and scroll to move along the strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez Ctrl+Alt et faites défiler pour parcourir la bande</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois doigts</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre doigts</translation>
     </message>
 </context>
 <context>
     <name>AdvancedTiling</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Windows arrange themselves as they open and close. A Scene set to Saved positions or Scrolling strip turns this off when you switch to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres se disposent d’elles-mêmes à leur ouverture et à leur fermeture. Une Scène réglée sur Positions enregistrées ou Bande défilante désactive ceci quand vous y passez.</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto</translation>
     </message>
     <message>
         <source>Stack in the last tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiler dans la dernière case</translation>
     </message>
     <message>
         <source>Float in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotter au centre</translation>
     </message>
     <message>
         <source>Gap: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement : %1 pt</translation>
     </message>
     <message>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier</translation>
     </message>
     <message>
         <source>Forget learnt window sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier les tailles de fenêtre apprises</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord supérieur</translation>
     </message>
     <message>
         <source>Bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord inférieur</translation>
     </message>
     <message>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord gauche</translation>
     </message>
     <message>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord droit</translation>
     </message>
     <message>
         <source>Strip: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : %1 pt</translation>
     </message>
 </context>
 <context>
     <name>AdvancedWindows</name>
     <message>
         <source>Screen modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes d’écran</translation>
     </message>
     <message>
         <source>No peek shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Voile anti-regard</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordures</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivées</translation>
     </message>
     <message>
         <source>Active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre active</translation>
     </message>
     <message>
         <source>All windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres</translation>
     </message>
     <message>
         <source>Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur</translation>
     </message>
     <message>
         <source>Width: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur : %1 pt</translation>
     </message>
     <message>
         <source>Corner radius: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon des coins : %1 pt</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Souris</translation>
     </message>
 </context>
 <context>
     <name>AppPicker</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
     <name>AppTile</name>
     <message>
         <source>Number %1 to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement n° %1</translation>
     </message>
     <message>
         <source>Not in this Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas dans cette Scène</translation>
     </message>
 </context>
 <context>
     <name>AppearancePicker</name>
     <message>
         <source>Same as the desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le bureau</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence : %1</translation>
     </message>
 </context>
 <context>
     <name>AutoTilePage</name>
     <message>
         <source>Keep windows tiled</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les fenêtres en mosaïque</translation>
     </message>
     <message>
         <source>Line up this desk as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer ce bureau : %1</translation>
     </message>
     <message>
         <source>Line up this desk as %1. Undo puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer ce bureau : %1. Annuler le remet comme avant.</translation>
     </message>
     <message>
         <source>%1 stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>Empilées : %1</translation>
     </message>
     <message>
         <source>The app you were just in. Its windows stay where you put them.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application où vous étiez à l’instant. Ses fenêtres restent là où vous les avez mises.</translation>
     </message>
 </context>
 <context>
@@ -450,180 +450,180 @@
     <name>ColourWell</name>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
     <name>DetailsPage</name>
     <message>
         <source>Apps you pick land here</source>
-        <translation type="unfinished"></translation>
+        <translation>Les applications choisies arrivent ici</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Capture Current Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer le bureau actuel</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application…</translation>
     </message>
     <message>
         <source>%1 window positions captured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 positions de fenêtre capturées</translation>
     </message>
     <message>
         <source>Switch here when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Y passer au branchement de l’écran</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>Scene saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène enregistrée</translation>
     </message>
     <message>
         <source>Scene couldn’t be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la Scène</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Create &amp; Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer et y passer</translation>
     </message>
     <message>
         <source>Create Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la Scène</translation>
     </message>
     <message>
         <source>Switch to Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à la Scène</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>All starting points</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les points de départ</translation>
     </message>
 </context>
 <context>
     <name>EditAppsSheet</name>
     <message>
         <source>Tick them in the order they should open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez-les dans l’ordre où elles doivent s’ouvrir.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une application…</translation>
     </message>
     <message>
         <source>Tick at least one app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez au moins une application.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>FeatureCard</name>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher %1</translation>
     </message>
 </context>
 <context>
     <name>FeatureHow</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>A key that starts off can be turned on in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une touche désactivée au départ peut être activée dans Paramètres → Raccourcis.</translation>
     </message>
 </context>
 <context>
     <name>FeaturePage</name>
     <message>
         <source>All Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fonctionnalités</translation>
     </message>
     <message>
         <source>Previous feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnalité précédente</translation>
     </message>
     <message>
         <source>Next feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnalité suivante</translation>
     </message>
     <message>
         <source>Change Its Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer ses touches</translation>
     </message>
     <message>
         <source>Open Its Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir ses paramètres</translation>
     </message>
 </context>
 <context>
     <name>FeatureStep</name>
     <message>
         <source>Show these in the menu and Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le menu et les Paramètres</translation>
     </message>
 </context>
 <context>
     <name>FeaturesPage</name>
     <message>
         <source>What Tidewell can do</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que Tidewell sait faire</translation>
     </message>
     <message>
         <source>Try next</source>
-        <translation type="unfinished"></translation>
+        <translation>À essayer ensuite</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Show Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrez-moi</translation>
     </message>
     <message>
         <source>Click one to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l’une d’elles pour la voir.</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Au quotidien</translation>
     </message>
     <message>
         <source>For the right moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour le bon moment</translation>
     </message>
 </context>
 <context>
@@ -637,222 +637,222 @@
     <name>FinishStep</name>
     <message>
         <source>Another app has %1. Choose other keys on Make it yours, or in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre application utilise %1. Choisissez d’autres touches dans À votre goût, ou dans Paramètres → Raccourcis.</translation>
     </message>
     <message>
         <source>Your keys work. That list is every shortcut, whenever you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos touches fonctionnent. Cette liste montre tous les raccourcis, dès que vous en avez besoin.</translation>
     </message>
     <message>
         <source>Check your keys: press</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez vos touches : appuyez sur</translation>
     </message>
     <message>
         <source>to see every shortcut. Nothing moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>pour voir tous les raccourcis. Rien ne bouge.</translation>
     </message>
     <message>
         <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell se trouve dans la zone de notification, sans entrée dans la barre des tâches. Les premiers pas vous attendent dans son panneau, une étape à la fois, et vous pouvez les masquer quand vous voulez.</translation>
     </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
     <message>
         <source>Open the apps you use for one task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez les applications que vous utilisez pour une tâche.</translation>
     </message>
     <message>
         <source>Place their windows the way you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez leurs fenêtres comme vous les aimez.</translation>
     </message>
     <message>
         <source>Name it and capture it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez-la et capturez-la.</translation>
     </message>
     <message>
         <source>Scene name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la Scène</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Capture Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer à nouveau</translation>
     </message>
     <message>
         <source>Capture My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer mon bureau</translation>
     </message>
     <message>
         <source>Tidy My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ranger mon bureau</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Your windows are lined up. Capture them, or Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos fenêtres sont alignées. Capturez-les, ou Annuler les remet en place.</translation>
     </message>
     <message>
         <source>Want a head start? One click lines up your open windows, and Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envie de gagner du temps ? Un clic aligne vos fenêtres ouvertes, et Annuler les remet en place.</translation>
     </message>
     <message>
         <source>%1 is saved with %2 apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est enregistrée avec %2 applications.</translation>
     </message>
     <message>
         <source>This is your desk right now. Move a window and it moves here too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici votre bureau en ce moment. Déplacez une fenêtre et elle bouge ici aussi.</translation>
     </message>
     <message>
         <source>No windows yet. Open an app and it shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de fenêtre. Ouvrez une application et elle apparaît ici.</translation>
     </message>
 </context>
 <context>
     <name>Footer</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle Scène</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la disposition</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Tidewell</translation>
     </message>
 </context>
 <context>
     <name>GeneralPage</name>
     <message>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement</translation>
     </message>
     <message>
         <source>Tidewell remembers each window&apos;s place for every set of displays. Unplug a monitor and its windows pile up on the screen that&apos;s left; plug it back and they return, even for hidden apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell retient la place de chaque fenêtre pour chaque configuration d’écrans. Débranchez un écran et ses fenêtres s’empilent sur l’écran restant ; rebranchez-le et elles reviennent, même pour les applications masquées.</translation>
     </message>
     <message>
         <source>Always centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours centrer</translation>
     </message>
     <message>
         <source>Centre only when off screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer seulement hors de l’écran</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Open Setup Guide…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le guide de configuration…</translation>
     </message>
     <message>
         <source>Start Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Copy Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les diagnostics</translation>
     </message>
     <message>
         <source>Show Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le journal</translation>
     </message>
     <message>
         <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis et la plupart des Paramètres restent en anglais pour l’instant.</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
 </context>
 <context>
     <name>GettingStartedCard</name>
     <message>
         <source>Hide getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les premiers pas</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle Scène</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Skip this step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer cette étape</translation>
     </message>
 </context>
 <context>
     <name>HomeGrid</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènes</translation>
     </message>
     <message>
         <source>Your apps and windows for one task, a click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos applications et fenêtres pour une tâche, à un clic</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande défilante</translation>
     </message>
     <message>
         <source>Windows as columns that slide sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres en colonnes qui glissent sur le côté</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto</translation>
     </message>
     <message>
         <source>Every window tiled as it opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fenêtre en mosaïque dès son ouverture</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>One window, everything else out of the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule fenêtre, tout le reste à l’écart</translation>
     </message>
 </context>
 <context>
@@ -866,106 +866,106 @@
     <name>Intents</name>
     <message>
         <source>Tidewell isn&apos;t ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell n’est pas encore prêt.</translation>
     </message>
 </context>
 <context>
     <name>IntroMonitor</name>
     <message>
         <source>Windows on both screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Des fenêtres sur les deux écrans</translation>
     </message>
     <message>
         <source>Unplugged: all on the laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Débranché : tout sur le portable</translation>
     </message>
     <message>
         <source>Plugged back: every window where it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebranché : chaque fenêtre à sa place</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Its apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses applications s’ouvrent</translation>
     </message>
     <message>
         <source>Anything not running starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui ne tourne pas démarre tout seul.</translation>
     </message>
     <message>
         <source>Windows land where you left them</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres arrivent là où vous les avez laissées</translation>
     </message>
     <message>
         <source>Move one and the Scene remembers when you leave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez-en une et la Scène s’en souvient quand vous en sortez.</translation>
     </message>
     <message>
         <source>The rest gets out of the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Le reste s’écarte</translation>
     </message>
     <message>
         <source>Other apps hide. They never quit, and nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres applications se masquent. Elles ne sont jamais quittées, et rien n’est perdu.</translation>
     </message>
 </context>
 <context>
     <name>IntroSwitching</name>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher %1</translation>
     </message>
 </context>
 <context>
     <name>IntroTrust</name>
     <message>
         <source>You go first</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est vous qui commencez</translation>
     </message>
     <message>
         <source>Tidewell leaves your windows alone until your first switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ne touche pas à vos fenêtres avant votre premier changement de Scène.</translation>
     </message>
     <message>
         <source>Undo any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler à tout moment</translation>
     </message>
     <message>
         <source>Press %1 and every window goes back to where it just was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1 et chaque fenêtre revient là où elle était à l’instant.</translation>
     </message>
     <message>
         <source>One click and every window goes back to where it just was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic et chaque fenêtre revient là où elle était à l’instant.</translation>
     </message>
     <message>
         <source>Stays on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reste sur cet ordinateur</translation>
     </message>
     <message>
         <source>No account and no tracking. Your windows are never recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni compte ni pistage. Vos fenêtres ne sont jamais enregistrées ni envoyées nulle part.</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis et la plupart des Paramètres restent en anglais pour l’instant.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir</translation>
     </message>
 </context>
 <context>
@@ -979,3353 +979,3353 @@
     <name>LayoutCard</name>
     <message>
         <source>Apps you open later stay where they open instead of joining the tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les applications ouvertes ensuite restent là où elles s’ouvrent au lieu de rejoindre la mosaïque.</translation>
     </message>
     <message>
         <source>Edit Apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les applications…</translation>
     </message>
 </context>
 <context>
     <name>LiftCard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>
     <name>LoginItem</name>
     <message>
         <source>Launch at login couldn&apos;t be changed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de modifier l’ouverture à la connexion : </translation>
     </message>
 </context>
 <context>
     <name>MakeItYoursStep</name>
     <message>
         <source>A few choices to start with. Change any of them later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelques choix pour commencer. Modifiez-les plus tard dans les Paramètres.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis commencent par</translation>
     </message>
     <message>
         <source>Changes your main shortcuts all at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Change d’un coup vos principaux raccourcis.</translation>
     </message>
     <message>
         <source>Highlight the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en évidence la fenêtre active</translation>
     </message>
     <message>
         <source>So you always know where you&apos;re typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour toujours savoir où vous tapez.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure</translation>
     </message>
     <message>
         <source>Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur</translation>
     </message>
     <message>
         <source>Tile windows as they open</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre les fenêtres en mosaïque à leur ouverture</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale + côté</translation>
     </message>
     <message>
         <source>Windows per screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres par écran</translation>
     </message>
     <message>
         <source>Past this, new windows stack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au-delà, les nouvelles fenêtres s’empilent.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
 </context>
 <context>
     <name>MenuBarHint</name>
     <message>
         <source>Tidewell lives here</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell se trouve ici</translation>
     </message>
     <message>
         <source>Click it any time to switch Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez dessus à tout moment pour changer de Scène.</translation>
     </message>
 </context>
 <context>
     <name>NewSceneRow</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle Scène</translation>
     </message>
 </context>
 <context>
     <name>NoShortcuts</name>
     <message>
         <source>this desk has no Shortcuts app</source>
-        <translation type="unfinished"></translation>
+        <translation>ce bureau n’a pas l’application Raccourcis</translation>
     </message>
 </context>
 <context>
     <name>NowCard</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Resume Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre Tidewell</translation>
     </message>
     <message>
         <source>Pause Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre Tidewell en pause</translation>
     </message>
 </context>
 <context>
     <name>OnboardingIntro</name>
     <message>
         <source>A Scene is a desk you can come back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Scène est un bureau auquel vous pouvez revenir.</translation>
     </message>
     <message>
         <source>Your apps, where you put them, and nothing else in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos applications, là où vous les avez mises, et rien d’autre pour vous gêner.</translation>
     </message>
     <message>
         <source>Unplug your monitor. Plug it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Débranchez votre écran. Rebranchez-le.</translation>
     </message>
     <message>
         <source>One key. Your whole desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une touche. Tout votre bureau.</translation>
     </message>
     <message>
         <source>Each kind of work gets its own desk. Press a key and your computer changes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque type de travail a son propre bureau. Appuyez sur une touche et votre ordinateur bascule.</translation>
     </message>
     <message>
         <source>The desk moves your windows to the laptop and doesn&apos;t always put them back. Tidewell does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau déplace vos fenêtres vers le portable et ne les remet pas toujours en place. Tidewell, si.</translation>
     </message>
     <message>
         <source>Nothing moves until you say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne bouge tant que vous ne le décidez pas.</translation>
     </message>
     <message>
         <source>You stay in charge of your desk from the first switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous gardez la main sur votre bureau dès le premier changement.</translation>
     </message>
     <message>
         <source>Skip Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer l’introduction</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Set Up Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer Tidewell</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Step %1 of %2: %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2 : %3%4</translation>
     </message>
     <message>
         <source>, done</source>
-        <translation type="unfinished"></translation>
+        <translation>, terminée</translation>
     </message>
     <message>
         <source>, current</source>
-        <translation type="unfinished"></translation>
+        <translation>, en cours</translation>
     </message>
     <message>
         <source>See the Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir l’introduction</translation>
     </message>
     <message>
         <source>Skip Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer la configuration</translation>
     </message>
     <message>
         <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell démarre maintenant. Vous pouvez revenir ici depuis la zone de notification ou les Paramètres.</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape %1 sur %2</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Skip This Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer cette étape</translation>
     </message>
     <message>
         <source>Start Using Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer à utiliser Tidewell</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Click one to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l’une d’elles pour la voir.</translation>
     </message>
     <message>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’en aurez pas besoin aujourd’hui. Chacune sera là le moment venu.</translation>
     </message>
 </context>
 <context>
     <name>OpensWithCard</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter…</translation>
     </message>
     <message>
         <source>Add Files or Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers ou des dossiers</translation>
     </message>
     <message>
         <source>https://… or a copied Notes link</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… ou un lien Notes copié</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler</translation>
     </message>
     <message>
         <source>Pin Selected Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Épingler le message sélectionné</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
     <name>PageFrame</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènes</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande défilante</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
     <name>PanelModel</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiler</translation>
     </message>
     <message>
         <source>Full width</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleine largeur</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer</translation>
     </message>
     <message>
         <source>Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode concentration</translation>
     </message>
     <message>
         <source>The front window fills its screen. Again puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre au premier plan remplit son écran. Recommencer la remet en place.</translation>
     </message>
     <message>
         <source>Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace épuré</translation>
     </message>
     <message>
         <source>The same, over a plain backdrop, for sharing your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La même chose, sur un fond uni, pour partager votre écran.</translation>
     </message>
     <message>
         <source>No peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-regard</translation>
     </message>
     <message>
         <source>Every window but the one you point at goes dim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres sauf celle que vous pointez s’assombrissent.</translation>
     </message>
 </context>
 <context>
     <name>PauseCard</name>
     <message>
         <source>Tidewell is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell est en pause</translation>
     </message>
     <message>
         <source>Tidewell is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell est actif</translation>
     </message>
     <message>
         <source>Shortcuts, the strip and monitor memory are off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis, la bande et la mémoire des écrans sont désactivés.</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>PausedBadge</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderPage</name>
     <message>
         <source>This page comes in a later version of Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page arrive dans une version ultérieure de Tidewell.</translation>
     </message>
 </context>
 <context>
     <name>ProjectCard</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Open localhost port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le port localhost</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>local</translation>
     </message>
 </context>
 <context>
     <name>SceneEditorView</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Capture Current Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer le bureau actuel</translation>
     </message>
     <message>
         <source>Replaces this Scene&apos;s apps and window positions for the displays connected now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplace les applications et les positions de fenêtre de cette Scène pour les écrans branchés actuellement.</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Opens with the Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>S’ouvre avec la Scène</translation>
     </message>
     <message>
         <source>When switching here</source>
-        <translation type="unfinished"></translation>
+        <translation>En passant à cette Scène</translation>
     </message>
     <message>
         <source>System while this Scene is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Système pendant cette Scène</translation>
     </message>
     <message>
         <source>Code project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet de code</translation>
     </message>
     <message>
         <source>Keep or share</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder ou partager</translation>
     </message>
     <message>
         <source>Restore Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la Scène</translation>
     </message>
     <message>
         <source>Archive Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver la Scène</translation>
     </message>
     <message>
         <source>Export Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la Scène…</translation>
     </message>
     <message>
         <source>Delete Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la Scène…</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <source>Its apps stay open. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses applications restent ouvertes. Cette action est irréversible.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SceneRow</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à %1</translation>
     </message>
 </context>
 <context>
     <name>ScenesPage</name>
     <message>
         <source>No Scenes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune Scène pour l’instant</translation>
     </message>
     <message>
         <source>A Scene opens your apps and puts their windows where you like them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Scène ouvre vos applications et place leurs fenêtres là où vous les aimez.</translation>
     </message>
     <message>
         <source>Make a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une Scène</translation>
     </message>
     <message>
         <source>Import Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une Scène…</translation>
     </message>
 </context>
 <context>
     <name>SearchPage</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnalités</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
     <name>SetupPage</name>
     <message>
         <source>Your desk is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bureau est prêt</translation>
     </message>
     <message>
         <source>%1 to change</source>
-        <translation type="unfinished"></translation>
+        <translation>À modifier : %1</translation>
     </message>
     <message>
         <source>%1 of %2 settings are as Tidewell needs. These tick by themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paramètres sur %2 sont tels que Tidewell en a besoin. Ils se cochent d’eux-mêmes.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Correct</translation>
     </message>
     <message>
         <source>Needs a change</source>
-        <translation type="unfinished"></translation>
+        <translation>À modifier</translation>
     </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
     <message>
         <source>Activate, then press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez, puis appuyez sur les nouvelles touches</translation>
     </message>
 </context>
 <context>
     <name>ShortcutSheetView</name>
     <message>
         <source>Tidewell shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis de Tidewell</translation>
     </message>
     <message>
         <source>Change any of them in Settings → Shortcuts. Press Esc to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez-les dans Paramètres → Raccourcis. Appuyez sur Échap pour fermer.</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsPage</name>
     <message>
         <source>Shortcuts start once Tidewell is running on this desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis démarrent dès que Tidewell tourne sur ce bureau.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis commencent par</translation>
     </message>
     <message>
         <source>Click a shortcut, then press the new keys. Backspace turns it off, Esc keeps it as it was. A shortcut already used here moves to the new action. If one does nothing, or another app reacts too, that app uses the same keys: pick others or change the prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un raccourci, puis appuyez sur les nouvelles touches. Retour arrière le désactive, Échap le laisse tel quel. Un raccourci déjà utilisé ici passe à la nouvelle action. Si l’un d’eux ne fait rien, ou si une autre application réagit aussi, c’est que cette application utilise les mêmes touches : choisissez-en d’autres ou changez le préfixe.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les raccourcis par défaut</translation>
     </message>
     <message>
         <source>Use Vim Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les touches Vim</translation>
     </message>
     <message>
         <source>Import from Rectangle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis Rectangle…</translation>
     </message>
     <message>
         <source>Vim keys: Ctrl+Alt+H and Ctrl+Alt+L move along the strip, Ctrl+Alt+J stacks, Ctrl+Alt+K changes the width, Ctrl+Alt+U undoes. Add Super to H or L to move a window between displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches Vim : Ctrl+Alt+H et Ctrl+Alt+L parcourent la bande, Ctrl+Alt+J empile, Ctrl+Alt+K change la largeur, Ctrl+Alt+U annule. Ajoutez Super à H ou L pour déplacer une fenêtre d’un écran à l’autre.</translation>
     </message>
     <message>
         <source>Tidewell gets the key only once the other lets it go; until then it shows as taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell n’obtient la touche qu’une fois que l’autre la libère ; d’ici là, elle apparaît comme prise.</translation>
     </message>
     <message>
         <source>Use Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser quand même</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les paramètres</translation>
     </message>
 </context>
 <context>
     <name>SidebarRow</name>
     <message>
         <source>%1, %2 to change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, à modifier : %2</translation>
     </message>
     <message>
         <source>%1 desk settings to change</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du bureau à modifier : %1</translation>
     </message>
 </context>
 <context>
     <name>StartPage</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle Scène</translation>
     </message>
     <message>
         <source>A Scene opens your apps and puts every window back where it belongs, with one key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Scène ouvre vos applications et remet chaque fenêtre à sa place, d’une seule touche.</translation>
     </message>
     <message>
         <source>Save this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ce bureau</translation>
     </message>
     <message>
         <source>Open and place the windows you want, and they&apos;ll show here, ready to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez et placez les fenêtres voulues : elles apparaîtront ici, prêtes à être capturées.</translation>
     </message>
     <message>
         <source>Capture My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturer mon bureau</translation>
     </message>
     <message>
         <source>Or start from</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou partir de</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>StepperRow</name>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer %1</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter %1</translation>
     </message>
 </context>
 <context>
     <name>StripPage</name>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande défilante</translation>
     </message>
     <message>
         <source>Windows line up as columns that run off the screen. Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres s’alignent en colonnes qui dépassent de l’écran. Annuler les remet en place.</translation>
     </message>
     <message>
         <source>Swipe on the trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer sur le pavé tactile</translation>
     </message>
     <message>
         <source>The desktop may move between workspaces with one of these; pick the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau utilise peut-être l’un de ces gestes pour changer d’espace de travail ; choisissez l’autre.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois doigts</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre doigts</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Set the strip&apos;s keys in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglez les touches de la bande dans Paramètres → Raccourcis.</translation>
     </message>
 </context>
 <context>
     <name>SwitchingCard</name>
     <message>
         <source>Finish the invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la facture</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Remove switch at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le changement à %1</translation>
     </message>
     <message>
         <source>Add a Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une heure</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Y passer</translation>
     </message>
     <message>
         <source>Wait for a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendre une pause</translation>
     </message>
     <message>
         <source>Ask first</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander d’abord</translation>
     </message>
     <message>
         <source>Playlist name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la playlist</translation>
     </message>
     <message>
         <source>Shortcut name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du raccourci</translation>
     </message>
 </context>
 <context>
     <name>SystemCard</name>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangé</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
 </context>
 <context>
     <name>TemplateCard</name>
     <message>
         <source>Start from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partir de %1</translation>
     </message>
     <message>
         <source>Start blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Partir de zéro</translation>
     </message>
 </context>
 <context>
     <name>Tidewell</name>
     <message>
         <source>Runs on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionne sur cet ordinateur</translation>
     </message>
     <message>
         <source>No account and no cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni compte ni cloud.</translation>
     </message>
     <message>
         <source>Doesn&apos;t record what&apos;s on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>N’enregistre pas ce qui est à l’écran</translation>
     </message>
     <message>
         <source>It moves windows without reading what&apos;s in them. Browser tabs are read only when you capture a Scene, and the support log has no window titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il déplace les fenêtres sans lire leur contenu. Les onglets du navigateur ne sont lus que lorsque vous capturez une Scène, et le journal d’assistance ne contient aucun titre de fenêtre.</translation>
     </message>
     <message>
         <source>No tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun pistage</translation>
     </message>
     <message>
         <source>The update check is the only thing Tidewell sends, and nothing else leaves this computer unless you email support.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche de mises à jour est la seule chose que Tidewell envoie, et rien d’autre ne quitte cet ordinateur, sauf si vous écrivez à l’assistance.</translation>
     </message>
     <message>
         <source>Tidewell sends nothing, and nothing leaves this computer unless you email support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell n’envoie rien, et rien ne quitte cet ordinateur, sauf si vous écrivez à l’assistance.</translation>
     </message>
     <message>
         <source>Tidewell sends nothing, and nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell n’envoie rien, et rien ne quitte cet ordinateur.</translation>
     </message>
     <message>
         <source>Check for updates every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour chaque jour</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher maintenant</translation>
     </message>
     <message>
         <source>Report a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un problème</translation>
     </message>
     <message>
         <source>Copy Diagnostics in General, then paste it into the email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez les diagnostics dans Général, puis collez-les dans le courriel.</translation>
     </message>
     <message>
         <source>Suggest a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une fonctionnalité</translation>
     </message>
     <message>
         <source>Count activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter l’activité</translation>
     </message>
     <message>
         <source>Numbers only, kept on this computer. Never app names or window titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement des nombres, gardés sur cet ordinateur. Jamais de noms d’application ni de titres de fenêtre.</translation>
     </message>
     <message>
         <source>Reset activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser l’activité</translation>
     </message>
     <message>
         <source>Start every count again from zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre tous les compteurs à zéro.</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pour l’instant</translation>
     </message>
     <message>
         <source>Set one for the front app from the menu: Rule for….</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez-en une pour l’application au premier plan depuis le menu : Règle pour….</translation>
     </message>
     <message>
         <source>Switch Scene when focusing an app from another Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de Scène en activant une application d’une autre Scène</translation>
     </message>
     <message>
         <source>Alt+Tab to an app that only another Scene has, and Tidewell switches to that Scene. The file manager never switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez avec Alt+Tab à une application que seule une autre Scène contient, et Tidewell passe à cette Scène. Le gestionnaire de fichiers ne fait jamais changer de Scène.</translation>
     </message>
     <message>
         <source>Esc shows the screen again. A soft sound plays when the Scene is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap réaffiche l’écran. Un son doux retentit quand la Scène est prête.</translation>
     </message>
     <message>
         <source>Blur the screens while a Scene opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Flouter les écrans pendant l’ouverture d’une Scène</translation>
     </message>
     <message>
         <source>Strip animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation de la bande</translation>
     </message>
     <message>
         <source>Swipe the strip on the trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayer la bande sur le pavé tactile</translation>
     </message>
     <message>
         <source>The desk may use one of these for its own gestures, such as changing workspaces; pick the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau utilise peut-être l’un de ces gestes, par exemple pour changer d’espace de travail ; choisissez l’autre.</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Windows per screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres par écran</translation>
     </message>
     <message>
         <source>Hover bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de survol</translation>
     </message>
     <message>
         <source>Rest the pointer on the top middle of the active window for its stack and quick actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posez le pointeur en haut au milieu de la fenêtre active pour voir sa pile et ses actions rapides.</translation>
     </message>
     <message>
         <source>Snap to Screen Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aimanter aux bords de l’écran</translation>
     </message>
     <message>
         <source>Main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale</translation>
     </message>
     <message>
         <source>Main + side, Main on top and Centre focus. Drag its shared edge to change it, or give it keys in Shortcuts → Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale + côté, Principale en haut et Focus central. Faites glisser son bord commun pour la redimensionner, ou attribuez-lui des touches dans Raccourcis → Fenêtres.</translation>
     </message>
     <message>
         <source>When a screen is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand un écran est plein</translation>
     </message>
     <message>
         <source>The hover bar shows a tile&apos;s stack; Shortcuts → Windows has a key for the next stacked window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La barre de survol montre la pile d’une case ; Raccourcis → Fenêtres a une touche pour la fenêtre empilée suivante.</translation>
     </message>
     <message>
         <source>Swap tiles only with Super held</source>
-        <translation type="unfinished"></translation>
+        <translation>N’échanger les cases qu’avec Super enfoncée</translation>
     </message>
     <message>
         <source>A plain drag then puts the window back, so nothing moves by accident.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un simple glisser remet alors la fenêtre en place : rien ne bouge par accident.</translation>
     </message>
     <message>
         <source>Learnt window sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailles de fenêtre apprises</translation>
     </message>
     <message>
         <source>An app that won&apos;t fit its tile floats, and Tidewell remembers its size. Forget them if an app now fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une application qui ne tient pas dans sa case devient flottante, et Tidewell retient sa taille. Oubliez-les si une application tient désormais.</translation>
     </message>
     <message>
         <source>Keep free on every screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder libre sur chaque écran</translation>
     </message>
     <message>
         <source>For another dock or bar such as SketchyBar. Each display can have its own in the Displays menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour un autre dock ou une autre barre, comme SketchyBar. Chaque écran peut avoir le sien dans le menu Écrans.</translation>
     </message>
     <message>
         <source>Focus mode and Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode concentration et Espace épuré</translation>
     </message>
     <message>
         <source>Focus mode fills the screen with one window; Clean Space does that on a plain background for screen sharing. Both are on the panel&apos;s Focus page; doing it again puts everything back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode concentration remplit l’écran avec une fenêtre ; Espace épuré fait de même sur un fond uni pour le partage d’écran. Les deux se trouvent sur la page Concentration du panneau ; recommencer remet tout en place.</translation>
     </message>
     <message>
         <source>No peek shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Voile anti-regard</translation>
     </message>
     <message>
         <source>No peek dims every window but the one you point at, or the front one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-regard assombrit toutes les fenêtres sauf celle que vous pointez, ou celle au premier plan.</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordures</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Focus follows mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Le focus suit la souris</translation>
     </message>
     <message>
         <source>Resting the pointer on a window brings it forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poser le pointeur sur une fenêtre la fait passer au premier plan.</translation>
     </message>
     <message>
         <source>Mouse follows focus</source>
-        <translation type="unfinished"></translation>
+        <translation>La souris suit le focus</translation>
     </message>
     <message>
         <source>A window that takes focus brings the pointer to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fenêtre qui prend le focus y amène le pointeur.</translation>
     </message>
     <message>
         <source>Show advanced features</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les fonctionnalités avancées</translation>
     </message>
     <message>
         <source>Turns on the Advanced page and the extra menus, where these are set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active la page Avancé et les menus supplémentaires, où elles se règlent.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>The welcome window, the menu bar panel and the features page so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre d’accueil, le panneau de la zone de notification et la page des fonctionnalités, pour l’instant.</translation>
     </message>
     <message>
         <source>Put windows back when a monitor connects</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre les fenêtres en place au branchement d’un écran</translation>
     </message>
     <message>
         <source>Every window goes back where it was on that set of displays, also after sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fenêtre revient là où elle était pour cette configuration d’écrans, même après une mise en veille.</translation>
     </message>
     <message>
         <source>Show the sorn when switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le sorn au changement de Scène</translation>
     </message>
     <message>
         <source>Switching again within 30 seconds plays a shorter one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau changement dans les 30 secondes en joue un plus court.</translation>
     </message>
     <message>
         <source>Show in taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans la barre des tâches</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande défilante</translation>
     </message>
     <message>
         <source>Auto-tile, screen modes, schedules, Scene extras and more shortcuts, in an Advanced tab and the menu. Everything there starts off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto, modes d’écran, programmations, extras de Scène et d’autres raccourcis, dans un onglet Avancé et le menu. Tout y est désactivé au départ.</translation>
     </message>
     <message>
         <source>Setup guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de configuration</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers pas</translation>
     </message>
     <message>
         <source>One thing to try at a time, in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une chose à essayer à la fois, dans le panneau de la zone de notification.</translation>
     </message>
     <message>
         <source>Support log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d’assistance</translation>
     </message>
     <message>
         <source>The log holds switches, display changes and problems, with no window titles. Paste it into a support email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal contient les changements de Scène, les changements d’écran et les problèmes, sans aucun titre de fenêtre. Collez-le dans un courriel à l’assistance.</translation>
     </message>
     <message>
         <source>Only tile this Scene&apos;s apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne mettre en mosaïque que les applications de cette Scène</translation>
     </message>
     <message>
         <source>Switch here when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Y passer au branchement de l’écran</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers et dossiers</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Mail message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de courriel</translation>
     </message>
     <message>
         <source>Browser tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglets du navigateur</translation>
     </message>
     <message>
         <source>Capture also saves the open tabs of Firefox and LibreWolf. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture enregistre aussi les onglets ouverts de Firefox et LibreWolf. Ils se rouvrent quand le changement de Scène lance ce navigateur. Les autres navigateurs s’ouvrent sans leurs onglets.</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond d’écran</translation>
     </message>
     <message>
         <source>Undo Layout puts a picture back, but not a moving wallpaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la disposition remet une image, mais pas un fond d’écran animé.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Open localhost port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le port localhost</translation>
     </message>
     <message>
         <source>Start the dev server with Runnelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le serveur de développement avec Runnelo</translation>
     </message>
     <message>
         <source>Runnelo starts the stack you saved for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runnelo lance la pile enregistrée pour ce dossier.</translation>
     </message>
     <message>
         <source>Envarro .env profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil .env Envarro</translation>
     </message>
     <message>
         <source>Envarro asks for your password or fingerprint before a protected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envarro demande votre mot de passe ou votre empreinte avant un profil protégé.</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivée</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiver</translation>
     </message>
     <message>
         <source>An archived Scene keeps its layout but leaves the menu, the switcher, its number shortcut and every trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Scène archivée garde sa disposition mais quitte le menu, le sélecteur de Scènes, son raccourci numéroté et tous ses déclencheurs.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Saves this Scene as a file you can import on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre cette Scène dans un fichier que vous pouvez importer sur un autre ordinateur.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis commencent par</translation>
     </message>
     <message>
         <source>Moves every shortcut with these keys at once. The hold switcher&apos;s key stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Change d’un coup tous les raccourcis qui utilisent ces touches. La touche du sélecteur à maintenir ne change pas.</translation>
     </message>
     <message>
         <source>See them all</source>
-        <translation type="unfinished"></translation>
+        <translation>Les voir tous</translation>
     </message>
     <message>
         <source>Strip column widths (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeurs des colonnes de la bande (%)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de la journée</translation>
     </message>
     <message>
         <source>At those times</source>
-        <translation type="unfinished"></translation>
+        <translation>À ces heures</translation>
     </message>
     <message>
         <source>Play a playlist in the media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire une playlist dans le lecteur multimédia</translation>
     </message>
     <message>
         <source>Run Shortcut on switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter un raccourci en arrivant</translation>
     </message>
     <message>
         <source>For Presenting, make Shortcuts that turn Do Not Disturb on and off, and put their names here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour la Scène Presenting, créez des raccourcis qui activent et désactivent Ne pas déranger, et indiquez leurs noms ici.</translation>
     </message>
     <message>
         <source>Run Shortcut on leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter un raccourci en sortant</translation>
     </message>
     <message>
         <source>Sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie audio</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les icônes du bureau</translation>
     </message>
     <message>
         <source>Blur windows behind the one you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Flouter les fenêtres derrière celle où vous êtes</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’elle fait</translation>
     </message>
     <message>
         <source>When to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand s’en servir</translation>
     </message>
     <message>
         <source>How to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment s’en servir</translation>
     </message>
     <message>
         <source>Good to know</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon à savoir</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>Same as the desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le bureau</translation>
     </message>
     <message>
         <source>%1 · Windows in place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Fenêtres en place : %2</translation>
     </message>
     <message>
         <source>switching apps</source>
-        <translation type="unfinished"></translation>
+        <translation>changer d’application</translation>
     </message>
     <message>
         <source>switching an app&apos;s windows</source>
-        <translation type="unfinished"></translation>
+        <translation>passer d’une fenêtre à l’autre d’une application</translation>
     </message>
     <message>
         <source>moving between the desk&apos;s panels</source>
-        <translation type="unfinished"></translation>
+        <translation>passer d’un panneau du bureau à l’autre</translation>
     </message>
     <message>
         <source>running a command</source>
-        <translation type="unfinished"></translation>
+        <translation>exécuter une commande</translation>
     </message>
     <message>
         <source>the window menu</source>
-        <translation type="unfinished"></translation>
+        <translation>le menu de la fenêtre</translation>
     </message>
     <message>
         <source>showing the apps</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher les applications</translation>
     </message>
     <message>
         <source>switching input sources</source>
-        <translation type="unfinished"></translation>
+        <translation>changer de source de saisie</translation>
     </message>
     <message>
         <source>the notification list</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste des notifications</translation>
     </message>
     <message>
         <source>hiding a window</source>
-        <translation type="unfinished"></translation>
+        <translation>masquer une fenêtre</translation>
     </message>
     <message>
         <source>tiling a window</source>
-        <translation type="unfinished"></translation>
+        <translation>mettre une fenêtre en mosaïque</translation>
     </message>
     <message>
         <source>moving a workspace left</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer un espace de travail vers la gauche</translation>
     </message>
     <message>
         <source>moving a workspace right</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer un espace de travail vers la droite</translation>
     </message>
     <message>
         <source>switching windows</source>
-        <translation type="unfinished"></translation>
+        <translation>changer de fenêtre</translation>
     </message>
     <message>
         <source>switching activities</source>
-        <translation type="unfinished"></translation>
+        <translation>changer d’activité</translation>
     </message>
     <message>
         <source>KRunner</source>
-        <translation type="unfinished"></translation>
+        <translation>KRunner</translation>
     </message>
     <message>
         <source>showing the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher le bureau</translation>
     </message>
     <message>
         <source>moving to a desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>aller à un bureau</translation>
     </message>
     <message>
         <source>closing an app by force</source>
-        <translation type="unfinished"></translation>
+        <translation>forcer la fermeture d’une application</translation>
     </message>
     <message>
         <source>finding an app</source>
-        <translation type="unfinished"></translation>
+        <translation>rechercher une application</translation>
     </message>
     <message>
         <source>opening a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir un terminal</translation>
     </message>
     <message>
         <source>moving between workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>passer d’un espace de travail à l’autre</translation>
     </message>
     <message>
         <source>moving to a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>aller à un espace de travail</translation>
     </message>
     <message>
         <source>moving between desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>passer d’un bureau à l’autre</translation>
     </message>
     <message>
         <source>sending a window to another desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>envoyer une fenêtre sur un autre bureau</translation>
     </message>
     <message>
         <source>sending a window to the back</source>
-        <translation type="unfinished"></translation>
+        <translation>mettre une fenêtre en arrière-plan</translation>
     </message>
     <message>
         <source>the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>the launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>le lanceur d’applications</translation>
     </message>
     <message>
         <source>moving a window to a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer une fenêtre vers un espace de travail</translation>
     </message>
     <message>
         <source>moving the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer le focus</translation>
     </message>
     <message>
         <source>moving a window</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer une fenêtre</translation>
     </message>
     <message>
         <source>splitting</source>
-        <translation type="unfinished"></translation>
+        <translation>diviser</translation>
     </message>
     <message>
         <source>changing the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>changer la disposition</translation>
     </message>
     <message>
         <source>resizing</source>
-        <translation type="unfinished"></translation>
+        <translation>redimensionner</translation>
     </message>
     <message>
         <source>floating windows</source>
-        <translation type="unfinished"></translation>
+        <translation>les fenêtres flottantes</translation>
     </message>
     <message>
         <source>locking the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>verrouiller l’écran</translation>
     </message>
     <message>
         <source>full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>le plein écran</translation>
     </message>
     <message>
         <source>closing a window</source>
-        <translation type="unfinished"></translation>
+        <translation>fermer une fenêtre</translation>
     </message>
     <message>
         <source>Scene switcher (hold, tap for last Scene)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de Scènes (maintenir, appui bref pour la dernière Scène)</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la disposition</translation>
     </message>
     <message>
         <source>Move window to next display</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la fenêtre vers l’écran suivant</translation>
     </message>
     <message>
         <source>Move window to previous display</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la fenêtre vers l’écran précédent</translation>
     </message>
     <message>
         <source>Strip: focus column left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : activer la colonne de gauche</translation>
     </message>
     <message>
         <source>Strip: focus column right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : activer la colonne de droite</translation>
     </message>
     <message>
         <source>Strip: next column width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : largeur de colonne suivante</translation>
     </message>
     <message>
         <source>Strip: stack or unstack window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : empiler ou désempiler la fenêtre</translation>
     </message>
     <message>
         <source>Switch window in this Scene (hold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de fenêtre dans cette Scène (maintenir)</translation>
     </message>
     <message>
         <source>Stash window at the screen edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la fenêtre de côté au bord de l’écran</translation>
     </message>
     <message>
         <source>Focus mode (again puts everything back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode concentration (recommencer remet tout en place)</translation>
     </message>
     <message>
         <source>Clean Space for screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace épuré pour le partage d’écran</translation>
     </message>
     <message>
         <source>No peek: blur every other window</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-regard : assombrir toutes les autres fenêtres</translation>
     </message>
     <message>
         <source>Bring the next stacked window forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Amener la fenêtre empilée suivante au premier plan</translation>
     </message>
     <message>
         <source>Main window bigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale plus grande</translation>
     </message>
     <message>
         <source>Main window smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale plus petite</translation>
     </message>
     <message>
         <source>Main window back to its size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale à sa taille d’origine</translation>
     </message>
     <message>
         <source>Turn Tidewell on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver Tidewell</translation>
     </message>
     <message>
         <source>Strip: full width (again goes back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : pleine largeur (recommencer revient en arrière)</translation>
     </message>
     <message>
         <source>Strip: centre this column</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : centrer cette colonne</translation>
     </message>
     <message>
         <source>Strip: column wider</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : colonne plus large</translation>
     </message>
     <message>
         <source>Strip: column narrower</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : colonne plus étroite</translation>
     </message>
     <message>
         <source>Strip: stack into the right column</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : empiler dans la colonne de droite</translation>
     </message>
     <message>
         <source>Strip: pop window out to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : sortir la fenêtre vers la gauche</translation>
     </message>
     <message>
         <source>Strip: pop window out to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : sortir la fenêtre vers la droite</translation>
     </message>
     <message>
         <source>Strip: move window up the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : monter la fenêtre dans la pile</translation>
     </message>
     <message>
         <source>Strip: move window down the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : descendre la fenêtre dans la pile</translation>
     </message>
     <message>
         <source>Strip: window taller in its stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : fenêtre plus haute dans sa pile</translation>
     </message>
     <message>
         <source>Strip: window shorter in its stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : fenêtre moins haute dans sa pile</translation>
     </message>
     <message>
         <source>Strip: equal heights in the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : hauteurs égales dans la pile</translation>
     </message>
     <message>
         <source>Strip: move column left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : déplacer la colonne vers la gauche</translation>
     </message>
     <message>
         <source>Strip: move column right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : déplacer la colonne vers la droite</translation>
     </message>
     <message>
         <source>Strip: first window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : première fenêtre</translation>
     </message>
     <message>
         <source>Strip: last window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande : dernière fenêtre</translation>
     </message>
     <message>
         <source>Show every shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher tous les raccourcis</translation>
     </message>
     <message>
         <source>Leave the Scene (windows stay where they are)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir de la Scène (les fenêtres restent en place)</translation>
     </message>
     <message>
         <source>sets of displays past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les configurations d’écrans au-delà de %1</translation>
     </message>
     <message>
         <source>window places past %1 for one set of displays</source>
-        <translation type="unfinished"></translation>
+        <translation>les places de fenêtre au-delà de %1 pour une configuration d’écrans</translation>
     </message>
     <message>
         <source>files past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les fichiers au-delà de %1</translation>
     </message>
     <message>
         <source>browsers past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les navigateurs au-delà de %1</translation>
     </message>
     <message>
         <source>tabs past %1 for one browser</source>
-        <translation type="unfinished"></translation>
+        <translation>les onglets au-delà de %1 pour un navigateur</translation>
     </message>
     <message>
         <source>the note past %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la note au-delà de %1 caractères</translation>
     </message>
     <message>
         <source>links past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les liens au-delà de %1</translation>
     </message>
     <message>
         <source>Saved positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions enregistrées</translation>
     </message>
     <message>
         <source>%1 app</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 application</translation>
     </message>
     <message>
         <source>%1 apps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 applications</translation>
     </message>
     <message>
         <source>asleep</source>
-        <translation type="unfinished"></translation>
+        <translation>en veille</translation>
     </message>
     <message>
         <source>Reopen Tidewell in %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir Tidewell en %1 ?</translation>
     </message>
     <message>
         <source>Reopen Tidewell in the desk&apos;s language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouvrir Tidewell dans la langue du bureau ?</translation>
     </message>
     <message>
         <source>Tidewell couldn&apos;t reopen. The language applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell n’a pas pu se rouvrir. La langue s’appliquera au prochain démarrage.</translation>
     </message>
     <message>
         <source>Scene restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène restaurée</translation>
     </message>
     <message>
         <source>Window arrangement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la disposition des fenêtres</translation>
     </message>
     <message>
         <source>Open Tidewell in the menu bar to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Tidewell dans la zone de notification pour réessayer.</translation>
     </message>
     <message>
         <source>Scene arrival</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrivée dans une Scène</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <source>Switch to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à %1 ?</translation>
     </message>
     <message>
         <source>It&apos;s time for this Scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est l’heure de cette Scène.</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Y passer</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque</translation>
     </message>
     <message>
         <source>How auto-tile lays windows out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment la mosaïque auto dispose les fenêtres.</translation>
     </message>
     <message>
         <source>Which apps tile, and which are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles applications se mettent en mosaïque, et lesquelles sont laissées telles quelles.</translation>
     </message>
     <message>
         <source>Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande</translation>
     </message>
     <message>
         <source>How the scrolling strip moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment la bande défilante se déplace.</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres</translation>
     </message>
     <message>
         <source>Screen modes, borders and the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes d’écran, bordures et souris.</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de Scène</translation>
     </message>
     <message>
         <source>What happens around a Scene switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui se passe autour d’un changement de Scène.</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale + côté</translation>
     </message>
     <message>
         <source>Main on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale en haut</translation>
     </message>
     <message>
         <source>Three columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois colonnes</translation>
     </message>
     <message>
         <source>Four columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre colonnes</translation>
     </message>
     <message>
         <source>Centre focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus central</translation>
     </message>
     <message>
         <source>What it can do</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu’il sait faire</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènes</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis</translation>
     </message>
     <message>
         <source>Desk Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du bureau</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>A window manager that follows EWMH runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Un gestionnaire de fenêtres EWMH est actif</translation>
     </message>
     <message>
         <source>Start openbox, xfwm4, KWin, Mutter or another EWMH window manager; without one Tidewell can&apos;t move any window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez openbox, xfwm4, KWin, Mutter ou un autre gestionnaire de fenêtres EWMH ; sans lui, Tidewell ne peut déplacer aucune fenêtre.</translation>
     </message>
     <message>
         <source>A compositing manager runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Un compositeur est actif</translation>
     </message>
     <message>
         <source>Start picom or xcompmgr, or turn on your desktop&apos;s compositing; No peek and the border glow need one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancez picom ou xcompmgr, ou activez la composition de votre bureau ; Anti-regard et la lueur des bordures en ont besoin.</translation>
     </message>
     <message>
         <source>A tray holds Tidewell&apos;s icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Une zone de notification accueille l’icône de Tidewell</translation>
     </message>
     <message>
         <source>Add a system tray or status area to your panel, or Tidewell&apos;s icon has nowhere to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez une zone de notification à votre tableau de bord, sinon l’icône de Tidewell ne peut s’afficher nulle part.</translation>
     </message>
     <message>
         <source>Desktop edge tiling is off</source>
-        <translation type="unfinished"></translation>
+        <translation>La mosaïque aux bords du bureau est désactivée</translation>
     </message>
     <message>
         <source>Turn off tiling of windows dragged to a screen edge in your window manager&apos;s settings; it moves windows itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivez la mise en mosaïque des fenêtres glissées vers un bord de l’écran dans les paramètres de votre gestionnaire de fenêtres ; il déplace lui-même les fenêtres.</translation>
     </message>
     <message>
         <source>%1 didn&apos;t quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application %1 ne s’est pas fermée.</translation>
     </message>
     <message>
         <source>Switch Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de Scène</translation>
     </message>
     <message>
         <source>One key opens a Scene&apos;s apps, puts their windows back and hides the rest. Leave it and the windows stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une touche ouvre les applications d’une Scène, remet leurs fenêtres en place et masque le reste. Sortez-en et les fenêtres restent en place.</translation>
     </message>
     <message>
         <source>Click Tidewell in the menu bar, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Tidewell dans la zone de notification, ouvrez Scènes et choisissez-en une. Cliquez sur la Scène active, ou sur Arrêter, pour en sortir.</translation>
     </message>
     <message>
         <source>When you move between kinds of work, like coding, writing and calls, and want the right apps and windows for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous passez d’un type de travail à un autre, comme coder, écrire ou téléphoner, et voulez les bonnes applications et fenêtres pour chacun.</translation>
     </message>
     <message>
         <source>Apps a Scene doesn&apos;t use are hidden, not quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les applications qu’une Scène n’utilise pas sont masquées, pas quittées.</translation>
     </message>
     <message>
         <source>A Scene can also open its browser tabs, files and a note. Set them in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une Scène peut aussi ouvrir ses onglets de navigateur, des fichiers et une note. Réglez-les dans Paramètres → Scènes.</translation>
     </message>
     <message>
         <source>Hold to pick a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir pour choisir une Scène</translation>
     </message>
     <message>
         <source>Hold the keys to see every Scene, tap to move along, let go to switch. A quick tap goes back to the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez les touches pour voir toutes les Scènes, appuyez brièvement pour avancer, relâchez pour y passer. Un appui bref revient à la dernière.</translation>
     </message>
     <message>
         <source>The menu bar panel shows the same Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le panneau de la zone de notification montre les mêmes Scènes.</translation>
     </message>
     <message>
         <source>When you have more Scenes than keys you remember, or go back and forth between two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous avez plus de Scènes que de touches en mémoire, ou faites des allers-retours entre deux.</translation>
     </message>
     <message>
         <source>Scenes come in their Settings → Scenes order. Drag them there to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Scènes suivent leur ordre dans Paramètres → Scènes. Faites-les glisser là-bas pour le changer.</translation>
     </message>
     <message>
         <source>Every window goes back to where it just was, up to ten steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fenêtre revient là où elle était à l’instant, jusqu’à dix étapes.</translation>
     </message>
     <message>
         <source>Click Undo in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Annuler dans le panneau de la zone de notification.</translation>
     </message>
     <message>
         <source>When a switch or a layout put windows somewhere you didn&apos;t want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand un changement de Scène ou une disposition a mis des fenêtres là où vous n’en vouliez pas.</translation>
     </message>
     <message>
         <source>Press it again to go back one more step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez à nouveau pour remonter d’une étape.</translation>
     </message>
     <message>
         <source>Monitor memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire des écrans</translation>
     </message>
     <message>
         <source>Unplug a monitor and plug it back: every window returns to where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Débranchez un écran et rebranchez-le : chaque fenêtre revient là où elle était.</translation>
     </message>
     <message>
         <source>Nothing to press. Turn it off in Settings → General.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune touche à presser. Désactivez-la dans Paramètres → Général.</translation>
     </message>
     <message>
         <source>Each set of displays is remembered on its own, so home and office keep their own layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque configuration d’écrans est retenue à part : la maison et le travail gardent chacun leurs dispositions.</translation>
     </message>
     <message>
         <source>Hidden and minimised windows, and windows on other desktops, are left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres masquées et réduites, et celles des autres bureaux, restent telles quelles.</translation>
     </message>
     <message>
         <source>Windows line up as columns that run off the screen. Move along them and nothing shrinks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres s’alignent en colonnes qui dépassent de l’écran. Parcourez-les et rien ne rétrécit.</translation>
     </message>
     <message>
         <source>Open Scrolling strip in the menu bar panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Bande défilante dans le panneau de la zone de notification et activez-la, ou choisissez Bande défilante en créant une Scène. Une fois activée, balayez-la avec trois ou quatre doigts, sur la même page.</translation>
     </message>
     <message>
         <source>When many windows are open on one screen and you want each one full height and easy to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand beaucoup de fenêtres sont ouvertes sur un écran et que vous voulez chacune en pleine hauteur et facile à lire.</translation>
     </message>
     <message>
         <source>Each column keeps its own width. The width key steps through the widths set in Settings → Advanced → Strip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque colonne garde sa propre largeur. La touche de largeur passe par les largeurs réglées dans Paramètres → Avancé → Bande.</translation>
     </message>
     <message>
         <source>Columns off the screen wait at its edge, so you can see what&apos;s next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les colonnes hors de l’écran attendent à son bord : vous voyez ce qui suit.</translation>
     </message>
     <message>
         <source>Every shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les raccourcis</translation>
     </message>
     <message>
         <source>See all your shortcuts over any app, with the keys you&apos;ve set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyez tous vos raccourcis par-dessus n’importe quelle application, avec les touches que vous avez choisies.</translation>
     </message>
     <message>
         <source>Settings → Shortcuts lists them too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres → Raccourcis les liste aussi.</translation>
     </message>
     <message>
         <source>When you forget a key, or want to see what you can do from where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous oubliez une touche, ou voulez voir ce que vous pouvez faire d’où vous êtes.</translation>
     </message>
     <message>
         <source>It shows the keys you&apos;ve set, including any you changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il montre les touches que vous avez choisies, y compris celles que vous avez modifiées.</translation>
     </message>
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fenêtres se disposent d’elles-mêmes à leur ouverture et à leur fermeture, en Grille, Colonnes, Lignes ou Principale + côté.</translation>
     </message>
     <message>
         <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Mosaïque auto dans le panneau de la zone de notification, puis faites glisser une fenêtre sur une autre pour les échanger.</translation>
     </message>
     <message>
         <source>When you want windows tidy without dragging them, with many of them on screen at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous voulez des fenêtres bien rangées sans les faire glisser, avec beaucoup d’entre elles à l’écran en même temps.</translation>
     </message>
     <message>
         <source>When you plug this computer into a monitor or dock, or a monitor sleeps and wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous branchez cet ordinateur sur un écran ou une station d’accueil, ou qu’un écran se met en veille puis se réveille.</translation>
     </message>
     <message>
         <source>Press Esc to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Échap pour le fermer.</translation>
     </message>
     <message>
         <source>Drag one window onto another to swap them. Hold Shift while dragging for drop zones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser une fenêtre sur une autre pour les échanger. Maintenez Maj pendant le glisser pour les zones de dépôt.</translation>
     </message>
     <message>
         <source>In Main + side, the bigger and smaller keys change the main window&apos;s share.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Principale + côté, les touches d’agrandissement et de réduction changent la part de la fenêtre principale.</translation>
     </message>
     <message>
         <source>Keep an app out of tiling with an app rule in Settings → Advanced → Apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenez une application à l’écart de la mosaïque avec une règle d’application dans Paramètres → Avancé → Applications.</translation>
     </message>
     <message>
         <source>Stacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Piles</translation>
     </message>
     <message>
         <source>On a full screen, new windows wait behind a tile instead of shrinking the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur un écran plein, les nouvelles fenêtres attendent derrière une case au lieu de rétrécir les autres.</translation>
     </message>
     <message>
         <source>Rest on the handle above a window and pick from the hover bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posez le pointeur sur la poignée au-dessus d’une fenêtre et choisissez dans la barre de survol.</translation>
     </message>
     <message>
         <source>When more windows are open than fit comfortably on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand plus de fenêtres sont ouvertes que l’écran n’en contient à l’aise.</translation>
     </message>
     <message>
         <source>Set how many windows fit on a screen in Settings → Advanced → Tiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglez le nombre de fenêtres par écran dans Paramètres → Avancé → Mosaïque.</translation>
     </message>
     <message>
         <source>The keys bring the next window in the stack forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches amènent au premier plan la fenêtre suivante de la pile.</translation>
     </message>
     <message>
         <source>Rest the pointer on the handle above a tiled window for its stack and quick actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Posez le pointeur sur la poignée au-dessus d’une fenêtre en mosaïque pour voir sa pile et ses actions rapides.</translation>
     </message>
     <message>
         <source>Point at the top middle of the active window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointez le haut de la fenêtre active, au milieu.</translation>
     </message>
     <message>
         <source>When you want to make a window the main one, float it or focus on it without remembering keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous voulez faire d’une fenêtre la principale, la rendre flottante ou vous concentrer dessus sans retenir de touches.</translation>
     </message>
     <message>
         <source>It shows only on tiled windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle n’apparaît que sur les fenêtres en mosaïque.</translation>
     </message>
     <message>
         <source>Turn it off in Settings → Advanced → Tiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivez-la dans Paramètres → Avancé → Mosaïque.</translation>
     </message>
     <message>
         <source>Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode concentration</translation>
     </message>
     <message>
         <source>One window fills the screen. Press again to put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fenêtre remplit l’écran. Appuyez à nouveau pour la remettre en place.</translation>
     </message>
     <message>
         <source>Open Focus in the menu bar panel, or choose Focus on the hover bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Concentration dans le panneau de la zone de notification, ou choisissez Concentration dans la barre de survol.</translation>
     </message>
     <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand il vous faut une seule chose à l’écran : un texte, une lecture ou un appel.</translation>
     </message>
     <message>
         <source>The other windows stay where they were and come back when you press again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres fenêtres restent où elles étaient et reviennent quand vous appuyez à nouveau.</translation>
     </message>
     <message>
         <source>No peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-regard</translation>
     </message>
     <message>
         <source>Every window but the one you point at blurs, so nobody reads over your shoulder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres sauf celle que vous pointez s’assombrissent : personne ne lit par-dessus votre épaule.</translation>
     </message>
     <message>
         <source>Open Focus in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Concentration dans le panneau de la zone de notification.</translation>
     </message>
     <message>
         <source>When you work in public, like on a train or in a café, or share a desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous travaillez en public, dans un train ou un café, ou partagez un bureau.</translation>
     </message>
     <message>
         <source>The window under the pointer stays sharp. Point at another to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre sous le pointeur reste nette. Pointez-en une autre pour la lire.</translation>
     </message>
     <message>
         <source>Press again to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez à nouveau pour le désactiver.</translation>
     </message>
     <message>
         <source>Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace épuré</translation>
     </message>
     <message>
         <source>A plain background behind one window, for sharing or presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fond uni derrière une seule fenêtre, pour partager ou présenter.</translation>
     </message>
     <message>
         <source>When you share your screen or present, and the rest of your desk shouldn&apos;t be seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous partagez votre écran ou présentez, et que le reste de votre bureau ne doit pas se voir.</translation>
     </message>
     <message>
         <source>Press again to put the window back where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez à nouveau pour remettre la fenêtre où elle était.</translation>
     </message>
     <message>
         <source>Stash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise de côté</translation>
     </message>
     <message>
         <source>Tuck a window at the screen&apos;s edge. Point at the sliver to peek at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangez une fenêtre au bord de l’écran. Pointez la languette pour l’entrevoir.</translation>
     </message>
     <message>
         <source>Only from the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement avec les touches.</translation>
     </message>
     <message>
         <source>When you want a window close at hand, like a chat or music, without it taking up room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous voulez une fenêtre à portée de main, comme une messagerie ou de la musique, sans qu’elle prenne de place.</translation>
     </message>
     <message>
         <source>Point at the sliver at the screen&apos;s edge to peek. Move away and it tucks back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointez la languette au bord de l’écran pour l’entrevoir. Éloignez-vous et elle se range.</translation>
     </message>
     <message>
         <source>Press the keys again with that window in front to bring it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez à nouveau sur les touches avec cette fenêtre au premier plan pour la faire revenir.</translation>
     </message>
     <message>
         <source>Window switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de fenêtres</translation>
     </message>
     <message>
         <source>Hold the keys to see this Scene&apos;s windows on a map, and let go to raise one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez les touches pour voir les fenêtres de cette Scène sur un plan, et relâchez pour en amener une au premier plan.</translation>
     </message>
     <message>
         <source>When a Scene has several windows and you want to jump to one by where it sits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand une Scène a plusieurs fenêtres et que vous voulez sauter à l’une d’elles selon sa place.</translation>
     </message>
     <message>
         <source>Only this Scene&apos;s windows are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les fenêtres de cette Scène sont affichées.</translation>
     </message>
     <message>
         <source>Keep holding and tap to move along. Let go to raise the one picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuez à maintenir et appuyez brièvement pour avancer. Relâchez pour amener celle choisie au premier plan.</translation>
     </message>
     <message>
         <source>Move between displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer d’un écran à l’autre</translation>
     </message>
     <message>
         <source>Send a window to the next display. It keeps its place on the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez une fenêtre sur l’écran suivant. Elle garde sa place sur le nouvel écran.</translation>
     </message>
     <message>
         <source>Drag it to the other screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites-la glisser sur l’autre écran.</translation>
     </message>
     <message>
         <source>When you have more than one display and want a window on the other one quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous avez plusieurs écrans et voulez vite une fenêtre sur l’autre.</translation>
     </message>
     <message>
         <source>The window keeps its place and size on the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre garde sa place et sa taille sur le nouvel écran.</translation>
     </message>
     <message>
         <source>Preview: %1 windows in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu : %1 fenêtres, disposition %2</translation>
     </message>
     <message>
         <source>Scene picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de Scènes</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>Scene switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de Scène</translation>
     </message>
     <message>
         <source>Opening the Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la Scène</translation>
     </message>
     <message>
         <source>Window picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de fenêtres</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche %1</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle Scène</translation>
     </message>
 </context>
 <context>
     <name>TryStep</name>
     <message>
         <source>Move a few windows around or hide an app. Go ahead, it&apos;s safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez quelques fenêtres ou masquez une application. Allez-y, c’est sans risque.</translation>
     </message>
     <message>
         <source>Switch to %1. Everything goes back to how you saved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez à %1. Tout redevient comme vous l’avez enregistré.</translation>
     </message>
     <message>
         <source>Undo it if you like, and the windows return to where they just were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulez si vous voulez : les fenêtres reviennent là où elles étaient à l’instant.</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à %1</translation>
     </message>
     <message>
         <source>Undo the Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le changement</translation>
     </message>
     <message>
         <source>Next time, press</source>
-        <translation type="unfinished"></translation>
+        <translation>La prochaine fois, appuyez sur</translation>
     </message>
     <message>
         <source>or pick it in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>ou choisissez-la dans la zone de notification.</translation>
     </message>
 </context>
 <context>
     <name>WindowPickerView</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
 </context>
 <context>
     <name>tidewell</name>
     <message>
         <source>Window manager of Scenes and auto-tiling, for X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de fenêtres par Scènes, avec mosaïque automatique, pour X11.</translation>
     </message>
     <message>
         <source>Show this help and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>The X display to manage.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’affichage X à gérer.</translation>
     </message>
     <message>
         <source>Turn auto-tiling on; it stays on (stored) until turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la mosaïque automatique ; elle reste activée (paramètre enregistré) jusqu’à sa désactivation.</translation>
     </message>
     <message>
         <source>Turn auto-tiling off; it stays off (stored) until turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la mosaïque automatique ; elle reste désactivée (paramètre enregistré) jusqu’à son activation.</translation>
     </message>
     <message>
         <source>Turn the scrolling strip on at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la bande défilante au démarrage.</translation>
     </message>
     <message>
         <source>Wait for the copy with this process id to end (a relaunch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendre la fin de l’instance portant cet identifiant de processus (relance).</translation>
     </message>
     <message>
         <source>Open the New Scene window at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre Nouvelle Scène au démarrage.</translation>
     </message>
     <message>
         <source>A tidewell:// link or a Scene file, handed to the running copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lien tidewell:// ou un fichier de Scène, transmis à l’instance en cours.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue « %1 ».</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inconnu « %1 ».</translation>
     </message>
     <message>
         <source>--auto-tile and --no-auto-tile cannot both be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--auto-tile et --no-auto-tile ne peuvent pas être donnés ensemble.</translation>
     </message>
     <message>
         <source>--after needs a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--after nécessite un identifiant de processus.</translation>
     </message>
     <message>
         <source>Cannot connect to the X display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à l’affichage X « %1 ».</translation>
     </message>
     <message>
         <source>The X display &quot;%1&quot; has no such screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’affichage X « %1 » n’a pas cet écran.</translation>
     </message>
     <message>
         <source>The connection to the X display &quot;%1&quot; broke.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à l’affichage X « %1 » a été interrompue.</translation>
     </message>
     <message>
         <source>No EWMH window manager runs on the X display &quot;%1&quot; (start one such as openbox, xfwm4, KWin or Mutter first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun gestionnaire de fenêtres EWMH ne tourne sur l’affichage X « %1 » (lancez-en d’abord un, comme openbox, xfwm4, KWin ou Mutter).</translation>
     </message>
 </context>
 <context>
     <name>tw</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Ultrawide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra-large</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire</translation>
     </message>
     <message>
         <source>Laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable</translation>
     </message>
     <message>
         <source>, 32 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>, 32 pt</translation>
     </message>
     <message>
         <source>Tile Windows Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque sur cet écran</translation>
     </message>
     <message>
         <source>Detect (</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter (</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Same as Layout menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le menu Disposition</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition</translation>
     </message>
     <message>
         <source>Same as every screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme tous les écrans</translation>
     </message>
     <message>
         <source>Keep Edge Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder un bord libre</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Virtual Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans virtuels</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans limite</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <source>Max Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur max. des fenêtres</translation>
     </message>
     <message>
         <source>Display </source>
-        <translation type="unfinished"></translation>
+        <translation>Écran </translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto</translation>
     </message>
     <message>
         <source>Snap to Screen Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Aimanter aux bords de l’écran</translation>
     </message>
     <message>
         <source>Hold Shift while dragging for drop zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenez Maj pendant le glisser pour les zones de dépôt</translation>
     </message>
     <message>
         <source>Layout: </source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition : </translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivée</translation>
     </message>
     <message>
         <source>Rule for </source>
-        <translation type="unfinished"></translation>
+        <translation>Règle pour </translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottante</translation>
     </message>
     <message>
         <source>Leave Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser telle quelle</translation>
     </message>
     <message>
         <source>Keep in This Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder à cet endroit</translation>
     </message>
     <message>
         <source>Move window to next display: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre vers l’écran suivant : </translation>
     </message>
     <message>
         <source>Move window to previous display: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre vers l’écran précédent : </translation>
     </message>
     <message>
         <source>Move window to next display: no key</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre vers l’écran suivant : aucune touche</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrans</translation>
     </message>
     <message>
         <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte ses applications pour libérer de la mémoire ; les onglets sont d’abord enregistrés. Y passer la réveille.</translation>
     </message>
     <message>
         <source>Sleep Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la Scène en veille</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Tidewell</translation>
     </message>
     <message>
         <source>Tidewell is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell est en pause.</translation>
     </message>
     <message>
         <source> is archived. Restore it in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation> est archivée. Restaurez-la dans Paramètres → Scènes.</translation>
     </message>
     <message>
         <source>That Scene was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette Scène a été supprimée.</translation>
     </message>
     <message>
         <source>This Scene can&apos;t be added right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter cette Scène pour le moment.</translation>
     </message>
     <message>
         <source>Tidewell couldn&apos;t read your Scenes, so it isn&apos;t changing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell n’a pas pu lire vos Scènes et ne les modifie donc pas.</translation>
     </message>
     <message>
         <source>That Scene is from a newer Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette Scène vient d’une version plus récente de Tidewell.</translation>
     </message>
     <message>
         <source>Update Tidewell to import it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez Tidewell à jour pour l’importer.</translation>
     </message>
     <message>
         <source>That file isn&apos;t a Tidewell Scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’est pas une Scène Tidewell.</translation>
     </message>
     <message>
         <source>This Scene couldn&apos;t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer cette Scène.</translation>
     </message>
     <message>
         <source>Check that Tidewell can write its Scenes, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que Tidewell peut écrire ses Scènes, puis réessayez.</translation>
     </message>
     <message>
         <source> is now one of your Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation> fait désormais partie de vos Scènes.</translation>
     </message>
     <message>
         <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle contenait plus qu’une Scène n’en garde : Tidewell a donc laissé de côté %1.</translation>
     </message>
     <message>
         <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses heures de changement et les raccourcis qu’elle exécutait en arrivant et en sortant ont été laissés de côté ; réglez-les à nouveau dans l’éditeur de Scène si vous le souhaitez.</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Moitié</translation>
     </message>
     <message>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60 %</translation>
     </message>
     <message>
         <source>Two-thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux tiers</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>Display %1, %2 × %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran %1, %2 × %3</translation>
     </message>
     <message>
         <source>A display not connected now</source>
-        <translation type="unfinished"></translation>
+        <translation>Un écran non branché actuellement</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangé</translation>
     </message>
     <message>
         <source>A device not connected now</source>
-        <translation type="unfinished"></translation>
+        <translation>Un périphérique non connecté actuellement</translation>
     </message>
     <message>
         <source> (not installed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (non installé)</translation>
     </message>
     <message>
         <source>None saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistré</translation>
     </message>
     <message>
         <source> tab</source>
-        <translation type="unfinished"></translation>
+        <translation> onglet</translation>
     </message>
     <message>
         <source> tabs</source>
-        <translation type="unfinished"></translation>
+        <translation> onglets</translation>
     </message>
     <message>
         <source>Import Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une Scène</translation>
     </message>
     <message>
         <source>Tidewell Scenes (*.tidewell *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènes Tidewell (*.tidewell *.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Export Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la Scène</translation>
     </message>
     <message>
         <source>Add Files or Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers ou des dossiers</translation>
     </message>
     <message>
         <source>Choose a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</translation>
     </message>
     <message>
         <source>Choose the Project Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier du projet</translation>
     </message>
     <message>
         <source>switch at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>changement à %1</translation>
     </message>
     <message>
         <source> (wait for a pause)</source>
-        <translation type="unfinished"></translation>
+        <translation> (attendre une pause)</translation>
     </message>
     <message>
         <source> (ask first)</source>
-        <translation type="unfinished"></translation>
+        <translation> (demander d’abord)</translation>
     </message>
     <message>
         <source>run “%1” on switching</source>
-        <translation type="unfinished"></translation>
+        <translation>exécuter « %1 » en arrivant</translation>
     </message>
     <message>
         <source>run “%1” on leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>exécuter « %1 » en sortant</translation>
     </message>
     <message>
         <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments laissés de côté à l’import de cette Scène, donc rien ne se lance tout seul : %1. Réglez-les à nouveau ici si vous le souhaitez.</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2)</translation>
     </message>
     <message>
         <source>Under 1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins d’1 min</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 uses %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilise %2 pour %3.</translation>
     </message>
     <message>
         <source>Imported %1 shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 raccourci importé</translation>
     </message>
     <message>
         <source>Imported %1 shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 raccourcis importés</translation>
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 raccourci de Rectangle (moitiés, tiers, etc.) n’a pas d’équivalent dans Tidewell : il a été ignoré.</translation>
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 raccourcis de Rectangle (moitiés, tiers, etc.) n’ont pas d’équivalent dans Tidewell : ils ont été ignorés.</translation>
     </message>
 </context>
 <context>
     <name>tw::AboutPage</name>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>à l’instant</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n minute</numerusform>
+            <numerusform>il y a %n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n heure</numerusform>
+            <numerusform>il y a %n heures</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>hier</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il y a %n jour</numerusform>
+            <numerusform>il y a %n jours</numerusform>
         </translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière vérification : %1</translation>
     </message>
     <message>
         <source>A faster start: tidy your desk in one click, with Undo beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un démarrage plus rapide : rangez votre bureau en un clic, avec Annuler juste à côté.</translation>
     </message>
     <message>
         <source>See every shortcut over any app, and choose the keys they start with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyez tous les raccourcis par-dessus n’importe quelle application, et choisissez les touches par lesquelles ils commencent.</translation>
     </message>
     <message>
         <source>Settings has search and a page showing everything Tidewell can do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Paramètres ont une recherche et une page qui montre tout ce que Tidewell sait faire.</translation>
     </message>
     <message>
         <source>Auto-tile can stack windows past a limit you choose, with a hover bar above each window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mosaïque auto peut empiler les fenêtres au-delà d’une limite de votre choix, avec une barre de survol au-dessus de chaque fenêtre.</translation>
     </message>
 </context>
 <context>
     <name>tw::AdvancedPage</name>
     <message>
         <source>As many as the layout holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Autant que la disposition en contient</translation>
     </message>
     <message>
         <source>The desktop&apos;s own edge tiling is on, so the desktop snaps at screen edges; Tidewell snaps only at virtual screen edges. Turn it off in Desk Setup to use Tidewell&apos;s everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mosaïque aux bords propre au bureau est activée : c’est donc le bureau qui aimante aux bords de l’écran ; Tidewell n’aimante qu’aux bords des écrans virtuels. Désactivez-la dans Configuration du bureau pour utiliser celle de Tidewell partout.</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Flottante</translation>
     </message>
     <message>
         <source>Leave Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser telle quelle</translation>
     </message>
     <message>
         <source>Keep in This Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder à cet endroit</translation>
     </message>
     <message>
         <source>Use numbers from 10 to 100, separated by commas. The widths stay %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez des nombres de 10 à 100, séparés par des virgules. Les largeurs restent : %1.</translation>
     </message>
 </context>
 <context>
     <name>tw::Borders</name>
     <message>
         <source>The glow needs a compositing manager, and none is running on this desk, so the focused window gets a plain border instead. Start one (picom or xcompmgr, for example) to see the glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lueur nécessite un compositeur, et aucun ne tourne sur ce bureau : la fenêtre active reçoit donc une simple bordure. Lancez-en un (picom ou xcompmgr, par exemple) pour voir la lueur.</translation>
     </message>
 </context>
 <context>
     <name>tw::Controls</name>
     <message>
         <source>Shortcuts without Control, Alt or Super are not used and are kept in the settings file as they are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis sans Ctrl, Alt ni Super ne sont pas utilisés et restent tels quels dans le fichier de paramètres : %1.</translation>
     </message>
 </context>
 <context>
     <name>tw::Dimmer</name>
     <message>
         <source>No peek needs a compositing manager, and none is running on this desk, so the screen is left as it is. Start one (picom or xcompmgr, for example) to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-regard nécessite un compositeur, et aucun ne tourne sur ce bureau : l’écran est donc laissé tel quel. Lancez-en un (picom ou xcompmgr, par exemple) pour l’utiliser.</translation>
     </message>
 </context>
 <context>
     <name>tw::DisplayMemory</name>
     <message>
         <source>Displays changed, but 1 window didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les écrans ont changé, mais 1 fenêtre n’est pas revenue en place.</translation>
     </message>
     <message>
         <source>Displays changed, but %1 windows didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les écrans ont changé, mais %1 fenêtres ne sont pas revenues en place.</translation>
     </message>
 </context>
 <context>
     <name>tw::EditAppsSheet</name>
     <message>
         <source>Apps in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications de %1</translation>
     </message>
 </context>
 <context>
     <name>tw::FinishStep</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
     <name>tw::FirstSceneStep</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail</translation>
     </message>
     <message>
         <source>No windows on screen yet. Open a few apps, then capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de fenêtre à l’écran. Ouvrez quelques applications, puis capturez.</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Scènes sont en lecture seule.</translation>
     </message>
     <message>
         <source>Scenes couldn&apos;t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les Scènes.</translation>
     </message>
 </context>
 <context>
     <name>tw::GeneralPage</name>
     <message>
         <source> is also arranging windows. Quit it or turn off its shortcuts and snapping, </source>
-        <translation type="unfinished"></translation>
+        <translation> dispose aussi les fenêtres. Quittez-le ou désactivez ses raccourcis et son aimantation, </translation>
     </message>
     <message>
         <source>or the two may move the same windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>sinon les deux risquent de déplacer les mêmes fenêtres.</translation>
     </message>
 </context>
 <context>
     <name>tw::MenuBarExtra</name>
     <message>
         <source>Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::NewSceneForm</name>
     <message>
         <source>%1&apos;s tabs weren&apos;t saved. Allow Tidewell in Privacy &amp; Security → Automation, then capture again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les onglets de %1 n’ont pas été enregistrés. Autorisez Tidewell dans Confidentialité et sécurité → Automatisation, puis capturez à nouveau.</translation>
     </message>
     <message>
         <source>%1 · Window positions saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Positions de fenêtre enregistrées : %2</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Scènes sont en lecture seule.</translation>
     </message>
     <message>
         <source>Name it to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez-la pour continuer</translation>
     </message>
     <message>
         <source>None of its apps are on this computer. Pick your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune de ses applications n’est sur cet ordinateur. Choisissez les vôtres.</translation>
     </message>
     <message>
         <source>Pick at least one app</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins une application</translation>
     </message>
     <message>
         <source>Scene saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène enregistrée : %1</translation>
     </message>
 </context>
 <context>
     <name>tw::NewSceneWindow</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle Scène</translation>
     </message>
 </context>
 <context>
     <name>tw::OnboardingView</name>
     <message>
         <source>Allow access</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’accès</translation>
     </message>
     <message>
         <source>First Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Première Scène</translation>
     </message>
     <message>
         <source>Try it</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayer</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Au quotidien</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Make it yours</source>
-        <translation type="unfinished"></translation>
+        <translation>À votre goût</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser l’accessibilité</translation>
     </message>
     <message>
         <source>Make your first Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez votre première Scène</translation>
     </message>
     <message>
         <source>The moves you&apos;ll use</source>
-        <translation type="unfinished"></translation>
+        <translation>Les gestes que vous utiliserez</translation>
     </message>
     <message>
         <source>For the right moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour le bon moment</translation>
     </message>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt</translation>
     </message>
 </context>
 <context>
     <name>tw::OnboardingWindow</name>
     <message>
         <source>Welcome to Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::PanelModel</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell</translation>
     </message>
     <message>
         <source>Strip is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande activée</translation>
     </message>
     <message>
         <source>Auto-tile is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque auto activée</translation>
     </message>
     <message>
         <source>Focus mode is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode concentration activé</translation>
     </message>
     <message>
         <source>Clean Space is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace épuré activé</translation>
     </message>
     <message>
         <source>No peek is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Anti-regard activé</translation>
     </message>
     <message>
         <source>Nothing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien d’activé</translation>
     </message>
     <message>
         <source>Leave the Scene: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortir de la Scène : les fenêtres restent en place</translation>
     </message>
     <message>
         <source>Turn it off: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver : les fenêtres restent en place</translation>
     </message>
     <message>
         <source>Tidewell moves nothing until setup is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ne déplace rien tant que la configuration n’est pas terminée</translation>
     </message>
     <message>
         <source>Finish Setting Up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la configuration…</translation>
     </message>
     <message>
         <source>%1 is also arranging windows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dispose aussi les fenêtres</translation>
     </message>
     <message>
         <source>%1 is taken by the window manager; pick another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est pris par le gestionnaire de fenêtres ; choisissez une autre touche.</translation>
     </message>
     <message>
         <source>%1 is taken by another app; pick another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est pris par une autre application ; choisissez une autre touche.</translation>
     </message>
     <message>
         <source>%1 are taken by the window manager; pick other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sont pris par le gestionnaire de fenêtres ; choisissez d’autres touches.</translation>
     </message>
     <message>
         <source>%1 are taken by other apps; pick other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sont pris par d’autres applications ; choisissez d’autres touches.</translation>
     </message>
     <message>
         <source>Open Shortcuts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les raccourcis…</translation>
     </message>
     <message>
         <source>Window arrangement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la disposition des fenêtres</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Tidewell %1 is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell %1 est prêt à être installé.</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible</translation>
     </message>
     <message>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la mise à jour</translation>
     </message>
     <message>
         <source>Make a second Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une deuxième Scène</translation>
     </message>
     <message>
         <source>Switching needs somewhere to go. Open the apps for another task, place them and save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour changer de Scène, il faut une destination. Ouvrez les applications d’une autre tâche, placez-les et enregistrez-les.</translation>
     </message>
     <message>
         <source>Switch Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de Scène</translation>
     </message>
     <message>
         <source>Open Scenes below and choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Scènes ci-dessous et choisissez-en une.</translation>
     </message>
     <message>
         <source>Press %1, or open Scenes below and choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1, ou ouvrez Scènes ci-dessous et choisissez-en une.</translation>
     </message>
     <message>
         <source>Move a window, then switch away</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez une fenêtre, puis changez de Scène</translation>
     </message>
     <message>
         <source>Scenes keep your changes when you leave. Come back and the window is where you put it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Scènes gardent vos modifications quand vous en sortez. Revenez-y et la fenêtre est là où vous l’avez mise.</translation>
     </message>
     <message>
         <source>Undo a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler un changement</translation>
     </message>
     <message>
         <source>Choose Undo in this panel right after a switch and every window goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez Annuler dans ce panneau juste après un changement et chaque fenêtre revient en place.</translation>
     </message>
     <message>
         <source>Press %1 right after a switch and every window goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1 juste après un changement et chaque fenêtre revient en place.</translation>
     </message>
     <message>
         <source>Plug in a monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez un écran</translation>
     </message>
     <message>
         <source>Your windows go back to where they were on it. No monitor to hand? Skip this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos fenêtres reviennent là où elles étaient sur cet écran. Pas d’écran sous la main ? Passez cette étape.</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 terminées</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Premiers pas</translation>
     </message>
     <message>
         <source>All done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>You know your way around now. Everything else is in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous connaissez maintenant les lieux. Tout le reste se trouve dans les Paramètres.</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale + côté</translation>
     </message>
     <message>
         <source>Main on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale en haut</translation>
     </message>
     <message>
         <source>Three columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois colonnes</translation>
     </message>
     <message>
         <source>Four columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre colonnes</translation>
     </message>
     <message>
         <source>Centre focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus central</translation>
     </message>
     <message>
         <source>Don&apos;t tile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas mettre %1 en mosaïque</translation>
     </message>
     <message>
         <source>On. Click to put the window back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé. Cliquez pour remettre la fenêtre en place.</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la disposition</translation>
     </message>
     <message>
         <source>Undo Layout (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la disposition (%1)</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneEditor</name>
     <message>
         <source>Mail message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message de courriel</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchangé</translation>
     </message>
     <message>
         <source>Switch at </source>
-        <translation type="unfinished"></translation>
+        <translation>Changement à </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>No windows on screen to capture. Open the Scene&apos;s apps first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fenêtre à capturer à l’écran. Ouvrez d’abord les applications de la Scène.</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Scènes sont en lecture seule.</translation>
     </message>
     <message>
         <source>%1&apos;s tabs weren&apos;t saved. Allow Tidewell in Privacy &amp; Security → Automation, then capture again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les onglets de %1 n’ont pas été enregistrés. Autorisez Tidewell dans Confidentialité et sécurité → Automatisation, puis capturez à nouveau.</translation>
     </message>
     <message>
         <source>Only web, Mail (message:) and Notes (applenotes:) links can be pinned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les liens web, Mail (message:) et Notes (applenotes:) peuvent être épinglés.</translation>
     </message>
     <message>
         <source>No message is selected in Mail, or Tidewell isn&apos;t allowed to control Mail (Privacy &amp; Security → Automation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun message n’est sélectionné dans Mail, ou Tidewell n’est pas autorisé à contrôler Mail (Confidentialité et sécurité → Automatisation).</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneLibrary</name>
     <message>
         <source>Scenes file couldn&apos;t be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier des Scènes : </translation>
     </message>
     <message>
         <source>Some Scenes held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines Scènes contenaient plus qu’une Scène n’en garde : Tidewell a donc laissé de côté %1.</translation>
     </message>
     <message>
         <source>Scenes were saved by a newer Tidewell. Update Tidewell to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Scènes ont été enregistrées par une version plus récente de Tidewell. Mettez Tidewell à jour pour les utiliser.</translation>
     </message>
     <message>
         <source>Scenes file was damaged, so the backup was loaded. The damaged file was kept as “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des Scènes était endommagé : la sauvegarde a été chargée. Le fichier endommagé a été conservé sous « %1 ».</translation>
     </message>
     <message>
         <source>Scenes file was damaged and there was no backup. The damaged file was kept as “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des Scènes était endommagé et il n’y avait pas de sauvegarde. Le fichier endommagé a été conservé sous « %1 ».</translation>
     </message>
     <message>
         <source>Scenes couldn&apos;t be saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les Scènes : </translation>
     </message>
     <message>
         <source>another running Tidewell is saving them. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>une autre instance de Tidewell est en train de les enregistrer. Réessayez.</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneSwitcher</name>
     <message>
         <source>Windows still out of place: %1. Open the Scene’s windows and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtres toujours mal placées : %1. Ouvrez les fenêtres de la Scène et réessayez.</translation>
     </message>
     <message>
         <source>There are no saved window positions to restore. Capture the desk in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune position de fenêtre enregistrée à restaurer. Capturez le bureau dans Paramètres → Scènes.</translation>
     </message>
     <message>
         <source>Undid the layout, but 1 window didn&apos;t move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition annulée, mais 1 fenêtre n’est pas revenue.</translation>
     </message>
     <message>
         <source>Undid the layout, but %1 windows didn&apos;t move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition annulée, mais %1 fenêtres ne sont pas revenues.</translation>
     </message>
     <message>
         <source>Undid the layout, but the wallpaper didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition annulée, mais le fond d’écran n’est pas revenu.</translation>
     </message>
     <message>
         <source>Undid the layout, but a moving wallpaper can&apos;t come back. Pick it again in the desk&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition annulée, mais un fond d’écran animé ne peut pas revenir. Choisissez-le à nouveau dans les paramètres du bureau.</translation>
     </message>
     <message>
         <source>Changed %1&apos;s layout, but 1 window wouldn&apos;t move to its saved place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de %1 modifiée, mais 1 fenêtre n’a pas pu aller à sa place enregistrée.</translation>
     </message>
     <message>
         <source>Changed %1&apos;s layout, but %2 windows wouldn&apos;t move to their saved place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition de %1 modifiée, mais %2 fenêtres n’ont pas pu aller à leur place enregistrée.</translation>
     </message>
 </context>
 <context>
     <name>tw::ScenesPage</name>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivées</translation>
     </message>
     <message>
         <source>No Scenes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune Scène pour l’instant</translation>
     </message>
     <message>
         <source>Select a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une Scène</translation>
     </message>
     <message>
         <source>The Scene couldn&apos;t be exported: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’exporter la Scène : </translation>
     </message>
 </context>
 <context>
     <name>tw::Settings</name>
     <message>
         <source>The settings file could not be read (%1); defaults are used and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de paramètres (%1) ; les valeurs par défaut sont utilisées et le fichier est laissé tel quel.</translation>
     </message>
     <message>
         <source>The settings file was damaged (%1); it was kept as %2 and defaults are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres était endommagé (%1) ; il a été conservé sous %2 et les valeurs par défaut sont utilisées.</translation>
     </message>
     <message>
         <source>The settings file is damaged (%1) and could not be moved aside; changes are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres est endommagé (%1) et n’a pas pu être mis de côté ; les modifications ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>The settings file was saved by a newer version of Tidewell; changes are not saved to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres a été enregistré par une version plus récente de Tidewell ; les modifications n’y sont pas enregistrées.</translation>
     </message>
     <message>
         <source>Some settings could not be read and are kept in the file as they are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains paramètres n’ont pas pu être lus et restent tels quels dans le fichier : %1.</translation>
     </message>
     <message>
         <source>Settings are not saved: the file was saved by a newer version of Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres ne sont pas enregistrés : le fichier a été enregistré par une version plus récente de Tidewell.</translation>
     </message>
 </context>
 <context>
     <name>tw::SettingsHost</name>
     <message>
         <source>Tidewell Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::SettingsSearch</name>
     <message>
         <source>Nothing matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat pour « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>tw::ShortcutsPage</name>
     <message>
         <source>Press %1 in any app for every shortcut with your keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1 dans n’importe quelle application pour voir tous les raccourcis avec vos touches.</translation>
     </message>
     <message>
         <source>Another app already uses this shortcut. Free ones: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre application utilise déjà ce raccourci. Libres : %1.</translation>
     </message>
     <message>
         <source>Press keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur des touches…</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>appuyez sur les nouvelles touches</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>%1 shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, raccourci : %2</translation>
     </message>
     <message>
         <source>Another app already uses this shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre application utilise déjà ce raccourci.</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON (*.json)</translation>
     </message>
     <message>
         <source>That file isn&apos;t a Rectangle export. In Rectangle, open Settings and choose Export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’est pas un export de Rectangle. Dans Rectangle, ouvrez les paramètres et choisissez Exporter.</translation>
     </message>
 </context>
 <context>
     <name>tw::Sleeping</name>
     <message>
         <source> is the current Scene; switch away first.</source>
-        <translation type="unfinished"></translation>
+        <translation> est la Scène actuelle ; changez d’abord de Scène.</translation>
     </message>
     <message>
         <source> is being switched to; put it to sleep after the switch.</source>
-        <translation type="unfinished"></translation>
+        <translation> est en cours d’activation ; mettez-la en veille après le changement.</translation>
     </message>
     <message>
         <source>%1 kept running so no tabs are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été laissé ouvert pour ne perdre aucun onglet.</translation>
     </message>
 </context>
 <context>
     <name>tw::X11Host</name>
     <message>
         <source>No X display: set DISPLAY or pass --display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun affichage X : définissez DISPLAY ou passez --display.</translation>
     </message>
     <message>
         <source>Cannot connect to the X display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à l’affichage X.</translation>
     </message>
 </context>
 </TS>
