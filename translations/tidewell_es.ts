@@ -5,438 +5,438 @@
     <name>AboutPage</name>
     <message>
         <source>Private by design</source>
-        <translation type="unfinished"></translation>
+        <translation>Privado por diseño</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <source>Tidewell %1 is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell %1 está listo para instalarse.</translation>
     </message>
     <message>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar la actualización</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Novedades</translation>
     </message>
     <message>
         <source>Get in touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Report a Problem…</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar de un problema…</translation>
     </message>
     <message>
         <source>Suggest a Feature…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir una función…</translation>
     </message>
     <message>
         <source>Couldn’t open an email draft</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir un borrador de correo</translation>
     </message>
     <message>
         <source>You can write to %1 from any email app or webmail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes escribir a %1 desde cualquier aplicación de correo o correo web.</translation>
     </message>
     <message>
         <source>Copy Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la dirección de correo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>AccessStep</name>
     <message>
         <source>Tidewell arranges windows through the desk&apos;s window manager, so it needs one that follows the EWMH standard, such as openbox, xfwm4, Mutter or KWin. It uses this for nothing else: nothing is recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell organiza las ventanas a través del gestor de ventanas del escritorio, así que necesita uno que siga el estándar EWMH, como openbox, xfwm4, Mutter o KWin. No lo usa para nada más: no se graba ni se envía nada a ningún sitio.</translation>
     </message>
     <message>
         <source>Tidewell can arrange windows on this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell puede organizar las ventanas en este escritorio</translation>
     </message>
     <message>
         <source>Start a window manager that follows EWMH, such as openbox, then choose Allow Accessibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia un gestor de ventanas que siga EWMH, como openbox, y luego elige Permitir accesibilidad.</translation>
     </message>
     <message>
         <source>Turn on Tidewell in the list, like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa Tidewell en la lista, así:</translation>
     </message>
     <message>
         <source>Come back here and choose Continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve aquí y elige Continuar.</translation>
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir accesibilidad…</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la configuración de accesibilidad</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityCard</name>
     <message>
         <source>Let Tidewell move windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja que Tidewell mueva las ventanas</translation>
     </message>
     <message>
         <source>It needs Accessibility access to arrange windows. Your windows are never recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita permiso de accesibilidad para organizar las ventanas. Tus ventanas nunca se graban ni se envían a ningún sitio.</translation>
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir accesibilidad…</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la configuración</translation>
     </message>
     <message>
         <source>Set Up Tidewell…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar Tidewell…</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Tidewell</translation>
     </message>
 </context>
 <context>
     <name>ActiveSceneCard</name>
     <message>
         <source>Leave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de %1</translation>
     </message>
     <message>
         <source>Leave %1: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de %1: las ventanas se quedan donde están</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Windows stay where they are. Undo brings the Scene back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ventanas se quedan donde están. Deshacer recupera la escena.</translation>
     </message>
     <message>
         <source>Re-arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Reorganizar</translation>
     </message>
     <message>
         <source>Put this Scene&apos;s windows back in their places</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver las ventanas de esta escena a su sitio</translation>
     </message>
     <message>
         <source>Re-arrange %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reorganizar %1</translation>
     </message>
 </context>
 <context>
     <name>ActivityPage</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta semana</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>En total</translation>
     </message>
     <message>
         <source>Scene switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de escena</translation>
     </message>
     <message>
         <source>Windows placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventanas colocadas</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo ahorrado</translation>
     </message>
     <message>
         <source>Time saved counts %1 seconds to drag and size each window by hand. It&apos;s a rough figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tiempo ahorrado cuenta %1 segundos por arrastrar y ajustar cada ventana a mano. Es una cifra aproximada.</translation>
     </message>
     <message>
         <source>Your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus datos</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
     <name>AdvancedApps</name>
     <message>
         <source>App rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas de aplicaciones</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Remove the rule for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la regla de %1</translation>
     </message>
     <message>
         <source>Left alone by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluidas de forma predeterminada</translation>
     </message>
     <message>
         <source>Tiled like any other app</source>
-        <translation type="unfinished"></translation>
+        <translation>En mosaico como cualquier otra aplicación</translation>
     </message>
     <message>
         <source>Floats, as it looks wrong stretched over a tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Flota, porque se ve mal estirada sobre una casilla</translation>
     </message>
     <message>
         <source>Float Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a flotar</translation>
     </message>
     <message>
         <source>Tile Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner en mosaico igualmente</translation>
     </message>
     <message>
         <source>Float %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer flotar %1</translation>
     </message>
     <message>
         <source>Tile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner %1 en mosaico</translation>
     </message>
 </context>
 <context>
     <name>AdvancedPage</name>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Activadores</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de escena</translation>
     </message>
 </context>
 <context>
     <name>AdvancedStrip</name>
     <message>
         <source>Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápida</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantánea</translation>
     </message>
     <message>
         <source>Hold Ctrl+Alt and scroll to move along the strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén pulsado Ctrl+Alt y usa la rueda para moverte por la tira</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres dedos</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro dedos</translation>
     </message>
 </context>
 <context>
     <name>AdvancedTiling</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <source>Windows arrange themselves as they open and close. A Scene set to Saved positions or Scrolling strip turns this off when you switch to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ventanas se organizan solas al abrirse y cerrarse. Una escena configurada con Posiciones guardadas o Tira desplazable lo desactiva al cambiar a ella.</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico automático</translation>
     </message>
     <message>
         <source>Stack in the last tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilar en la última casilla</translation>
     </message>
     <message>
         <source>Float in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotar en el centro</translation>
     </message>
     <message>
         <source>Gap: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación: %1 pt</translation>
     </message>
     <message>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar</translation>
     </message>
     <message>
         <source>Forget learnt window sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar los tamaños de ventana aprendidos</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior</translation>
     </message>
     <message>
         <source>Bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde inferior</translation>
     </message>
     <message>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde izquierdo</translation>
     </message>
     <message>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde derecho</translation>
     </message>
     <message>
         <source>Strip: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: %1 pt</translation>
     </message>
 </context>
 <context>
     <name>AdvancedWindows</name>
     <message>
         <source>Screen modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modos de pantalla</translation>
     </message>
     <message>
         <source>No peek shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombreado antimirones</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordes</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivados</translation>
     </message>
     <message>
         <source>Active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana activa</translation>
     </message>
     <message>
         <source>All windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las ventanas</translation>
     </message>
     <message>
         <source>Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor</translation>
     </message>
     <message>
         <source>Width: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosor: %1 pt</translation>
     </message>
     <message>
         <source>Corner radius: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio de las esquinas: %1 pt</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón</translation>
     </message>
 </context>
 <context>
     <name>AppPicker</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
     <name>AppTile</name>
     <message>
         <source>Number %1 to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre en el puesto %1</translation>
     </message>
     <message>
         <source>Not in this Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>No está en esta escena</translation>
     </message>
 </context>
 <context>
     <name>AppearancePicker</name>
     <message>
         <source>Same as the desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que el escritorio</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia: %1</translation>
     </message>
 </context>
 <context>
     <name>AutoTilePage</name>
     <message>
         <source>Keep windows tiled</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener las ventanas en mosaico</translation>
     </message>
     <message>
         <source>Line up this desk as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar este escritorio como %1</translation>
     </message>
     <message>
         <source>Line up this desk as %1. Undo puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar este escritorio como %1. Deshacer lo devuelve a como estaba.</translation>
     </message>
     <message>
         <source>%1 stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apiladas</translation>
     </message>
     <message>
         <source>The app you were just in. Its windows stay where you put them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación que acabas de usar. Sus ventanas se quedan donde las pusiste.</translation>
     </message>
 </context>
 <context>
@@ -450,180 +450,180 @@
     <name>ColourWell</name>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
 </context>
 <context>
     <name>DetailsPage</name>
     <message>
         <source>Apps you pick land here</source>
-        <translation type="unfinished"></translation>
+        <translation>Las aplicaciones que elijas aparecen aquí</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones</translation>
     </message>
     <message>
         <source>Capture Current Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar el escritorio actual</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir aplicación…</translation>
     </message>
     <message>
         <source>%1 window positions captured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 posiciones de ventanas capturadas</translation>
     </message>
     <message>
         <source>Switch here when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a esta escena al conectar</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Scene saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Escena guardada</translation>
     </message>
     <message>
         <source>Scene couldn’t be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la escena</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create &amp; Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear y cambiar</translation>
     </message>
     <message>
         <source>Create Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear escena</translation>
     </message>
     <message>
         <source>Switch to Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a la escena</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>All starting points</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los puntos de partida</translation>
     </message>
 </context>
 <context>
     <name>EditAppsSheet</name>
     <message>
         <source>Tick them in the order they should open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Márcalas en el orden en que deben abrirse.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir aplicación…</translation>
     </message>
     <message>
         <source>Tick at least one app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca al menos una aplicación.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>FeatureCard</name>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar %1</translation>
     </message>
 </context>
 <context>
     <name>FeatureHow</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>A key that starts off can be turned on in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un atajo desactivado de inicio se puede activar en Configuración → Atajos.</translation>
     </message>
 </context>
 <context>
     <name>FeaturePage</name>
     <message>
         <source>All Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las funciones</translation>
     </message>
     <message>
         <source>Previous feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Función anterior</translation>
     </message>
     <message>
         <source>Next feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Función siguiente</translation>
     </message>
     <message>
         <source>Change Its Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar sus teclas</translation>
     </message>
     <message>
         <source>Open Its Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir su configuración</translation>
     </message>
 </context>
 <context>
     <name>FeatureStep</name>
     <message>
         <source>Show these in the menu and Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrarlas en el menú y en la configuración</translation>
     </message>
 </context>
 <context>
     <name>FeaturesPage</name>
     <message>
         <source>What Tidewell can do</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que Tidewell puede hacer</translation>
     </message>
     <message>
         <source>Try next</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba ahora</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Show Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Enséñamelo</translation>
     </message>
     <message>
         <source>Click one to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en una para verla.</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada día</translation>
     </message>
     <message>
         <source>For the right moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Para el momento justo</translation>
     </message>
 </context>
 <context>
@@ -637,222 +637,222 @@
     <name>FinishStep</name>
     <message>
         <source>Another app has %1. Choose other keys on Make it yours, or in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra aplicación usa %1. Elige otras teclas en Hazlo tuyo o en Configuración → Atajos.</translation>
     </message>
     <message>
         <source>Your keys work. That list is every shortcut, whenever you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus teclas funcionan. Esa lista muestra todos los atajos, siempre que la necesites.</translation>
     </message>
     <message>
         <source>Check your keys: press</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba tus teclas: pulsa</translation>
     </message>
     <message>
         <source>to see every shortcut. Nothing moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>para ver todos los atajos. No se mueve nada.</translation>
     </message>
     <message>
         <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell vive en el área de notificación, sin entrada en la barra de tareas. Primeros pasos te espera en su panel, paso a paso, y puedes ocultarlo cuando quieras.</translation>
     </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
     <message>
         <source>Open the apps you use for one task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre las aplicaciones que usas para una tarea.</translation>
     </message>
     <message>
         <source>Place their windows the way you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca sus ventanas como más te guste.</translation>
     </message>
     <message>
         <source>Name it and capture it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle un nombre y captúrala.</translation>
     </message>
     <message>
         <source>Scene name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la escena</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Capture Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar de nuevo</translation>
     </message>
     <message>
         <source>Capture My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar mi escritorio</translation>
     </message>
     <message>
         <source>Tidy My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar mi escritorio</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Your windows are lined up. Capture them, or Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus ventanas están ordenadas. Captúralas, o Deshacer las devuelve a su sitio.</translation>
     </message>
     <message>
         <source>Want a head start? One click lines up your open windows, and Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres empezar con ventaja? Un clic ordena tus ventanas abiertas, y Deshacer las devuelve a su sitio.</translation>
     </message>
     <message>
         <source>%1 is saved with %2 apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se ha guardado con %2 aplicaciones.</translation>
     </message>
     <message>
         <source>This is your desk right now. Move a window and it moves here too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es tu escritorio ahora mismo. Mueve una ventana y aquí también se moverá.</translation>
     </message>
     <message>
         <source>No windows yet. Open an app and it shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ventanas. Abre una aplicación y aparecerá aquí.</translation>
     </message>
 </context>
 <context>
     <name>Footer</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva escena</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer disposición</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Tidewell</translation>
     </message>
 </context>
 <context>
     <name>GeneralPage</name>
     <message>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto</translation>
     </message>
     <message>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento</translation>
     </message>
     <message>
         <source>Tidewell remembers each window&apos;s place for every set of displays. Unplug a monitor and its windows pile up on the screen that&apos;s left; plug it back and they return, even for hidden apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell recuerda el sitio de cada ventana para cada conjunto de pantallas. Desconecta un monitor y sus ventanas se amontonan en la pantalla que queda; vuelve a conectarlo y regresan, incluso las de aplicaciones ocultas.</translation>
     </message>
     <message>
         <source>Always centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar siempre</translation>
     </message>
     <message>
         <source>Centre only when off screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar solo si queda fuera de la pantalla</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Open Setup Guide…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la guía de configuración…</translation>
     </message>
     <message>
         <source>Start Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar de nuevo</translation>
     </message>
     <message>
         <source>Copy Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar diagnóstico</translation>
     </message>
     <message>
         <source>Show Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el registro</translation>
     </message>
     <message>
         <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos y casi toda la configuración siguen en inglés por ahora.</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a abrir</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
 </context>
 <context>
     <name>GettingStartedCard</name>
     <message>
         <source>Hide getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar primeros pasos</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva escena</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Skip this step</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir este paso</translation>
     </message>
 </context>
 <context>
     <name>HomeGrid</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escenas</translation>
     </message>
     <message>
         <source>Your apps and windows for one task, a click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus aplicaciones y ventanas para una tarea, a un clic</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira desplazable</translation>
     </message>
     <message>
         <source>Windows as columns that slide sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventanas en columnas que se deslizan de lado</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico automático</translation>
     </message>
     <message>
         <source>Every window tiled as it opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada ventana en mosaico al abrirse</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración</translation>
     </message>
     <message>
         <source>One window, everything else out of the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ventana, y todo lo demás apartado</translation>
     </message>
 </context>
 <context>
@@ -866,56 +866,56 @@
     <name>Intents</name>
     <message>
         <source>Tidewell isn&apos;t ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell aún no está listo.</translation>
     </message>
 </context>
 <context>
     <name>IntroMonitor</name>
     <message>
         <source>Windows on both screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventanas en ambas pantallas</translation>
     </message>
     <message>
         <source>Unplugged: all on the laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado: todo en el portátil</translation>
     </message>
     <message>
         <source>Plugged back: every window where it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectado: cada ventana donde estaba</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Its apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abren sus aplicaciones</translation>
     </message>
     <message>
         <source>Anything not running starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que no esté en marcha se inicia solo.</translation>
     </message>
     <message>
         <source>Windows land where you left them</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ventanas vuelven a donde las dejaste</translation>
     </message>
     <message>
         <source>Move one and the Scene remembers when you leave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve una y la escena lo recordará al salir.</translation>
     </message>
     <message>
         <source>The rest gets out of the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo demás se aparta</translation>
     </message>
     <message>
         <source>Other apps hide. They never quit, and nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las demás aplicaciones se ocultan. Nunca se cierran y no se pierde nada.</translation>
     </message>
 </context>
 <context>
     <name>IntroSwitching</name>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar %1</translation>
     </message>
 </context>
 <context>
