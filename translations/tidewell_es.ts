@@ -922,50 +922,50 @@
     <name>IntroTrust</name>
     <message>
         <source>You go first</source>
-        <translation type="unfinished"></translation>
+        <translation>Tú das el primer paso</translation>
     </message>
     <message>
         <source>Tidewell leaves your windows alone until your first switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell no toca tus ventanas hasta tu primer cambio de escena.</translation>
     </message>
     <message>
         <source>Undo any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshaz cuando quieras</translation>
     </message>
     <message>
         <source>Press %1 and every window goes back to where it just was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa %1 y cada ventana vuelve a donde estaba justo antes.</translation>
     </message>
     <message>
         <source>One click and every window goes back to where it just was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clic y cada ventana vuelve a donde estaba justo antes.</translation>
     </message>
     <message>
         <source>Stays on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Se queda en este ordenador</translation>
     </message>
     <message>
         <source>No account and no tracking. Your windows are never recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cuenta y sin rastreo. Tus ventanas nunca se graban ni se envían a ningún sitio.</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos y casi toda la configuración siguen en inglés por ahora.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a abrir</translation>
     </message>
 </context>
 <context>
@@ -979,938 +979,938 @@
     <name>LayoutCard</name>
     <message>
         <source>Apps you open later stay where they open instead of joining the tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las aplicaciones que abras después se quedan donde se abren en lugar de unirse al mosaico.</translation>
     </message>
     <message>
         <source>Edit Apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar aplicaciones…</translation>
     </message>
 </context>
 <context>
     <name>LiftCard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
 </context>
 <context>
     <name>LoginItem</name>
     <message>
         <source>Launch at login couldn&apos;t be changed: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar «Abrir al iniciar sesión»: </translation>
     </message>
 </context>
 <context>
     <name>MakeItYoursStep</name>
     <message>
         <source>A few choices to start with. Change any of them later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unas cuantas opciones para empezar. Puedes cambiarlas más tarde en Configuración.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos empiezan por</translation>
     </message>
     <message>
         <source>Changes your main shortcuts all at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia tus atajos principales de una vez.</translation>
     </message>
     <message>
         <source>Highlight the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Resaltar la ventana activa</translation>
     </message>
     <message>
         <source>So you always know where you&apos;re typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para que siempre sepas dónde escribes.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde</translation>
     </message>
     <message>
         <source>Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Resplandor</translation>
     </message>
     <message>
         <source>Tile windows as they open</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner las ventanas en mosaico al abrirse</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal + lateral</translation>
     </message>
     <message>
         <source>Windows per screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventanas por pantalla</translation>
     </message>
     <message>
         <source>Past this, new windows stack.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir de aquí, las ventanas nuevas se apilan.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
 </context>
 <context>
     <name>MenuBarHint</name>
     <message>
         <source>Tidewell lives here</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell vive aquí</translation>
     </message>
     <message>
         <source>Click it any time to switch Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en él cuando quieras para cambiar de escena.</translation>
     </message>
 </context>
 <context>
     <name>NewSceneRow</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva escena</translation>
     </message>
 </context>
 <context>
     <name>NoShortcuts</name>
     <message>
         <source>this desk has no Shortcuts app</source>
-        <translation type="unfinished"></translation>
+        <translation>este escritorio no tiene la aplicación Shortcuts</translation>
     </message>
 </context>
 <context>
     <name>NowCard</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Resume Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar Tidewell</translation>
     </message>
     <message>
         <source>Pause Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar Tidewell</translation>
     </message>
 </context>
 <context>
     <name>OnboardingIntro</name>
     <message>
         <source>A Scene is a desk you can come back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una escena es un escritorio al que puedes volver.</translation>
     </message>
     <message>
         <source>Your apps, where you put them, and nothing else in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus aplicaciones, donde las pusiste, y nada más por en medio.</translation>
     </message>
     <message>
         <source>Unplug your monitor. Plug it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconecta el monitor. Vuelve a conectarlo.</translation>
     </message>
     <message>
         <source>One key. Your whole desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tecla. Todo tu escritorio.</translation>
     </message>
     <message>
         <source>Each kind of work gets its own desk. Press a key and your computer changes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tipo de trabajo tiene su propio escritorio. Pulsa una tecla y tu ordenador cambia de uno a otro.</translation>
     </message>
     <message>
         <source>The desk moves your windows to the laptop and doesn&apos;t always put them back. Tidewell does.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio mueve tus ventanas al portátil y no siempre las devuelve a su sitio. Tidewell sí.</translation>
     </message>
     <message>
         <source>Nothing moves until you say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada se mueve hasta que tú lo digas.</translation>
     </message>
     <message>
         <source>You stay in charge of your desk from the first switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tú controlas tu escritorio desde el primer cambio.</translation>
     </message>
     <message>
         <source>Skip Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir la introducción</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Set Up Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar Tidewell</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Step %1 of %2: %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2: %3%4</translation>
     </message>
     <message>
         <source>, done</source>
-        <translation type="unfinished"></translation>
+        <translation>, hecho</translation>
     </message>
     <message>
         <source>, current</source>
-        <translation type="unfinished"></translation>
+        <translation>, actual</translation>
     </message>
     <message>
         <source>See the Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver la introducción</translation>
     </message>
     <message>
         <source>Skip Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir la configuración</translation>
     </message>
     <message>
         <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell se inicia ahora. Puedes volver aquí desde el área de notificación o desde Configuración.</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso %1 de %2</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Skip This Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir este paso</translation>
     </message>
     <message>
         <source>Start Using Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a usar Tidewell</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Click one to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en una para verla.</translation>
     </message>
     <message>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy no las necesitarás. Cada una estará aquí cuando te haga falta.</translation>
     </message>
 </context>
 <context>
     <name>OpensWithCard</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar %1</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir…</translation>
     </message>
     <message>
         <source>Add Files or Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos o carpetas</translation>
     </message>
     <message>
         <source>https://… or a copied Notes link</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… o un enlace copiado de Notas</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Pin Selected Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar el mensaje seleccionado</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
     <name>PageFrame</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escenas</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira desplazable</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico automático</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentración</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
     <name>PanelModel</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho</translation>
     </message>
     <message>
         <source>Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Apilar</translation>
     </message>
     <message>
         <source>Full width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho total</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo concentración</translation>
     </message>
     <message>
         <source>The front window fills its screen. Again puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana en primer plano ocupa su pantalla. Otra vez la devuelve a su sitio.</translation>
     </message>
     <message>
         <source>Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio limpio</translation>
     </message>
     <message>
         <source>The same, over a plain backdrop, for sharing your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo mismo, sobre un fondo liso, para compartir la pantalla.</translation>
     </message>
     <message>
         <source>No peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Antimirones</translation>
     </message>
     <message>
         <source>Every window but the one you point at goes dim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las ventanas salvo la que señalas se oscurecen.</translation>
     </message>
 </context>
 <context>
     <name>PauseCard</name>
     <message>
         <source>Tidewell is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell está en pausa</translation>
     </message>
     <message>
         <source>Tidewell is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell está en marcha</translation>
     </message>
     <message>
         <source>Shortcuts, the strip and monitor memory are off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos, la tira y la memoria de monitores están desactivados.</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
 </context>
 <context>
     <name>PausedBadge</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderPage</name>
     <message>
         <source>This page comes in a later version of Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página llegará en una versión posterior de Tidewell.</translation>
     </message>
 </context>
 <context>
     <name>ProjectCard</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir…</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Open localhost port</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el puerto de localhost</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>local</translation>
     </message>
 </context>
 <context>
     <name>SceneEditorView</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Capture Current Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar el escritorio actual</translation>
     </message>
     <message>
         <source>Replaces this Scene&apos;s apps and window positions for the displays connected now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye las aplicaciones y posiciones de ventanas de esta escena para las pantallas conectadas ahora.</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <source>Opens with the Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre con la escena</translation>
     </message>
     <message>
         <source>When switching here</source>
-        <translation type="unfinished"></translation>
+        <translation>Al cambiar a esta escena</translation>
     </message>
     <message>
         <source>System while this Scene is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema mientras esta escena está activa</translation>
     </message>
     <message>
         <source>Code project</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto de código</translation>
     </message>
     <message>
         <source>Keep or share</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar o compartir</translation>
     </message>
     <message>
         <source>Restore Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar escena</translation>
     </message>
     <message>
         <source>Archive Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar escena</translation>
     </message>
     <message>
         <source>Export Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar escena…</translation>
     </message>
     <message>
         <source>Delete Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar escena…</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar %1?</translation>
     </message>
     <message>
         <source>Its apps stay open. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus aplicaciones siguen abiertas. No se puede deshacer.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>SceneRow</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a %1</translation>
     </message>
 </context>
 <context>
     <name>ScenesPage</name>
     <message>
         <source>No Scenes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay escenas</translation>
     </message>
     <message>
         <source>A Scene opens your apps and puts their windows where you like them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una escena abre tus aplicaciones y coloca sus ventanas donde te gusta.</translation>
     </message>
     <message>
         <source>Make a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una escena</translation>
     </message>
     <message>
         <source>Import Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar escena…</translation>
     </message>
 </context>
 <context>
     <name>SearchPage</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>SetupPage</name>
     <message>
         <source>Your desk is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu escritorio está listo</translation>
     </message>
     <message>
         <source>%1 to change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por cambiar</translation>
     </message>
     <message>
         <source>%1 of %2 settings are as Tidewell needs. These tick by themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 ajustes están como Tidewell necesita. Se marcan solos.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la configuración</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Needs a change</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que cambiarlo</translation>
     </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
     <message>
         <source>Activate, then press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Actívalo y pulsa las nuevas teclas</translation>
     </message>
 </context>
 <context>
     <name>ShortcutSheetView</name>
     <message>
         <source>Tidewell shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de Tidewell</translation>
     </message>
     <message>
         <source>Change any of them in Settings → Shortcuts. Press Esc to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámbialos en Configuración → Atajos. Pulsa Esc para cerrar.</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsPage</name>
     <message>
         <source>Shortcuts start once Tidewell is running on this desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos funcionarán cuando Tidewell esté en marcha en este escritorio.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos empiezan por</translation>
     </message>
     <message>
         <source>Click a shortcut, then press the new keys. Backspace turns it off, Esc keeps it as it was. A shortcut already used here moves to the new action. If one does nothing, or another app reacts too, that app uses the same keys: pick others or change the prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en un atajo y pulsa las nuevas teclas. Retroceso lo desactiva y Esc lo deja como estaba. Un atajo que ya se use aquí pasa a la nueva acción. Si uno no hace nada, o también reacciona otra aplicación, esa aplicación usa las mismas teclas: elige otras o cambia el prefijo.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los atajos predeterminados</translation>
     </message>
     <message>
         <source>Use Vim Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar teclas de Vim</translation>
     </message>
     <message>
         <source>Import from Rectangle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar de Rectangle…</translation>
     </message>
     <message>
         <source>Vim keys: Ctrl+Alt+H and Ctrl+Alt+L move along the strip, Ctrl+Alt+J stacks, Ctrl+Alt+K changes the width, Ctrl+Alt+U undoes. Add Super to H or L to move a window between displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de Vim: Ctrl+Alt+H y Ctrl+Alt+L se mueven por la tira, Ctrl+Alt+J apila, Ctrl+Alt+K cambia el ancho, Ctrl+Alt+U deshace. Añade Súper a H o L para mover una ventana entre pantallas.</translation>
     </message>
     <message>
         <source>Tidewell gets the key only once the other lets it go; until then it shows as taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell solo obtiene la tecla cuando la otra aplicación la libera; hasta entonces aparece como ocupada.</translation>
     </message>
     <message>
         <source>Use Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar igualmente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en la configuración</translation>
     </message>
 </context>
 <context>
     <name>SidebarRow</name>
     <message>
         <source>%1, %2 to change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 por cambiar</translation>
     </message>
     <message>
         <source>%1 desk settings to change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajustes del escritorio por cambiar</translation>
     </message>
 </context>
 <context>
     <name>StartPage</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva escena</translation>
     </message>
     <message>
         <source>A Scene opens your apps and puts every window back where it belongs, with one key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una escena abre tus aplicaciones y devuelve cada ventana a su sitio, con una sola tecla.</translation>
     </message>
     <message>
         <source>Save this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar este escritorio</translation>
     </message>
     <message>
         <source>Open and place the windows you want, and they&apos;ll show here, ready to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre y coloca las ventanas que quieras y aparecerán aquí, listas para capturar.</translation>
     </message>
     <message>
         <source>Capture My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar mi escritorio</translation>
     </message>
     <message>
         <source>Or start from</source>
-        <translation type="unfinished"></translation>
+        <translation>O empieza desde</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>En blanco</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>StepperRow</name>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir %1</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar %1</translation>
     </message>
 </context>
 <context>
     <name>StripPage</name>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira desplazable</translation>
     </message>
     <message>
         <source>Windows line up as columns that run off the screen. Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ventanas se alinean en columnas que siguen más allá de la pantalla. Deshacer las devuelve a su sitio.</translation>
     </message>
     <message>
         <source>Swipe on the trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar en el panel táctil</translation>
     </message>
     <message>
         <source>The desktop may move between workspaces with one of these; pick the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio puede usar uno de estos para cambiar de área de trabajo; elige el otro.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres dedos</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro dedos</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>Set the strip&apos;s keys in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura las teclas de la tira en Configuración → Atajos.</translation>
     </message>
 </context>
 <context>
     <name>SwitchingCard</name>
     <message>
         <source>Finish the invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar la factura</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Remove switch at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar el cambio de las %1</translation>
     </message>
     <message>
         <source>Add a Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una hora</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Wait for a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar una pausa</translation>
     </message>
     <message>
         <source>Ask first</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar antes</translation>
     </message>
     <message>
         <source>Playlist name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la lista de reproducción</translation>
     </message>
     <message>
         <source>Shortcut name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del atajo</translation>
     </message>
 </context>
 <context>
     <name>SystemCard</name>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
 </context>
 <context>
     <name>TemplateCard</name>
     <message>
         <source>Start from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar desde %1</translation>
     </message>
     <message>
         <source>Start blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar en blanco</translation>
     </message>
 </context>
 <context>
     <name>Tidewell</name>
     <message>
         <source>Runs on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciona en este ordenador</translation>
     </message>
     <message>
         <source>No account and no cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cuenta y sin nube.</translation>
     </message>
     <message>
         <source>Doesn&apos;t record what&apos;s on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>No graba lo que hay en pantalla</translation>
     </message>
     <message>
         <source>It moves windows without reading what&apos;s in them. Browser tabs are read only when you capture a Scene, and the support log has no window titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve las ventanas sin leer lo que contienen. Las pestañas del navegador solo se leen cuando capturas una escena, y el registro de soporte no incluye títulos de ventanas.</translation>
     </message>
     <message>
         <source>No tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin rastreo</translation>
     </message>
     <message>
         <source>The update check is the only thing Tidewell sends, and nothing else leaves this computer unless you email support.</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda de actualizaciones es lo único que envía Tidewell, y nada más sale de este ordenador salvo que escribas al soporte.</translation>
     </message>
     <message>
         <source>Tidewell sends nothing, and nothing leaves this computer unless you email support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell no envía nada, y nada sale de este ordenador salvo que escribas al soporte.</translation>
     </message>
     <message>
         <source>Tidewell sends nothing, and nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell no envía nada, y nada sale de este ordenador.</translation>
     </message>
     <message>
         <source>Check for updates every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones cada día</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar ahora</translation>
     </message>
     <message>
         <source>Report a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar de un problema</translation>
     </message>
     <message>
         <source>Copy Diagnostics in General, then paste it into the email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa Copiar diagnóstico en General y pégalo en el correo.</translation>
     </message>
     <message>
         <source>Suggest a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir una función</translation>
     </message>
     <message>
         <source>Count activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar la actividad</translation>
     </message>
     <message>
         <source>Numbers only, kept on this computer. Never app names or window titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo cifras, guardadas en este ordenador. Nunca nombres de aplicaciones ni títulos de ventanas.</translation>
     </message>
     <message>
         <source>Reset activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer la actividad</translation>
     </message>
     <message>
         <source>Start every count again from zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a poner todos los contadores a cero.</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ninguna</translation>
     </message>
     <message>
         <source>Set one for the front app from the menu: Rule for….</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una para la aplicación en primer plano desde el menú: Regla para….</translation>
     </message>
     <message>
         <source>Switch Scene when focusing an app from another Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de escena al enfocar una aplicación de otra escena</translation>
     </message>
     <message>
         <source>Alt+Tab to an app that only another Scene has, and Tidewell switches to that Scene. The file manager never switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasa con Alt+Tab a una aplicación que solo tiene otra escena y Tidewell cambia a esa escena. El gestor de archivos nunca cambia de escena.</translation>
     </message>
     <message>
         <source>Esc shows the screen again. A soft sound plays when the Scene is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc vuelve a mostrar la pantalla. Suena un aviso suave cuando la escena está lista.</translation>
     </message>
     <message>
         <source>Blur the screens while a Scene opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfocar las pantallas mientras se abre una escena</translation>
     </message>
     <message>
         <source>Strip animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animación de la tira</translation>
     </message>
     <message>
         <source>Swipe the strip on the trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslizar la tira con el panel táctil</translation>
     </message>
     <message>
         <source>The desk may use one of these for its own gestures, such as changing workspaces; pick the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio puede usar uno de estos para sus propios gestos, como cambiar de área de trabajo; elige el otro.</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico automático</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <source>Windows per screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventanas por pantalla</translation>
     </message>
     <message>
         <source>Hover bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra flotante</translation>
     </message>
     <message>
         <source>Rest the pointer on the top middle of the active window for its stack and quick actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja el puntero en el centro del borde superior de la ventana activa para ver su pila y sus acciones rápidas.</translation>
     </message>
     <message>
         <source>Snap to Screen Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a los bordes de la pantalla</translation>
     </message>
     <message>
         <source>Main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal</translation>
     </message>
     <message>
         <source>Main + side, Main on top and Centre focus. Drag its shared edge to change it, or give it keys in Shortcuts → Windows.</source>
