@@ -1914,963 +1914,963 @@
     </message>
     <message>
         <source>Main + side, Main on top and Centre focus. Drag its shared edge to change it, or give it keys in Shortcuts → Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Principal + lateral, Principal arriba y Foco central. Arrastra el borde compartido para cambiarla o asígnale teclas en Atajos → Ventanas.</translation>
     </message>
     <message>
         <source>When a screen is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando una pantalla está llena</translation>
     </message>
     <message>
         <source>The hover bar shows a tile&apos;s stack; Shortcuts → Windows has a key for the next stacked window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La barra flotante muestra la pila de una casilla; en Atajos → Ventanas hay una tecla para la siguiente ventana apilada.</translation>
     </message>
     <message>
         <source>Swap tiles only with Super held</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar casillas solo con Súper pulsado</translation>
     </message>
     <message>
         <source>A plain drag then puts the window back, so nothing moves by accident.</source>
-        <translation type="unfinished"></translation>
+        <translation>Así, un arrastre normal devuelve la ventana a su sitio y nada se mueve por accidente.</translation>
     </message>
     <message>
         <source>Learnt window sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños de ventana aprendidos</translation>
     </message>
     <message>
         <source>An app that won&apos;t fit its tile floats, and Tidewell remembers its size. Forget them if an app now fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una aplicación que no cabe en su casilla flota, y Tidewell recuerda su tamaño. Olvídalos si una aplicación ya cabe.</translation>
     </message>
     <message>
         <source>Keep free on every screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar libre en cada pantalla</translation>
     </message>
     <message>
         <source>For another dock or bar such as SketchyBar. Each display can have its own in the Displays menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para otro panel o barra, como SketchyBar. Cada pantalla puede tener su propio ajuste en el menú Pantallas.</translation>
     </message>
     <message>
         <source>Focus mode and Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo concentración y Espacio limpio</translation>
     </message>
     <message>
         <source>Focus mode fills the screen with one window; Clean Space does that on a plain background for screen sharing. Both are on the panel&apos;s Focus page; doing it again puts everything back.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modo concentración llena la pantalla con una sola ventana; Espacio limpio hace lo mismo sobre un fondo liso para compartir la pantalla. Ambos están en la página Concentración del panel; repetirlo lo devuelve todo a su sitio.</translation>
     </message>
     <message>
         <source>No peek shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombreado antimirones</translation>
     </message>
     <message>
         <source>No peek dims every window but the one you point at, or the front one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antimirones oscurece todas las ventanas salvo la que señalas o la que está en primer plano.</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordes</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Focus follows mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>El foco sigue al ratón</translation>
     </message>
     <message>
         <source>Resting the pointer on a window brings it forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar el puntero sobre una ventana la trae al frente.</translation>
     </message>
     <message>
         <source>Mouse follows focus</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón sigue al foco</translation>
     </message>
     <message>
         <source>A window that takes focus brings the pointer to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ventana que recibe el foco atrae el puntero hacia ella.</translation>
     </message>
     <message>
         <source>Show advanced features</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar funciones avanzadas</translation>
     </message>
     <message>
         <source>Turns on the Advanced page and the extra menus, where these are set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa la página Avanzado y los menús adicionales, donde se configuran.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The welcome window, the menu bar panel and the features page so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por ahora, la ventana de bienvenida, el panel de Tidewell y la página de funciones.</translation>
     </message>
     <message>
         <source>Put windows back when a monitor connects</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolocar las ventanas al conectar un monitor</translation>
     </message>
     <message>
         <source>Every window goes back where it was on that set of displays, also after sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada ventana vuelve a donde estaba en ese conjunto de pantallas, también tras la suspensión.</translation>
     </message>
     <message>
         <source>Show the sorn when switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el sorn al cambiar de escena</translation>
     </message>
     <message>
         <source>Switching again within 30 seconds plays a shorter one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vuelves a cambiar en menos de 30 segundos, se muestra uno más corto.</translation>
     </message>
     <message>
         <source>Show in taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la barra de tareas</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira desplazable</translation>
     </message>
     <message>
         <source>Auto-tile, screen modes, schedules, Scene extras and more shortcuts, in an Advanced tab and the menu. Everything there starts off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico automático, modos de pantalla, horarios, extras de escena y más atajos, en una pestaña Avanzado y en el menú. Todo empieza desactivado.</translation>
     </message>
     <message>
         <source>Setup guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de configuración</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos</translation>
     </message>
     <message>
         <source>One thing to try at a time, in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cosa que probar cada vez, en el panel de Tidewell.</translation>
     </message>
     <message>
         <source>Support log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de soporte</translation>
     </message>
     <message>
         <source>The log holds switches, display changes and problems, with no window titles. Paste it into a support email.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro recoge cambios de escena, cambios de pantalla y problemas, sin títulos de ventanas. Pégalo en un correo al soporte.</translation>
     </message>
     <message>
         <source>Only tile this Scene&apos;s apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner en mosaico solo las aplicaciones de esta escena</translation>
     </message>
     <message>
         <source>Switch here when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a esta escena al conectar</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones</translation>
     </message>
     <message>
         <source>Files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos y carpetas</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Mail message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de correo</translation>
     </message>
     <message>
         <source>Browser tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestañas del navegador</translation>
     </message>
     <message>
         <source>Capture also saves the open tabs of Firefox and LibreWolf. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar también guarda las pestañas abiertas de Firefox y LibreWolf. Se vuelven a abrir cuando el cambio de escena inicia ese navegador. Los demás navegadores se abren sin sus pestañas.</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de escritorio</translation>
     </message>
     <message>
         <source>Undo Layout puts a picture back, but not a moving wallpaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer disposición recupera una imagen, pero no un fondo animado.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Open localhost port</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el puerto de localhost</translation>
     </message>
     <message>
         <source>Start the dev server with Runnelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el servidor de desarrollo con Runnelo</translation>
     </message>
     <message>
         <source>Runnelo starts the stack you saved for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runnelo inicia los servicios que guardaste para esta carpeta.</translation>
     </message>
     <message>
         <source>Envarro .env profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil .env de Envarro</translation>
     </message>
     <message>
         <source>Envarro asks for your password or fingerprint before a protected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envarro pide tu contraseña o tu huella antes de usar un perfil protegido.</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivada</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivar</translation>
     </message>
     <message>
         <source>An archived Scene keeps its layout but leaves the menu, the switcher, its number shortcut and every trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una escena archivada conserva su disposición, pero sale del menú, del selector, de su atajo numérico y de todos los activadores.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Saves this Scene as a file you can import on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda esta escena como un archivo que puedes importar en otro ordenador.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos empiezan por</translation>
     </message>
     <message>
         <source>Moves every shortcut with these keys at once. The hold switcher&apos;s key stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia de una vez todos los atajos con estas teclas. La tecla del selector de escenas se mantiene.</translation>
     </message>
     <message>
         <source>See them all</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlos todos</translation>
     </message>
     <message>
         <source>Strip column widths (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchos de columna de la tira (%)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del día</translation>
     </message>
     <message>
         <source>At those times</source>
-        <translation type="unfinished"></translation>
+        <translation>A esas horas</translation>
     </message>
     <message>
         <source>Play a playlist in the media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir una lista en el reproductor multimedia</translation>
     </message>
     <message>
         <source>Run Shortcut on switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar un atajo de Shortcuts al entrar</translation>
     </message>
     <message>
         <source>For Presenting, make Shortcuts that turn Do Not Disturb on and off, and put their names here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para Presenting, crea atajos en Shortcuts que activen y desactiven No molestar, y escribe aquí sus nombres.</translation>
     </message>
     <message>
         <source>Run Shortcut on leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutar un atajo de Shortcuts al salir</translation>
     </message>
     <message>
         <source>Sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida de sonido</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar los iconos del escritorio</translation>
     </message>
     <message>
         <source>Blur windows behind the one you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenfocar las ventanas que hay detrás de la que usas</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hace</translation>
     </message>
     <message>
         <source>When to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo usarla</translation>
     </message>
     <message>
         <source>How to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo usarla</translation>
     </message>
     <message>
         <source>Good to know</source>
-        <translation type="unfinished"></translation>
+        <translation>Conviene saber</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Same as the desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que el escritorio</translation>
     </message>
     <message>
         <source>%1 · Windows in place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Ventanas en su sitio: %2</translation>
     </message>
     <message>
         <source>switching apps</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar de aplicación</translation>
     </message>
     <message>
         <source>switching an app&apos;s windows</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar entre las ventanas de una aplicación</translation>
     </message>
     <message>
         <source>moving between the desk&apos;s panels</source>
-        <translation type="unfinished"></translation>
+        <translation>moverse entre los paneles del escritorio</translation>
     </message>
     <message>
         <source>running a command</source>
-        <translation type="unfinished"></translation>
+        <translation>ejecutar una orden</translation>
     </message>
     <message>
         <source>the window menu</source>
-        <translation type="unfinished"></translation>
+        <translation>el menú de la ventana</translation>
     </message>
     <message>
         <source>showing the apps</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar las aplicaciones</translation>
     </message>
     <message>
         <source>switching input sources</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar la fuente de entrada</translation>
     </message>
     <message>
         <source>the notification list</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista de notificaciones</translation>
     </message>
     <message>
         <source>hiding a window</source>
-        <translation type="unfinished"></translation>
+        <translation>ocultar una ventana</translation>
     </message>
     <message>
         <source>tiling a window</source>
-        <translation type="unfinished"></translation>
+        <translation>poner una ventana en mosaico</translation>
     </message>
     <message>
         <source>moving a workspace left</source>
-        <translation type="unfinished"></translation>
+        <translation>ir al área de trabajo de la izquierda</translation>
     </message>
     <message>
         <source>moving a workspace right</source>
-        <translation type="unfinished"></translation>
+        <translation>ir al área de trabajo de la derecha</translation>
     </message>
     <message>
         <source>switching windows</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar de ventana</translation>
     </message>
     <message>
         <source>switching activities</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar de actividad</translation>
     </message>
     <message>
         <source>KRunner</source>
-        <translation type="unfinished"></translation>
+        <translation>KRunner</translation>
     </message>
     <message>
         <source>showing the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrar el escritorio</translation>
     </message>
     <message>
         <source>moving to a desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>ir a un escritorio</translation>
     </message>
     <message>
         <source>closing an app by force</source>
-        <translation type="unfinished"></translation>
+        <translation>forzar el cierre de una aplicación</translation>
     </message>
     <message>
         <source>finding an app</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar una aplicación</translation>
     </message>
     <message>
         <source>opening a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir un terminal</translation>
     </message>
     <message>
         <source>moving between workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>moverse entre áreas de trabajo</translation>
     </message>
     <message>
         <source>moving to a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>ir a un área de trabajo</translation>
     </message>
     <message>
         <source>moving between desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>moverse entre escritorios</translation>
     </message>
     <message>
         <source>sending a window to another desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>enviar una ventana a otro escritorio</translation>
     </message>
     <message>
         <source>sending a window to the back</source>
-        <translation type="unfinished"></translation>
+        <translation>enviar una ventana al fondo</translation>
     </message>
     <message>
         <source>the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>el gestor de archivos</translation>
     </message>
     <message>
         <source>the launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>el lanzador</translation>
     </message>
     <message>
         <source>moving a window to a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>mover una ventana a un área de trabajo</translation>
     </message>
     <message>
         <source>moving the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>mover el foco</translation>
     </message>
     <message>
         <source>moving a window</source>
-        <translation type="unfinished"></translation>
+        <translation>mover una ventana</translation>
     </message>
     <message>
         <source>splitting</source>
-        <translation type="unfinished"></translation>
+        <translation>dividir</translation>
     </message>
     <message>
         <source>changing the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar la disposición</translation>
     </message>
     <message>
         <source>resizing</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar el tamaño</translation>
     </message>
     <message>
         <source>floating windows</source>
-        <translation type="unfinished"></translation>
+        <translation>las ventanas flotantes</translation>
     </message>
     <message>
         <source>locking the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>bloquear la pantalla</translation>
     </message>
     <message>
         <source>full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>la pantalla completa</translation>
     </message>
     <message>
         <source>closing a window</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrar una ventana</translation>
     </message>
     <message>
         <source>Scene switcher (hold, tap for last Scene)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de escenas (mantener; pulsar una vez para la anterior)</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer disposición</translation>
     </message>
     <message>
         <source>Move window to next display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la ventana a la pantalla siguiente</translation>
     </message>
     <message>
         <source>Move window to previous display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la ventana a la pantalla anterior</translation>
     </message>
     <message>
         <source>Strip: focus column left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: enfocar la columna de la izquierda</translation>
     </message>
     <message>
         <source>Strip: focus column right</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: enfocar la columna de la derecha</translation>
     </message>
     <message>
         <source>Strip: next column width</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: siguiente ancho de columna</translation>
     </message>
     <message>
         <source>Strip: stack or unstack window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: apilar o desapilar la ventana</translation>
     </message>
     <message>
         <source>Switch window in this Scene (hold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de ventana en esta escena (mantener)</translation>
     </message>
     <message>
         <source>Stash window at the screen edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Esconder la ventana en el borde de la pantalla</translation>
     </message>
     <message>
         <source>Focus mode (again puts everything back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo concentración (otra vez lo devuelve todo)</translation>
     </message>
     <message>
         <source>Clean Space for screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio limpio para compartir la pantalla</translation>
     </message>
     <message>
         <source>No peek: blur every other window</source>
-        <translation type="unfinished"></translation>
+        <translation>Antimirones: desenfocar las demás ventanas</translation>
     </message>
     <message>
         <source>Bring the next stacked window forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer al frente la siguiente ventana apilada</translation>
     </message>
     <message>
         <source>Main window bigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal más grande</translation>
     </message>
     <message>
         <source>Main window smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal más pequeña</translation>
     </message>
     <message>
         <source>Main window back to its size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal a su tamaño original</translation>
     </message>
     <message>
         <source>Turn Tidewell on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar Tidewell</translation>
     </message>
     <message>
         <source>Strip: full width (again goes back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: ancho total (otra vez lo deshace)</translation>
     </message>
     <message>
         <source>Strip: centre this column</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: centrar esta columna</translation>
     </message>
     <message>
         <source>Strip: column wider</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: columna más ancha</translation>
     </message>
     <message>
         <source>Strip: column narrower</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: columna más estrecha</translation>
     </message>
     <message>
         <source>Strip: stack into the right column</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: apilar en la columna de la derecha</translation>
     </message>
     <message>
         <source>Strip: pop window out to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: sacar la ventana a la izquierda</translation>
     </message>
     <message>
         <source>Strip: pop window out to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: sacar la ventana a la derecha</translation>
     </message>
     <message>
         <source>Strip: move window up the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: subir la ventana en la pila</translation>
     </message>
     <message>
         <source>Strip: move window down the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: bajar la ventana en la pila</translation>
     </message>
     <message>
         <source>Strip: window taller in its stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: ventana más alta en su pila</translation>
     </message>
     <message>
         <source>Strip: window shorter in its stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: ventana más baja en su pila</translation>
     </message>
     <message>
         <source>Strip: equal heights in the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: igualar las alturas de la pila</translation>
     </message>
     <message>
         <source>Strip: move column left</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: mover la columna a la izquierda</translation>
     </message>
     <message>
         <source>Strip: move column right</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: mover la columna a la derecha</translation>
     </message>
     <message>
         <source>Strip: first window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: primera ventana</translation>
     </message>
     <message>
         <source>Strip: last window</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira: última ventana</translation>
     </message>
     <message>
         <source>Show every shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos los atajos</translation>
     </message>
     <message>
         <source>Leave the Scene (windows stay where they are)</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la escena (las ventanas se quedan donde están)</translation>
     </message>
     <message>
         <source>sets of displays past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>los conjuntos de pantallas por encima de %1</translation>
     </message>
     <message>
         <source>window places past %1 for one set of displays</source>
-        <translation type="unfinished"></translation>
+        <translation>las posiciones de ventana por encima de %1 en un conjunto de pantallas</translation>
     </message>
     <message>
         <source>files past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>los archivos por encima de %1</translation>
     </message>
     <message>
         <source>browsers past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>los navegadores por encima de %1</translation>
     </message>
     <message>
         <source>tabs past %1 for one browser</source>
-        <translation type="unfinished"></translation>
+        <translation>las pestañas por encima de %1 en un navegador</translation>
     </message>
     <message>
         <source>the note past %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la nota a partir de %1 caracteres</translation>
     </message>
     <message>
         <source>links past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>los enlaces por encima de %1</translation>
     </message>
     <message>
         <source>Saved positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones guardadas</translation>
     </message>
     <message>
         <source>%1 app</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aplicación</translation>
     </message>
     <message>
         <source>%1 apps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aplicaciones</translation>
     </message>
     <message>
         <source>asleep</source>
-        <translation type="unfinished"></translation>
+        <translation>dormida</translation>
     </message>
     <message>
         <source>Reopen Tidewell in %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Volver a abrir Tidewell en %1?</translation>
     </message>
     <message>
         <source>Reopen Tidewell in the desk&apos;s language?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Volver a abrir Tidewell en el idioma del escritorio?</translation>
     </message>
     <message>
         <source>Tidewell couldn&apos;t reopen. The language applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell no pudo volver a abrirse. El idioma se aplicará la próxima vez que se inicie.</translation>
     </message>
     <message>
         <source>Scene restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Escena restaurada</translation>
     </message>
     <message>
         <source>Window arrangement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron colocar las ventanas</translation>
     </message>
     <message>
         <source>Open Tidewell in the menu bar to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Tidewell desde el área de notificación para reintentarlo.</translation>
     </message>
     <message>
         <source>Scene arrival</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegada a la escena</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Switch to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar a %1?</translation>
     </message>
     <message>
         <source>It&apos;s time for this Scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es la hora de esta escena.</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico</translation>
     </message>
     <message>
         <source>How auto-tile lays windows out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo coloca las ventanas el mosaico automático.</translation>
     </message>
     <message>
         <source>Which apps tile, and which are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué aplicaciones van en mosaico y cuáles se dejan tal cual.</translation>
     </message>
     <message>
         <source>Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira</translation>
     </message>
     <message>
         <source>How the scrolling strip moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se mueve la tira desplazable.</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventanas</translation>
     </message>
     <message>
         <source>Screen modes, borders and the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modos de pantalla, bordes y ratón.</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de escena</translation>
     </message>
     <message>
         <source>What happens around a Scene switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué ocurre al cambiar de escena.</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal + lateral</translation>
     </message>
     <message>
         <source>Main on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal arriba</translation>
     </message>
     <message>
         <source>Three columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres columnas</translation>
     </message>
     <message>
         <source>Four columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro columnas</translation>
     </message>
     <message>
         <source>Centre focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco central</translation>
     </message>
     <message>
         <source>What it can do</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que puede hacer</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escenas</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>Desk Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparar el escritorio</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzado</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>A window manager that follows EWMH runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un gestor de ventanas compatible con EWMH en marcha</translation>
     </message>
     <message>
         <source>Start openbox, xfwm4, KWin, Mutter or another EWMH window manager; without one Tidewell can&apos;t move any window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia openbox, xfwm4, KWin, Mutter u otro gestor de ventanas EWMH; sin uno, Tidewell no puede mover ninguna ventana.</translation>
     </message>
     <message>
         <source>A compositing manager runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un gestor de composición en marcha</translation>
     </message>
     <message>
         <source>Start picom or xcompmgr, or turn on your desktop&apos;s compositing; No peek and the border glow need one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia picom o xcompmgr, o activa la composición de tu escritorio; Antimirones y el resplandor del borde lo necesitan.</translation>
     </message>
     <message>
         <source>A tray holds Tidewell&apos;s icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Un área de notificación muestra el icono de Tidewell</translation>
     </message>
     <message>
         <source>Add a system tray or status area to your panel, or Tidewell&apos;s icon has nowhere to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade un área de notificación o de estado a tu panel, o el icono de Tidewell no tendrá dónde mostrarse.</translation>
     </message>
     <message>
         <source>Desktop edge tiling is off</source>
-        <translation type="unfinished"></translation>
+        <translation>El mosaico en los bordes del escritorio está desactivado</translation>
     </message>
     <message>
         <source>Turn off tiling of windows dragged to a screen edge in your window manager&apos;s settings; it moves windows itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactiva en la configuración de tu gestor de ventanas el mosaico de las ventanas arrastradas a un borde de la pantalla; esa función mueve ventanas por su cuenta.</translation>
     </message>
     <message>
         <source>%1 didn&apos;t quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se cerró.</translation>
     </message>
     <message>
         <source>Switch Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de escena</translation>
     </message>
     <message>
         <source>One key opens a Scene&apos;s apps, puts their windows back and hides the rest. Leave it and the windows stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tecla abre las aplicaciones de una escena, devuelve sus ventanas a su sitio y oculta el resto. Sal de ella y las ventanas se quedan donde están.</translation>
     </message>
     <message>
         <source>Click Tidewell in the menu bar, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en Tidewell en el área de notificación, abre Escenas y elige una. Haz clic en la escena activa, o en Detener, para salir de ella.</translation>
     </message>
     <message>
         <source>When you move between kinds of work, like coding, writing and calls, and want the right apps and windows for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando pasas de un tipo de trabajo a otro, como programar, escribir o hacer llamadas, y quieres las aplicaciones y ventanas adecuadas para cada uno.</translation>
     </message>
     <message>
         <source>Apps a Scene doesn&apos;t use are hidden, not quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las aplicaciones que una escena no usa se ocultan, no se cierran.</translation>
     </message>
     <message>
         <source>A Scene can also open its browser tabs, files and a note. Set them in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una escena también puede abrir sus pestañas del navegador, archivos y una nota. Configúralos en Configuración → Escenas.</translation>
     </message>
     <message>
         <source>Hold to pick a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén pulsado para elegir una escena</translation>
     </message>
     <message>
         <source>Hold the keys to see every Scene, tap to move along, let go to switch. A quick tap goes back to the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén pulsadas las teclas para ver todas las escenas, pulsa para avanzar y suelta para cambiar. Una pulsación rápida vuelve a la anterior.</translation>
     </message>
     <message>
         <source>The menu bar panel shows the same Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El panel de Tidewell muestra las mismas escenas.</translation>
     </message>
     <message>
         <source>When you have more Scenes than keys you remember, or go back and forth between two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando tienes más escenas que teclas recuerdas, o vas y vienes entre dos.</translation>
     </message>
     <message>
         <source>Scenes come in their Settings → Scenes order. Drag them there to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las escenas aparecen en el orden de Configuración → Escenas. Arrástralas allí para cambiarlo.</translation>
     </message>
     <message>
         <source>Every window goes back to where it just was, up to ten steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada ventana vuelve a donde estaba justo antes, hasta diez pasos atrás.</translation>
     </message>
     <message>
         <source>Click Undo in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en Deshacer en el panel de Tidewell.</translation>
     </message>
     <message>
         <source>When a switch or a layout put windows somewhere you didn&apos;t want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando un cambio de escena o una disposición ha puesto ventanas donde no querías.</translation>
     </message>
     <message>
         <source>Press it again to go back one more step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Púlsalo otra vez para retroceder un paso más.</translation>
     </message>
     <message>
         <source>Monitor memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria de monitores</translation>
     </message>
     <message>
         <source>Unplug a monitor and plug it back: every window returns to where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconecta un monitor y vuelve a conectarlo: cada ventana regresa a donde estaba.</translation>
     </message>
     <message>
         <source>Nothing to press. Turn it off in Settings → General.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay que pulsar nada. Desactívala en Configuración → General.</translation>
     </message>
     <message>
         <source>Each set of displays is remembered on its own, so home and office keep their own layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada conjunto de pantallas se recuerda por separado, así que casa y oficina conservan sus propias disposiciones.</translation>
     </message>
     <message>
         <source>Hidden and minimised windows, and windows on other desktops, are left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ventanas ocultas y minimizadas, y las de otros escritorios, se quedan como están.</translation>
     </message>
     <message>
         <source>Windows line up as columns that run off the screen. Move along them and nothing shrinks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ventanas se alinean en columnas que siguen más allá de la pantalla. Desplázate por ellas y nada se encoge.</translation>
     </message>
     <message>
         <source>Open Scrolling strip in the menu bar panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Tira desplazable en el panel de Tidewell y actívala, o elige Tira desplazable al crear una escena. Para deslizarla con tres o cuatro dedos, actívalo en esa misma página.</translation>
     </message>
     <message>
         <source>When many windows are open on one screen and you want each one full height and easy to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando hay muchas ventanas abiertas en una pantalla y quieres cada una a toda altura y fácil de leer.</translation>
     </message>
     <message>
         <source>Each column keeps its own width. The width key steps through the widths set in Settings → Advanced → Strip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada columna conserva su ancho. La tecla de ancho recorre los anchos definidos en Configuración → Avanzado → Tira.</translation>
     </message>
     <message>
         <source>Columns off the screen wait at its edge, so you can see what&apos;s next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las columnas fuera de la pantalla esperan en su borde, para que veas lo que viene.</translation>
     </message>
     <message>
         <source>Every shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los atajos</translation>
     </message>
     <message>
         <source>See all your shortcuts over any app, with the keys you&apos;ve set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta todos tus atajos sobre cualquier aplicación, con las teclas que hayas configurado.</translation>
     </message>
     <message>
         <source>Settings → Shortcuts lists them too.</source>
