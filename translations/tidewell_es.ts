@@ -2874,830 +2874,830 @@
     </message>
     <message>
         <source>Settings → Shortcuts lists them too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración → Atajos también los muestra.</translation>
     </message>
     <message>
         <source>When you forget a key, or want to see what you can do from where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando olvidas una tecla o quieres ver lo que puedes hacer desde donde estás.</translation>
     </message>
     <message>
         <source>It shows the keys you&apos;ve set, including any you changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra las teclas que has configurado, incluidas las que hayas cambiado.</translation>
     </message>
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ventanas se organizan solas al abrirse y cerrarse, en Cuadrícula, Columnas, Filas o Principal + lateral.</translation>
     </message>
     <message>
         <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Mosaico automático en el panel de Tidewell y arrastra una ventana sobre otra para intercambiarlas.</translation>
     </message>
     <message>
         <source>When you want windows tidy without dragging them, with many of them on screen at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando quieres las ventanas ordenadas sin arrastrarlas, con muchas en pantalla a la vez.</translation>
     </message>
     <message>
         <source>When you plug this computer into a monitor or dock, or a monitor sleeps and wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando conectas este ordenador a un monitor o a una base, o un monitor entra en reposo y se reactiva.</translation>
     </message>
     <message>
         <source>Press Esc to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa Esc para cerrarla.</translation>
     </message>
     <message>
         <source>Drag one window onto another to swap them. Hold Shift while dragging for drop zones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra una ventana sobre otra para intercambiarlas. Mantén Mayús al arrastrar para ver las zonas de destino.</translation>
     </message>
     <message>
         <source>In Main + side, the bigger and smaller keys change the main window&apos;s share.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Principal + lateral, las teclas de agrandar y reducir cambian la proporción de la ventana principal.</translation>
     </message>
     <message>
         <source>Keep an app out of tiling with an app rule in Settings → Advanced → Apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja una aplicación fuera del mosaico con una regla en Configuración → Avanzado → Aplicaciones.</translation>
     </message>
     <message>
         <source>Stacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilas</translation>
     </message>
     <message>
         <source>On a full screen, new windows wait behind a tile instead of shrinking the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>En una pantalla llena, las ventanas nuevas esperan detrás de una casilla en lugar de encoger las demás.</translation>
     </message>
     <message>
         <source>Rest on the handle above a window and pick from the hover bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja el puntero sobre el asa de encima de una ventana y elige en la barra flotante.</translation>
     </message>
     <message>
         <source>When more windows are open than fit comfortably on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando hay más ventanas abiertas de las que caben cómodamente en la pantalla.</translation>
     </message>
     <message>
         <source>Set how many windows fit on a screen in Settings → Advanced → Tiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define cuántas ventanas caben en una pantalla en Configuración → Avanzado → Mosaico.</translation>
     </message>
     <message>
         <source>The keys bring the next window in the stack forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las teclas traen al frente la siguiente ventana de la pila.</translation>
     </message>
     <message>
         <source>Rest the pointer on the handle above a tiled window for its stack and quick actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja el puntero sobre el asa de encima de una ventana en mosaico para ver su pila y sus acciones rápidas.</translation>
     </message>
     <message>
         <source>Point at the top middle of the active window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Señala el centro del borde superior de la ventana activa.</translation>
     </message>
     <message>
         <source>When you want to make a window the main one, float it or focus on it without remembering keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando quieres hacer principal una ventana, hacerla flotar o concentrarte en ella sin recordar teclas.</translation>
     </message>
     <message>
         <source>It shows only on tiled windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo aparece en ventanas en mosaico.</translation>
     </message>
     <message>
         <source>Turn it off in Settings → Advanced → Tiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactívala en Configuración → Avanzado → Mosaico.</translation>
     </message>
     <message>
         <source>Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo concentración</translation>
     </message>
     <message>
         <source>One window fills the screen. Press again to put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ventana ocupa toda la pantalla. Vuelve a pulsar para devolverla a su sitio.</translation>
     </message>
     <message>
         <source>Open Focus in the menu bar panel, or choose Focus on the hover bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Concentración en el panel de Tidewell, o elige Concentración en la barra flotante.</translation>
     </message>
     <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando necesitas una sola cosa en pantalla: escribir, leer o una llamada.</translation>
     </message>
     <message>
         <source>The other windows stay where they were and come back when you press again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las demás ventanas se quedan donde estaban y vuelven cuando pulsas otra vez.</translation>
     </message>
     <message>
         <source>No peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Antimirones</translation>
     </message>
     <message>
         <source>Every window but the one you point at blurs, so nobody reads over your shoulder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las ventanas salvo la que señalas se desenfocan, para que nadie lea por encima de tu hombro.</translation>
     </message>
     <message>
         <source>Open Focus in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Concentración en el panel de Tidewell.</translation>
     </message>
     <message>
         <source>When you work in public, like on a train or in a café, or share a desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando trabajas en público, como en un tren o en una cafetería, o compartes mesa.</translation>
     </message>
     <message>
         <source>The window under the pointer stays sharp. Point at another to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana bajo el puntero se ve nítida. Señala otra para leerla.</translation>
     </message>
     <message>
         <source>Press again to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a pulsar para desactivarlo.</translation>
     </message>
     <message>
         <source>Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio limpio</translation>
     </message>
     <message>
         <source>A plain background behind one window, for sharing or presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fondo liso detrás de una ventana, para compartir o presentar.</translation>
     </message>
     <message>
         <source>When you share your screen or present, and the rest of your desk shouldn&apos;t be seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando compartes la pantalla o presentas y no debe verse el resto de tu escritorio.</translation>
     </message>
     <message>
         <source>Press again to put the window back where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a pulsar para devolver la ventana a donde estaba.</translation>
     </message>
     <message>
         <source>Stash</source>
-        <translation type="unfinished"></translation>
+        <translation>Esconder</translation>
     </message>
     <message>
         <source>Tuck a window at the screen&apos;s edge. Point at the sliver to peek at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esconde una ventana en el borde de la pantalla. Señala la franja que asoma para echarle un vistazo.</translation>
     </message>
     <message>
         <source>Only from the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo con las teclas.</translation>
     </message>
     <message>
         <source>When you want a window close at hand, like a chat or music, without it taking up room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando quieres una ventana a mano, como un chat o la música, sin que ocupe espacio.</translation>
     </message>
     <message>
         <source>Point at the sliver at the screen&apos;s edge to peek. Move away and it tucks back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Señala la franja del borde de la pantalla para echar un vistazo. Aparta el puntero y vuelve a esconderse.</translation>
     </message>
     <message>
         <source>Press the keys again with that window in front to bring it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a pulsar las teclas con esa ventana delante para recuperarla.</translation>
     </message>
     <message>
         <source>Window switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de ventanas</translation>
     </message>
     <message>
         <source>Hold the keys to see this Scene&apos;s windows on a map, and let go to raise one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén pulsadas las teclas para ver las ventanas de esta escena en un mapa y suelta para traer una al frente.</translation>
     </message>
     <message>
         <source>When a Scene has several windows and you want to jump to one by where it sits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando una escena tiene varias ventanas y quieres saltar a una por su posición.</translation>
     </message>
     <message>
         <source>Only this Scene&apos;s windows are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se muestran las ventanas de esta escena.</translation>
     </message>
     <message>
         <source>Keep holding and tap to move along. Let go to raise the one picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue manteniéndolas y pulsa para avanzar. Suelta para traer al frente la elegida.</translation>
     </message>
     <message>
         <source>Move between displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover entre pantallas</translation>
     </message>
     <message>
         <source>Send a window to the next display. It keeps its place on the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía una ventana a la pantalla siguiente. Conserva su posición en la nueva pantalla.</translation>
     </message>
     <message>
         <source>Drag it to the other screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrástrala a la otra pantalla.</translation>
     </message>
     <message>
         <source>When you have more than one display and want a window on the other one quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando tienes más de una pantalla y quieres llevar rápido una ventana a la otra.</translation>
     </message>
     <message>
         <source>The window keeps its place and size on the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ventana conserva su posición y tamaño en la nueva pantalla.</translation>
     </message>
     <message>
         <source>Preview: %1 windows in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa: %1 ventanas en %2</translation>
     </message>
     <message>
         <source>Scene picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de escenas</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>Scene switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de escena</translation>
     </message>
     <message>
         <source>Opening the Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo la escena</translation>
     </message>
     <message>
         <source>Window picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de ventanas</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroceso</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayús</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Súper</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla %1</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva escena</translation>
     </message>
 </context>
 <context>
     <name>TryStep</name>
     <message>
         <source>Move a few windows around or hide an app. Go ahead, it&apos;s safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve algunas ventanas u oculta una aplicación. Adelante, no pasa nada.</translation>
     </message>
     <message>
         <source>Switch to %1. Everything goes back to how you saved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia a %1. Todo vuelve a como lo guardaste.</translation>
     </message>
     <message>
         <source>Undo it if you like, and the windows return to where they just were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshazlo si quieres, y las ventanas vuelven a donde estaban justo antes.</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a %1</translation>
     </message>
     <message>
         <source>Undo the Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer el cambio</translation>
     </message>
     <message>
         <source>Next time, press</source>
-        <translation type="unfinished"></translation>
+        <translation>La próxima vez, pulsa</translation>
     </message>
     <message>
         <source>or pick it in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>o elígela en el área de notificación.</translation>
     </message>
 </context>
 <context>
     <name>WindowPickerView</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa</translation>
     </message>
 </context>
 <context>
     <name>tidewell</name>
     <message>
         <source>Window manager of Scenes and auto-tiling, for X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de ventanas con escenas y mosaico automático, para X11.</translation>
     </message>
     <message>
         <source>Show this help and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y sale.</translation>
     </message>
     <message>
         <source>Show the version and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y sale.</translation>
     </message>
     <message>
         <source>The X display to manage.</source>
-        <translation type="unfinished"></translation>
+        <translation>El display X que gestionar.</translation>
     </message>
     <message>
         <source>Turn auto-tiling on; it stays on (stored) until turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el mosaico automático; sigue activado (se guarda) hasta que se desactive.</translation>
     </message>
     <message>
         <source>Turn auto-tiling off; it stays off (stored) until turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactiva el mosaico automático; sigue desactivado (se guarda) hasta que se active.</translation>
     </message>
     <message>
         <source>Turn the scrolling strip on at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa la tira desplazable al inicio.</translation>
     </message>
     <message>
         <source>Wait for the copy with this process id to end (a relaunch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera a que termine la instancia con este identificador de proceso (un reinicio).</translation>
     </message>
     <message>
         <source>Open the New Scene window at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la ventana Nueva escena al inicio.</translation>
     </message>
     <message>
         <source>A tidewell:// link or a Scene file, handed to the running copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enlace tidewell:// o un archivo de escena, que se pasa a la instancia en ejecución.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento desconocido «%1».</translation>
     </message>
     <message>
         <source>--auto-tile and --no-auto-tile cannot both be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden indicar --auto-tile y --no-auto-tile a la vez.</translation>
     </message>
     <message>
         <source>--after needs a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--after necesita un identificador de proceso.</translation>
     </message>
     <message>
         <source>Cannot connect to the X display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar al display X «%1».</translation>
     </message>
     <message>
         <source>The X display &quot;%1&quot; has no such screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El display X «%1» no tiene esa pantalla.</translation>
     </message>
     <message>
         <source>The connection to the X display &quot;%1&quot; broke.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cortó la conexión con el display X «%1».</translation>
     </message>
     <message>
         <source>No EWMH window manager runs on the X display &quot;%1&quot; (start one such as openbox, xfwm4, KWin or Mutter first).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún gestor de ventanas EWMH en el display X «%1» (inicia antes uno como openbox, xfwm4, KWin o Mutter).</translation>
     </message>
 </context>
 <context>
     <name>tw</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Ultrawide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultrapanorámica</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundaria</translation>
     </message>
     <message>
         <source>Laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Portátil</translation>
     </message>
     <message>
         <source>, 32 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>, 32 pt</translation>
     </message>
     <message>
         <source>Tile Windows Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner ventanas en mosaico aquí</translation>
     </message>
     <message>
         <source>Detect (</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar (</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma</translation>
     </message>
     <message>
         <source>Same as Layout menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que el menú Disposición</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición</translation>
     </message>
     <message>
         <source>Same as every screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que en todas las pantallas</translation>
     </message>
     <message>
         <source>Keep Edge Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar un borde libre</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres</translation>
     </message>
     <message>
         <source>Virtual Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantallas virtuales</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <source>Max Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho máximo de ventana</translation>
     </message>
     <message>
         <source>Display </source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla </translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico automático</translation>
     </message>
     <message>
         <source>Snap to Screen Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a los bordes de la pantalla</translation>
     </message>
     <message>
         <source>Hold Shift while dragging for drop zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén Mayús al arrastrar para ver las zonas de destino</translation>
     </message>
     <message>
         <source>Layout: </source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición: </translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivada</translation>
     </message>
     <message>
         <source>Rule for </source>
-        <translation type="unfinished"></translation>
+        <translation>Regla para </translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotar</translation>
     </message>
     <message>
         <source>Leave Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar tal cual</translation>
     </message>
     <message>
         <source>Keep in This Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener en este sitio</translation>
     </message>
     <message>
         <source>Move window to next display: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la ventana a la pantalla siguiente: </translation>
     </message>
     <message>
         <source>Move window to previous display: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la ventana a la pantalla anterior: </translation>
     </message>
     <message>
         <source>Move window to next display: no key</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover la ventana a la pantalla siguiente: sin tecla</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantallas</translation>
     </message>
     <message>
         <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra sus aplicaciones para liberar memoria; antes guarda las pestañas. Al cambiar a ella, se despierta.</translation>
     </message>
     <message>
         <source>Sleep Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Dormir la escena</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Tidewell</translation>
     </message>
     <message>
         <source>Tidewell is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell está en pausa.</translation>
     </message>
     <message>
         <source> is archived. Restore it in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation> está archivada. Restáurala en Configuración → Escenas.</translation>
     </message>
     <message>
         <source>That Scene was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa escena se eliminó.</translation>
     </message>
     <message>
         <source>This Scene can&apos;t be added right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no se puede añadir esta escena.</translation>
     </message>
     <message>
         <source>Tidewell couldn&apos;t read your Scenes, so it isn&apos;t changing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell no pudo leer tus escenas, así que no las modifica.</translation>
     </message>
     <message>
         <source>That Scene is from a newer Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esa escena es de un Tidewell más reciente.</translation>
     </message>
     <message>
         <source>Update Tidewell to import it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiza Tidewell para importarla.</translation>
     </message>
     <message>
         <source>That file isn&apos;t a Tidewell Scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese archivo no es una escena de Tidewell.</translation>
     </message>
     <message>
         <source>This Scene couldn&apos;t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar esta escena.</translation>
     </message>
     <message>
         <source>Check that Tidewell can write its Scenes, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba que Tidewell puede escribir sus escenas y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source> is now one of your Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation> ya es una de tus escenas.</translation>
     </message>
     <message>
         <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenía más de lo que guarda una escena, así que Tidewell omitió %1.</translation>
     </message>
     <message>
         <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitieron sus horas de cambio y los atajos de Shortcuts que ejecutaba al entrar y al salir; vuelve a configurarlos en el editor de escenas si los quieres.</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitad</translation>
     </message>
     <message>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60%</translation>
     </message>
     <message>
         <source>Two-thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos tercios</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Display %1, %2 × %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla %1, %2 × %3</translation>
     </message>
     <message>
         <source>A display not connected now</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pantalla no conectada ahora</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios</translation>
     </message>
     <message>
         <source>A device not connected now</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dispositivo no conectado ahora</translation>
     </message>
     <message>
         <source> (not installed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (no instalado)</translation>
     </message>
     <message>
         <source>None saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna guardada</translation>
     </message>
     <message>
         <source> tab</source>
-        <translation type="unfinished"></translation>
+        <translation> pestaña</translation>
     </message>
     <message>
         <source> tabs</source>
-        <translation type="unfinished"></translation>
+        <translation> pestañas</translation>
     </message>
     <message>
         <source>Import Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar escena</translation>
     </message>
     <message>
         <source>Tidewell Scenes (*.tidewell *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escenas de Tidewell (*.tidewell *.json);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Export Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar escena</translation>
     </message>
     <message>
         <source>Add Files or Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos o carpetas</translation>
     </message>
     <message>
         <source>Choose a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una imagen</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</translation>
     </message>
     <message>
         <source>Choose the Project Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta del proyecto</translation>
     </message>
     <message>
         <source>switch at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio a las %1</translation>
     </message>
     <message>
         <source> (wait for a pause)</source>
-        <translation type="unfinished"></translation>
+        <translation> (esperar una pausa)</translation>
     </message>
     <message>
         <source> (ask first)</source>
-        <translation type="unfinished"></translation>
+        <translation> (preguntar antes)</translation>
     </message>
     <message>
         <source>run “%1” on switching</source>
-        <translation type="unfinished"></translation>
+        <translation>ejecutar «%1» al entrar</translation>
     </message>
     <message>
         <source>run “%1” on leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>ejecutar «%1» al salir</translation>
     </message>
     <message>
         <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitieron al importar esta escena, así que nada se ejecuta por sí solo: %1. Vuelve a configurarlos aquí si los quieres.</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 (%2)</translation>
     </message>
     <message>
         <source>Under 1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos de 1 min</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 uses %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 usa %2 para %3.</translation>
     </message>
     <message>
         <source>Imported %1 shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importó %1 atajo</translation>
     </message>
     <message>
         <source>Imported %1 shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Se importaron %1 atajos</translation>
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de los de Rectangle (mitades, tercios y similares) no tiene acción en Tidewell, así que se omitió.</translation>
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de los de Rectangle (mitades, tercios y similares) no tienen acción en Tidewell, así que se omitieron.</translation>
     </message>
 </context>
 <context>
     <name>tw::AboutPage</name>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>ahora mismo</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n minuto</numerusform>
+            <numerusform>hace %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n hora</numerusform>
+            <numerusform>hace %n horas</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>ayer</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hace %n día</numerusform>
+            <numerusform>hace %n días</numerusform>
         </translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última comprobación: %1</translation>
     </message>
     <message>
         <source>A faster start: tidy your desk in one click, with Undo beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un comienzo más rápido: ordena tu escritorio con un clic, con Deshacer al lado.</translation>
     </message>
     <message>
         <source>See every shortcut over any app, and choose the keys they start with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta todos los atajos sobre cualquier aplicación y elige las teclas por las que empiezan.</translation>
     </message>
     <message>
         <source>Settings has search and a page showing everything Tidewell can do.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración tiene búsqueda y una página con todo lo que Tidewell puede hacer.</translation>
     </message>
     <message>
         <source>Auto-tile can stack windows past a limit you choose, with a hover bar above each window.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mosaico automático puede apilar las ventanas a partir del límite que elijas, con una barra flotante encima de cada ventana.</translation>
     </message>
 </context>
 <context>
     <name>tw::AdvancedPage</name>
     <message>
         <source>As many as the layout holds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tantas como quepan en la disposición</translation>
     </message>
     <message>
         <source>The desktop&apos;s own edge tiling is on, so the desktop snaps at screen edges; Tidewell snaps only at virtual screen edges. Turn it off in Desk Setup to use Tidewell&apos;s everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mosaico en los bordes propio del escritorio está activado, así que el escritorio ajusta las ventanas en los bordes de la pantalla; Tidewell solo las ajusta en los bordes de las pantallas virtuales. Desactívalo en Preparar el escritorio para usar el de Tidewell en todas partes.</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Flotar</translation>
     </message>
     <message>
         <source>Leave Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar tal cual</translation>
     </message>
     <message>
         <source>Keep in This Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener en este sitio</translation>
     </message>
     <message>
         <source>Use numbers from 10 to 100, separated by commas. The widths stay %1.</source>
