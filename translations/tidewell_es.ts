@@ -3701,631 +3701,631 @@
     </message>
     <message>
         <source>Use numbers from 10 to 100, separated by commas. The widths stay %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa números del 10 al 100, separados por comas. Los anchos siguen siendo %1.</translation>
     </message>
 </context>
 <context>
     <name>tw::Borders</name>
     <message>
         <source>The glow needs a compositing manager, and none is running on this desk, so the focused window gets a plain border instead. Start one (picom or xcompmgr, for example) to see the glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resplandor necesita un gestor de composición y no hay ninguno en marcha en este escritorio, así que la ventana enfocada recibe un borde sencillo. Inicia uno (por ejemplo, picom o xcompmgr) para ver el resplandor.</translation>
     </message>
 </context>
 <context>
     <name>tw::Controls</name>
     <message>
         <source>Shortcuts without Control, Alt or Super are not used and are kept in the settings file as they are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos sin Control, Alt o Súper no se usan y se conservan tal cual en el archivo de configuración: %1.</translation>
     </message>
 </context>
 <context>
     <name>tw::Dimmer</name>
     <message>
         <source>No peek needs a compositing manager, and none is running on this desk, so the screen is left as it is. Start one (picom or xcompmgr, for example) to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antimirones necesita un gestor de composición y no hay ninguno en marcha en este escritorio, así que la pantalla se queda como está. Inicia uno (por ejemplo, picom o xcompmgr) para usarlo.</translation>
     </message>
 </context>
 <context>
     <name>tw::DisplayMemory</name>
     <message>
         <source>Displays changed, but 1 window didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pantallas cambiaron, pero 1 ventana no volvió a su sitio.</translation>
     </message>
     <message>
         <source>Displays changed, but %1 windows didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las pantallas cambiaron, pero %1 ventanas no volvieron a su sitio.</translation>
     </message>
 </context>
 <context>
     <name>tw::EditAppsSheet</name>
     <message>
         <source>Apps in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones de %1</translation>
     </message>
 </context>
 <context>
     <name>tw::FinishStep</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
 </context>
 <context>
     <name>tw::FirstSceneStep</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo</translation>
     </message>
     <message>
         <source>No windows on screen yet. Open a few apps, then capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay ventanas en pantalla. Abre algunas aplicaciones y luego captura.</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las escenas son de solo lectura.</translation>
     </message>
     <message>
         <source>Scenes couldn&apos;t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las escenas.</translation>
     </message>
 </context>
 <context>
     <name>tw::GeneralPage</name>
     <message>
         <source> is also arranging windows. Quit it or turn off its shortcuts and snapping, </source>
-        <translation type="unfinished"></translation>
+        <translation> también está organizando ventanas. Ciérralo o desactiva sus atajos y su ajuste a los bordes, </translation>
     </message>
     <message>
         <source>or the two may move the same windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>o los dos podrían mover las mismas ventanas.</translation>
     </message>
 </context>
 <context>
     <name>tw::MenuBarExtra</name>
     <message>
         <source>Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::NewSceneForm</name>
     <message>
         <source>%1&apos;s tabs weren&apos;t saved. Allow Tidewell in Privacy &amp; Security → Automation, then capture again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardaron las pestañas de %1. Permite Tidewell en Privacidad y seguridad → Automatización y vuelve a capturar.</translation>
     </message>
     <message>
         <source>%1 · Window positions saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Posiciones de ventanas guardadas: %2</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las escenas son de solo lectura.</translation>
     </message>
     <message>
         <source>Name it to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponle un nombre para continuar</translation>
     </message>
     <message>
         <source>None of its apps are on this computer. Pick your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna de sus aplicaciones está en este ordenador. Elige las tuyas.</translation>
     </message>
     <message>
         <source>Pick at least one app</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige al menos una aplicación</translation>
     </message>
     <message>
         <source>Scene saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escena guardada: %1</translation>
     </message>
 </context>
 <context>
     <name>tw::NewSceneWindow</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva escena</translation>
     </message>
 </context>
 <context>
     <name>tw::OnboardingView</name>
     <message>
         <source>Allow access</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir acceso</translation>
     </message>
     <message>
         <source>First Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Primera escena</translation>
     </message>
     <message>
         <source>Try it</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruébalo</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada día</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Make it yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazlo tuyo</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir accesibilidad</translation>
     </message>
     <message>
         <source>Make your first Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea tu primera escena</translation>
     </message>
     <message>
         <source>The moves you&apos;ll use</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que vas a usar</translation>
     </message>
     <message>
         <source>For the right moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Para el momento justo</translation>
     </message>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo listo</translation>
     </message>
 </context>
 <context>
     <name>tw::OnboardingWindow</name>
     <message>
         <source>Welcome to Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::PanelModel</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora</translation>
     </message>
     <message>
         <source>Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell</translation>
     </message>
     <message>
         <source>Strip is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira activada</translation>
     </message>
     <message>
         <source>Auto-tile is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaico automático activado</translation>
     </message>
     <message>
         <source>Focus mode is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo concentración activado</translation>
     </message>
     <message>
         <source>Clean Space is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio limpio activado</translation>
     </message>
     <message>
         <source>No peek is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Antimirones activado</translation>
     </message>
     <message>
         <source>Nothing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada activado</translation>
     </message>
     <message>
         <source>Leave the Scene: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la escena: las ventanas se quedan donde están</translation>
     </message>
     <message>
         <source>Turn it off: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar: las ventanas se quedan donde están</translation>
     </message>
     <message>
         <source>Tidewell moves nothing until setup is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell no mueve nada hasta terminar la configuración</translation>
     </message>
     <message>
         <source>Finish Setting Up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar la configuración…</translation>
     </message>
     <message>
         <source>%1 is also arranging windows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 también está organizando ventanas</translation>
     </message>
     <message>
         <source>%1 is taken by the window manager; pick another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo usa el gestor de ventanas; elige otra tecla.</translation>
     </message>
     <message>
         <source>%1 is taken by another app; pick another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lo usa otra aplicación; elige otra tecla.</translation>
     </message>
     <message>
         <source>%1 are taken by the window manager; pick other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 los usa el gestor de ventanas; elige otras teclas.</translation>
     </message>
     <message>
         <source>%1 are taken by other apps; pick other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 los usan otras aplicaciones; elige otras teclas.</translation>
     </message>
     <message>
         <source>Open Shortcuts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir los atajos…</translation>
     </message>
     <message>
         <source>Window arrangement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron colocar las ventanas</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Tidewell %1 is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell %1 está listo para instalarse.</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar la actualización</translation>
     </message>
     <message>
         <source>Make a second Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una segunda escena</translation>
     </message>
     <message>
         <source>Switching needs somewhere to go. Open the apps for another task, place them and save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cambiar hace falta un destino. Abre las aplicaciones de otra tarea, colócalas y guárdalas.</translation>
     </message>
     <message>
         <source>Switch Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de escena</translation>
     </message>
     <message>
         <source>Open Scenes below and choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Escenas aquí abajo y elige una.</translation>
     </message>
     <message>
         <source>Press %1, or open Scenes below and choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa %1, o abre Escenas aquí abajo y elige una.</translation>
     </message>
     <message>
         <source>Move a window, then switch away</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve una ventana y cambia a otra escena</translation>
     </message>
     <message>
         <source>Scenes keep your changes when you leave. Come back and the window is where you put it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las escenas guardan tus cambios al salir. Vuelve y la ventana estará donde la pusiste.</translation>
     </message>
     <message>
         <source>Undo a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshaz un cambio</translation>
     </message>
     <message>
         <source>Choose Undo in this panel right after a switch and every window goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige Deshacer en este panel justo después de un cambio y cada ventana vuelve a su sitio.</translation>
     </message>
     <message>
         <source>Press %1 right after a switch and every window goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa %1 justo después de un cambio y cada ventana vuelve a su sitio.</translation>
     </message>
     <message>
         <source>Plug in a monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta un monitor</translation>
     </message>
     <message>
         <source>Your windows go back to where they were on it. No monitor to hand? Skip this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus ventanas vuelven a donde estaban en él. ¿No tienes un monitor a mano? Omite este paso.</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 hechos</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos</translation>
     </message>
     <message>
         <source>All done</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo hecho</translation>
     </message>
     <message>
         <source>You know your way around now. Everything else is in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya te manejas bien. Todo lo demás está en Configuración.</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal + lateral</translation>
     </message>
     <message>
         <source>Main on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal arriba</translation>
     </message>
     <message>
         <source>Three columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres columnas</translation>
     </message>
     <message>
         <source>Four columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro columnas</translation>
     </message>
     <message>
         <source>Centre focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco central</translation>
     </message>
     <message>
         <source>Don&apos;t tile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No poner %1 en mosaico</translation>
     </message>
     <message>
         <source>On. Click to put the window back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado. Haz clic para devolver la ventana a su sitio.</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer disposición</translation>
     </message>
     <message>
         <source>Undo Layout (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer disposición (%1)</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneEditor</name>
     <message>
         <source>Mail message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de correo</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios</translation>
     </message>
     <message>
         <source>Switch at </source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a las </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>No windows on screen to capture. Open the Scene&apos;s apps first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ventanas en pantalla que capturar. Abre antes las aplicaciones de la escena.</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las escenas son de solo lectura.</translation>
     </message>
     <message>
         <source>%1&apos;s tabs weren&apos;t saved. Allow Tidewell in Privacy &amp; Security → Automation, then capture again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardaron las pestañas de %1. Permite Tidewell en Privacidad y seguridad → Automatización y vuelve a capturar.</translation>
     </message>
     <message>
         <source>Only web, Mail (message:) and Notes (applenotes:) links can be pinned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden fijar enlaces web, de Mail (message:) y de Notas (applenotes:).</translation>
     </message>
     <message>
         <source>No message is selected in Mail, or Tidewell isn&apos;t allowed to control Mail (Privacy &amp; Security → Automation).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún mensaje seleccionado en Mail, o Tidewell no tiene permiso para controlar Mail (Privacidad y seguridad → Automatización).</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneLibrary</name>
     <message>
         <source>Scenes file couldn&apos;t be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de escenas: </translation>
     </message>
     <message>
         <source>Some Scenes held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas escenas contenían más de lo que guarda una escena, así que Tidewell omitió %1.</translation>
     </message>
     <message>
         <source>Scenes were saved by a newer Tidewell. Update Tidewell to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las escenas se guardaron con un Tidewell más reciente. Actualiza Tidewell para usarlas.</translation>
     </message>
     <message>
         <source>Scenes file was damaged, so the backup was loaded. The damaged file was kept as “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de escenas estaba dañado, así que se cargó la copia de seguridad. El archivo dañado se conservó como «%1».</translation>
     </message>
     <message>
         <source>Scenes file was damaged and there was no backup. The damaged file was kept as “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de escenas estaba dañado y no había copia de seguridad. El archivo dañado se conservó como «%1».</translation>
     </message>
     <message>
         <source>Scenes couldn&apos;t be saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las escenas: </translation>
     </message>
     <message>
         <source>another running Tidewell is saving them. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>otra instancia de Tidewell las está guardando. Vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneSwitcher</name>
     <message>
         <source>Windows still out of place: %1. Open the Scene’s windows and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventanas aún fuera de su sitio: %1. Abre las ventanas de la escena y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>There are no saved window positions to restore. Capture the desk in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay posiciones de ventanas guardadas que restaurar. Captura el escritorio en Configuración → Escenas.</translation>
     </message>
     <message>
         <source>Undid the layout, but 1 window didn&apos;t move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se deshizo la disposición, pero 1 ventana no volvió a su sitio.</translation>
     </message>
     <message>
         <source>Undid the layout, but %1 windows didn&apos;t move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se deshizo la disposición, pero %1 ventanas no volvieron a su sitio.</translation>
     </message>
     <message>
         <source>Undid the layout, but the wallpaper didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se deshizo la disposición, pero el fondo de escritorio no volvió a ser el de antes.</translation>
     </message>
     <message>
         <source>Undid the layout, but a moving wallpaper can&apos;t come back. Pick it again in the desk&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se deshizo la disposición, pero un fondo animado no se puede recuperar. Vuelve a elegirlo en la configuración del escritorio.</translation>
     </message>
     <message>
         <source>Changed %1&apos;s layout, but 1 window wouldn&apos;t move to its saved place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cambió la disposición de %1, pero 1 ventana no se movió a su sitio guardado.</translation>
     </message>
     <message>
         <source>Changed %1&apos;s layout, but %2 windows wouldn&apos;t move to their saved place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cambió la disposición de %1, pero %2 ventanas no se movieron a su sitio guardado.</translation>
     </message>
 </context>
 <context>
     <name>tw::ScenesPage</name>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivada</translation>
     </message>
     <message>
         <source>No Scenes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay escenas</translation>
     </message>
     <message>
         <source>Select a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona una escena</translation>
     </message>
     <message>
         <source>The Scene couldn&apos;t be exported: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar la escena: </translation>
     </message>
 </context>
 <context>
     <name>tw::Settings</name>
     <message>
         <source>The settings file could not be read (%1); defaults are used and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de configuración (%1); se usan los valores predeterminados y el archivo se deja como está.</translation>
     </message>
     <message>
         <source>The settings file was damaged (%1); it was kept as %2 and defaults are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración estaba dañado (%1); se conservó como %2 y se usan los valores predeterminados.</translation>
     </message>
     <message>
         <source>The settings file is damaged (%1) and could not be moved aside; changes are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración está dañado (%1) y no se pudo apartar; los cambios no se guardan.</translation>
     </message>
     <message>
         <source>The settings file was saved by a newer version of Tidewell; changes are not saved to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de configuración lo guardó una versión más reciente de Tidewell; los cambios no se guardan en él.</translation>
     </message>
     <message>
         <source>Some settings could not be read and are kept in the file as they are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos ajustes no se pudieron leer y se conservan tal cual en el archivo: %1.</translation>
     </message>
     <message>
         <source>Settings are not saved: the file was saved by a newer version of Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración no se guarda: el archivo lo guardó una versión más reciente de Tidewell.</translation>
     </message>
 </context>
 <context>
     <name>tw::SettingsHost</name>
     <message>
         <source>Tidewell Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::SettingsSearch</name>
     <message>
         <source>Nothing matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada coincide con «%1».</translation>
     </message>
 </context>
 <context>
     <name>tw::ShortcutsPage</name>
     <message>
         <source>Press %1 in any app for every shortcut with your keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa %1 en cualquier aplicación para ver todos los atajos con tus teclas.</translation>
     </message>
     <message>
         <source>Another app already uses this shortcut. Free ones: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra aplicación ya usa este atajo. Libres: %1.</translation>
     </message>
     <message>
         <source>Press keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa las teclas…</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>pulsa las nuevas teclas</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado</translation>
     </message>
     <message>
         <source>%1 shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo de %1: %2</translation>
     </message>
     <message>
         <source>Another app already uses this shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra aplicación ya usa este atajo.</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos JSON (*.json)</translation>
     </message>
     <message>
         <source>That file isn&apos;t a Rectangle export. In Rectangle, open Settings and choose Export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese archivo no es una exportación de Rectangle. En Rectangle, abre la configuración y elige Exportar.</translation>
     </message>
 </context>
 <context>
     <name>tw::Sleeping</name>
     <message>
         <source> is the current Scene; switch away first.</source>
-        <translation type="unfinished"></translation>
+        <translation> es la escena actual; cambia antes a otra.</translation>
     </message>
     <message>
         <source> is being switched to; put it to sleep after the switch.</source>
-        <translation type="unfinished"></translation>
+        <translation> se está abriendo ahora; duérmela cuando termine el cambio.</translation>
     </message>
     <message>
         <source>%1 kept running so no tabs are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sigue abierto para no perder pestañas.</translation>
     </message>
 </context>
 <context>
     <name>tw::X11Host</name>
     <message>
         <source>No X display: set DISPLAY or pass --display.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay display X: define DISPLAY o usa --display.</translation>
     </message>
     <message>
         <source>Cannot connect to the X display.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar al display X.</translation>
     </message>
 </context>
 </TS>
