@@ -5,438 +5,438 @@
     <name>AboutPage</name>
     <message>
         <source>Private by design</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutz von Grund auf</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <source>Tidewell %1 is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell %1 kann installiert werden.</translation>
     </message>
     <message>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update ansehen</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuigkeiten</translation>
     </message>
     <message>
         <source>Get in touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Report a Problem…</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden …</translation>
     </message>
     <message>
         <source>Suggest a Feature…</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion vorschlagen …</translation>
     </message>
     <message>
         <source>Couldn’t open an email draft</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Entwurf konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>You can write to %1 from any email app or webmail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können %1 aus jedem E-Mail-Programm oder Webmail schreiben.</translation>
     </message>
     <message>
         <source>Copy Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse kopieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>AccessStep</name>
     <message>
         <source>Tidewell arranges windows through the desk&apos;s window manager, so it needs one that follows the EWMH standard, such as openbox, xfwm4, Mutter or KWin. It uses this for nothing else: nothing is recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ordnet Fenster über die Fensterverwaltung der Arbeitsumgebung an und braucht daher eine, die dem EWMH-Standard folgt, etwa openbox, xfwm4, Mutter oder KWin. Für nichts anderes: Nichts wird aufgezeichnet oder irgendwohin gesendet.</translation>
     </message>
     <message>
         <source>Tidewell can arrange windows on this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell kann auf dieser Arbeitsfläche Fenster anordnen</translation>
     </message>
     <message>
         <source>Start a window manager that follows EWMH, such as openbox, then choose Allow Accessibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie eine Fensterverwaltung nach EWMH, etwa openbox, und wählen Sie dann „Barrierefreiheit erlauben“.</translation>
     </message>
     <message>
         <source>Turn on Tidewell in the list, like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie Tidewell in der Liste ein, so:</translation>
     </message>
     <message>
         <source>Come back here and choose Continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommen Sie hierher zurück und wählen Sie „Weiter“.</translation>
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit erlauben …</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit-Einstellungen öffnen</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityCard</name>
     <message>
         <source>Let Tidewell move windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell Fenster bewegen lassen</translation>
     </message>
     <message>
         <source>It needs Accessibility access to arrange windows. Your windows are never recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anordnen der Fenster braucht es Zugriff über die Barrierefreiheit. Ihre Fenster werden nie aufgezeichnet oder irgendwohin gesendet.</translation>
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit erlauben …</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Set Up Tidewell…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell einrichten …</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell beenden</translation>
     </message>
 </context>
 <context>
     <name>ActiveSceneCard</name>
     <message>
         <source>Leave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verlassen</translation>
     </message>
     <message>
         <source>Leave %1: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verlassen: Fenster bleiben, wo sie sind</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlassen</translation>
     </message>
     <message>
         <source>Windows stay where they are. Undo brings the Scene back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster bleiben, wo sie sind. „Rückgängig“ holt die Szene zurück.</translation>
     </message>
     <message>
         <source>Re-arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu anordnen</translation>
     </message>
     <message>
         <source>Put this Scene&apos;s windows back in their places</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fenster dieser Szene wieder an ihren Platz setzen</translation>
     </message>
     <message>
         <source>Re-arrange %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neu anordnen</translation>
     </message>
 </context>
 <context>
     <name>ActivityPage</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Scene switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenwechsel</translation>
     </message>
     <message>
         <source>Windows placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzierte Fenster</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesparte Zeit</translation>
     </message>
     <message>
         <source>Time saved counts %1 seconds to drag and size each window by hand. It&apos;s a rough figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die gesparte Zeit zählen %1 Sekunden, um jedes Fenster von Hand zu ziehen und anzupassen. Ein grober Wert.</translation>
     </message>
     <message>
         <source>Your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Daten</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>AdvancedApps</name>
     <message>
         <source>App rules</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Regeln</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove the rule for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel für %1 entfernen</translation>
     </message>
     <message>
         <source>Left alone by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmäßig in Ruhe gelassen</translation>
     </message>
     <message>
         <source>Tiled like any other app</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekachelt wie jede andere App</translation>
     </message>
     <message>
         <source>Floats, as it looks wrong stretched over a tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwebt, da sie über eine Kachel gestreckt falsch aussieht</translation>
     </message>
     <message>
         <source>Float Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder schweben lassen</translation>
     </message>
     <message>
         <source>Tile Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem kacheln</translation>
     </message>
     <message>
         <source>Float %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schweben lassen</translation>
     </message>
     <message>
         <source>Tile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kacheln</translation>
     </message>
 </context>
 <context>
     <name>AdvancedPage</name>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln</translation>
     </message>
 </context>
 <context>
     <name>AdvancedStrip</name>
     <message>
         <source>Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofort</translation>
     </message>
     <message>
         <source>Hold Ctrl+Alt and scroll to move along the strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Alt halten und scrollen, um sich im Band zu bewegen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Finger</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Finger</translation>
     </message>
 </context>
 <context>
     <name>AdvancedTiling</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Windows arrange themselves as they open and close. A Scene set to Saved positions or Scrolling strip turns this off when you switch to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster ordnen sich beim Öffnen und Schließen selbst an. Eine Szene mit „Gespeicherte Positionen“ oder „Fensterband“ schaltet das beim Wechsel ab.</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln</translation>
     </message>
     <message>
         <source>Stack in the last tile</source>
-        <translation type="unfinished"></translation>
+        <translation>In der letzten Kachel stapeln</translation>
     </message>
     <message>
         <source>Float in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Mitte schweben</translation>
     </message>
     <message>
         <source>Gap: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand: %1 pt</translation>
     </message>
     <message>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergessen</translation>
     </message>
     <message>
         <source>Forget learnt window sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelernte Fenstergrößen vergessen</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Rand</translation>
     </message>
     <message>
         <source>Bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Rand</translation>
     </message>
     <message>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Rand</translation>
     </message>
     <message>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Rand</translation>
     </message>
     <message>
         <source>Strip: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: %1 pt</translation>
     </message>
 </context>
 <context>
     <name>AdvancedWindows</name>
     <message>
         <source>Screen modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmmodi</translation>
     </message>
     <message>
         <source>No peek shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz-Abdunklung</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives Fenster</translation>
     </message>
     <message>
         <source>All windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster</translation>
     </message>
     <message>
         <source>Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>Width: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite: %1 pt</translation>
     </message>
     <message>
         <source>Corner radius: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckenradius: %1 pt</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus</translation>
     </message>
 </context>
 <context>
     <name>AppPicker</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>AppTile</name>
     <message>
         <source>Number %1 to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziffer %1 zum Starten</translation>
     </message>
     <message>
         <source>Not in this Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in dieser Szene</translation>
     </message>
 </context>
 <context>
     <name>AppearancePicker</name>
     <message>
         <source>Same as the desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das System</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild: %1</translation>
     </message>
 </context>
 <context>
     <name>AutoTilePage</name>
     <message>
         <source>Keep windows tiled</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster gekachelt halten</translation>
     </message>
     <message>
         <source>Line up this desk as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsfläche als %1 anordnen</translation>
     </message>
     <message>
         <source>Line up this desk as %1. Undo puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsfläche als %1 anordnen. „Rückgängig“ stellt sie wieder her.</translation>
     </message>
     <message>
         <source>%1 stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gestapelt</translation>
     </message>
     <message>
         <source>The app you were just in. Its windows stay where you put them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die App, in der Sie gerade waren. Ihre Fenster bleiben, wo Sie sie hingesetzt haben.</translation>
     </message>
 </context>
 <context>
@@ -450,180 +450,180 @@
     <name>ColourWell</name>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
 </context>
 <context>
     <name>DetailsPage</name>
     <message>
         <source>Apps you pick land here</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Apps erscheinen hier</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeit</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Capture Current Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Arbeitsfläche erfassen</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>App hinzufügen …</translation>
     </message>
     <message>
         <source>%1 window positions captured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fensterpositionen erfasst</translation>
     </message>
     <message>
         <source>Switch here when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Anschluss hierher wechseln</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Scene saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene gespeichert</translation>
     </message>
     <message>
         <source>Scene couldn’t be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Create &amp; Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen und wechseln</translation>
     </message>
     <message>
         <source>Create Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene erstellen</translation>
     </message>
     <message>
         <source>Switch to Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Szene wechseln</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>All starting points</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Vorlagen</translation>
     </message>
 </context>
 <context>
     <name>EditAppsSheet</name>
     <message>
         <source>Tick them in the order they should open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken Sie sie in der Reihenfolge an, in der sie öffnen sollen.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>App hinzufügen …</translation>
     </message>
     <message>
         <source>Tick at least one app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken Sie mindestens eine App an.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>FeatureCard</name>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigen</translation>
     </message>
 </context>
 <context>
     <name>FeatureHow</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>A key that starts off can be turned on in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Taste, die aus ist, lässt sich unter Einstellungen → Tastenkürzel einschalten.</translation>
     </message>
 </context>
 <context>
     <name>FeaturePage</name>
     <message>
         <source>All Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Funktionen</translation>
     </message>
     <message>
         <source>Previous feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Funktion</translation>
     </message>
     <message>
         <source>Next feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Funktion</translation>
     </message>
     <message>
         <source>Change Its Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten ändern</translation>
     </message>
     <message>
         <source>Open Its Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
 </context>
 <context>
     <name>FeatureStep</name>
     <message>
         <source>Show these in the menu and Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese im Menü und in den Einstellungen zeigen</translation>
     </message>
 </context>
 <context>
     <name>FeaturesPage</name>
     <message>
         <source>What Tidewell can do</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Tidewell kann</translation>
     </message>
     <message>
         <source>Try next</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes ausprobieren</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Show Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Click one to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine, um sie zu sehen.</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Tag</translation>
     </message>
     <message>
         <source>For the right moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den richtigen Moment</translation>
     </message>
 </context>
 <context>
@@ -637,222 +637,222 @@
     <name>FinishStep</name>
     <message>
         <source>Another app has %1. Choose other keys on Make it yours, or in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere App belegt %1. Wählen Sie unter „Anpassen“ oder unter Einstellungen → Tastenkürzel andere Tasten.</translation>
     </message>
     <message>
         <source>Your keys work. That list is every shortcut, whenever you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Tasten funktionieren. Diese Liste zeigt jederzeit alle Tastenkürzel.</translation>
     </message>
     <message>
         <source>Check your keys: press</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie Ihre Tasten: Drücken Sie</translation>
     </message>
     <message>
         <source>to see every shortcut. Nothing moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>für alle Tastenkürzel. Nichts bewegt sich.</translation>
     </message>
     <message>
         <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell wohnt in der Leiste, ohne Eintrag in der Fensterliste. „Erste Schritte“ wartet dort in seinem Menü, Schritt für Schritt, und lässt sich jederzeit ausblenden.</translation>
     </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
     <message>
         <source>Open the apps you use for one task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie die Apps, die Sie für eine Aufgabe nutzen.</translation>
     </message>
     <message>
         <source>Place their windows the way you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzieren Sie ihre Fenster, wie Sie möchten.</translation>
     </message>
     <message>
         <source>Name it and capture it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen und erfassen Sie sie.</translation>
     </message>
     <message>
         <source>Scene name</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenname</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Capture Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut erfassen</translation>
     </message>
     <message>
         <source>Capture My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Arbeitsfläche erfassen</translation>
     </message>
     <message>
         <source>Tidy My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsfläche aufräumen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Your windows are lined up. Capture them, or Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Fenster sind aufgereiht. Erfassen Sie sie, oder „Rückgängig“ stellt sie wieder her.</translation>
     </message>
     <message>
         <source>Want a head start? One click lines up your open windows, and Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein schneller Start? Ein Klick reiht Ihre offenen Fenster auf, „Rückgängig“ stellt sie wieder her.</translation>
     </message>
     <message>
         <source>%1 is saved with %2 apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist mit %2 Apps gespeichert.</translation>
     </message>
     <message>
         <source>This is your desk right now. Move a window and it moves here too.</source>
-        <translation type="unfinished"></translation>
+        <translation>So sieht Ihre Arbeitsfläche gerade aus. Bewegen Sie ein Fenster, und es bewegt sich auch hier.</translation>
     </message>
     <message>
         <source>No windows yet. Open an app and it shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Fenster. Öffnen Sie eine App, und sie erscheint hier.</translation>
     </message>
 </context>
 <context>
     <name>Footer</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Szene</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell beenden</translation>
     </message>
 </context>
 <context>
     <name>GeneralPage</name>
     <message>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussehen</translation>
     </message>
     <message>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten</translation>
     </message>
     <message>
         <source>Tidewell remembers each window&apos;s place for every set of displays. Unplug a monitor and its windows pile up on the screen that&apos;s left; plug it back and they return, even for hidden apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell merkt sich den Platz jedes Fensters für jede Bildschirmkombination. Trennen Sie einen Monitor, sammeln sich seine Fenster auf dem verbliebenen Bildschirm; schließen Sie ihn wieder an, kehren sie zurück, auch bei ausgeblendeten Apps.</translation>
     </message>
     <message>
         <source>Always centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer zentrieren</translation>
     </message>
     <message>
         <source>Centre only when off screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur zentrieren, wenn außerhalb</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Open Setup Guide…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungsassistent öffnen …</translation>
     </message>
     <message>
         <source>Start Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu beginnen</translation>
     </message>
     <message>
         <source>Copy Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosedaten kopieren</translation>
     </message>
     <message>
         <source>Show Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll zeigen</translation>
     </message>
     <message>
         <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel und die meisten Einstellungen bleiben vorerst auf Englisch.</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu öffnen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
 </context>
 <context>
     <name>GettingStartedCard</name>
     <message>
         <source>Hide getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erste Schritte“ ausblenden</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Szene</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Skip this step</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Schritt überspringen</translation>
     </message>
 </context>
 <context>
     <name>HomeGrid</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>Your apps and windows for one task, a click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Apps und Fenster für eine Aufgabe, einen Klick entfernt</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterband</translation>
     </message>
     <message>
         <source>Windows as columns that slide sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster als Spalten, die seitwärts gleiten</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln</translation>
     </message>
     <message>
         <source>Every window tiled as it opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Fenster wird beim Öffnen gekachelt</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>One window, everything else out of the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fenster, alles andere aus dem Weg</translation>
     </message>
 </context>
 <context>
@@ -866,106 +866,106 @@
     <name>Intents</name>
     <message>
         <source>Tidewell isn&apos;t ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ist noch nicht bereit.</translation>
     </message>
 </context>
 <context>
     <name>IntroMonitor</name>
     <message>
         <source>Windows on both screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf beiden Bildschirmen</translation>
     </message>
     <message>
         <source>Unplugged: all on the laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt: alles auf dem Laptop</translation>
     </message>
     <message>
         <source>Plugged back: every window where it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder angeschlossen: jedes Fenster an seinem Platz</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Its apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Apps öffnen sich</translation>
     </message>
     <message>
         <source>Anything not running starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was nicht läuft, startet von selbst.</translation>
     </message>
     <message>
         <source>Windows land where you left them</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster landen, wo Sie sie gelassen haben</translation>
     </message>
     <message>
         <source>Move one and the Scene remembers when you leave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegen Sie eines, und die Szene merkt es sich beim Verlassen.</translation>
     </message>
     <message>
         <source>The rest gets out of the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rest geht aus dem Weg</translation>
     </message>
     <message>
         <source>Other apps hide. They never quit, and nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Apps werden ausgeblendet. Sie werden nie beendet, nichts geht verloren.</translation>
     </message>
 </context>
 <context>
     <name>IntroSwitching</name>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigen</translation>
     </message>
 </context>
 <context>
     <name>IntroTrust</name>
     <message>
         <source>You go first</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den Vortritt</translation>
     </message>
     <message>
         <source>Tidewell leaves your windows alone until your first switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell lässt Ihre Fenster bis zum ersten Wechsel in Ruhe.</translation>
     </message>
     <message>
         <source>Undo any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jederzeit rückgängig</translation>
     </message>
     <message>
         <source>Press %1 and every window goes back to where it just was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie %1, und jedes Fenster kehrt dorthin zurück, wo es gerade war.</translation>
     </message>
     <message>
         <source>One click and every window goes back to where it just was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick, und jedes Fenster kehrt dorthin zurück, wo es gerade war.</translation>
     </message>
     <message>
         <source>Stays on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleibt auf diesem Rechner</translation>
     </message>
     <message>
         <source>No account and no tracking. Your windows are never recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Konto und kein Tracking. Ihre Fenster werden nie aufgezeichnet oder irgendwohin gesendet.</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel und die meisten Einstellungen bleiben vorerst auf Englisch.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu öffnen</translation>
     </message>
 </context>
 <context>
@@ -979,226 +979,226 @@
     <name>LayoutCard</name>
     <message>
         <source>Apps you open later stay where they open instead of joining the tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Später geöffnete Apps bleiben, wo sie sich öffnen, statt sich den Kacheln anzuschließen.</translation>
     </message>
     <message>
         <source>Edit Apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps bearbeiten …</translation>
     </message>
 </context>
 <context>
     <name>LiftCard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
 </context>
 <context>
     <name>LoginItem</name>
     <message>
         <source>Launch at login couldn&apos;t be changed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Start bei Anmeldung konnte nicht geändert werden: </translation>
     </message>
 </context>
 <context>
     <name>MakeItYoursStep</name>
     <message>
         <source>A few choices to start with. Change any of them later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein paar Entscheidungen für den Anfang. Alles lässt sich später in den Einstellungen ändern.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel beginnen mit</translation>
     </message>
     <message>
         <source>Changes your main shortcuts all at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert Ihre wichtigsten Tastenkürzel auf einmal.</translation>
     </message>
     <message>
         <source>Highlight the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives Fenster hervorheben</translation>
     </message>
     <message>
         <source>So you always know where you&apos;re typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit Sie immer wissen, wo Sie tippen.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>Tile windows as they open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Öffnen kacheln</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt + Seite</translation>
     </message>
     <message>
         <source>Windows per screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster pro Bildschirm</translation>
     </message>
     <message>
         <source>Past this, new windows stack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Darüber hinaus werden neue Fenster gestapelt.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
     <name>MenuBarHint</name>
     <message>
         <source>Tidewell lives here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier wohnt Tidewell</translation>
     </message>
     <message>
         <source>Click it any time to switch Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie jederzeit darauf, um Szenen zu wechseln.</translation>
     </message>
 </context>
 <context>
     <name>NewSceneRow</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Szene</translation>
     </message>
 </context>
 <context>
     <name>NoShortcuts</name>
     <message>
         <source>this desk has no Shortcuts app</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Arbeitsumgebung hat keine Kurzbefehle-App</translation>
     </message>
 </context>
 <context>
     <name>NowCard</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Resume Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell fortsetzen</translation>
     </message>
     <message>
         <source>Pause Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell pausieren</translation>
     </message>
 </context>
 <context>
     <name>OnboardingIntro</name>
     <message>
         <source>A Scene is a desk you can come back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Szene ist eine Arbeitsfläche, zu der Sie zurückkehren können.</translation>
     </message>
     <message>
         <source>Your apps, where you put them, and nothing else in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Apps, wo Sie sie hingesetzt haben, und nichts sonst im Weg.</translation>
     </message>
     <message>
         <source>Unplug your monitor. Plug it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor trennen. Wieder anschließen.</translation>
     </message>
     <message>
         <source>One key. Your whole desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Taste. Ihre ganze Arbeitsfläche.</translation>
     </message>
     <message>
         <source>Each kind of work gets its own desk. Press a key and your computer changes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Art von Arbeit bekommt ihre eigene Arbeitsfläche. Eine Taste, und Ihr Rechner stellt um.</translation>
     </message>
     <message>
         <source>The desk moves your windows to the laptop and doesn&apos;t always put them back. Tidewell does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System schiebt Ihre Fenster auf den Laptop und holt sie nicht immer zurück. Tidewell schon.</translation>
     </message>
     <message>
         <source>Nothing moves until you say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts bewegt sich, bevor Sie es sagen.</translation>
     </message>
     <message>
         <source>You stay in charge of your desk from the first switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie behalten ab dem ersten Wechsel die Kontrolle über Ihre Arbeitsfläche.</translation>
     </message>
     <message>
         <source>Skip Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung überspringen</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Set Up Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell einrichten</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Step %1 of %2: %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2: %3%4</translation>
     </message>
     <message>
         <source>, done</source>
-        <translation type="unfinished"></translation>
+        <translation>, erledigt</translation>
     </message>
     <message>
         <source>, current</source>
-        <translation type="unfinished"></translation>
+        <translation>, aktuell</translation>
     </message>
     <message>
         <source>See the Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung ansehen</translation>
     </message>
     <message>
         <source>Skip Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung überspringen</translation>
     </message>
     <message>
         <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell startet jetzt. Sie können über die Leiste oder die Einstellungen hierher zurückkehren.</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Skip This Step</source>
