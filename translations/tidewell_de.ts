@@ -1202,1275 +1202,1275 @@
     </message>
     <message>
         <source>Skip This Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Schritt überspringen</translation>
     </message>
     <message>
         <source>Start Using Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell verwenden</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Click one to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine, um sie zu sehen.</translation>
     </message>
     <message>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese brauchen Sie heute nicht. Jede ist da, wenn Sie sie brauchen.</translation>
     </message>
 </context>
 <context>
     <name>OpensWithCard</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen …</translation>
     </message>
     <message>
         <source>Add Files or Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien oder Ordner hinzufügen</translation>
     </message>
     <message>
         <source>https://… or a copied Notes link</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… oder ein kopierter Notizen-Link</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Anheften</translation>
     </message>
     <message>
         <source>Pin Selected Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Nachricht anheften</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen …</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>
     <name>PageFrame</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterband</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>PanelModel</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapeln</translation>
     </message>
     <message>
         <source>Full width</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Breite</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrieren</translation>
     </message>
     <message>
         <source>Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusmodus</translation>
     </message>
     <message>
         <source>The front window fills its screen. Again puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das vordere Fenster füllt seinen Bildschirm. Erneut stellt es zurück.</translation>
     </message>
     <message>
         <source>Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Fläche</translation>
     </message>
     <message>
         <source>The same, over a plain backdrop, for sharing your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dasselbe vor schlichtem Hintergrund, zum Teilen des Bildschirms.</translation>
     </message>
     <message>
         <source>No peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz</translation>
     </message>
     <message>
         <source>Every window but the one you point at goes dim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Fenster außer dem unter dem Zeiger wird abgedunkelt.</translation>
     </message>
 </context>
 <context>
     <name>PauseCard</name>
     <message>
         <source>Tidewell is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ist pausiert</translation>
     </message>
     <message>
         <source>Tidewell is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell läuft</translation>
     </message>
     <message>
         <source>Shortcuts, the strip and monitor memory are off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel, Band und Bildschirmgedächtnis sind aus.</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
 </context>
 <context>
     <name>PausedBadge</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderPage</name>
     <message>
         <source>This page comes in a later version of Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite kommt in einer späteren Version von Tidewell.</translation>
     </message>
 </context>
 <context>
     <name>ProjectCard</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen …</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Open localhost port</source>
-        <translation type="unfinished"></translation>
+        <translation>localhost-Port öffnen</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>lokal</translation>
     </message>
 </context>
 <context>
     <name>SceneEditorView</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Capture Current Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Arbeitsfläche erfassen</translation>
     </message>
     <message>
         <source>Replaces this Scene&apos;s apps and window positions for the displays connected now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt die Apps und Fensterpositionen dieser Szene für die jetzt angeschlossenen Bildschirme.</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Opens with the Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet sich mit der Szene</translation>
     </message>
     <message>
         <source>When switching here</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Wechsel hierher</translation>
     </message>
     <message>
         <source>System while this Scene is on</source>
-        <translation type="unfinished"></translation>
+        <translation>System, solange diese Szene aktiv ist</translation>
     </message>
     <message>
         <source>Code project</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-Projekt</translation>
     </message>
     <message>
         <source>Keep or share</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten oder teilen</translation>
     </message>
     <message>
         <source>Restore Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene wiederherstellen</translation>
     </message>
     <message>
         <source>Archive Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene archivieren</translation>
     </message>
     <message>
         <source>Export Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene exportieren …</translation>
     </message>
     <message>
         <source>Delete Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene löschen …</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löschen?</translation>
     </message>
     <message>
         <source>Its apps stay open. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Apps bleiben offen. Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SceneRow</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 wechseln</translation>
     </message>
 </context>
 <context>
     <name>ScenesPage</name>
     <message>
         <source>No Scenes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Szenen</translation>
     </message>
     <message>
         <source>A Scene opens your apps and puts their windows where you like them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Szene öffnet Ihre Apps und setzt ihre Fenster, wohin Sie möchten.</translation>
     </message>
     <message>
         <source>Make a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene anlegen</translation>
     </message>
     <message>
         <source>Import Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene importieren …</translation>
     </message>
 </context>
 <context>
     <name>SearchPage</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>SetupPage</name>
     <message>
         <source>Your desk is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Arbeitsumgebung ist bereit</translation>
     </message>
     <message>
         <source>%1 to change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zu ändern</translation>
     </message>
     <message>
         <source>%1 of %2 settings are as Tidewell needs. These tick by themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Einstellungen passen für Tidewell. Sie werden von selbst abgehakt.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordnung</translation>
     </message>
     <message>
         <source>Needs a change</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss geändert werden</translation>
     </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
     <message>
         <source>Activate, then press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, dann die neuen Tasten drücken</translation>
     </message>
 </context>
 <context>
     <name>ShortcutSheetView</name>
     <message>
         <source>Tidewell shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell-Tastenkürzel</translation>
     </message>
     <message>
         <source>Change any of them in Settings → Shortcuts. Press Esc to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes davon lässt sich unter Einstellungen → Tastenkürzel ändern. Esc schließt.</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsPage</name>
     <message>
         <source>Shortcuts start once Tidewell is running on this desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel gelten, sobald Tidewell auf dieser Arbeitsfläche läuft.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel beginnen mit</translation>
     </message>
     <message>
         <source>Click a shortcut, then press the new keys. Backspace turns it off, Esc keeps it as it was. A shortcut already used here moves to the new action. If one does nothing, or another app reacts too, that app uses the same keys: pick others or change the prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf ein Tastenkürzel und drücken Sie die neuen Tasten. Rücktaste schaltet es aus, Esc lässt es, wie es war. Ein hier schon belegtes Kürzel wandert zur neuen Aktion. Tut eines nichts oder reagiert auch eine andere App, nutzt diese App dieselben Tasten: Wählen Sie andere oder ändern Sie den Anfang.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Tastenkürzel wiederherstellen</translation>
     </message>
     <message>
         <source>Use Vim Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Vim-Tasten verwenden</translation>
     </message>
     <message>
         <source>Import from Rectangle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Rectangle importieren …</translation>
     </message>
     <message>
         <source>Vim keys: Ctrl+Alt+H and Ctrl+Alt+L move along the strip, Ctrl+Alt+J stacks, Ctrl+Alt+K changes the width, Ctrl+Alt+U undoes. Add Super to H or L to move a window between displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vim-Tasten: Strg+Alt+H und Strg+Alt+L bewegen sich im Band, Strg+Alt+J stapelt, Strg+Alt+K ändert die Breite, Strg+Alt+U macht rückgängig. Mit Super zu H oder L wandert ein Fenster zwischen Bildschirmen.</translation>
     </message>
     <message>
         <source>Tidewell gets the key only once the other lets it go; until then it shows as taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell bekommt die Taste erst, wenn die andere App sie freigibt; bis dahin gilt sie als belegt.</translation>
     </message>
     <message>
         <source>Use Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem verwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen durchsuchen</translation>
     </message>
 </context>
 <context>
     <name>SidebarRow</name>
     <message>
         <source>%1, %2 to change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 zu ändern</translation>
     </message>
     <message>
         <source>%1 desk settings to change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einstellungen der Arbeitsumgebung zu ändern</translation>
     </message>
 </context>
 <context>
     <name>StartPage</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Szene</translation>
     </message>
     <message>
         <source>A Scene opens your apps and puts every window back where it belongs, with one key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Szene öffnet Ihre Apps und setzt jedes Fenster mit einer Taste an seinen Platz.</translation>
     </message>
     <message>
         <source>Save this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsfläche speichern</translation>
     </message>
     <message>
         <source>Open and place the windows you want, and they&apos;ll show here, ready to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen und platzieren Sie die gewünschten Fenster; sie erscheinen hier, bereit zum Erfassen.</translation>
     </message>
     <message>
         <source>Capture My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Arbeitsfläche erfassen</translation>
     </message>
     <message>
         <source>Or start from</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder beginnen mit</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>StepperRow</name>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verringern</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erhöhen</translation>
     </message>
 </context>
 <context>
     <name>StripPage</name>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterband</translation>
     </message>
     <message>
         <source>Windows line up as columns that run off the screen. Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster reihen sich als Spalten auf, die über den Bildschirm hinausreichen. „Rückgängig“ stellt sie wieder her.</translation>
     </message>
     <message>
         <source>Swipe on the trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Touchpad wischen</translation>
     </message>
     <message>
         <source>The desktop may move between workspaces with one of these; pick the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung wechselt vielleicht mit einer davon Arbeitsflächen; wählen Sie die andere.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Finger</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Finger</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Set the strip&apos;s keys in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten des Bands legen Sie unter Einstellungen → Tastenkürzel fest.</translation>
     </message>
 </context>
 <context>
     <name>SwitchingCard</name>
     <message>
         <source>Finish the invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnung fertig machen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove switch at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel um %1 entfernen</translation>
     </message>
     <message>
         <source>Add a Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit hinzufügen</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln</translation>
     </message>
     <message>
         <source>Wait for a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf eine Pause warten</translation>
     </message>
     <message>
         <source>Ask first</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher fragen</translation>
     </message>
     <message>
         <source>Playlist name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Wiedergabeliste</translation>
     </message>
     <message>
         <source>Shortcut name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Kurzbefehls</translation>
     </message>
 </context>
 <context>
     <name>SystemCard</name>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
 </context>
 <context>
     <name>TemplateCard</name>
     <message>
         <source>Start from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 beginnen</translation>
     </message>
     <message>
         <source>Start blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer beginnen</translation>
     </message>
 </context>
 <context>
     <name>Tidewell</name>
     <message>
         <source>Runs on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft auf diesem Rechner</translation>
     </message>
     <message>
         <source>No account and no cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Konto und keine Cloud.</translation>
     </message>
     <message>
         <source>Doesn&apos;t record what&apos;s on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet den Bildschirm nicht auf</translation>
     </message>
     <message>
         <source>It moves windows without reading what&apos;s in them. Browser tabs are read only when you capture a Scene, and the support log has no window titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es bewegt Fenster, ohne ihren Inhalt zu lesen. Browser-Tabs werden nur beim Erfassen einer Szene gelesen, und das Support-Protokoll enthält keine Fenstertitel.</translation>
     </message>
     <message>
         <source>No tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Tracking</translation>
     </message>
     <message>
         <source>The update check is the only thing Tidewell sends, and nothing else leaves this computer unless you email support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Update-Prüfung ist das Einzige, was Tidewell sendet; sonst verlässt nichts diesen Rechner, außer Sie schreiben dem Support.</translation>
     </message>
     <message>
         <source>Tidewell sends nothing, and nothing leaves this computer unless you email support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell sendet nichts, und nichts verlässt diesen Rechner, außer Sie schreiben dem Support.</translation>
     </message>
     <message>
         <source>Tidewell sends nothing, and nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell sendet nichts, und nichts verlässt diesen Rechner.</translation>
     </message>
     <message>
         <source>Check for updates every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich nach Updates suchen</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt prüfen</translation>
     </message>
     <message>
         <source>Report a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden</translation>
     </message>
     <message>
         <source>Copy Diagnostics in General, then paste it into the email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie unter „Allgemein“ die Diagnosedaten und fügen Sie sie in die E-Mail ein.</translation>
     </message>
     <message>
         <source>Suggest a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion vorschlagen</translation>
     </message>
     <message>
         <source>Count activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität zählen</translation>
     </message>
     <message>
         <source>Numbers only, kept on this computer. Never app names or window titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Zahlen, auf diesem Rechner. Nie App-Namen oder Fenstertitel.</translation>
     </message>
     <message>
         <source>Reset activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität zurücksetzen</translation>
     </message>
     <message>
         <source>Start every count again from zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zähler wieder bei null beginnen.</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine</translation>
     </message>
     <message>
         <source>Set one for the front app from the menu: Rule for….</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie im Menü eine für die vordere App fest: Regel für ….</translation>
     </message>
     <message>
         <source>Switch Scene when focusing an app from another Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene wechseln, wenn eine App einer anderen Szene den Fokus bekommt</translation>
     </message>
     <message>
         <source>Alt+Tab to an app that only another Scene has, and Tidewell switches to that Scene. The file manager never switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln Sie mit Alt+Tab zu einer App, die nur eine andere Szene hat, wechselt Tidewell zu dieser Szene. Die Dateiverwaltung wechselt nie.</translation>
     </message>
     <message>
         <source>Esc shows the screen again. A soft sound plays when the Scene is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc zeigt den Bildschirm wieder. Ein leiser Ton erklingt, wenn die Szene bereit ist.</translation>
     </message>
     <message>
         <source>Blur the screens while a Scene opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirme weichzeichnen, während eine Szene öffnet</translation>
     </message>
     <message>
         <source>Strip animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Band-Animation</translation>
     </message>
     <message>
         <source>Swipe the strip on the trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Band auf dem Touchpad wischen</translation>
     </message>
     <message>
         <source>The desk may use one of these for its own gestures, such as changing workspaces; pick the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung nutzt vielleicht eine davon für eigene Gesten, etwa zum Wechseln der Arbeitsfläche; wählen Sie die andere.</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Windows per screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster pro Bildschirm</translation>
     </message>
     <message>
         <source>Hover bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwebeleiste</translation>
     </message>
     <message>
         <source>Rest the pointer on the top middle of the active window for its stack and quick actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiger oben mittig auf dem aktiven Fenster ruhen lassen für seinen Stapel und Schnellaktionen.</translation>
     </message>
     <message>
         <source>Snap to Screen Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>An Bildschirmrändern einrasten</translation>
     </message>
     <message>
         <source>Main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <source>Main + side, Main on top and Centre focus. Drag its shared edge to change it, or give it keys in Shortcuts → Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt + Seite, Haupt oben und Mittelfokus. Ziehen Sie die gemeinsame Kante, um es zu ändern, oder geben Sie ihm Tasten unter Tastenkürzel → Fenster.</translation>
     </message>
     <message>
         <source>When a screen is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ein Bildschirm voll ist</translation>
     </message>
     <message>
         <source>The hover bar shows a tile&apos;s stack; Shortcuts → Windows has a key for the next stacked window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schwebeleiste zeigt den Stapel einer Kachel; unter Tastenkürzel → Fenster gibt es eine Taste für das nächste gestapelte Fenster.</translation>
     </message>
     <message>
         <source>Swap tiles only with Super held</source>
-        <translation type="unfinished"></translation>
+        <translation>Kacheln nur mit gehaltener Super-Taste tauschen</translation>
     </message>
     <message>
         <source>A plain drag then puts the window back, so nothing moves by accident.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfaches Ziehen setzt das Fenster dann zurück, damit sich nichts versehentlich bewegt.</translation>
     </message>
     <message>
         <source>Learnt window sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelernte Fenstergrößen</translation>
     </message>
     <message>
         <source>An app that won&apos;t fit its tile floats, and Tidewell remembers its size. Forget them if an app now fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine App, die nicht in ihre Kachel passt, schwebt, und Tidewell merkt sich ihre Größe. Vergessen Sie sie, wenn eine App jetzt passt.</translation>
     </message>
     <message>
         <source>Keep free on every screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf jedem Bildschirm frei halten</translation>
     </message>
     <message>
         <source>For another dock or bar such as SketchyBar. Each display can have its own in the Displays menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für ein weiteres Dock oder eine Leiste wie SketchyBar. Jeder Bildschirm kann im Menü „Bildschirme“ eigene Werte haben.</translation>
     </message>
     <message>
         <source>Focus mode and Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusmodus und Freie Fläche</translation>
     </message>
     <message>
         <source>Focus mode fills the screen with one window; Clean Space does that on a plain background for screen sharing. Both are on the panel&apos;s Focus page; doing it again puts everything back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fokusmodus füllt den Bildschirm mit einem Fenster; Freie Fläche tut das vor schlichtem Hintergrund zum Teilen des Bildschirms. Beide finden Sie auf der Seite „Fokus“ im Menü; erneut ausgeführt stellt alles zurück.</translation>
     </message>
     <message>
         <source>No peek shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz-Abdunklung</translation>
     </message>
     <message>
         <source>No peek dims every window but the one you point at, or the front one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz dunkelt jedes Fenster ab außer dem unter dem Zeiger oder dem vorderen.</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Focus follows mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus folgt der Maus</translation>
     </message>
     <message>
         <source>Resting the pointer on a window brings it forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruht der Zeiger auf einem Fenster, kommt es nach vorn.</translation>
     </message>
     <message>
         <source>Mouse follows focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus folgt dem Fokus</translation>
     </message>
     <message>
         <source>A window that takes focus brings the pointer to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fenster, das den Fokus erhält, holt den Zeiger zu sich.</translation>
     </message>
     <message>
         <source>Show advanced features</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Funktionen zeigen</translation>
     </message>
     <message>
         <source>Turns on the Advanced page and the extra menus, where these are set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet die Seite „Erweitert“ und die zusätzlichen Menüs ein, in denen diese eingerichtet werden.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>The welcome window, the menu bar panel and the features page so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisher das Begrüßungsfenster, das Leistenmenü und die Funktionsseite.</translation>
     </message>
     <message>
         <source>Put windows back when a monitor connects</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster zurücksetzen, wenn ein Monitor angeschlossen wird</translation>
     </message>
     <message>
         <source>Every window goes back where it was on that set of displays, also after sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Fenster kehrt an seinen Platz in dieser Bildschirmkombination zurück, auch nach dem Ruhezustand.</translation>
     </message>
     <message>
         <source>Show the sorn when switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorn-Animation beim Wechseln zeigen</translation>
     </message>
     <message>
         <source>Switching again within 30 seconds plays a shorter one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein erneuter Wechsel innerhalb von 30 Sekunden spielt eine kürzere.</translation>
     </message>
     <message>
         <source>Show in taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Fensterliste zeigen</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterband</translation>
     </message>
     <message>
         <source>Auto-tile, screen modes, schedules, Scene extras and more shortcuts, in an Advanced tab and the menu. Everything there starts off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln, Bildschirmmodi, Zeitpläne, Szenen-Extras und weitere Tastenkürzel, in einem Reiter „Erweitert“ und im Menü. Alles dort ist zunächst aus.</translation>
     </message>
     <message>
         <source>Setup guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungsassistent</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte</translation>
     </message>
     <message>
         <source>One thing to try at a time, in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer eine Sache zum Ausprobieren, im Leistenmenü.</translation>
     </message>
     <message>
         <source>Support log</source>
-        <translation type="unfinished"></translation>
+        <translation>Support-Protokoll</translation>
     </message>
     <message>
         <source>The log holds switches, display changes and problems, with no window titles. Paste it into a support email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll enthält Wechsel, Bildschirmänderungen und Probleme, ohne Fenstertitel. Fügen Sie es in eine E-Mail an den Support ein.</translation>
     </message>
     <message>
         <source>Only tile this Scene&apos;s apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Apps dieser Szene kacheln</translation>
     </message>
     <message>
         <source>Switch here when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Anschluss hierher wechseln</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien und Ordner</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Mail message</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Nachricht</translation>
     </message>
     <message>
         <source>Browser tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Tabs</translation>
     </message>
     <message>
         <source>Capture also saves the open tabs of Firefox and LibreWolf. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Erfassen werden auch die offenen Tabs von Firefox und LibreWolf gespeichert. Sie öffnen sich wieder, wenn der Wechsel diesen Browser startet. Andere Browser öffnen ohne ihre Tabs.</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Undo Layout puts a picture back, but not a moving wallpaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Anordnung rückgängig“ stellt ein Bild wieder her, aber kein bewegtes Hintergrundbild.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Open localhost port</source>
-        <translation type="unfinished"></translation>
+        <translation>localhost-Port öffnen</translation>
     </message>
     <message>
         <source>Start the dev server with Runnelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklungsserver mit Runnelo starten</translation>
     </message>
     <message>
         <source>Runnelo starts the stack you saved for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runnelo startet den für diesen Ordner gespeicherten Stack.</translation>
     </message>
     <message>
         <source>Envarro .env profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Envarro-.env-Profil</translation>
     </message>
     <message>
         <source>Envarro asks for your password or fingerprint before a protected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envarro fragt vor einem geschützten Profil nach Passwort oder Fingerabdruck.</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiviert</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivieren</translation>
     </message>
     <message>
         <source>An archived Scene keeps its layout but leaves the menu, the switcher, its number shortcut and every trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine archivierte Szene behält ihre Anordnung, verschwindet aber aus dem Menü, dem Szenenwechsler, ihrem Ziffern-Tastenkürzel und jedem Auslöser.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Saves this Scene as a file you can import on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert diese Szene als Datei, die Sie auf einem anderen Rechner importieren können.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel beginnen mit</translation>
     </message>
     <message>
         <source>Moves every shortcut with these keys at once. The hold switcher&apos;s key stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert jedes Tastenkürzel mit diesen Tasten auf einmal. Die Taste des Halte-Wechslers bleibt.</translation>
     </message>
     <message>
         <source>See them all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ansehen</translation>
     </message>
     <message>
         <source>Strip column widths (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenbreiten im Band (%)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit</translation>
     </message>
     <message>
         <source>At those times</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu diesen Zeiten</translation>
     </message>
     <message>
         <source>Play a playlist in the media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wiedergabeliste im Medienspieler abspielen</translation>
     </message>
     <message>
         <source>Run Shortcut on switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbefehl beim Wechsel ausführen</translation>
     </message>
     <message>
         <source>For Presenting, make Shortcuts that turn Do Not Disturb on and off, and put their names here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen Sie für „Präsentieren“ Kurzbefehle, die „Nicht stören“ ein- und ausschalten, und tragen Sie ihre Namen hier ein.</translation>
     </message>
     <message>
         <source>Run Shortcut on leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbefehl beim Verlassen ausführen</translation>
     </message>
     <message>
         <source>Sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonausgabe</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole auf der Arbeitsfläche ausblenden</translation>
     </message>
     <message>
         <source>Blur windows behind the one you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster hinter dem aktiven weichzeichnen</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Was es tut</translation>
     </message>
     <message>
         <source>When to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann es hilft</translation>
     </message>
     <message>
         <source>How to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>So geht es</translation>
     </message>
     <message>
         <source>Good to know</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut zu wissen</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Same as the desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das System</translation>
     </message>
     <message>
         <source>%1 · Windows in place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Fenster an ihrem Platz: %2</translation>
     </message>
     <message>
         <source>switching apps</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Apps</translation>
     </message>
     <message>
         <source>switching an app&apos;s windows</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Fenstern einer App</translation>
     </message>
     <message>
         <source>moving between the desk&apos;s panels</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Leisten der Arbeitsumgebung</translation>
     </message>
     <message>
         <source>running a command</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausführen eines Befehls</translation>
     </message>
     <message>
         <source>the window menu</source>
-        <translation type="unfinished"></translation>
+        <translation>das Fenstermenü</translation>
     </message>
     <message>
         <source>showing the apps</source>
-        <translation type="unfinished"></translation>
+        <translation>das Anzeigen der Apps</translation>
     </message>
     <message>
         <source>switching input sources</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln der Eingabequelle</translation>
     </message>
     <message>
         <source>the notification list</source>
-        <translation type="unfinished"></translation>
+        <translation>die Benachrichtigungsliste</translation>
     </message>
     <message>
         <source>hiding a window</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausblenden eines Fensters</translation>
     </message>
     <message>
         <source>tiling a window</source>
-        <translation type="unfinished"></translation>
+        <translation>das Kacheln eines Fensters</translation>
     </message>
     <message>
         <source>moving a workspace left</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verschieben einer Arbeitsfläche nach links</translation>
     </message>
     <message>
         <source>moving a workspace right</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verschieben einer Arbeitsfläche nach rechts</translation>
     </message>
     <message>
         <source>switching windows</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Fenstern</translation>
     </message>
     <message>
         <source>switching activities</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Aktivitäten</translation>
     </message>
     <message>
         <source>KRunner</source>
-        <translation type="unfinished"></translation>
+        <translation>KRunner</translation>
     </message>
     <message>
         <source>showing the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>das Anzeigen der Arbeitsfläche</translation>
     </message>
     <message>
         <source>moving to a desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zu einer Arbeitsfläche</translation>
     </message>
     <message>
         <source>closing an app by force</source>
-        <translation type="unfinished"></translation>
+        <translation>das erzwungene Beenden einer App</translation>
     </message>
     <message>
         <source>finding an app</source>
-        <translation type="unfinished"></translation>
+        <translation>die App-Suche</translation>
     </message>
     <message>
         <source>opening a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>das Öffnen eines Terminals</translation>
     </message>
     <message>
         <source>moving between workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Arbeitsflächen</translation>
     </message>
     <message>
         <source>moving to a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zu einer Arbeitsfläche</translation>
     </message>
     <message>
         <source>moving between desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Arbeitsflächen</translation>
     </message>
     <message>
         <source>sending a window to another desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>das Senden eines Fensters auf eine andere Arbeitsfläche</translation>
     </message>
     <message>
         <source>sending a window to the back</source>
-        <translation type="unfinished"></translation>
+        <translation>das Senden eines Fensters nach hinten</translation>
     </message>
     <message>
         <source>the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dateiverwaltung</translation>
     </message>
     <message>
         <source>the launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>den Starter</translation>
     </message>
     <message>
         <source>moving a window to a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verschieben eines Fensters auf eine Arbeitsfläche</translation>
     </message>
     <message>
         <source>moving the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verschieben des Fokus</translation>
     </message>
     <message>
         <source>moving a window</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verschieben eines Fensters</translation>
     </message>
     <message>
         <source>splitting</source>
-        <translation type="unfinished"></translation>
+        <translation>das Teilen</translation>
     </message>
     <message>
         <source>changing the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ändern der Anordnung</translation>
     </message>
     <message>
         <source>resizing</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ändern der Größe</translation>
     </message>
     <message>
         <source>floating windows</source>
-        <translation type="unfinished"></translation>
+        <translation>schwebende Fenster</translation>
     </message>
     <message>
         <source>locking the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>das Sperren des Bildschirms</translation>
     </message>
     <message>
         <source>full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>den Vollbildmodus</translation>
     </message>
     <message>
         <source>closing a window</source>
-        <translation type="unfinished"></translation>
+        <translation>das Schließen eines Fensters</translation>
     </message>
     <message>
         <source>Scene switcher (hold, tap for last Scene)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenwechsler (halten, tippen für letzte Szene)</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig</translation>
     </message>
     <message>
         <source>Move window to next display</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf nächsten Bildschirm</translation>
     </message>
     <message>
         <source>Move window to previous display</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf vorherigen Bildschirm</translation>
     </message>
     <message>
         <source>Strip: focus column left</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Spalte links fokussieren</translation>
     </message>
     <message>
         <source>Strip: focus column right</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Spalte rechts fokussieren</translation>
     </message>
     <message>
         <source>Strip: next column width</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: nächste Spaltenbreite</translation>
     </message>
     <message>
         <source>Strip: stack or unstack window</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster stapeln oder lösen</translation>
     </message>
     <message>
         <source>Switch window in this Scene (hold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster in dieser Szene wechseln (halten)</translation>
     </message>
     <message>
         <source>Stash window at the screen edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster am Bildschirmrand parken</translation>
     </message>
     <message>
         <source>Focus mode (again puts everything back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusmodus (erneut stellt alles zurück)</translation>
     </message>
     <message>
         <source>Clean Space for screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Fläche zum Teilen des Bildschirms</translation>
     </message>
     <message>
         <source>No peek: blur every other window</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz: alle anderen Fenster weichzeichnen</translation>
     </message>
     <message>
         <source>Bring the next stacked window forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes gestapeltes Fenster nach vorn holen</translation>
     </message>
     <message>
         <source>Main window bigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster größer</translation>
     </message>
     <message>
         <source>Main window smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster kleiner</translation>
     </message>
     <message>
         <source>Main window back to its size</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster auf seine Größe zurück</translation>
     </message>
     <message>
         <source>Turn Tidewell on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Strip: full width (again goes back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: volle Breite (erneut geht zurück)</translation>
     </message>
     <message>
         <source>Strip: centre this column</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: diese Spalte zentrieren</translation>
     </message>
     <message>
         <source>Strip: column wider</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Spalte breiter</translation>
     </message>
     <message>
         <source>Strip: column narrower</source>
