@@ -2474,1155 +2474,1155 @@
     </message>
     <message>
         <source>Strip: column narrower</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Spalte schmaler</translation>
     </message>
     <message>
         <source>Strip: stack into the right column</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: in die rechte Spalte stapeln</translation>
     </message>
     <message>
         <source>Strip: pop window out to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster nach links herauslösen</translation>
     </message>
     <message>
         <source>Strip: pop window out to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster nach rechts herauslösen</translation>
     </message>
     <message>
         <source>Strip: move window up the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster im Stapel nach oben</translation>
     </message>
     <message>
         <source>Strip: move window down the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster im Stapel nach unten</translation>
     </message>
     <message>
         <source>Strip: window taller in its stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster im Stapel höher</translation>
     </message>
     <message>
         <source>Strip: window shorter in its stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster im Stapel niedriger</translation>
     </message>
     <message>
         <source>Strip: equal heights in the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: gleiche Höhen im Stapel</translation>
     </message>
     <message>
         <source>Strip: move column left</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Spalte nach links</translation>
     </message>
     <message>
         <source>Strip: move column right</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Spalte nach rechts</translation>
     </message>
     <message>
         <source>Strip: first window</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: erstes Fenster</translation>
     </message>
     <message>
         <source>Strip: last window</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: letztes Fenster</translation>
     </message>
     <message>
         <source>Show every shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tastenkürzel zeigen</translation>
     </message>
     <message>
         <source>Leave the Scene (windows stay where they are)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene verlassen (Fenster bleiben, wo sie sind)</translation>
     </message>
     <message>
         <source>sets of displays past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmkombinationen über %1 hinaus</translation>
     </message>
     <message>
         <source>window places past %1 for one set of displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterplätze über %1 hinaus für eine Bildschirmkombination</translation>
     </message>
     <message>
         <source>files past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien über %1 hinaus</translation>
     </message>
     <message>
         <source>browsers past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser über %1 hinaus</translation>
     </message>
     <message>
         <source>tabs past %1 for one browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabs über %1 hinaus für einen Browser</translation>
     </message>
     <message>
         <source>the note past %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Notiz über %1 Zeichen hinaus</translation>
     </message>
     <message>
         <source>links past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Links über %1 hinaus</translation>
     </message>
     <message>
         <source>Saved positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Positionen</translation>
     </message>
     <message>
         <source>%1 app</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 App</translation>
     </message>
     <message>
         <source>%1 apps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Apps</translation>
     </message>
     <message>
         <source>asleep</source>
-        <translation type="unfinished"></translation>
+        <translation>schläft</translation>
     </message>
     <message>
         <source>Reopen Tidewell in %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell auf %1 neu öffnen?</translation>
     </message>
     <message>
         <source>Reopen Tidewell in the desk&apos;s language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell in der Sprache des Systems neu öffnen?</translation>
     </message>
     <message>
         <source>Tidewell couldn&apos;t reopen. The language applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell konnte nicht neu öffnen. Die Sprache gilt ab dem nächsten Start.</translation>
     </message>
     <message>
         <source>Scene restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene wiederhergestellt</translation>
     </message>
     <message>
         <source>Window arrangement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensteranordnung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Open Tidewell in the menu bar to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie Tidewell in der Leiste, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>Scene arrival</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankunft in der Szene</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Switch to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 wechseln?</translation>
     </message>
     <message>
         <source>It&apos;s time for this Scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist Zeit für diese Szene.</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kacheln</translation>
     </message>
     <message>
         <source>How auto-tile lays windows out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Auto-Kacheln die Fenster anordnet.</translation>
     </message>
     <message>
         <source>Which apps tile, and which are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Apps gekachelt und welche in Ruhe gelassen werden.</translation>
     </message>
     <message>
         <source>Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>How the scrolling strip moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sich das Fensterband bewegt.</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Screen modes, borders and the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmmodi, Rahmen und die Maus.</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln</translation>
     </message>
     <message>
         <source>What happens around a Scene switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was rund um einen Szenenwechsel geschieht.</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt + Seite</translation>
     </message>
     <message>
         <source>Main on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt oben</translation>
     </message>
     <message>
         <source>Three columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Spalten</translation>
     </message>
     <message>
         <source>Four columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Spalten</translation>
     </message>
     <message>
         <source>Centre focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelfokus</translation>
     </message>
     <message>
         <source>What it can do</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Desk Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsumgebung</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>A window manager that follows EWMH runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Fensterverwaltung nach EWMH läuft</translation>
     </message>
     <message>
         <source>Start openbox, xfwm4, KWin, Mutter or another EWMH window manager; without one Tidewell can&apos;t move any window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie openbox, xfwm4, KWin, Mutter oder eine andere EWMH-Fensterverwaltung; ohne eine kann Tidewell kein Fenster bewegen.</translation>
     </message>
     <message>
         <source>A compositing manager runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Compositor läuft</translation>
     </message>
     <message>
         <source>Start picom or xcompmgr, or turn on your desktop&apos;s compositing; No peek and the border glow need one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie picom oder xcompmgr oder schalten Sie das Compositing Ihrer Arbeitsumgebung ein; Sichtschutz und das Leuchten des Rahmens brauchen einen.</translation>
     </message>
     <message>
         <source>A tray holds Tidewell&apos;s icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Systemabschnitt zeigt Tidewells Symbol</translation>
     </message>
     <message>
         <source>Add a system tray or status area to your panel, or Tidewell&apos;s icon has nowhere to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie Ihrer Leiste einen Systemabschnitt oder ein Benachrichtigungsfeld hinzu, sonst kann Tidewells Symbol nirgends erscheinen.</translation>
     </message>
     <message>
         <source>Desktop edge tiling is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kacheln an Bildschirmrändern ist aus</translation>
     </message>
     <message>
         <source>Turn off tiling of windows dragged to a screen edge in your window manager&apos;s settings; it moves windows itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie in den Einstellungen Ihrer Fensterverwaltung das Kacheln an den Bildschirmrand gezogener Fenster aus; sie bewegt sonst selbst Fenster.</translation>
     </message>
     <message>
         <source>%1 didn&apos;t quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht beendet.</translation>
     </message>
     <message>
         <source>Switch Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen wechseln</translation>
     </message>
     <message>
         <source>One key opens a Scene&apos;s apps, puts their windows back and hides the rest. Leave it and the windows stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Taste öffnet die Apps einer Szene, setzt ihre Fenster zurück und blendet den Rest aus. Verlassen Sie sie, bleiben die Fenster, wo sie sind.</translation>
     </message>
     <message>
         <source>Click Tidewell in the menu bar, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie in der Leiste auf Tidewell, öffnen Sie „Szenen“ und wählen Sie eine. Klicken Sie auf die aktive Szene oder auf „Stopp“, um sie zu verlassen.</translation>
     </message>
     <message>
         <source>When you move between kinds of work, like coding, writing and calls, and want the right apps and windows for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie zwischen Arten von Arbeit wechseln, etwa Programmieren, Schreiben und Anrufen, und für jede die richtigen Apps und Fenster wollen.</translation>
     </message>
     <message>
         <source>Apps a Scene doesn&apos;t use are hidden, not quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps, die eine Szene nicht nutzt, werden ausgeblendet, nicht beendet.</translation>
     </message>
     <message>
         <source>A Scene can also open its browser tabs, files and a note. Set them in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Szene kann auch Browser-Tabs, Dateien und eine Notiz öffnen. Legen Sie sie unter Einstellungen → Szenen fest.</translation>
     </message>
     <message>
         <source>Hold to pick a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten, um eine Szene zu wählen</translation>
     </message>
     <message>
         <source>Hold the keys to see every Scene, tap to move along, let go to switch. A quick tap goes back to the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten halten, um alle Szenen zu sehen, tippen zum Weiterblättern, loslassen zum Wechseln. Kurzes Tippen springt zur letzten zurück.</translation>
     </message>
     <message>
         <source>The menu bar panel shows the same Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leistenmenü zeigt dieselben Szenen.</translation>
     </message>
     <message>
         <source>When you have more Scenes than keys you remember, or go back and forth between two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie mehr Szenen haben, als Sie Tasten im Kopf behalten, oder zwischen zweien hin und her wechseln.</translation>
     </message>
     <message>
         <source>Scenes come in their Settings → Scenes order. Drag them there to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Szenen erscheinen in ihrer Reihenfolge unter Einstellungen → Szenen. Ziehen Sie sie dort, um sie zu ändern.</translation>
     </message>
     <message>
         <source>Every window goes back to where it just was, up to ten steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Fenster kehrt dorthin zurück, wo es gerade war, bis zu zehn Schritte.</translation>
     </message>
     <message>
         <source>Click Undo in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie im Leistenmenü auf „Rückgängig“.</translation>
     </message>
     <message>
         <source>When a switch or a layout put windows somewhere you didn&apos;t want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ein Wechsel oder eine Anordnung Fenster dorthin gesetzt hat, wo Sie sie nicht wollten.</translation>
     </message>
     <message>
         <source>Press it again to go back one more step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut drücken geht einen weiteren Schritt zurück.</translation>
     </message>
     <message>
         <source>Monitor memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmgedächtnis</translation>
     </message>
     <message>
         <source>Unplug a monitor and plug it back: every window returns to where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor trennen und wieder anschließen: Jedes Fenster kehrt an seinen Platz zurück.</translation>
     </message>
     <message>
         <source>Nothing to press. Turn it off in Settings → General.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu drücken. Ausschalten unter Einstellungen → Allgemein.</translation>
     </message>
     <message>
         <source>Each set of displays is remembered on its own, so home and office keep their own layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Bildschirmkombination wird für sich gemerkt, so behalten Zuhause und Büro ihre eigenen Anordnungen.</translation>
     </message>
     <message>
         <source>Hidden and minimised windows, and windows on other desktops, are left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendete und minimierte Fenster sowie Fenster auf anderen Arbeitsflächen bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>Windows line up as columns that run off the screen. Move along them and nothing shrinks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster reihen sich als Spalten auf, die über den Bildschirm hinausreichen. Bewegen Sie sich daran entlang, und nichts schrumpft.</translation>
     </message>
     <message>
         <source>Open Scrolling strip in the menu bar panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie „Fensterband“ im Leistenmenü und schalten Sie es ein, oder wählen Sie „Fensterband“ beim Anlegen einer Szene. Ist es an, wischen Sie es auf derselben Seite mit drei oder vier Fingern.</translation>
     </message>
     <message>
         <source>When many windows are open on one screen and you want each one full height and easy to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn viele Fenster auf einem Bildschirm offen sind und jedes in voller Höhe und gut lesbar sein soll.</translation>
     </message>
     <message>
         <source>Each column keeps its own width. The width key steps through the widths set in Settings → Advanced → Strip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Spalte behält ihre eigene Breite. Die Breitentaste geht die Breiten aus Einstellungen → Erweitert → Band durch.</translation>
     </message>
     <message>
         <source>Columns off the screen wait at its edge, so you can see what&apos;s next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten außerhalb des Bildschirms warten an seinem Rand, so sehen Sie, was als Nächstes kommt.</translation>
     </message>
     <message>
         <source>Every shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tastenkürzel</translation>
     </message>
     <message>
         <source>See all your shortcuts over any app, with the keys you&apos;ve set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ihre Tastenkürzel über jeder App sehen, mit den Tasten, die Sie festgelegt haben.</translation>
     </message>
     <message>
         <source>Settings → Shortcuts lists them too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen → Tastenkürzel listet sie ebenfalls.</translation>
     </message>
     <message>
         <source>When you forget a key, or want to see what you can do from where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie eine Taste vergessen haben oder sehen wollen, was Sie von hier aus tun können.</translation>
     </message>
     <message>
         <source>It shows the keys you&apos;ve set, including any you changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es zeigt die festgelegten Tasten, auch die, die Sie geändert haben.</translation>
     </message>
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster ordnen sich beim Öffnen und Schließen selbst an, als Raster, Spalten, Zeilen oder Haupt + Seite.</translation>
     </message>
     <message>
         <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie „Auto-Kacheln“ im Leistenmenü und ziehen Sie dann ein Fenster auf ein anderes, um sie zu tauschen.</translation>
     </message>
     <message>
         <source>When you want windows tidy without dragging them, with many of them on screen at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie ordentliche Fenster wollen, ohne sie zu ziehen, und viele davon gleichzeitig offen sind.</translation>
     </message>
     <message>
         <source>When you plug this computer into a monitor or dock, or a monitor sleeps and wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie diesen Rechner an einen Monitor oder ein Dock anschließen oder ein Monitor schläft und aufwacht.</translation>
     </message>
     <message>
         <source>Press Esc to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc schließt es.</translation>
     </message>
     <message>
         <source>Drag one window onto another to swap them. Hold Shift while dragging for drop zones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie ein Fenster auf ein anderes, um sie zu tauschen. Halten Sie beim Ziehen Umschalt für Ablagezonen.</translation>
     </message>
     <message>
         <source>In Main + side, the bigger and smaller keys change the main window&apos;s share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Haupt + Seite ändern die Tasten für größer und kleiner den Anteil des Hauptfensters.</translation>
     </message>
     <message>
         <source>Keep an app out of tiling with an app rule in Settings → Advanced → Apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie eine App mit einer App-Regel unter Einstellungen → Erweitert → Apps vom Kacheln fern.</translation>
     </message>
     <message>
         <source>Stacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel</translation>
     </message>
     <message>
         <source>On a full screen, new windows wait behind a tile instead of shrinking the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einem vollen Bildschirm warten neue Fenster hinter einer Kachel, statt den Rest zu verkleinern.</translation>
     </message>
     <message>
         <source>Rest on the handle above a window and pick from the hover bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhen Sie auf dem Griff über einem Fenster und wählen Sie in der Schwebeleiste.</translation>
     </message>
     <message>
         <source>When more windows are open than fit comfortably on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn mehr Fenster offen sind, als bequem auf den Bildschirm passen.</translation>
     </message>
     <message>
         <source>Set how many windows fit on a screen in Settings → Advanced → Tiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Fenster auf einen Bildschirm passen, legen Sie unter Einstellungen → Erweitert → Kacheln fest.</translation>
     </message>
     <message>
         <source>The keys bring the next window in the stack forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten holen das nächste Fenster im Stapel nach vorn.</translation>
     </message>
     <message>
         <source>Rest the pointer on the handle above a tiled window for its stack and quick actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiger auf dem Griff über einem gekachelten Fenster ruhen lassen für seinen Stapel und Schnellaktionen.</translation>
     </message>
     <message>
         <source>Point at the top middle of the active window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen Sie oben mittig auf das aktive Fenster.</translation>
     </message>
     <message>
         <source>When you want to make a window the main one, float it or focus on it without remembering keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie ein Fenster zum Hauptfenster machen, schweben lassen oder fokussieren wollen, ohne sich Tasten zu merken.</translation>
     </message>
     <message>
         <source>It shows only on tiled windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie erscheint nur auf gekachelten Fenstern.</translation>
     </message>
     <message>
         <source>Turn it off in Settings → Advanced → Tiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten unter Einstellungen → Erweitert → Kacheln.</translation>
     </message>
     <message>
         <source>Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusmodus</translation>
     </message>
     <message>
         <source>One window fills the screen. Press again to put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fenster füllt den Bildschirm. Erneut drücken stellt es zurück.</translation>
     </message>
     <message>
         <source>Open Focus in the menu bar panel, or choose Focus on the hover bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie „Fokus“ im Leistenmenü oder wählen Sie „Fokus“ in der Schwebeleiste.</translation>
     </message>
     <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie nur eine Sache auf dem Bildschirm brauchen: Schreiben, Lesen oder ein Anruf.</translation>
     </message>
     <message>
         <source>The other windows stay where they were and come back when you press again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die anderen Fenster bleiben, wo sie waren, und kommen zurück, wenn Sie erneut drücken.</translation>
     </message>
     <message>
         <source>No peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz</translation>
     </message>
     <message>
         <source>Every window but the one you point at blurs, so nobody reads over your shoulder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Fenster außer dem unter dem Zeiger wird weichgezeichnet, damit niemand über Ihre Schulter mitliest.</translation>
     </message>
     <message>
         <source>Open Focus in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie „Fokus“ im Leistenmenü.</translation>
     </message>
     <message>
         <source>When you work in public, like on a train or in a café, or share a desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie in der Öffentlichkeit arbeiten, etwa im Zug oder im Café, oder einen Arbeitsplatz teilen.</translation>
     </message>
     <message>
         <source>The window under the pointer stays sharp. Point at another to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster unter dem Zeiger bleibt scharf. Zeigen Sie auf ein anderes, um es zu lesen.</translation>
     </message>
     <message>
         <source>Press again to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut drücken schaltet es aus.</translation>
     </message>
     <message>
         <source>Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Fläche</translation>
     </message>
     <message>
         <source>A plain background behind one window, for sharing or presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein schlichter Hintergrund hinter einem Fenster, zum Teilen oder Präsentieren.</translation>
     </message>
     <message>
         <source>When you share your screen or present, and the rest of your desk shouldn&apos;t be seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Ihren Bildschirm teilen oder präsentieren und der Rest Ihrer Arbeitsfläche nicht zu sehen sein soll.</translation>
     </message>
     <message>
         <source>Press again to put the window back where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut drücken setzt das Fenster an seinen Platz zurück.</translation>
     </message>
     <message>
         <source>Stash</source>
-        <translation type="unfinished"></translation>
+        <translation>Parken</translation>
     </message>
     <message>
         <source>Tuck a window at the screen&apos;s edge. Point at the sliver to peek at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fenster am Bildschirmrand parken. Zeigen Sie auf den schmalen Streifen, um hineinzuschauen.</translation>
     </message>
     <message>
         <source>Only from the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur über die Tasten.</translation>
     </message>
     <message>
         <source>When you want a window close at hand, like a chat or music, without it taking up room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie ein Fenster griffbereit haben wollen, etwa einen Chat oder Musik, ohne dass es Platz einnimmt.</translation>
     </message>
     <message>
         <source>Point at the sliver at the screen&apos;s edge to peek. Move away and it tucks back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen Sie auf den schmalen Streifen am Bildschirmrand, um hineinzuschauen. Bewegen Sie den Zeiger weg, und es verschwindet wieder.</translation>
     </message>
     <message>
         <source>Press the keys again with that window in front to bring it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die Tasten erneut, während dieses Fenster vorn ist, um es zurückzuholen.</translation>
     </message>
     <message>
         <source>Window switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterwechsler</translation>
     </message>
     <message>
         <source>Hold the keys to see this Scene&apos;s windows on a map, and let go to raise one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten halten, um die Fenster dieser Szene auf einer Karte zu sehen, und loslassen, um eines nach vorn zu holen.</translation>
     </message>
     <message>
         <source>When a Scene has several windows and you want to jump to one by where it sits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eine Szene mehrere Fenster hat und Sie über seine Lage zu einem springen wollen.</translation>
     </message>
     <message>
         <source>Only this Scene&apos;s windows are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Fenster dieser Szene werden gezeigt.</translation>
     </message>
     <message>
         <source>Keep holding and tap to move along. Let go to raise the one picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter halten und tippen zum Weiterblättern. Loslassen holt das gewählte nach vorn.</translation>
     </message>
     <message>
         <source>Move between displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Bildschirmen bewegen</translation>
     </message>
     <message>
         <source>Send a window to the next display. It keeps its place on the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fenster auf den nächsten Bildschirm schicken. Es behält seinen Platz auf dem neuen Bildschirm.</translation>
     </message>
     <message>
         <source>Drag it to the other screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie es auf den anderen Bildschirm.</translation>
     </message>
     <message>
         <source>When you have more than one display and want a window on the other one quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie mehr als einen Bildschirm haben und ein Fenster schnell auf den anderen wollen.</translation>
     </message>
     <message>
         <source>The window keeps its place and size on the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster behält Platz und Größe auf dem neuen Bildschirm.</translation>
     </message>
     <message>
         <source>Preview: %1 windows in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: %1 Fenster in %2</translation>
     </message>
     <message>
         <source>Scene picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenauswahl</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Scene switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenwechsel</translation>
     </message>
     <message>
         <source>Opening the Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene wird geöffnet</translation>
     </message>
     <message>
         <source>Window picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterauswahl</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Runter</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Szene</translation>
     </message>
 </context>
 <context>
     <name>TryStep</name>
     <message>
         <source>Move a few windows around or hide an app. Go ahead, it&apos;s safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegen Sie ein paar Fenster oder blenden Sie eine App aus. Nur zu, es ist sicher.</translation>
     </message>
     <message>
         <source>Switch to %1. Everything goes back to how you saved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln Sie zu %1. Alles wird wieder so, wie Sie es gespeichert haben.</translation>
     </message>
     <message>
         <source>Undo it if you like, and the windows return to where they just were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Machen Sie es ruhig rückgängig, dann kehren die Fenster dorthin zurück, wo sie gerade waren.</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 wechseln</translation>
     </message>
     <message>
         <source>Undo the Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel rückgängig machen</translation>
     </message>
     <message>
         <source>Next time, press</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie nächstes Mal</translation>
     </message>
     <message>
         <source>or pick it in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>oder wählen Sie sie in der Leiste.</translation>
     </message>
 </context>
 <context>
     <name>WindowPickerView</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
 </context>
 <context>
     <name>tidewell</name>
     <message>
         <source>Window manager of Scenes and auto-tiling, for X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterverwaltung für Szenen und automatisches Kacheln, für X11.</translation>
     </message>
     <message>
         <source>Show this help and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
         <source>The X display to manage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zu verwaltende X-Display.</translation>
     </message>
     <message>
         <source>Turn auto-tiling on; it stays on (stored) until turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Kacheln einschalten; es bleibt an (gespeichert), bis es ausgeschaltet wird.</translation>
     </message>
     <message>
         <source>Turn auto-tiling off; it stays off (stored) until turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Kacheln ausschalten; es bleibt aus (gespeichert), bis es eingeschaltet wird.</translation>
     </message>
     <message>
         <source>Turn the scrolling strip on at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fensterband beim Start einschalten.</translation>
     </message>
     <message>
         <source>Wait for the copy with this process id to end (a relaunch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf das Ende der Instanz mit dieser Prozesskennung warten (ein Neustart).</translation>
     </message>
     <message>
         <source>Open the New Scene window at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster „Neue Szene“ beim Start öffnen.</translation>
     </message>
     <message>
         <source>A tidewell:// link or a Scene file, handed to the running copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein tidewell://-Link oder eine Szenendatei, an die laufende Instanz übergeben.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Argument „%1“.</translation>
     </message>
     <message>
         <source>--auto-tile and --no-auto-tile cannot both be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--auto-tile und --no-auto-tile können nicht zusammen angegeben werden.</translation>
     </message>
     <message>
         <source>--after needs a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--after braucht eine Prozesskennung.</translation>
     </message>
     <message>
         <source>Cannot connect to the X display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum X-Display „%1“ möglich.</translation>
     </message>
     <message>
         <source>The X display &quot;%1&quot; has no such screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das X-Display „%1“ hat keinen solchen Bildschirm.</translation>
     </message>
     <message>
         <source>The connection to the X display &quot;%1&quot; broke.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum X-Display „%1“ ist abgebrochen.</translation>
     </message>
     <message>
         <source>No EWMH window manager runs on the X display &quot;%1&quot; (start one such as openbox, xfwm4, KWin or Mutter first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem X-Display „%1“ läuft keine EWMH-Fensterverwaltung (starten Sie zuerst eine, etwa openbox, xfwm4, KWin oder Mutter).</translation>
     </message>
 </context>
 <context>
     <name>tw</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Ultrawide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultrabreit</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptbildschirm</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitbildschirm</translation>
     </message>
     <message>
         <source>Laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Laptop</translation>
     </message>
     <message>
         <source>, 32 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>, 32 pt</translation>
     </message>
     <message>
         <source>Tile Windows Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster hier kacheln</translation>
     </message>
     <message>
         <source>Detect (</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennen (</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Same as Layout menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie im Menü „Anordnung“</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Same as every screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie jeder Bildschirm</translation>
     </message>
     <message>
         <source>Keep Edge Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand frei halten</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Virtual Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelle Bildschirme</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Grenze</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <source>Max Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Fensterbreite</translation>
     </message>
     <message>
         <source>Display </source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm </translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln</translation>
     </message>
     <message>
         <source>Snap to Screen Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>An Bildschirmrändern einrasten</translation>
     </message>
     <message>
         <source>Hold Shift while dragging for drop zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt beim Ziehen halten für Ablagezonen</translation>
     </message>
     <message>
         <source>Layout: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung: </translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Rule for </source>
-        <translation type="unfinished"></translation>
+        <translation>Regel für </translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweben</translation>
     </message>
     <message>
         <source>Leave Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ruhe lassen</translation>
     </message>
     <message>
         <source>Keep in This Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>An dieser Stelle halten</translation>
     </message>
     <message>
         <source>Move window to next display: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf nächsten Bildschirm: </translation>
     </message>
     <message>
         <source>Move window to previous display: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf vorherigen Bildschirm: </translation>
     </message>
     <message>
         <source>Move window to next display: no key</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf nächsten Bildschirm: keine Taste</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirme</translation>
     </message>
     <message>
         <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet ihre Apps, um Speicher freizugeben; Tabs werden vorher gespeichert. Beim Wechsel dorthin wacht sie auf.</translation>
     </message>
     <message>
         <source>Sleep Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene schlafen legen</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell beenden</translation>
     </message>
     <message>
         <source>Tidewell is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ist pausiert.</translation>
     </message>
     <message>
         <source> is archived. Restore it in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist archiviert. Unter Einstellungen → Szenen wiederherstellen.</translation>
     </message>
     <message>
         <source>That Scene was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Szene wurde gelöscht.</translation>
     </message>
     <message>
         <source>This Scene can&apos;t be added right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Szene kann gerade nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Tidewell couldn&apos;t read your Scenes, so it isn&apos;t changing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell konnte Ihre Szenen nicht lesen und ändert sie daher nicht.</translation>
     </message>
     <message>
         <source>That Scene is from a newer Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Szene stammt aus einem neueren Tidewell.</translation>
     </message>
     <message>
         <source>Update Tidewell to import it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren Sie Tidewell, um sie zu importieren.</translation>
     </message>
     <message>
         <source>That file isn&apos;t a Tidewell Scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist keine Tidewell-Szene.</translation>
     </message>
     <message>
         <source>This Scene couldn&apos;t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Szene konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Check that Tidewell can write its Scenes, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob Tidewell seine Szenen schreiben kann, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source> is now one of your Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist jetzt eine Ihrer Szenen.</translation>
     </message>
     <message>
         <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie enthielt mehr, als eine Szene aufnimmt, daher hat Tidewell Folgendes weggelassen: %1.</translation>
     </message>
     <message>
         <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Wechselzeiten und die Kurzbefehle beim Wechseln und Verlassen wurden weggelassen; legen Sie sie bei Bedarf im Szenen-Editor neu fest.</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Halb</translation>
     </message>
     <message>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60 %</translation>
     </message>
     <message>
         <source>Two-thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Drittel</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Display %1, %2 × %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm %1, %2 × %3</translation>
     </message>
     <message>
         <source>A display not connected now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein derzeit nicht angeschlossener Bildschirm</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert</translation>
     </message>
     <message>
         <source>A device not connected now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein derzeit nicht angeschlossenes Gerät</translation>
     </message>
     <message>
         <source> (not installed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nicht installiert)</translation>
     </message>
     <message>
         <source>None saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gespeichert</translation>
     </message>
     <message>
         <source> tab</source>
-        <translation type="unfinished"></translation>
+        <translation> Tab</translation>
     </message>
     <message>
         <source> tabs</source>
-        <translation type="unfinished"></translation>
+        <translation> Tabs</translation>
     </message>
     <message>
         <source>Import Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene importieren</translation>
     </message>
     <message>
         <source>Tidewell Scenes (*.tidewell *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell-Szenen (*.tidewell *.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Export Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene exportieren</translation>
     </message>
     <message>
         <source>Add Files or Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien oder Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Choose a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</translation>
     </message>
     <message>
         <source>Choose the Project Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektordner auswählen</translation>
     </message>
     <message>
         <source>switch at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel um %1</translation>
     </message>
     <message>
         <source> (wait for a pause)</source>
-        <translation type="unfinished"></translation>
+        <translation> (auf eine Pause warten)</translation>
     </message>
     <message>
         <source> (ask first)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vorher fragen)</translation>
     </message>
     <message>
         <source>run “%1” on switching</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ beim Wechseln ausführen</translation>
     </message>
     <message>
         <source>run “%1” on leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ beim Verlassen ausführen</translation>
     </message>
     <message>
         <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Import dieser Szene weggelassen, daher läuft nichts von selbst: %1. Legen Sie sie hier bei Bedarf neu fest.</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2)</translation>
     </message>
     <message>
         <source>Under 1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter 1 Min.</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>%1 uses %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nutzt %2 für %3.</translation>
     </message>
     <message>
         <source>Imported %1 shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tastenkürzel importiert</translation>
     </message>
     <message>
         <source>Imported %1 shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tastenkürzel importiert</translation>
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Rectangle-Kürzel (Hälften, Drittel und Ähnliches) hat keine Tidewell-Aktion und wurde weggelassen.</translation>
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Rectangle-Kürzel (Hälften, Drittel und Ähnliches) haben keine Tidewell-Aktion und wurden weggelassen.</translation>
     </message>
 </context>
 <context>
