@@ -3629,703 +3629,703 @@
     <name>tw::AboutPage</name>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade eben</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Minute</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Stunde</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>gestern</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
         </translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geprüft: %1</translation>
     </message>
     <message>
         <source>A faster start: tidy your desk in one click, with Undo beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein schnellerer Start: Arbeitsfläche mit einem Klick aufräumen, „Rückgängig“ gleich daneben.</translation>
     </message>
     <message>
         <source>See every shortcut over any app, and choose the keys they start with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tastenkürzel über jeder App sehen und wählen, womit sie beginnen.</translation>
     </message>
     <message>
         <source>Settings has search and a page showing everything Tidewell can do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen haben eine Suche und eine Seite mit allem, was Tidewell kann.</translation>
     </message>
     <message>
         <source>Auto-tile can stack windows past a limit you choose, with a hover bar above each window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln kann Fenster ab einer gewählten Grenze stapeln, mit einer Schwebeleiste über jedem Fenster.</translation>
     </message>
 </context>
 <context>
     <name>tw::AdvancedPage</name>
     <message>
         <source>As many as the layout holds</source>
-        <translation type="unfinished"></translation>
+        <translation>So viele, wie die Anordnung fasst</translation>
     </message>
     <message>
         <source>The desktop&apos;s own edge tiling is on, so the desktop snaps at screen edges; Tidewell snaps only at virtual screen edges. Turn it off in Desk Setup to use Tidewell&apos;s everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kacheln an Rändern der Arbeitsumgebung ist an, daher rastet sie an Bildschirmrändern ein; Tidewell rastet nur an Rändern virtueller Bildschirme ein. Schalten Sie es unter „Arbeitsumgebung“ aus, um überall Tidewells Einrasten zu nutzen.</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweben</translation>
     </message>
     <message>
         <source>Leave Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ruhe lassen</translation>
     </message>
     <message>
         <source>Keep in This Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>An dieser Stelle halten</translation>
     </message>
     <message>
         <source>Use numbers from 10 to 100, separated by commas. The widths stay %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen von 10 bis 100 verwenden, durch Kommas getrennt. Die Breiten bleiben %1.</translation>
     </message>
 </context>
 <context>
     <name>tw::Borders</name>
     <message>
         <source>The glow needs a compositing manager, and none is running on this desk, so the focused window gets a plain border instead. Start one (picom or xcompmgr, for example) to see the glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leuchten braucht einen Compositor, und auf dieser Arbeitsfläche läuft keiner, daher bekommt das fokussierte Fenster stattdessen einen einfachen Rahmen. Starten Sie einen (etwa picom oder xcompmgr), um das Leuchten zu sehen.</translation>
     </message>
 </context>
 <context>
     <name>tw::Controls</name>
     <message>
         <source>Shortcuts without Control, Alt or Super are not used and are kept in the settings file as they are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel ohne Strg, Alt oder Super werden nicht verwendet und bleiben unverändert in der Einstellungsdatei: %1.</translation>
     </message>
 </context>
 <context>
     <name>tw::Dimmer</name>
     <message>
         <source>No peek needs a compositing manager, and none is running on this desk, so the screen is left as it is. Start one (picom or xcompmgr, for example) to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz braucht einen Compositor, und auf dieser Arbeitsfläche läuft keiner, daher bleibt der Bildschirm, wie er ist. Starten Sie einen (etwa picom oder xcompmgr), um ihn zu nutzen.</translation>
     </message>
 </context>
 <context>
     <name>tw::DisplayMemory</name>
     <message>
         <source>Displays changed, but 1 window didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildschirme haben sich geändert, aber 1 Fenster ist nicht zurückgekehrt.</translation>
     </message>
     <message>
         <source>Displays changed, but %1 windows didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildschirme haben sich geändert, aber %1 Fenster sind nicht zurückgekehrt.</translation>
     </message>
 </context>
 <context>
     <name>tw::EditAppsSheet</name>
     <message>
         <source>Apps in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps in %1</translation>
     </message>
 </context>
 <context>
     <name>tw::FinishStep</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
     <name>tw::FirstSceneStep</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeit</translation>
     </message>
     <message>
         <source>No windows on screen yet. Open a few apps, then capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Fenster auf dem Bildschirm. Öffnen Sie ein paar Apps und erfassen Sie dann.</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen sind schreibgeschützt.</translation>
     </message>
     <message>
         <source>Scenes couldn&apos;t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>tw::GeneralPage</name>
     <message>
         <source> is also arranging windows. Quit it or turn off its shortcuts and snapping, </source>
-        <translation type="unfinished"></translation>
+        <translation> ordnet ebenfalls Fenster an. Beenden Sie es oder schalten Sie seine Tastenkürzel und sein Einrasten aus, </translation>
     </message>
     <message>
         <source>or the two may move the same windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>sonst bewegen beide womöglich dieselben Fenster.</translation>
     </message>
 </context>
 <context>
     <name>tw::MenuBarExtra</name>
     <message>
         <source>Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::NewSceneForm</name>
     <message>
         <source>%1&apos;s tabs weren&apos;t saved. Allow Tidewell in Privacy &amp; Security → Automation, then capture again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabs von %1 wurden nicht gespeichert. Erlauben Sie Tidewell unter Datenschutz &amp; Sicherheit → Automation und erfassen Sie erneut.</translation>
     </message>
     <message>
         <source>%1 · Window positions saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Fensterpositionen gespeichert: %2</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen sind schreibgeschützt.</translation>
     </message>
     <message>
         <source>Name it to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Fortfahren benennen</translation>
     </message>
     <message>
         <source>None of its apps are on this computer. Pick your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ihrer Apps ist auf diesem Rechner. Wählen Sie eigene.</translation>
     </message>
     <message>
         <source>Pick at least one app</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine App wählen</translation>
     </message>
     <message>
         <source>Scene saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene gespeichert: %1</translation>
     </message>
 </context>
 <context>
     <name>tw::NewSceneWindow</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Szene</translation>
     </message>
 </context>
 <context>
     <name>tw::OnboardingView</name>
     <message>
         <source>Allow access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff erlauben</translation>
     </message>
     <message>
         <source>First Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Szene</translation>
     </message>
     <message>
         <source>Try it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausprobieren</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Tag</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Make it yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschluss</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit erlauben</translation>
     </message>
     <message>
         <source>Make your first Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre erste Szene anlegen</translation>
     </message>
     <message>
         <source>The moves you&apos;ll use</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Handgriffe, die Sie nutzen</translation>
     </message>
     <message>
         <source>For the right moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den richtigen Moment</translation>
     </message>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bereit</translation>
     </message>
 </context>
 <context>
     <name>tw::OnboardingWindow</name>
     <message>
         <source>Welcome to Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::PanelModel</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell</translation>
     </message>
     <message>
         <source>Strip is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Band ist an</translation>
     </message>
     <message>
         <source>Auto-tile is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln ist an</translation>
     </message>
     <message>
         <source>Focus mode is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusmodus ist an</translation>
     </message>
     <message>
         <source>Clean Space is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Fläche ist an</translation>
     </message>
     <message>
         <source>No peek is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz ist an</translation>
     </message>
     <message>
         <source>Nothing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts aktiv</translation>
     </message>
     <message>
         <source>Leave the Scene: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene verlassen: Fenster bleiben, wo sie sind</translation>
     </message>
     <message>
         <source>Turn it off: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten: Fenster bleiben, wo sie sind</translation>
     </message>
     <message>
         <source>Tidewell moves nothing until setup is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell bewegt nichts, bis die Einrichtung abgeschlossen ist</translation>
     </message>
     <message>
         <source>Finish Setting Up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung abschließen …</translation>
     </message>
     <message>
         <source>%1 is also arranging windows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ordnet ebenfalls Fenster an</translation>
     </message>
     <message>
         <source>%1 is taken by the window manager; pick another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist von der Fensterverwaltung belegt; wählen Sie eine andere Taste.</translation>
     </message>
     <message>
         <source>%1 is taken by another app; pick another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist von einer anderen App belegt; wählen Sie eine andere Taste.</translation>
     </message>
     <message>
         <source>%1 are taken by the window manager; pick other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sind von der Fensterverwaltung belegt; wählen Sie andere Tasten.</translation>
     </message>
     <message>
         <source>%1 are taken by other apps; pick other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sind von anderen Apps belegt; wählen Sie andere Tasten.</translation>
     </message>
     <message>
         <source>Open Shortcuts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel öffnen …</translation>
     </message>
     <message>
         <source>Window arrangement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensteranordnung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Tidewell %1 is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell %1 kann installiert werden.</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update ansehen</translation>
     </message>
     <message>
         <source>Make a second Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zweite Szene anlegen</translation>
     </message>
     <message>
         <source>Switching needs somewhere to go. Open the apps for another task, place them and save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wechsel braucht ein Ziel. Öffnen Sie die Apps für eine andere Aufgabe, platzieren und speichern Sie sie.</translation>
     </message>
     <message>
         <source>Switch Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen wechseln</translation>
     </message>
     <message>
         <source>Open Scenes below and choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie unten „Szenen“ und wählen Sie eine.</translation>
     </message>
     <message>
         <source>Press %1, or open Scenes below and choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie %1, oder öffnen Sie unten „Szenen“ und wählen Sie eine.</translation>
     </message>
     <message>
         <source>Move a window, then switch away</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster bewegen, dann wegwechseln</translation>
     </message>
     <message>
         <source>Scenes keep your changes when you leave. Come back and the window is where you put it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen behalten Ihre Änderungen beim Verlassen. Kommen Sie zurück, ist das Fenster, wo Sie es hingesetzt haben.</translation>
     </message>
     <message>
         <source>Undo a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Wechsel rückgängig machen</translation>
     </message>
     <message>
         <source>Choose Undo in this panel right after a switch and every window goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie direkt nach einem Wechsel „Rückgängig“ in diesem Menü, und jedes Fenster kehrt zurück.</translation>
     </message>
     <message>
         <source>Press %1 right after a switch and every window goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie %1 direkt nach einem Wechsel, und jedes Fenster kehrt zurück.</translation>
     </message>
     <message>
         <source>Plug in a monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor anschließen</translation>
     </message>
     <message>
         <source>Your windows go back to where they were on it. No monitor to hand? Skip this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Fenster kehren an ihren Platz darauf zurück. Kein Monitor zur Hand? Überspringen Sie diesen Schritt.</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 erledigt</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte</translation>
     </message>
     <message>
         <source>All done</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles erledigt</translation>
     </message>
     <message>
         <source>You know your way around now. Everything else is in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt kennen Sie sich aus. Alles Weitere finden Sie in den Einstellungen.</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt + Seite</translation>
     </message>
     <message>
         <source>Main on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt oben</translation>
     </message>
     <message>
         <source>Three columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Spalten</translation>
     </message>
     <message>
         <source>Four columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Spalten</translation>
     </message>
     <message>
         <source>Centre focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelfokus</translation>
     </message>
     <message>
         <source>Don&apos;t tile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht kacheln</translation>
     </message>
     <message>
         <source>On. Click to put the window back.</source>
-        <translation type="unfinished"></translation>
+        <translation>An. Klicken setzt das Fenster zurück.</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig</translation>
     </message>
     <message>
         <source>Undo Layout (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig (%1)</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneEditor</name>
     <message>
         <source>Mail message</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Nachricht</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert</translation>
     </message>
     <message>
         <source>Switch at </source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel um </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>No windows on screen to capture. Open the Scene&apos;s apps first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fenster zum Erfassen auf dem Bildschirm. Öffnen Sie zuerst die Apps der Szene.</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen sind schreibgeschützt.</translation>
     </message>
     <message>
         <source>%1&apos;s tabs weren&apos;t saved. Allow Tidewell in Privacy &amp; Security → Automation, then capture again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabs von %1 wurden nicht gespeichert. Erlauben Sie Tidewell unter Datenschutz &amp; Sicherheit → Automation und erfassen Sie erneut.</translation>
     </message>
     <message>
         <source>Only web, Mail (message:) and Notes (applenotes:) links can be pinned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Web-, Mail- (message:) und Notizen-Links (applenotes:) können angeheftet werden.</translation>
     </message>
     <message>
         <source>No message is selected in Mail, or Tidewell isn&apos;t allowed to control Mail (Privacy &amp; Security → Automation).</source>
-        <translation type="unfinished"></translation>
+        <translation>In Mail ist keine Nachricht ausgewählt, oder Tidewell darf Mail nicht steuern (Datenschutz &amp; Sicherheit → Automation).</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneLibrary</name>
     <message>
         <source>Scenes file couldn&apos;t be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Szenendatei konnte nicht gelesen werden: </translation>
     </message>
     <message>
         <source>Some Scenes held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Szenen enthielten mehr, als eine Szene aufnimmt, daher hat Tidewell Folgendes weggelassen: %1.</translation>
     </message>
     <message>
         <source>Scenes were saved by a newer Tidewell. Update Tidewell to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Szenen wurden von einem neueren Tidewell gespeichert. Aktualisieren Sie Tidewell, um sie zu nutzen.</translation>
     </message>
     <message>
         <source>Scenes file was damaged, so the backup was loaded. The damaged file was kept as “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Szenendatei war beschädigt, daher wurde die Sicherung geladen. Die beschädigte Datei wurde als „%1“ aufbewahrt.</translation>
     </message>
     <message>
         <source>Scenes file was damaged and there was no backup. The damaged file was kept as “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Szenendatei war beschädigt, und es gab keine Sicherung. Die beschädigte Datei wurde als „%1“ aufbewahrt.</translation>
     </message>
     <message>
         <source>Scenes couldn&apos;t be saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen konnten nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>another running Tidewell is saving them. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes laufendes Tidewell speichert sie gerade. Versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneSwitcher</name>
     <message>
         <source>Windows still out of place: %1. Open the Scene’s windows and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht an ihrem Platz: %1. Öffnen Sie die Fenster der Szene und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>There are no saved window positions to restore. Capture the desk in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine gespeicherten Fensterpositionen zum Wiederherstellen. Erfassen Sie die Arbeitsfläche unter Einstellungen → Szenen.</translation>
     </message>
     <message>
         <source>Undid the layout, but 1 window didn&apos;t move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig gemacht, aber 1 Fenster ist nicht zurückgekehrt.</translation>
     </message>
     <message>
         <source>Undid the layout, but %1 windows didn&apos;t move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig gemacht, aber %1 Fenster sind nicht zurückgekehrt.</translation>
     </message>
     <message>
         <source>Undid the layout, but the wallpaper didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig gemacht, aber das Hintergrundbild wurde nicht zurückgesetzt.</translation>
     </message>
     <message>
         <source>Undid the layout, but a moving wallpaper can&apos;t come back. Pick it again in the desk&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig gemacht, aber ein bewegtes Hintergrundbild kann nicht zurückkommen. Wählen Sie es in den Einstellungen der Arbeitsumgebung erneut.</translation>
     </message>
     <message>
         <source>Changed %1&apos;s layout, but 1 window wouldn&apos;t move to its saved place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung von %1 geändert, aber 1 Fenster ließ sich nicht an seinen gespeicherten Platz bewegen.</translation>
     </message>
     <message>
         <source>Changed %1&apos;s layout, but %2 windows wouldn&apos;t move to their saved place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung von %1 geändert, aber %2 Fenster ließen sich nicht an ihren gespeicherten Platz bewegen.</translation>
     </message>
 </context>
 <context>
     <name>tw::ScenesPage</name>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiviert</translation>
     </message>
     <message>
         <source>No Scenes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Szenen</translation>
     </message>
     <message>
         <source>Select a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene auswählen</translation>
     </message>
     <message>
         <source>The Scene couldn&apos;t be exported: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Szene konnte nicht exportiert werden: </translation>
     </message>
 </context>
 <context>
     <name>tw::Settings</name>
     <message>
         <source>The settings file could not be read (%1); defaults are used and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden (%1); es gelten die Standardwerte, und die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The settings file was damaged (%1); it was kept as %2 and defaults are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei war beschädigt (%1); sie wurde als %2 aufbewahrt, und es gelten die Standardwerte.</translation>
     </message>
     <message>
         <source>The settings file is damaged (%1) and could not be moved aside; changes are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei ist beschädigt (%1) und konnte nicht beiseitegelegt werden; Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The settings file was saved by a newer version of Tidewell; changes are not saved to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei wurde von einer neueren Version von Tidewell gespeichert; Änderungen werden nicht darin gespeichert.</translation>
     </message>
     <message>
         <source>Some settings could not be read and are kept in the file as they are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Einstellungen konnten nicht gelesen werden und bleiben unverändert in der Datei: %1.</translation>
     </message>
     <message>
         <source>Settings are not saved: the file was saved by a newer version of Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht gespeichert: Die Datei stammt von einer neueren Version von Tidewell.</translation>
     </message>
 </context>
 <context>
     <name>tw::SettingsHost</name>
     <message>
         <source>Tidewell Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell-Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>tw::SettingsSearch</name>
     <message>
         <source>Nothing matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts passt zu „%1“.</translation>
     </message>
 </context>
 <context>
     <name>tw::ShortcutsPage</name>
     <message>
         <source>Press %1 in any app for every shortcut with your keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie in einer beliebigen App %1 für alle Tastenkürzel mit Ihren Tasten.</translation>
     </message>
     <message>
         <source>Another app already uses this shortcut. Free ones: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere App nutzt dieses Tastenkürzel bereits. Frei: %1.</translation>
     </message>
     <message>
         <source>Press keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten drücken …</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>die neuen Tasten drücken</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>%1 shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel für %1: %2</translation>
     </message>
     <message>
         <source>Another app already uses this shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere App nutzt dieses Tastenkürzel bereits.</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json)</translation>
     </message>
     <message>
         <source>That file isn&apos;t a Rectangle export. In Rectangle, open Settings and choose Export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist kein Rectangle-Export. Öffnen Sie in Rectangle die Einstellungen und wählen Sie „Export“.</translation>
     </message>
 </context>
 <context>
     <name>tw::Sleeping</name>
     <message>
         <source> is the current Scene; switch away first.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist die aktuelle Szene; wechseln Sie zuerst weg.</translation>
     </message>
     <message>
         <source> is being switched to; put it to sleep after the switch.</source>
-        <translation type="unfinished"></translation>
+        <translation> wird gerade aufgerufen; legen Sie sie nach dem Wechsel schlafen.</translation>
     </message>
     <message>
         <source>%1 kept running so no tabs are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lief weiter, damit keine Tabs verloren gehen.</translation>
     </message>
 </context>
 <context>
     <name>tw::X11Host</name>
     <message>
         <source>No X display: set DISPLAY or pass --display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein X-Display: Setzen Sie DISPLAY oder übergeben Sie --display.</translation>
     </message>
     <message>
         <source>Cannot connect to the X display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum X-Display möglich.</translation>
     </message>
 </context>
 </TS>
