@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>Capture My Desk</source>
-        <translation>Meine Arbeitsfläche erfassen</translation>
+        <translation>Arbeitsfläche erfassen</translation>
     </message>
     <message>
         <source>Tidy My Desk</source>
@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>Skip this step</source>
-        <translation>Diesen Schritt überspringen</translation>
+        <translation>Schritt überspringen</translation>
     </message>
 </context>
 <context>
@@ -997,7 +997,7 @@
     <name>LoginItem</name>
     <message>
         <source>Launch at login couldn&apos;t be changed: </source>
-        <translation>Automatischer Start bei Anmeldung konnte nicht geändert werden: </translation>
+        <translation>„Beim Anmelden öffnen“ konnte nicht geändert werden: </translation>
     </message>
 </context>
 <context>
@@ -1202,7 +1202,7 @@
     </message>
     <message>
         <source>Skip This Step</source>
-        <translation>Diesen Schritt überspringen</translation>
+        <translation>Schritt überspringen</translation>
     </message>
     <message>
         <source>Start Using Tidewell</source>
@@ -1636,7 +1636,7 @@
     </message>
     <message>
         <source>Save this desk</source>
-        <translation>Diese Arbeitsfläche speichern</translation>
+        <translation>Arbeitsfläche speichern</translation>
     </message>
     <message>
         <source>Open and place the windows you want, and they&apos;ll show here, ready to capture.</source>
@@ -1644,7 +1644,7 @@
     </message>
     <message>
         <source>Capture My Desk</source>
-        <translation>Meine Arbeitsfläche erfassen</translation>
+        <translation>Arbeitsfläche erfassen</translation>
     </message>
     <message>
         <source>Or start from</source>
@@ -2202,7 +2202,7 @@
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation>Symbole auf der Arbeitsfläche ausblenden</translation>
+        <translation>Desktop-Symbole ausblenden</translation>
     </message>
     <message>
         <source>Blur windows behind the one you&apos;re in</source>
@@ -3967,7 +3967,7 @@
     </message>
     <message>
         <source>Retry</source>
-        <translation>Erneut versuchen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Tidewell %1 is ready to install.</source>
@@ -4011,7 +4011,7 @@
     </message>
     <message>
         <source>Undo a switch</source>
-        <translation>Einen Wechsel rückgängig machen</translation>
+        <translation>Wechsel rückgängig machen</translation>
     </message>
     <message>
         <source>Choose Undo in this panel right after a switch and every window goes back.</source>
