@@ -390,7 +390,7 @@
     <name>AppTile</name>
     <message>
         <source>Number %1 to launch</source>
-        <translation>Ziffer %1 zum Starten</translation>
+        <translation>Startet als Nummer %1</translation>
     </message>
     <message>
         <source>Not in this Scene</source>
@@ -528,7 +528,7 @@
     <name>EditAppsSheet</name>
     <message>
         <source>Tick them in the order they should open.</source>
-        <translation>Haken Sie sie in der Reihenfolge an, in der sie öffnen sollen.</translation>
+        <translation>In der Reihenfolge anhaken, in der sie starten sollen.</translation>
     </message>
     <message>
         <source>Add App…</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Tick at least one app.</source>
-        <translation>Haken Sie mindestens eine App an.</translation>
+        <translation>Mindestens eine App anhaken.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1319,7 +1319,7 @@
     </message>
     <message>
         <source>The front window fills its screen. Again puts it back.</source>
-        <translation>Das vordere Fenster füllt seinen Bildschirm. Erneut stellt es zurück.</translation>
+        <translation>Das vordere Fenster füllt seinen Bildschirm. Ein zweites Mal setzt es zurück.</translation>
     </message>
     <message>
         <source>Clean Space</source>
@@ -1954,7 +1954,7 @@
     </message>
     <message>
         <source>Focus mode fills the screen with one window; Clean Space does that on a plain background for screen sharing. Both are on the panel&apos;s Focus page; doing it again puts everything back.</source>
-        <translation>Der Fokusmodus füllt den Bildschirm mit einem Fenster; Freie Fläche tut das vor schlichtem Hintergrund zum Teilen des Bildschirms. Beide finden Sie auf der Seite „Fokus“ im Menü; erneut ausgeführt stellt alles zurück.</translation>
+        <translation>Der Fokusmodus füllt den Bildschirm mit einem Fenster; Freie Fläche tut das vor schlichtem Hintergrund zum Teilen des Bildschirms. Beide finden Sie im Menü auf der Seite „Fokus“; ein zweites Mal stellt alles zurück.</translation>
     </message>
     <message>
         <source>No peek shade</source>
@@ -2430,7 +2430,7 @@
     </message>
     <message>
         <source>Focus mode (again puts everything back)</source>
-        <translation>Fokusmodus (erneut stellt alles zurück)</translation>
+        <translation>Fokusmodus (erneut: alles zurück)</translation>
     </message>
     <message>
         <source>Clean Space for screen sharing</source>
@@ -2462,7 +2462,7 @@
     </message>
     <message>
         <source>Strip: full width (again goes back)</source>
-        <translation>Band: volle Breite (erneut geht zurück)</translation>
+        <translation>Band: volle Breite (erneut: zurück)</translation>
     </message>
     <message>
         <source>Strip: centre this column</source>
