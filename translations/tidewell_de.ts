@@ -5,438 +5,438 @@
     <name>AboutPage</name>
     <message>
         <source>Private by design</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutz von Grund auf</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <source>Tidewell %1 is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell %1 kann installiert werden.</translation>
     </message>
     <message>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update ansehen</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen …</translation>
     </message>
     <message>
         <source>What&apos;s new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuigkeiten</translation>
     </message>
     <message>
         <source>Get in touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Report a Problem…</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden …</translation>
     </message>
     <message>
         <source>Suggest a Feature…</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion vorschlagen …</translation>
     </message>
     <message>
         <source>Couldn’t open an email draft</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Entwurf konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>You can write to %1 from any email app or webmail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können %1 aus jedem E-Mail-Programm oder Webmail schreiben.</translation>
     </message>
     <message>
         <source>Copy Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse kopieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>AccessStep</name>
     <message>
         <source>Tidewell arranges windows through the desk&apos;s window manager, so it needs one that follows the EWMH standard, such as openbox, xfwm4, Mutter or KWin. It uses this for nothing else: nothing is recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ordnet Fenster über die Fensterverwaltung der Arbeitsumgebung an und braucht daher eine, die dem EWMH-Standard folgt, etwa openbox, xfwm4, Mutter oder KWin. Für nichts anderes: Nichts wird aufgezeichnet oder irgendwohin gesendet.</translation>
     </message>
     <message>
         <source>Tidewell can arrange windows on this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell kann auf dieser Arbeitsfläche Fenster anordnen</translation>
     </message>
     <message>
         <source>Start a window manager that follows EWMH, such as openbox, then choose Allow Accessibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie eine Fensterverwaltung nach EWMH, etwa openbox, und wählen Sie dann „Barrierefreiheit erlauben“.</translation>
     </message>
     <message>
         <source>Turn on Tidewell in the list, like this:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie Tidewell in der Liste ein, so:</translation>
     </message>
     <message>
         <source>Come back here and choose Continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommen Sie hierher zurück und wählen Sie „Weiter“.</translation>
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit erlauben …</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit-Einstellungen öffnen</translation>
     </message>
 </context>
 <context>
     <name>AccessibilityCard</name>
     <message>
         <source>Let Tidewell move windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell Fenster bewegen lassen</translation>
     </message>
     <message>
         <source>It needs Accessibility access to arrange windows. Your windows are never recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anordnen der Fenster braucht es Zugriff über die Barrierefreiheit. Ihre Fenster werden nie aufgezeichnet oder irgendwohin gesendet.</translation>
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit erlauben …</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Set Up Tidewell…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell einrichten …</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell beenden</translation>
     </message>
 </context>
 <context>
     <name>ActiveSceneCard</name>
     <message>
         <source>Leave %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verlassen</translation>
     </message>
     <message>
         <source>Leave %1: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verlassen: Fenster bleiben, wo sie sind</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlassen</translation>
     </message>
     <message>
         <source>Windows stay where they are. Undo brings the Scene back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster bleiben, wo sie sind. „Rückgängig“ holt die Szene zurück.</translation>
     </message>
     <message>
         <source>Re-arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu anordnen</translation>
     </message>
     <message>
         <source>Put this Scene&apos;s windows back in their places</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fenster dieser Szene wieder an ihren Platz setzen</translation>
     </message>
     <message>
         <source>Re-arrange %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neu anordnen</translation>
     </message>
 </context>
 <context>
     <name>ActivityPage</name>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>All time</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Scene switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenwechsel</translation>
     </message>
     <message>
         <source>Windows placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzierte Fenster</translation>
     </message>
     <message>
         <source>Time saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesparte Zeit</translation>
     </message>
     <message>
         <source>Time saved counts %1 seconds to drag and size each window by hand. It&apos;s a rough figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die gesparte Zeit zählen %1 Sekunden, um jedes Fenster von Hand zu ziehen und anzupassen. Ein grober Wert.</translation>
     </message>
     <message>
         <source>Your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Daten</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>AdvancedApps</name>
     <message>
         <source>App rules</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Regeln</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove the rule for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel für %1 entfernen</translation>
     </message>
     <message>
         <source>Left alone by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardmäßig in Ruhe gelassen</translation>
     </message>
     <message>
         <source>Tiled like any other app</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekachelt wie jede andere App</translation>
     </message>
     <message>
         <source>Floats, as it looks wrong stretched over a tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwebt, da sie über eine Kachel gestreckt falsch aussieht</translation>
     </message>
     <message>
         <source>Float Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder schweben lassen</translation>
     </message>
     <message>
         <source>Tile Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem kacheln</translation>
     </message>
     <message>
         <source>Float %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schweben lassen</translation>
     </message>
     <message>
         <source>Tile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kacheln</translation>
     </message>
 </context>
 <context>
     <name>AdvancedPage</name>
     <message>
         <source>Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslöser</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln</translation>
     </message>
 </context>
 <context>
     <name>AdvancedStrip</name>
     <message>
         <source>Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofort</translation>
     </message>
     <message>
         <source>Hold Ctrl+Alt and scroll to move along the strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Alt halten und scrollen, um sich im Band zu bewegen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Finger</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Finger</translation>
     </message>
 </context>
 <context>
     <name>AdvancedTiling</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Windows arrange themselves as they open and close. A Scene set to Saved positions or Scrolling strip turns this off when you switch to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster ordnen sich beim Öffnen und Schließen selbst an. Eine Szene mit „Gespeicherte Positionen“ oder „Fensterband“ schaltet das beim Wechsel ab.</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln</translation>
     </message>
     <message>
         <source>Stack in the last tile</source>
-        <translation type="unfinished"></translation>
+        <translation>In der letzten Kachel stapeln</translation>
     </message>
     <message>
         <source>Float in the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Mitte schweben</translation>
     </message>
     <message>
         <source>Gap: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand: %1 pt</translation>
     </message>
     <message>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergessen</translation>
     </message>
     <message>
         <source>Forget learnt window sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelernte Fenstergrößen vergessen</translation>
     </message>
     <message>
         <source>Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts</translation>
     </message>
     <message>
         <source>Top edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Rand</translation>
     </message>
     <message>
         <source>Bottom edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterer Rand</translation>
     </message>
     <message>
         <source>Left edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Rand</translation>
     </message>
     <message>
         <source>Right edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Rand</translation>
     </message>
     <message>
         <source>Strip: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: %1 pt</translation>
     </message>
 </context>
 <context>
     <name>AdvancedWindows</name>
     <message>
         <source>Screen modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmmodi</translation>
     </message>
     <message>
         <source>No peek shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz-Abdunklung</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives Fenster</translation>
     </message>
     <message>
         <source>All windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster</translation>
     </message>
     <message>
         <source>Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>Width: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite: %1 pt</translation>
     </message>
     <message>
         <source>Corner radius: %1 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckenradius: %1 pt</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus</translation>
     </message>
 </context>
 <context>
     <name>AppPicker</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>AppTile</name>
     <message>
         <source>Number %1 to launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet als Nummer %1</translation>
     </message>
     <message>
         <source>Not in this Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in dieser Szene</translation>
     </message>
 </context>
 <context>
     <name>AppearancePicker</name>
     <message>
         <source>Same as the desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das System</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild: %1</translation>
     </message>
 </context>
 <context>
     <name>AutoTilePage</name>
     <message>
         <source>Keep windows tiled</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster gekachelt halten</translation>
     </message>
     <message>
         <source>Line up this desk as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsfläche als %1 anordnen</translation>
     </message>
     <message>
         <source>Line up this desk as %1. Undo puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsfläche als %1 anordnen. „Rückgängig“ stellt sie wieder her.</translation>
     </message>
     <message>
         <source>%1 stacked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gestapelt</translation>
     </message>
     <message>
         <source>The app you were just in. Its windows stay where you put them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die App, in der Sie gerade waren. Ihre Fenster bleiben, wo Sie sie hingesetzt haben.</translation>
     </message>
 </context>
 <context>
@@ -450,180 +450,180 @@
     <name>ColourWell</name>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
 </context>
 <context>
     <name>DetailsPage</name>
     <message>
         <source>Apps you pick land here</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Apps erscheinen hier</translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeit</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Capture Current Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Arbeitsfläche erfassen</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>App hinzufügen …</translation>
     </message>
     <message>
         <source>%1 window positions captured</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fensterpositionen erfasst</translation>
     </message>
     <message>
         <source>Switch here when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Anschluss hierher wechseln</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Scene saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene gespeichert</translation>
     </message>
     <message>
         <source>Scene couldn’t be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Create &amp; Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen und wechseln</translation>
     </message>
     <message>
         <source>Create Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene erstellen</translation>
     </message>
     <message>
         <source>Switch to Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Szene wechseln</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>All starting points</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Vorlagen</translation>
     </message>
 </context>
 <context>
     <name>EditAppsSheet</name>
     <message>
         <source>Tick them in the order they should open.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Reihenfolge anhaken, in der sie starten sollen.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>App hinzufügen …</translation>
     </message>
     <message>
         <source>Tick at least one app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine App anhaken.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>FeatureCard</name>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigen</translation>
     </message>
 </context>
 <context>
     <name>FeatureHow</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>A key that starts off can be turned on in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Taste, die aus ist, lässt sich unter Einstellungen → Tastenkürzel einschalten.</translation>
     </message>
 </context>
 <context>
     <name>FeaturePage</name>
     <message>
         <source>All Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Funktionen</translation>
     </message>
     <message>
         <source>Previous feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Funktion</translation>
     </message>
     <message>
         <source>Next feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Funktion</translation>
     </message>
     <message>
         <source>Change Its Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten ändern</translation>
     </message>
     <message>
         <source>Open Its Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
 </context>
 <context>
     <name>FeatureStep</name>
     <message>
         <source>Show these in the menu and Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese im Menü und in den Einstellungen zeigen</translation>
     </message>
 </context>
 <context>
     <name>FeaturesPage</name>
     <message>
         <source>What Tidewell can do</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Tidewell kann</translation>
     </message>
     <message>
         <source>Try next</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes ausprobieren</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Show Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Click one to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine, um sie zu sehen.</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Tag</translation>
     </message>
     <message>
         <source>For the right moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den richtigen Moment</translation>
     </message>
 </context>
 <context>
@@ -637,222 +637,222 @@
     <name>FinishStep</name>
     <message>
         <source>Another app has %1. Choose other keys on Make it yours, or in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere App belegt %1. Wählen Sie unter „Anpassen“ oder unter Einstellungen → Tastenkürzel andere Tasten.</translation>
     </message>
     <message>
         <source>Your keys work. That list is every shortcut, whenever you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Tasten funktionieren. Diese Liste zeigt jederzeit alle Tastenkürzel.</translation>
     </message>
     <message>
         <source>Check your keys: press</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie Ihre Tasten: Drücken Sie</translation>
     </message>
     <message>
         <source>to see every shortcut. Nothing moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>für alle Tastenkürzel. Nichts bewegt sich.</translation>
     </message>
     <message>
         <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell wohnt in der Leiste, ohne Eintrag in der Fensterliste. „Erste Schritte“ wartet dort in seinem Menü, Schritt für Schritt, und lässt sich jederzeit ausblenden.</translation>
     </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
     <message>
         <source>Open the apps you use for one task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie die Apps, die Sie für eine Aufgabe nutzen.</translation>
     </message>
     <message>
         <source>Place their windows the way you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzieren Sie ihre Fenster, wie Sie möchten.</translation>
     </message>
     <message>
         <source>Name it and capture it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benennen und erfassen Sie sie.</translation>
     </message>
     <message>
         <source>Scene name</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenname</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Capture Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut erfassen</translation>
     </message>
     <message>
         <source>Capture My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsfläche erfassen</translation>
     </message>
     <message>
         <source>Tidy My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsfläche aufräumen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Your windows are lined up. Capture them, or Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Fenster sind aufgereiht. Erfassen Sie sie, oder „Rückgängig“ stellt sie wieder her.</translation>
     </message>
     <message>
         <source>Want a head start? One click lines up your open windows, and Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein schneller Start? Ein Klick reiht Ihre offenen Fenster auf, „Rückgängig“ stellt sie wieder her.</translation>
     </message>
     <message>
         <source>%1 is saved with %2 apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist mit %2 Apps gespeichert.</translation>
     </message>
     <message>
         <source>This is your desk right now. Move a window and it moves here too.</source>
-        <translation type="unfinished"></translation>
+        <translation>So sieht Ihre Arbeitsfläche gerade aus. Bewegen Sie ein Fenster, und es bewegt sich auch hier.</translation>
     </message>
     <message>
         <source>No windows yet. Open an app and it shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Fenster. Öffnen Sie eine App, und sie erscheint hier.</translation>
     </message>
 </context>
 <context>
     <name>Footer</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Szene</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell beenden</translation>
     </message>
 </context>
 <context>
     <name>GeneralPage</name>
     <message>
         <source>Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussehen</translation>
     </message>
     <message>
         <source>Behaviour</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten</translation>
     </message>
     <message>
         <source>Tidewell remembers each window&apos;s place for every set of displays. Unplug a monitor and its windows pile up on the screen that&apos;s left; plug it back and they return, even for hidden apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell merkt sich den Platz jedes Fensters für jede Bildschirmkombination. Trennen Sie einen Monitor, sammeln sich seine Fenster auf dem verbliebenen Bildschirm; schließen Sie ihn wieder an, kehren sie zurück, auch bei ausgeblendeten Apps.</translation>
     </message>
     <message>
         <source>Always centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer zentrieren</translation>
     </message>
     <message>
         <source>Centre only when off screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur zentrieren, wenn außerhalb</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Open Setup Guide…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungsassistent öffnen …</translation>
     </message>
     <message>
         <source>Start Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu beginnen</translation>
     </message>
     <message>
         <source>Copy Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosedaten kopieren</translation>
     </message>
     <message>
         <source>Show Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll zeigen</translation>
     </message>
     <message>
         <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel und die meisten Einstellungen bleiben vorerst auf Englisch.</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu öffnen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
 </context>
 <context>
     <name>GettingStartedCard</name>
     <message>
         <source>Hide getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>„Erste Schritte“ ausblenden</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Szene</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Skip this step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt überspringen</translation>
     </message>
 </context>
 <context>
     <name>HomeGrid</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>Your apps and windows for one task, a click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Apps und Fenster für eine Aufgabe, einen Klick entfernt</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterband</translation>
     </message>
     <message>
         <source>Windows as columns that slide sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster als Spalten, die seitwärts gleiten</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln</translation>
     </message>
     <message>
         <source>Every window tiled as it opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Fenster wird beim Öffnen gekachelt</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>One window, everything else out of the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fenster, alles andere aus dem Weg</translation>
     </message>
 </context>
 <context>
@@ -866,106 +866,106 @@
     <name>Intents</name>
     <message>
         <source>Tidewell isn&apos;t ready yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ist noch nicht bereit.</translation>
     </message>
 </context>
 <context>
     <name>IntroMonitor</name>
     <message>
         <source>Windows on both screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf beiden Bildschirmen</translation>
     </message>
     <message>
         <source>Unplugged: all on the laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt: alles auf dem Laptop</translation>
     </message>
     <message>
         <source>Plugged back: every window where it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder angeschlossen: jedes Fenster an seinem Platz</translation>
     </message>
 </context>
 <context>
     <name>IntroScene</name>
     <message>
         <source>Its apps open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Apps öffnen sich</translation>
     </message>
     <message>
         <source>Anything not running starts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was nicht läuft, startet von selbst.</translation>
     </message>
     <message>
         <source>Windows land where you left them</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster landen, wo Sie sie gelassen haben</translation>
     </message>
     <message>
         <source>Move one and the Scene remembers when you leave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegen Sie eines, und die Szene merkt es sich beim Verlassen.</translation>
     </message>
     <message>
         <source>The rest gets out of the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rest geht aus dem Weg</translation>
     </message>
     <message>
         <source>Other apps hide. They never quit, and nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Apps werden ausgeblendet. Sie werden nie beendet, nichts geht verloren.</translation>
     </message>
 </context>
 <context>
     <name>IntroSwitching</name>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zeigen</translation>
     </message>
 </context>
 <context>
     <name>IntroTrust</name>
     <message>
         <source>You go first</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben den Vortritt</translation>
     </message>
     <message>
         <source>Tidewell leaves your windows alone until your first switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell lässt Ihre Fenster bis zum ersten Wechsel in Ruhe.</translation>
     </message>
     <message>
         <source>Undo any time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jederzeit rückgängig</translation>
     </message>
     <message>
         <source>Press %1 and every window goes back to where it just was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie %1, und jedes Fenster kehrt dorthin zurück, wo es gerade war.</translation>
     </message>
     <message>
         <source>One click and every window goes back to where it just was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick, und jedes Fenster kehrt dorthin zurück, wo es gerade war.</translation>
     </message>
     <message>
         <source>Stays on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleibt auf diesem Rechner</translation>
     </message>
     <message>
         <source>No account and no tracking. Your windows are never recorded or sent anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Konto und kein Tracking. Ihre Fenster werden nie aufgezeichnet oder irgendwohin gesendet.</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel und die meisten Einstellungen bleiben vorerst auf Englisch.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu öffnen</translation>
     </message>
 </context>
 <context>
@@ -979,3353 +979,3353 @@
     <name>LayoutCard</name>
     <message>
         <source>Apps you open later stay where they open instead of joining the tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Später geöffnete Apps bleiben, wo sie sich öffnen, statt sich den Kacheln anzuschließen.</translation>
     </message>
     <message>
         <source>Edit Apps…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps bearbeiten …</translation>
     </message>
 </context>
 <context>
     <name>LiftCard</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
 </context>
 <context>
     <name>LoginItem</name>
     <message>
         <source>Launch at login couldn&apos;t be changed: </source>
-        <translation type="unfinished"></translation>
+        <translation>„Beim Anmelden öffnen“ konnte nicht geändert werden: </translation>
     </message>
 </context>
 <context>
     <name>MakeItYoursStep</name>
     <message>
         <source>A few choices to start with. Change any of them later in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein paar Entscheidungen für den Anfang. Alles lässt sich später in den Einstellungen ändern.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel beginnen mit</translation>
     </message>
     <message>
         <source>Changes your main shortcuts all at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert Ihre wichtigsten Tastenkürzel auf einmal.</translation>
     </message>
     <message>
         <source>Highlight the active window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktives Fenster hervorheben</translation>
     </message>
     <message>
         <source>So you always know where you&apos;re typing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit Sie immer wissen, wo Sie tippen.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>Tile windows as they open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster beim Öffnen kacheln</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt + Seite</translation>
     </message>
     <message>
         <source>Windows per screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster pro Bildschirm</translation>
     </message>
     <message>
         <source>Past this, new windows stack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Darüber hinaus werden neue Fenster gestapelt.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
     <name>MenuBarHint</name>
     <message>
         <source>Tidewell lives here</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier wohnt Tidewell</translation>
     </message>
     <message>
         <source>Click it any time to switch Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie jederzeit darauf, um Szenen zu wechseln.</translation>
     </message>
 </context>
 <context>
     <name>NewSceneRow</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Szene</translation>
     </message>
 </context>
 <context>
     <name>NoShortcuts</name>
     <message>
         <source>this desk has no Shortcuts app</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Arbeitsumgebung hat keine Kurzbefehle-App</translation>
     </message>
 </context>
 <context>
     <name>NowCard</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Resume Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell fortsetzen</translation>
     </message>
     <message>
         <source>Pause Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell pausieren</translation>
     </message>
 </context>
 <context>
     <name>OnboardingIntro</name>
     <message>
         <source>A Scene is a desk you can come back to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Szene ist eine Arbeitsfläche, zu der Sie zurückkehren können.</translation>
     </message>
     <message>
         <source>Your apps, where you put them, and nothing else in the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Apps, wo Sie sie hingesetzt haben, und nichts sonst im Weg.</translation>
     </message>
     <message>
         <source>Unplug your monitor. Plug it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor trennen. Wieder anschließen.</translation>
     </message>
     <message>
         <source>One key. Your whole desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Taste. Ihre ganze Arbeitsfläche.</translation>
     </message>
     <message>
         <source>Each kind of work gets its own desk. Press a key and your computer changes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Art von Arbeit bekommt ihre eigene Arbeitsfläche. Eine Taste, und Ihr Rechner stellt um.</translation>
     </message>
     <message>
         <source>The desk moves your windows to the laptop and doesn&apos;t always put them back. Tidewell does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System schiebt Ihre Fenster auf den Laptop und holt sie nicht immer zurück. Tidewell schon.</translation>
     </message>
     <message>
         <source>Nothing moves until you say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts bewegt sich, bevor Sie es sagen.</translation>
     </message>
     <message>
         <source>You stay in charge of your desk from the first switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie behalten ab dem ersten Wechsel die Kontrolle über Ihre Arbeitsfläche.</translation>
     </message>
     <message>
         <source>Skip Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung überspringen</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Set Up Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell einrichten</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
     <name>OnboardingView</name>
     <message>
         <source>Step %1 of %2: %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2: %3%4</translation>
     </message>
     <message>
         <source>, done</source>
-        <translation type="unfinished"></translation>
+        <translation>, erledigt</translation>
     </message>
     <message>
         <source>, current</source>
-        <translation type="unfinished"></translation>
+        <translation>, aktuell</translation>
     </message>
     <message>
         <source>See the Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung ansehen</translation>
     </message>
     <message>
         <source>Skip Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung überspringen</translation>
     </message>
     <message>
         <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell startet jetzt. Sie können über die Leiste oder die Einstellungen hierher zurückkehren.</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Skip This Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt überspringen</translation>
     </message>
     <message>
         <source>Start Using Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell verwenden</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Click one to see it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine, um sie zu sehen.</translation>
     </message>
     <message>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese brauchen Sie heute nicht. Jede ist da, wenn Sie sie brauchen.</translation>
     </message>
 </context>
 <context>
     <name>OpensWithCard</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>Add…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen …</translation>
     </message>
     <message>
         <source>Add Files or Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien oder Ordner hinzufügen</translation>
     </message>
     <message>
         <source>https://… or a copied Notes link</source>
-        <translation type="unfinished"></translation>
+        <translation>https://… oder ein kopierter Notizen-Link</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Anheften</translation>
     </message>
     <message>
         <source>Pin Selected Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Nachricht anheften</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen …</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>
     <name>PageFrame</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterband</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>PanelModel</name>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapeln</translation>
     </message>
     <message>
         <source>Full width</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Breite</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrieren</translation>
     </message>
     <message>
         <source>Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusmodus</translation>
     </message>
     <message>
         <source>The front window fills its screen. Again puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das vordere Fenster füllt seinen Bildschirm. Ein zweites Mal setzt es zurück.</translation>
     </message>
     <message>
         <source>Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Fläche</translation>
     </message>
     <message>
         <source>The same, over a plain backdrop, for sharing your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dasselbe vor schlichtem Hintergrund, zum Teilen des Bildschirms.</translation>
     </message>
     <message>
         <source>No peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz</translation>
     </message>
     <message>
         <source>Every window but the one you point at goes dim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Fenster außer dem unter dem Zeiger wird abgedunkelt.</translation>
     </message>
 </context>
 <context>
     <name>PauseCard</name>
     <message>
         <source>Tidewell is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ist pausiert</translation>
     </message>
     <message>
         <source>Tidewell is running</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell läuft</translation>
     </message>
     <message>
         <source>Shortcuts, the strip and monitor memory are off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel, Band und Bildschirmgedächtnis sind aus.</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
 </context>
 <context>
     <name>PausedBadge</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderPage</name>
     <message>
         <source>This page comes in a later version of Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite kommt in einer späteren Version von Tidewell.</translation>
     </message>
 </context>
 <context>
     <name>ProjectCard</name>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen …</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Open localhost port</source>
-        <translation type="unfinished"></translation>
+        <translation>localhost-Port öffnen</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>lokal</translation>
     </message>
 </context>
 <context>
     <name>SceneEditorView</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Capture Current Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Arbeitsfläche erfassen</translation>
     </message>
     <message>
         <source>Replaces this Scene&apos;s apps and window positions for the displays connected now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt die Apps und Fensterpositionen dieser Szene für die jetzt angeschlossenen Bildschirme.</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Opens with the Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet sich mit der Szene</translation>
     </message>
     <message>
         <source>When switching here</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Wechsel hierher</translation>
     </message>
     <message>
         <source>System while this Scene is on</source>
-        <translation type="unfinished"></translation>
+        <translation>System, solange diese Szene aktiv ist</translation>
     </message>
     <message>
         <source>Code project</source>
-        <translation type="unfinished"></translation>
+        <translation>Code-Projekt</translation>
     </message>
     <message>
         <source>Keep or share</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten oder teilen</translation>
     </message>
     <message>
         <source>Restore Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene wiederherstellen</translation>
     </message>
     <message>
         <source>Archive Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene archivieren</translation>
     </message>
     <message>
         <source>Export Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene exportieren …</translation>
     </message>
     <message>
         <source>Delete Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene löschen …</translation>
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löschen?</translation>
     </message>
     <message>
         <source>Its apps stay open. This can&apos;t be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Apps bleiben offen. Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>SceneRow</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 wechseln</translation>
     </message>
 </context>
 <context>
     <name>ScenesPage</name>
     <message>
         <source>No Scenes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Szenen</translation>
     </message>
     <message>
         <source>A Scene opens your apps and puts their windows where you like them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Szene öffnet Ihre Apps und setzt ihre Fenster, wohin Sie möchten.</translation>
     </message>
     <message>
         <source>Make a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene anlegen</translation>
     </message>
     <message>
         <source>Import Scene…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene importieren …</translation>
     </message>
 </context>
 <context>
     <name>SearchPage</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>SetupPage</name>
     <message>
         <source>Your desk is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Arbeitsumgebung ist bereit</translation>
     </message>
     <message>
         <source>%1 to change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zu ändern</translation>
     </message>
     <message>
         <source>%1 of %2 settings are as Tidewell needs. These tick by themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Einstellungen passen für Tidewell. Sie werden von selbst abgehakt.</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Fine</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ordnung</translation>
     </message>
     <message>
         <source>Needs a change</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss geändert werden</translation>
     </message>
 </context>
 <context>
     <name>ShortcutRecorder</name>
     <message>
         <source>Activate, then press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, dann die neuen Tasten drücken</translation>
     </message>
 </context>
 <context>
     <name>ShortcutSheetView</name>
     <message>
         <source>Tidewell shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell-Tastenkürzel</translation>
     </message>
     <message>
         <source>Change any of them in Settings → Shortcuts. Press Esc to close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes davon lässt sich unter Einstellungen → Tastenkürzel ändern. Esc schließt.</translation>
     </message>
 </context>
 <context>
     <name>ShortcutsPage</name>
     <message>
         <source>Shortcuts start once Tidewell is running on this desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel gelten, sobald Tidewell auf dieser Arbeitsfläche läuft.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel beginnen mit</translation>
     </message>
     <message>
         <source>Click a shortcut, then press the new keys. Backspace turns it off, Esc keeps it as it was. A shortcut already used here moves to the new action. If one does nothing, or another app reacts too, that app uses the same keys: pick others or change the prefix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf ein Tastenkürzel und drücken Sie die neuen Tasten. Rücktaste schaltet es aus, Esc lässt es, wie es war. Ein hier schon belegtes Kürzel wandert zur neuen Aktion. Tut eines nichts oder reagiert auch eine andere App, nutzt diese App dieselben Tasten: Wählen Sie andere oder ändern Sie den Anfang.</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Restore Default Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Tastenkürzel wiederherstellen</translation>
     </message>
     <message>
         <source>Use Vim Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Vim-Tasten verwenden</translation>
     </message>
     <message>
         <source>Import from Rectangle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Rectangle importieren …</translation>
     </message>
     <message>
         <source>Vim keys: Ctrl+Alt+H and Ctrl+Alt+L move along the strip, Ctrl+Alt+J stacks, Ctrl+Alt+K changes the width, Ctrl+Alt+U undoes. Add Super to H or L to move a window between displays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vim-Tasten: Strg+Alt+H und Strg+Alt+L bewegen sich im Band, Strg+Alt+J stapelt, Strg+Alt+K ändert die Breite, Strg+Alt+U macht rückgängig. Mit Super zu H oder L wandert ein Fenster zwischen Bildschirmen.</translation>
     </message>
     <message>
         <source>Tidewell gets the key only once the other lets it go; until then it shows as taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell bekommt die Taste erst, wenn die andere App sie freigibt; bis dahin gilt sie als belegt.</translation>
     </message>
     <message>
         <source>Use Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem verwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Search settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen durchsuchen</translation>
     </message>
 </context>
 <context>
     <name>SidebarRow</name>
     <message>
         <source>%1, %2 to change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 zu ändern</translation>
     </message>
     <message>
         <source>%1 desk settings to change</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einstellungen der Arbeitsumgebung zu ändern</translation>
     </message>
 </context>
 <context>
     <name>StartPage</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Szene</translation>
     </message>
     <message>
         <source>A Scene opens your apps and puts every window back where it belongs, with one key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Szene öffnet Ihre Apps und setzt jedes Fenster mit einer Taste an seinen Platz.</translation>
     </message>
     <message>
         <source>Save this desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsfläche speichern</translation>
     </message>
     <message>
         <source>Open and place the windows you want, and they&apos;ll show here, ready to capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen und platzieren Sie die gewünschten Fenster; sie erscheinen hier, bereit zum Erfassen.</translation>
     </message>
     <message>
         <source>Capture My Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsfläche erfassen</translation>
     </message>
     <message>
         <source>Or start from</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder beginnen mit</translation>
     </message>
     <message>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>StepperRow</name>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verringern</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erhöhen</translation>
     </message>
 </context>
 <context>
     <name>StripPage</name>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterband</translation>
     </message>
     <message>
         <source>Windows line up as columns that run off the screen. Undo puts them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster reihen sich als Spalten auf, die über den Bildschirm hinausreichen. „Rückgängig“ stellt sie wieder her.</translation>
     </message>
     <message>
         <source>Swipe on the trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Touchpad wischen</translation>
     </message>
     <message>
         <source>The desktop may move between workspaces with one of these; pick the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung wechselt vielleicht mit einer davon Arbeitsflächen; wählen Sie die andere.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Three fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Finger</translation>
     </message>
     <message>
         <source>Four fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Finger</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Set the strip&apos;s keys in Settings → Shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten des Bands legen Sie unter Einstellungen → Tastenkürzel fest.</translation>
     </message>
 </context>
 <context>
     <name>SwitchingCard</name>
     <message>
         <source>Finish the invoice</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnung fertig machen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove switch at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel um %1 entfernen</translation>
     </message>
     <message>
         <source>Add a Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit hinzufügen</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln</translation>
     </message>
     <message>
         <source>Wait for a pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf eine Pause warten</translation>
     </message>
     <message>
         <source>Ask first</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher fragen</translation>
     </message>
     <message>
         <source>Playlist name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Wiedergabeliste</translation>
     </message>
     <message>
         <source>Shortcut name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Kurzbefehls</translation>
     </message>
 </context>
 <context>
     <name>SystemCard</name>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
 </context>
 <context>
     <name>TemplateCard</name>
     <message>
         <source>Start from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1 beginnen</translation>
     </message>
     <message>
         <source>Start blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer beginnen</translation>
     </message>
 </context>
 <context>
     <name>Tidewell</name>
     <message>
         <source>Runs on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft auf diesem Rechner</translation>
     </message>
     <message>
         <source>No account and no cloud.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Konto und keine Cloud.</translation>
     </message>
     <message>
         <source>Doesn&apos;t record what&apos;s on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet den Bildschirm nicht auf</translation>
     </message>
     <message>
         <source>It moves windows without reading what&apos;s in them. Browser tabs are read only when you capture a Scene, and the support log has no window titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es bewegt Fenster, ohne ihren Inhalt zu lesen. Browser-Tabs werden nur beim Erfassen einer Szene gelesen, und das Support-Protokoll enthält keine Fenstertitel.</translation>
     </message>
     <message>
         <source>No tracking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Tracking</translation>
     </message>
     <message>
         <source>The update check is the only thing Tidewell sends, and nothing else leaves this computer unless you email support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Update-Prüfung ist das Einzige, was Tidewell sendet; sonst verlässt nichts diesen Rechner, außer Sie schreiben dem Support.</translation>
     </message>
     <message>
         <source>Tidewell sends nothing, and nothing leaves this computer unless you email support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell sendet nichts, und nichts verlässt diesen Rechner, außer Sie schreiben dem Support.</translation>
     </message>
     <message>
         <source>Tidewell sends nothing, and nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell sendet nichts, und nichts verlässt diesen Rechner.</translation>
     </message>
     <message>
         <source>Check for updates every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich nach Updates suchen</translation>
     </message>
     <message>
         <source>Check now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt prüfen</translation>
     </message>
     <message>
         <source>Report a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem melden</translation>
     </message>
     <message>
         <source>Copy Diagnostics in General, then paste it into the email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren Sie unter „Allgemein“ die Diagnosedaten und fügen Sie sie in die E-Mail ein.</translation>
     </message>
     <message>
         <source>Suggest a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion vorschlagen</translation>
     </message>
     <message>
         <source>Count activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität zählen</translation>
     </message>
     <message>
         <source>Numbers only, kept on this computer. Never app names or window titles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Zahlen, auf diesem Rechner. Nie App-Namen oder Fenstertitel.</translation>
     </message>
     <message>
         <source>Reset activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität zurücksetzen</translation>
     </message>
     <message>
         <source>Start every count again from zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zähler wieder bei null beginnen.</translation>
     </message>
     <message>
         <source>None yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine</translation>
     </message>
     <message>
         <source>Set one for the front app from the menu: Rule for….</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie im Menü eine für die vordere App fest: Regel für ….</translation>
     </message>
     <message>
         <source>Switch Scene when focusing an app from another Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene wechseln, wenn eine App einer anderen Szene den Fokus bekommt</translation>
     </message>
     <message>
         <source>Alt+Tab to an app that only another Scene has, and Tidewell switches to that Scene. The file manager never switches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln Sie mit Alt+Tab zu einer App, die nur eine andere Szene hat, wechselt Tidewell zu dieser Szene. Die Dateiverwaltung wechselt nie.</translation>
     </message>
     <message>
         <source>Esc shows the screen again. A soft sound plays when the Scene is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc zeigt den Bildschirm wieder. Ein leiser Ton erklingt, wenn die Szene bereit ist.</translation>
     </message>
     <message>
         <source>Blur the screens while a Scene opens</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirme weichzeichnen, während eine Szene öffnet</translation>
     </message>
     <message>
         <source>Strip animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Band-Animation</translation>
     </message>
     <message>
         <source>Swipe the strip on the trackpad</source>
-        <translation type="unfinished"></translation>
+        <translation>Band auf dem Touchpad wischen</translation>
     </message>
     <message>
         <source>The desk may use one of these for its own gestures, such as changing workspaces; pick the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung nutzt vielleicht eine davon für eigene Gesten, etwa zum Wechseln der Arbeitsfläche; wählen Sie die andere.</translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Windows per screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster pro Bildschirm</translation>
     </message>
     <message>
         <source>Hover bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwebeleiste</translation>
     </message>
     <message>
         <source>Rest the pointer on the top middle of the active window for its stack and quick actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiger oben mittig auf dem aktiven Fenster ruhen lassen für seinen Stapel und Schnellaktionen.</translation>
     </message>
     <message>
         <source>Snap to Screen Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>An Bildschirmrändern einrasten</translation>
     </message>
     <message>
         <source>Main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <source>Main + side, Main on top and Centre focus. Drag its shared edge to change it, or give it keys in Shortcuts → Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt + Seite, Haupt oben und Mittelfokus. Ziehen Sie die gemeinsame Kante, um es zu ändern, oder geben Sie ihm Tasten unter Tastenkürzel → Fenster.</translation>
     </message>
     <message>
         <source>When a screen is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ein Bildschirm voll ist</translation>
     </message>
     <message>
         <source>The hover bar shows a tile&apos;s stack; Shortcuts → Windows has a key for the next stacked window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schwebeleiste zeigt den Stapel einer Kachel; unter Tastenkürzel → Fenster gibt es eine Taste für das nächste gestapelte Fenster.</translation>
     </message>
     <message>
         <source>Swap tiles only with Super held</source>
-        <translation type="unfinished"></translation>
+        <translation>Kacheln nur mit gehaltener Super-Taste tauschen</translation>
     </message>
     <message>
         <source>A plain drag then puts the window back, so nothing moves by accident.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfaches Ziehen setzt das Fenster dann zurück, damit sich nichts versehentlich bewegt.</translation>
     </message>
     <message>
         <source>Learnt window sizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelernte Fenstergrößen</translation>
     </message>
     <message>
         <source>An app that won&apos;t fit its tile floats, and Tidewell remembers its size. Forget them if an app now fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine App, die nicht in ihre Kachel passt, schwebt, und Tidewell merkt sich ihre Größe. Vergessen Sie sie, wenn eine App jetzt passt.</translation>
     </message>
     <message>
         <source>Keep free on every screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf jedem Bildschirm frei halten</translation>
     </message>
     <message>
         <source>For another dock or bar such as SketchyBar. Each display can have its own in the Displays menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für ein weiteres Dock oder eine Leiste wie SketchyBar. Jeder Bildschirm kann im Menü „Bildschirme“ eigene Werte haben.</translation>
     </message>
     <message>
         <source>Focus mode and Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusmodus und Freie Fläche</translation>
     </message>
     <message>
         <source>Focus mode fills the screen with one window; Clean Space does that on a plain background for screen sharing. Both are on the panel&apos;s Focus page; doing it again puts everything back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fokusmodus füllt den Bildschirm mit einem Fenster; Freie Fläche tut das vor schlichtem Hintergrund zum Teilen des Bildschirms. Beide finden Sie im Menü auf der Seite „Fokus“; ein zweites Mal stellt alles zurück.</translation>
     </message>
     <message>
         <source>No peek shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz-Abdunklung</translation>
     </message>
     <message>
         <source>No peek dims every window but the one you point at, or the front one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz dunkelt jedes Fenster ab außer dem unter dem Zeiger oder dem vorderen.</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Focus follows mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus folgt der Maus</translation>
     </message>
     <message>
         <source>Resting the pointer on a window brings it forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruht der Zeiger auf einem Fenster, kommt es nach vorn.</translation>
     </message>
     <message>
         <source>Mouse follows focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus folgt dem Fokus</translation>
     </message>
     <message>
         <source>A window that takes focus brings the pointer to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fenster, das den Fokus erhält, holt den Zeiger zu sich.</translation>
     </message>
     <message>
         <source>Show advanced features</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Funktionen zeigen</translation>
     </message>
     <message>
         <source>Turns on the Advanced page and the extra menus, where these are set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet die Seite „Erweitert“ und die zusätzlichen Menüs ein, in denen diese eingerichtet werden.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>The welcome window, the menu bar panel and the features page so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisher das Begrüßungsfenster, das Leistenmenü und die Funktionsseite.</translation>
     </message>
     <message>
         <source>Put windows back when a monitor connects</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster zurücksetzen, wenn ein Monitor angeschlossen wird</translation>
     </message>
     <message>
         <source>Every window goes back where it was on that set of displays, also after sleep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Fenster kehrt an seinen Platz in dieser Bildschirmkombination zurück, auch nach dem Ruhezustand.</translation>
     </message>
     <message>
         <source>Show the sorn when switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorn-Animation beim Wechseln zeigen</translation>
     </message>
     <message>
         <source>Switching again within 30 seconds plays a shorter one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein erneuter Wechsel innerhalb von 30 Sekunden spielt eine kürzere.</translation>
     </message>
     <message>
         <source>Show in taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Fensterliste zeigen</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterband</translation>
     </message>
     <message>
         <source>Auto-tile, screen modes, schedules, Scene extras and more shortcuts, in an Advanced tab and the menu. Everything there starts off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln, Bildschirmmodi, Zeitpläne, Szenen-Extras und weitere Tastenkürzel, in einem Reiter „Erweitert“ und im Menü. Alles dort ist zunächst aus.</translation>
     </message>
     <message>
         <source>Setup guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtungsassistent</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte</translation>
     </message>
     <message>
         <source>One thing to try at a time, in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer eine Sache zum Ausprobieren, im Leistenmenü.</translation>
     </message>
     <message>
         <source>Support log</source>
-        <translation type="unfinished"></translation>
+        <translation>Support-Protokoll</translation>
     </message>
     <message>
         <source>The log holds switches, display changes and problems, with no window titles. Paste it into a support email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll enthält Wechsel, Bildschirmänderungen und Probleme, ohne Fenstertitel. Fügen Sie es in eine E-Mail an den Support ein.</translation>
     </message>
     <message>
         <source>Only tile this Scene&apos;s apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Apps dieser Szene kacheln</translation>
     </message>
     <message>
         <source>Switch here when connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Anschluss hierher wechseln</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <source>Files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien und Ordner</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Mail message</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Nachricht</translation>
     </message>
     <message>
         <source>Browser tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Tabs</translation>
     </message>
     <message>
         <source>Capture also saves the open tabs of Firefox and LibreWolf. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Erfassen werden auch die offenen Tabs von Firefox und LibreWolf gespeichert. Sie öffnen sich wieder, wenn der Wechsel diesen Browser startet. Andere Browser öffnen ohne ihre Tabs.</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Undo Layout puts a picture back, but not a moving wallpaper.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Anordnung rückgängig“ stellt ein Bild wieder her, aber kein bewegtes Hintergrundbild.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Open localhost port</source>
-        <translation type="unfinished"></translation>
+        <translation>localhost-Port öffnen</translation>
     </message>
     <message>
         <source>Start the dev server with Runnelo</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklungsserver mit Runnelo starten</translation>
     </message>
     <message>
         <source>Runnelo starts the stack you saved for this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Runnelo startet den für diesen Ordner gespeicherten Stack.</translation>
     </message>
     <message>
         <source>Envarro .env profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Envarro-.env-Profil</translation>
     </message>
     <message>
         <source>Envarro asks for your password or fingerprint before a protected profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envarro fragt vor einem geschützten Profil nach Passwort oder Fingerabdruck.</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiviert</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivieren</translation>
     </message>
     <message>
         <source>An archived Scene keeps its layout but leaves the menu, the switcher, its number shortcut and every trigger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine archivierte Szene behält ihre Anordnung, verschwindet aber aus dem Menü, dem Szenenwechsler, ihrem Ziffern-Tastenkürzel und jedem Auslöser.</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Saves this Scene as a file you can import on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert diese Szene als Datei, die Sie auf einem anderen Rechner importieren können.</translation>
     </message>
     <message>
         <source>Shortcuts start with</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel beginnen mit</translation>
     </message>
     <message>
         <source>Moves every shortcut with these keys at once. The hold switcher&apos;s key stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert jedes Tastenkürzel mit diesen Tasten auf einmal. Die Taste des Halte-Wechslers bleibt.</translation>
     </message>
     <message>
         <source>See them all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ansehen</translation>
     </message>
     <message>
         <source>Strip column widths (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenbreiten im Band (%)</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Time of day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit</translation>
     </message>
     <message>
         <source>At those times</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu diesen Zeiten</translation>
     </message>
     <message>
         <source>Play a playlist in the media player</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wiedergabeliste im Medienspieler abspielen</translation>
     </message>
     <message>
         <source>Run Shortcut on switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbefehl beim Wechsel ausführen</translation>
     </message>
     <message>
         <source>For Presenting, make Shortcuts that turn Do Not Disturb on and off, and put their names here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen Sie für „Präsentieren“ Kurzbefehle, die „Nicht stören“ ein- und ausschalten, und tragen Sie ihre Namen hier ein.</translation>
     </message>
     <message>
         <source>Run Shortcut on leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzbefehl beim Verlassen ausführen</translation>
     </message>
     <message>
         <source>Sound output</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonausgabe</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop-Symbole ausblenden</translation>
     </message>
     <message>
         <source>Blur windows behind the one you&apos;re in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster hinter dem aktiven weichzeichnen</translation>
     </message>
     <message>
         <source>What it does</source>
-        <translation type="unfinished"></translation>
+        <translation>Was es tut</translation>
     </message>
     <message>
         <source>When to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann es hilft</translation>
     </message>
     <message>
         <source>How to use it</source>
-        <translation type="unfinished"></translation>
+        <translation>So geht es</translation>
     </message>
     <message>
         <source>Good to know</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut zu wissen</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Same as the desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das System</translation>
     </message>
     <message>
         <source>%1 · Windows in place: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Fenster an ihrem Platz: %2</translation>
     </message>
     <message>
         <source>switching apps</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Apps</translation>
     </message>
     <message>
         <source>switching an app&apos;s windows</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Fenstern einer App</translation>
     </message>
     <message>
         <source>moving between the desk&apos;s panels</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Leisten der Arbeitsumgebung</translation>
     </message>
     <message>
         <source>running a command</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausführen eines Befehls</translation>
     </message>
     <message>
         <source>the window menu</source>
-        <translation type="unfinished"></translation>
+        <translation>das Fenstermenü</translation>
     </message>
     <message>
         <source>showing the apps</source>
-        <translation type="unfinished"></translation>
+        <translation>das Anzeigen der Apps</translation>
     </message>
     <message>
         <source>switching input sources</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln der Eingabequelle</translation>
     </message>
     <message>
         <source>the notification list</source>
-        <translation type="unfinished"></translation>
+        <translation>die Benachrichtigungsliste</translation>
     </message>
     <message>
         <source>hiding a window</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausblenden eines Fensters</translation>
     </message>
     <message>
         <source>tiling a window</source>
-        <translation type="unfinished"></translation>
+        <translation>das Kacheln eines Fensters</translation>
     </message>
     <message>
         <source>moving a workspace left</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verschieben einer Arbeitsfläche nach links</translation>
     </message>
     <message>
         <source>moving a workspace right</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verschieben einer Arbeitsfläche nach rechts</translation>
     </message>
     <message>
         <source>switching windows</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Fenstern</translation>
     </message>
     <message>
         <source>switching activities</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Aktivitäten</translation>
     </message>
     <message>
         <source>KRunner</source>
-        <translation type="unfinished"></translation>
+        <translation>KRunner</translation>
     </message>
     <message>
         <source>showing the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>das Anzeigen der Arbeitsfläche</translation>
     </message>
     <message>
         <source>moving to a desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zu einer Arbeitsfläche</translation>
     </message>
     <message>
         <source>closing an app by force</source>
-        <translation type="unfinished"></translation>
+        <translation>das erzwungene Beenden einer App</translation>
     </message>
     <message>
         <source>finding an app</source>
-        <translation type="unfinished"></translation>
+        <translation>die App-Suche</translation>
     </message>
     <message>
         <source>opening a terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>das Öffnen eines Terminals</translation>
     </message>
     <message>
         <source>moving between workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Arbeitsflächen</translation>
     </message>
     <message>
         <source>moving to a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zu einer Arbeitsfläche</translation>
     </message>
     <message>
         <source>moving between desktops</source>
-        <translation type="unfinished"></translation>
+        <translation>das Wechseln zwischen Arbeitsflächen</translation>
     </message>
     <message>
         <source>sending a window to another desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>das Senden eines Fensters auf eine andere Arbeitsfläche</translation>
     </message>
     <message>
         <source>sending a window to the back</source>
-        <translation type="unfinished"></translation>
+        <translation>das Senden eines Fensters nach hinten</translation>
     </message>
     <message>
         <source>the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>die Dateiverwaltung</translation>
     </message>
     <message>
         <source>the launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>den Starter</translation>
     </message>
     <message>
         <source>moving a window to a workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verschieben eines Fensters auf eine Arbeitsfläche</translation>
     </message>
     <message>
         <source>moving the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verschieben des Fokus</translation>
     </message>
     <message>
         <source>moving a window</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verschieben eines Fensters</translation>
     </message>
     <message>
         <source>splitting</source>
-        <translation type="unfinished"></translation>
+        <translation>das Teilen</translation>
     </message>
     <message>
         <source>changing the layout</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ändern der Anordnung</translation>
     </message>
     <message>
         <source>resizing</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ändern der Größe</translation>
     </message>
     <message>
         <source>floating windows</source>
-        <translation type="unfinished"></translation>
+        <translation>schwebende Fenster</translation>
     </message>
     <message>
         <source>locking the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>das Sperren des Bildschirms</translation>
     </message>
     <message>
         <source>full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>den Vollbildmodus</translation>
     </message>
     <message>
         <source>closing a window</source>
-        <translation type="unfinished"></translation>
+        <translation>das Schließen eines Fensters</translation>
     </message>
     <message>
         <source>Scene switcher (hold, tap for last Scene)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenwechsler (halten, tippen für letzte Szene)</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig</translation>
     </message>
     <message>
         <source>Move window to next display</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf nächsten Bildschirm</translation>
     </message>
     <message>
         <source>Move window to previous display</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf vorherigen Bildschirm</translation>
     </message>
     <message>
         <source>Strip: focus column left</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Spalte links fokussieren</translation>
     </message>
     <message>
         <source>Strip: focus column right</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Spalte rechts fokussieren</translation>
     </message>
     <message>
         <source>Strip: next column width</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: nächste Spaltenbreite</translation>
     </message>
     <message>
         <source>Strip: stack or unstack window</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster stapeln oder lösen</translation>
     </message>
     <message>
         <source>Switch window in this Scene (hold)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster in dieser Szene wechseln (halten)</translation>
     </message>
     <message>
         <source>Stash window at the screen edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster am Bildschirmrand parken</translation>
     </message>
     <message>
         <source>Focus mode (again puts everything back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusmodus (erneut: alles zurück)</translation>
     </message>
     <message>
         <source>Clean Space for screen sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Fläche zum Teilen des Bildschirms</translation>
     </message>
     <message>
         <source>No peek: blur every other window</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz: alle anderen Fenster weichzeichnen</translation>
     </message>
     <message>
         <source>Bring the next stacked window forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes gestapeltes Fenster nach vorn holen</translation>
     </message>
     <message>
         <source>Main window bigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster größer</translation>
     </message>
     <message>
         <source>Main window smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster kleiner</translation>
     </message>
     <message>
         <source>Main window back to its size</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster auf seine Größe zurück</translation>
     </message>
     <message>
         <source>Turn Tidewell on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Strip: full width (again goes back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: volle Breite (erneut: zurück)</translation>
     </message>
     <message>
         <source>Strip: centre this column</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: diese Spalte zentrieren</translation>
     </message>
     <message>
         <source>Strip: column wider</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Spalte breiter</translation>
     </message>
     <message>
         <source>Strip: column narrower</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Spalte schmaler</translation>
     </message>
     <message>
         <source>Strip: stack into the right column</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: in die rechte Spalte stapeln</translation>
     </message>
     <message>
         <source>Strip: pop window out to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster nach links herauslösen</translation>
     </message>
     <message>
         <source>Strip: pop window out to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster nach rechts herauslösen</translation>
     </message>
     <message>
         <source>Strip: move window up the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster im Stapel nach oben</translation>
     </message>
     <message>
         <source>Strip: move window down the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster im Stapel nach unten</translation>
     </message>
     <message>
         <source>Strip: window taller in its stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster im Stapel höher</translation>
     </message>
     <message>
         <source>Strip: window shorter in its stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Fenster im Stapel niedriger</translation>
     </message>
     <message>
         <source>Strip: equal heights in the stack</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: gleiche Höhen im Stapel</translation>
     </message>
     <message>
         <source>Strip: move column left</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Spalte nach links</translation>
     </message>
     <message>
         <source>Strip: move column right</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: Spalte nach rechts</translation>
     </message>
     <message>
         <source>Strip: first window</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: erstes Fenster</translation>
     </message>
     <message>
         <source>Strip: last window</source>
-        <translation type="unfinished"></translation>
+        <translation>Band: letztes Fenster</translation>
     </message>
     <message>
         <source>Show every shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tastenkürzel zeigen</translation>
     </message>
     <message>
         <source>Leave the Scene (windows stay where they are)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene verlassen (Fenster bleiben, wo sie sind)</translation>
     </message>
     <message>
         <source>sets of displays past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmkombinationen über %1 hinaus</translation>
     </message>
     <message>
         <source>window places past %1 for one set of displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterplätze über %1 hinaus für eine Bildschirmkombination</translation>
     </message>
     <message>
         <source>files past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien über %1 hinaus</translation>
     </message>
     <message>
         <source>browsers past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser über %1 hinaus</translation>
     </message>
     <message>
         <source>tabs past %1 for one browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabs über %1 hinaus für einen Browser</translation>
     </message>
     <message>
         <source>the note past %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Notiz über %1 Zeichen hinaus</translation>
     </message>
     <message>
         <source>links past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Links über %1 hinaus</translation>
     </message>
     <message>
         <source>Saved positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Positionen</translation>
     </message>
     <message>
         <source>%1 app</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 App</translation>
     </message>
     <message>
         <source>%1 apps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Apps</translation>
     </message>
     <message>
         <source>asleep</source>
-        <translation type="unfinished"></translation>
+        <translation>schläft</translation>
     </message>
     <message>
         <source>Reopen Tidewell in %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell auf %1 neu öffnen?</translation>
     </message>
     <message>
         <source>Reopen Tidewell in the desk&apos;s language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell in der Sprache des Systems neu öffnen?</translation>
     </message>
     <message>
         <source>Tidewell couldn&apos;t reopen. The language applies the next time it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell konnte nicht neu öffnen. Die Sprache gilt ab dem nächsten Start.</translation>
     </message>
     <message>
         <source>Scene restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene wiederhergestellt</translation>
     </message>
     <message>
         <source>Window arrangement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensteranordnung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Open Tidewell in the menu bar to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie Tidewell in der Leiste, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>Scene arrival</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankunft in der Szene</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Switch to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 wechseln?</translation>
     </message>
     <message>
         <source>It&apos;s time for this Scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist Zeit für diese Szene.</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jetzt</translation>
     </message>
     <message>
         <source>Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kacheln</translation>
     </message>
     <message>
         <source>How auto-tile lays windows out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Auto-Kacheln die Fenster anordnet.</translation>
     </message>
     <message>
         <source>Which apps tile, and which are left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Apps gekachelt und welche in Ruhe gelassen werden.</translation>
     </message>
     <message>
         <source>Strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>How the scrolling strip moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sich das Fensterband bewegt.</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Screen modes, borders and the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmmodi, Rahmen und die Maus.</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln</translation>
     </message>
     <message>
         <source>What happens around a Scene switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was rund um einen Szenenwechsel geschieht.</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt + Seite</translation>
     </message>
     <message>
         <source>Main on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt oben</translation>
     </message>
     <message>
         <source>Three columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Spalten</translation>
     </message>
     <message>
         <source>Four columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Spalten</translation>
     </message>
     <message>
         <source>Centre focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelfokus</translation>
     </message>
     <message>
         <source>What it can do</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Desk Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsumgebung</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>A window manager that follows EWMH runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Fensterverwaltung nach EWMH läuft</translation>
     </message>
     <message>
         <source>Start openbox, xfwm4, KWin, Mutter or another EWMH window manager; without one Tidewell can&apos;t move any window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie openbox, xfwm4, KWin, Mutter oder eine andere EWMH-Fensterverwaltung; ohne eine kann Tidewell kein Fenster bewegen.</translation>
     </message>
     <message>
         <source>A compositing manager runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Compositor läuft</translation>
     </message>
     <message>
         <source>Start picom or xcompmgr, or turn on your desktop&apos;s compositing; No peek and the border glow need one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie picom oder xcompmgr oder schalten Sie das Compositing Ihrer Arbeitsumgebung ein; Sichtschutz und das Leuchten des Rahmens brauchen einen.</translation>
     </message>
     <message>
         <source>A tray holds Tidewell&apos;s icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Systemabschnitt zeigt Tidewells Symbol</translation>
     </message>
     <message>
         <source>Add a system tray or status area to your panel, or Tidewell&apos;s icon has nowhere to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie Ihrer Leiste einen Systemabschnitt oder ein Benachrichtigungsfeld hinzu, sonst kann Tidewells Symbol nirgends erscheinen.</translation>
     </message>
     <message>
         <source>Desktop edge tiling is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kacheln an Bildschirmrändern ist aus</translation>
     </message>
     <message>
         <source>Turn off tiling of windows dragged to a screen edge in your window manager&apos;s settings; it moves windows itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie in den Einstellungen Ihrer Fensterverwaltung das Kacheln an den Bildschirmrand gezogener Fenster aus; sie bewegt sonst selbst Fenster.</translation>
     </message>
     <message>
         <source>%1 didn&apos;t quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht beendet.</translation>
     </message>
     <message>
         <source>Switch Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen wechseln</translation>
     </message>
     <message>
         <source>One key opens a Scene&apos;s apps, puts their windows back and hides the rest. Leave it and the windows stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Taste öffnet die Apps einer Szene, setzt ihre Fenster zurück und blendet den Rest aus. Verlassen Sie sie, bleiben die Fenster, wo sie sind.</translation>
     </message>
     <message>
         <source>Click Tidewell in the menu bar, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie in der Leiste auf Tidewell, öffnen Sie „Szenen“ und wählen Sie eine. Klicken Sie auf die aktive Szene oder auf „Stopp“, um sie zu verlassen.</translation>
     </message>
     <message>
         <source>When you move between kinds of work, like coding, writing and calls, and want the right apps and windows for each.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie zwischen Arten von Arbeit wechseln, etwa Programmieren, Schreiben und Anrufen, und für jede die richtigen Apps und Fenster wollen.</translation>
     </message>
     <message>
         <source>Apps a Scene doesn&apos;t use are hidden, not quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps, die eine Szene nicht nutzt, werden ausgeblendet, nicht beendet.</translation>
     </message>
     <message>
         <source>A Scene can also open its browser tabs, files and a note. Set them in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Szene kann auch Browser-Tabs, Dateien und eine Notiz öffnen. Legen Sie sie unter Einstellungen → Szenen fest.</translation>
     </message>
     <message>
         <source>Hold to pick a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten, um eine Szene zu wählen</translation>
     </message>
     <message>
         <source>Hold the keys to see every Scene, tap to move along, let go to switch. A quick tap goes back to the last one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten halten, um alle Szenen zu sehen, tippen zum Weiterblättern, loslassen zum Wechseln. Kurzes Tippen springt zur letzten zurück.</translation>
     </message>
     <message>
         <source>The menu bar panel shows the same Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leistenmenü zeigt dieselben Szenen.</translation>
     </message>
     <message>
         <source>When you have more Scenes than keys you remember, or go back and forth between two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie mehr Szenen haben, als Sie Tasten im Kopf behalten, oder zwischen zweien hin und her wechseln.</translation>
     </message>
     <message>
         <source>Scenes come in their Settings → Scenes order. Drag them there to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Szenen erscheinen in ihrer Reihenfolge unter Einstellungen → Szenen. Ziehen Sie sie dort, um sie zu ändern.</translation>
     </message>
     <message>
         <source>Every window goes back to where it just was, up to ten steps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Fenster kehrt dorthin zurück, wo es gerade war, bis zu zehn Schritte.</translation>
     </message>
     <message>
         <source>Click Undo in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie im Leistenmenü auf „Rückgängig“.</translation>
     </message>
     <message>
         <source>When a switch or a layout put windows somewhere you didn&apos;t want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn ein Wechsel oder eine Anordnung Fenster dorthin gesetzt hat, wo Sie sie nicht wollten.</translation>
     </message>
     <message>
         <source>Press it again to go back one more step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut drücken geht einen weiteren Schritt zurück.</translation>
     </message>
     <message>
         <source>Monitor memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmgedächtnis</translation>
     </message>
     <message>
         <source>Unplug a monitor and plug it back: every window returns to where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor trennen und wieder anschließen: Jedes Fenster kehrt an seinen Platz zurück.</translation>
     </message>
     <message>
         <source>Nothing to press. Turn it off in Settings → General.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu drücken. Ausschalten unter Einstellungen → Allgemein.</translation>
     </message>
     <message>
         <source>Each set of displays is remembered on its own, so home and office keep their own layouts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Bildschirmkombination wird für sich gemerkt, so behalten Zuhause und Büro ihre eigenen Anordnungen.</translation>
     </message>
     <message>
         <source>Hidden and minimised windows, and windows on other desktops, are left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendete und minimierte Fenster sowie Fenster auf anderen Arbeitsflächen bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>Windows line up as columns that run off the screen. Move along them and nothing shrinks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster reihen sich als Spalten auf, die über den Bildschirm hinausreichen. Bewegen Sie sich daran entlang, und nichts schrumpft.</translation>
     </message>
     <message>
         <source>Open Scrolling strip in the menu bar panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie „Fensterband“ im Leistenmenü und schalten Sie es ein, oder wählen Sie „Fensterband“ beim Anlegen einer Szene. Ist es an, wischen Sie es auf derselben Seite mit drei oder vier Fingern.</translation>
     </message>
     <message>
         <source>When many windows are open on one screen and you want each one full height and easy to read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn viele Fenster auf einem Bildschirm offen sind und jedes in voller Höhe und gut lesbar sein soll.</translation>
     </message>
     <message>
         <source>Each column keeps its own width. The width key steps through the widths set in Settings → Advanced → Strip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Spalte behält ihre eigene Breite. Die Breitentaste geht die Breiten aus Einstellungen → Erweitert → Band durch.</translation>
     </message>
     <message>
         <source>Columns off the screen wait at its edge, so you can see what&apos;s next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten außerhalb des Bildschirms warten an seinem Rand, so sehen Sie, was als Nächstes kommt.</translation>
     </message>
     <message>
         <source>Every shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tastenkürzel</translation>
     </message>
     <message>
         <source>See all your shortcuts over any app, with the keys you&apos;ve set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ihre Tastenkürzel über jeder App sehen, mit den Tasten, die Sie festgelegt haben.</translation>
     </message>
     <message>
         <source>Settings → Shortcuts lists them too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen → Tastenkürzel listet sie ebenfalls.</translation>
     </message>
     <message>
         <source>When you forget a key, or want to see what you can do from where you are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie eine Taste vergessen haben oder sehen wollen, was Sie von hier aus tun können.</translation>
     </message>
     <message>
         <source>It shows the keys you&apos;ve set, including any you changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es zeigt die festgelegten Tasten, auch die, die Sie geändert haben.</translation>
     </message>
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster ordnen sich beim Öffnen und Schließen selbst an, als Raster, Spalten, Zeilen oder Haupt + Seite.</translation>
     </message>
     <message>
         <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie „Auto-Kacheln“ im Leistenmenü und ziehen Sie dann ein Fenster auf ein anderes, um sie zu tauschen.</translation>
     </message>
     <message>
         <source>When you want windows tidy without dragging them, with many of them on screen at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie ordentliche Fenster wollen, ohne sie zu ziehen, und viele davon gleichzeitig offen sind.</translation>
     </message>
     <message>
         <source>When you plug this computer into a monitor or dock, or a monitor sleeps and wakes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie diesen Rechner an einen Monitor oder ein Dock anschließen oder ein Monitor schläft und aufwacht.</translation>
     </message>
     <message>
         <source>Press Esc to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc schließt es.</translation>
     </message>
     <message>
         <source>Drag one window onto another to swap them. Hold Shift while dragging for drop zones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie ein Fenster auf ein anderes, um sie zu tauschen. Halten Sie beim Ziehen Umschalt für Ablagezonen.</translation>
     </message>
     <message>
         <source>In Main + side, the bigger and smaller keys change the main window&apos;s share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Haupt + Seite ändern die Tasten für größer und kleiner den Anteil des Hauptfensters.</translation>
     </message>
     <message>
         <source>Keep an app out of tiling with an app rule in Settings → Advanced → Apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie eine App mit einer App-Regel unter Einstellungen → Erweitert → Apps vom Kacheln fern.</translation>
     </message>
     <message>
         <source>Stacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel</translation>
     </message>
     <message>
         <source>On a full screen, new windows wait behind a tile instead of shrinking the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einem vollen Bildschirm warten neue Fenster hinter einer Kachel, statt den Rest zu verkleinern.</translation>
     </message>
     <message>
         <source>Rest on the handle above a window and pick from the hover bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhen Sie auf dem Griff über einem Fenster und wählen Sie in der Schwebeleiste.</translation>
     </message>
     <message>
         <source>When more windows are open than fit comfortably on the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn mehr Fenster offen sind, als bequem auf den Bildschirm passen.</translation>
     </message>
     <message>
         <source>Set how many windows fit on a screen in Settings → Advanced → Tiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Fenster auf einen Bildschirm passen, legen Sie unter Einstellungen → Erweitert → Kacheln fest.</translation>
     </message>
     <message>
         <source>The keys bring the next window in the stack forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten holen das nächste Fenster im Stapel nach vorn.</translation>
     </message>
     <message>
         <source>Rest the pointer on the handle above a tiled window for its stack and quick actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiger auf dem Griff über einem gekachelten Fenster ruhen lassen für seinen Stapel und Schnellaktionen.</translation>
     </message>
     <message>
         <source>Point at the top middle of the active window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen Sie oben mittig auf das aktive Fenster.</translation>
     </message>
     <message>
         <source>When you want to make a window the main one, float it or focus on it without remembering keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie ein Fenster zum Hauptfenster machen, schweben lassen oder fokussieren wollen, ohne sich Tasten zu merken.</translation>
     </message>
     <message>
         <source>It shows only on tiled windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie erscheint nur auf gekachelten Fenstern.</translation>
     </message>
     <message>
         <source>Turn it off in Settings → Advanced → Tiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten unter Einstellungen → Erweitert → Kacheln.</translation>
     </message>
     <message>
         <source>Focus mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusmodus</translation>
     </message>
     <message>
         <source>One window fills the screen. Press again to put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fenster füllt den Bildschirm. Erneut drücken stellt es zurück.</translation>
     </message>
     <message>
         <source>Open Focus in the menu bar panel, or choose Focus on the hover bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie „Fokus“ im Leistenmenü oder wählen Sie „Fokus“ in der Schwebeleiste.</translation>
     </message>
     <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie nur eine Sache auf dem Bildschirm brauchen: Schreiben, Lesen oder ein Anruf.</translation>
     </message>
     <message>
         <source>The other windows stay where they were and come back when you press again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die anderen Fenster bleiben, wo sie waren, und kommen zurück, wenn Sie erneut drücken.</translation>
     </message>
     <message>
         <source>No peek</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz</translation>
     </message>
     <message>
         <source>Every window but the one you point at blurs, so nobody reads over your shoulder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Fenster außer dem unter dem Zeiger wird weichgezeichnet, damit niemand über Ihre Schulter mitliest.</translation>
     </message>
     <message>
         <source>Open Focus in the menu bar panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie „Fokus“ im Leistenmenü.</translation>
     </message>
     <message>
         <source>When you work in public, like on a train or in a café, or share a desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie in der Öffentlichkeit arbeiten, etwa im Zug oder im Café, oder einen Arbeitsplatz teilen.</translation>
     </message>
     <message>
         <source>The window under the pointer stays sharp. Point at another to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster unter dem Zeiger bleibt scharf. Zeigen Sie auf ein anderes, um es zu lesen.</translation>
     </message>
     <message>
         <source>Press again to turn it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut drücken schaltet es aus.</translation>
     </message>
     <message>
         <source>Clean Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Fläche</translation>
     </message>
     <message>
         <source>A plain background behind one window, for sharing or presenting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein schlichter Hintergrund hinter einem Fenster, zum Teilen oder Präsentieren.</translation>
     </message>
     <message>
         <source>When you share your screen or present, and the rest of your desk shouldn&apos;t be seen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Ihren Bildschirm teilen oder präsentieren und der Rest Ihrer Arbeitsfläche nicht zu sehen sein soll.</translation>
     </message>
     <message>
         <source>Press again to put the window back where it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut drücken setzt das Fenster an seinen Platz zurück.</translation>
     </message>
     <message>
         <source>Stash</source>
-        <translation type="unfinished"></translation>
+        <translation>Parken</translation>
     </message>
     <message>
         <source>Tuck a window at the screen&apos;s edge. Point at the sliver to peek at it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fenster am Bildschirmrand parken. Zeigen Sie auf den schmalen Streifen, um hineinzuschauen.</translation>
     </message>
     <message>
         <source>Only from the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur über die Tasten.</translation>
     </message>
     <message>
         <source>When you want a window close at hand, like a chat or music, without it taking up room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie ein Fenster griffbereit haben wollen, etwa einen Chat oder Musik, ohne dass es Platz einnimmt.</translation>
     </message>
     <message>
         <source>Point at the sliver at the screen&apos;s edge to peek. Move away and it tucks back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen Sie auf den schmalen Streifen am Bildschirmrand, um hineinzuschauen. Bewegen Sie den Zeiger weg, und es verschwindet wieder.</translation>
     </message>
     <message>
         <source>Press the keys again with that window in front to bring it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die Tasten erneut, während dieses Fenster vorn ist, um es zurückzuholen.</translation>
     </message>
     <message>
         <source>Window switcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterwechsler</translation>
     </message>
     <message>
         <source>Hold the keys to see this Scene&apos;s windows on a map, and let go to raise one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten halten, um die Fenster dieser Szene auf einer Karte zu sehen, und loslassen, um eines nach vorn zu holen.</translation>
     </message>
     <message>
         <source>When a Scene has several windows and you want to jump to one by where it sits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eine Szene mehrere Fenster hat und Sie über seine Lage zu einem springen wollen.</translation>
     </message>
     <message>
         <source>Only this Scene&apos;s windows are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Fenster dieser Szene werden gezeigt.</translation>
     </message>
     <message>
         <source>Keep holding and tap to move along. Let go to raise the one picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter halten und tippen zum Weiterblättern. Loslassen holt das gewählte nach vorn.</translation>
     </message>
     <message>
         <source>Move between displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Bildschirmen bewegen</translation>
     </message>
     <message>
         <source>Send a window to the next display. It keeps its place on the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fenster auf den nächsten Bildschirm schicken. Es behält seinen Platz auf dem neuen Bildschirm.</translation>
     </message>
     <message>
         <source>Drag it to the other screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie es auf den anderen Bildschirm.</translation>
     </message>
     <message>
         <source>When you have more than one display and want a window on the other one quickly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie mehr als einen Bildschirm haben und ein Fenster schnell auf den anderen wollen.</translation>
     </message>
     <message>
         <source>The window keeps its place and size on the new screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster behält Platz und Größe auf dem neuen Bildschirm.</translation>
     </message>
     <message>
         <source>Preview: %1 windows in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: %1 Fenster in %2</translation>
     </message>
     <message>
         <source>Scene picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenauswahl</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Scene switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenenwechsel</translation>
     </message>
     <message>
         <source>Opening the Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene wird geöffnet</translation>
     </message>
     <message>
         <source>Window picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterauswahl</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Runter</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1</translation>
     </message>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Szene</translation>
     </message>
 </context>
 <context>
     <name>TryStep</name>
     <message>
         <source>Move a few windows around or hide an app. Go ahead, it&apos;s safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegen Sie ein paar Fenster oder blenden Sie eine App aus. Nur zu, es ist sicher.</translation>
     </message>
     <message>
         <source>Switch to %1. Everything goes back to how you saved it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechseln Sie zu %1. Alles wird wieder so, wie Sie es gespeichert haben.</translation>
     </message>
     <message>
         <source>Undo it if you like, and the windows return to where they just were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Machen Sie es ruhig rückgängig, dann kehren die Fenster dorthin zurück, wo sie gerade waren.</translation>
     </message>
     <message>
         <source>Switch to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 wechseln</translation>
     </message>
     <message>
         <source>Undo the Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel rückgängig machen</translation>
     </message>
     <message>
         <source>Next time, press</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie nächstes Mal</translation>
     </message>
     <message>
         <source>or pick it in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>oder wählen Sie sie in der Leiste.</translation>
     </message>
 </context>
 <context>
     <name>WindowPickerView</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
 </context>
 <context>
     <name>tidewell</name>
     <message>
         <source>Window manager of Scenes and auto-tiling, for X11.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterverwaltung für Szenen und automatisches Kacheln, für X11.</translation>
     </message>
     <message>
         <source>Show this help and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the version and quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
         <source>The X display to manage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zu verwaltende X-Display.</translation>
     </message>
     <message>
         <source>Turn auto-tiling on; it stays on (stored) until turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Kacheln einschalten; es bleibt an (gespeichert), bis es ausgeschaltet wird.</translation>
     </message>
     <message>
         <source>Turn auto-tiling off; it stays off (stored) until turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Kacheln ausschalten; es bleibt aus (gespeichert), bis es eingeschaltet wird.</translation>
     </message>
     <message>
         <source>Turn the scrolling strip on at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fensterband beim Start einschalten.</translation>
     </message>
     <message>
         <source>Wait for the copy with this process id to end (a relaunch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf das Ende der Instanz mit dieser Prozesskennung warten (ein Neustart).</translation>
     </message>
     <message>
         <source>Open the New Scene window at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster „Neue Szene“ beim Start öffnen.</translation>
     </message>
     <message>
         <source>A tidewell:// link or a Scene file, handed to the running copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein tidewell://-Link oder eine Szenendatei, an die laufende Instanz übergeben.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Argument „%1“.</translation>
     </message>
     <message>
         <source>--auto-tile and --no-auto-tile cannot both be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>--auto-tile und --no-auto-tile können nicht zusammen angegeben werden.</translation>
     </message>
     <message>
         <source>--after needs a process id.</source>
-        <translation type="unfinished"></translation>
+        <translation>--after braucht eine Prozesskennung.</translation>
     </message>
     <message>
         <source>Cannot connect to the X display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum X-Display „%1“ möglich.</translation>
     </message>
     <message>
         <source>The X display &quot;%1&quot; has no such screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das X-Display „%1“ hat keinen solchen Bildschirm.</translation>
     </message>
     <message>
         <source>The connection to the X display &quot;%1&quot; broke.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum X-Display „%1“ ist abgebrochen.</translation>
     </message>
     <message>
         <source>No EWMH window manager runs on the X display &quot;%1&quot; (start one such as openbox, xfwm4, KWin or Mutter first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem X-Display „%1“ läuft keine EWMH-Fensterverwaltung (starten Sie zuerst eine, etwa openbox, xfwm4, KWin oder Mutter).</translation>
     </message>
 </context>
 <context>
     <name>tw</name>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Ultrawide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultrabreit</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptbildschirm</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitbildschirm</translation>
     </message>
     <message>
         <source>Laptop</source>
-        <translation type="unfinished"></translation>
+        <translation>Laptop</translation>
     </message>
     <message>
         <source>, 32 pt</source>
-        <translation type="unfinished"></translation>
+        <translation>, 32 pt</translation>
     </message>
     <message>
         <source>Tile Windows Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster hier kacheln</translation>
     </message>
     <message>
         <source>Detect (</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennen (</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Same as Layout menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie im Menü „Anordnung“</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Same as every screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie jeder Bildschirm</translation>
     </message>
     <message>
         <source>Keep Edge Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand frei halten</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Virtual Screens</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelle Bildschirme</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Grenze</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <source>Max Window Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Fensterbreite</translation>
     </message>
     <message>
         <source>Display </source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm </translation>
     </message>
     <message>
         <source>Auto-tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln</translation>
     </message>
     <message>
         <source>Snap to Screen Edges</source>
-        <translation type="unfinished"></translation>
+        <translation>An Bildschirmrändern einrasten</translation>
     </message>
     <message>
         <source>Hold Shift while dragging for drop zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt beim Ziehen halten für Ablagezonen</translation>
     </message>
     <message>
         <source>Layout: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung: </translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Rule for </source>
-        <translation type="unfinished"></translation>
+        <translation>Regel für </translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweben</translation>
     </message>
     <message>
         <source>Leave Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ruhe lassen</translation>
     </message>
     <message>
         <source>Keep in This Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>An dieser Stelle halten</translation>
     </message>
     <message>
         <source>Move window to next display: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf nächsten Bildschirm: </translation>
     </message>
     <message>
         <source>Move window to previous display: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf vorherigen Bildschirm: </translation>
     </message>
     <message>
         <source>Move window to next display: no key</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster auf nächsten Bildschirm: keine Taste</translation>
     </message>
     <message>
         <source>Displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirme</translation>
     </message>
     <message>
         <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet ihre Apps, um Speicher freizugeben; Tabs werden vorher gespeichert. Beim Wechsel dorthin wacht sie auf.</translation>
     </message>
     <message>
         <source>Sleep Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene schlafen legen</translation>
     </message>
     <message>
         <source>Quit Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell beenden</translation>
     </message>
     <message>
         <source>Tidewell is paused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell ist pausiert.</translation>
     </message>
     <message>
         <source> is archived. Restore it in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist archiviert. Unter Einstellungen → Szenen wiederherstellen.</translation>
     </message>
     <message>
         <source>That Scene was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Szene wurde gelöscht.</translation>
     </message>
     <message>
         <source>This Scene can&apos;t be added right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Szene kann gerade nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Tidewell couldn&apos;t read your Scenes, so it isn&apos;t changing them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell konnte Ihre Szenen nicht lesen und ändert sie daher nicht.</translation>
     </message>
     <message>
         <source>That Scene is from a newer Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Szene stammt aus einem neueren Tidewell.</translation>
     </message>
     <message>
         <source>Update Tidewell to import it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren Sie Tidewell, um sie zu importieren.</translation>
     </message>
     <message>
         <source>That file isn&apos;t a Tidewell Scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist keine Tidewell-Szene.</translation>
     </message>
     <message>
         <source>This Scene couldn&apos;t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Szene konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Check that Tidewell can write its Scenes, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob Tidewell seine Szenen schreiben kann, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source> is now one of your Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist jetzt eine Ihrer Szenen.</translation>
     </message>
     <message>
         <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie enthielt mehr, als eine Szene aufnimmt, daher hat Tidewell Folgendes weggelassen: %1.</translation>
     </message>
     <message>
         <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Wechselzeiten und die Kurzbefehle beim Wechseln und Verlassen wurden weggelassen; legen Sie sie bei Bedarf im Szenen-Editor neu fest.</translation>
     </message>
     <message>
         <source>Half</source>
-        <translation type="unfinished"></translation>
+        <translation>Halb</translation>
     </message>
     <message>
         <source>60%</source>
-        <translation type="unfinished"></translation>
+        <translation>60 %</translation>
     </message>
     <message>
         <source>Two-thirds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Drittel</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Display %1, %2 × %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm %1, %2 × %3</translation>
     </message>
     <message>
         <source>A display not connected now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein derzeit nicht angeschlossener Bildschirm</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert</translation>
     </message>
     <message>
         <source>A device not connected now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein derzeit nicht angeschlossenes Gerät</translation>
     </message>
     <message>
         <source> (not installed)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nicht installiert)</translation>
     </message>
     <message>
         <source>None saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gespeichert</translation>
     </message>
     <message>
         <source> tab</source>
-        <translation type="unfinished"></translation>
+        <translation> Tab</translation>
     </message>
     <message>
         <source> tabs</source>
-        <translation type="unfinished"></translation>
+        <translation> Tabs</translation>
     </message>
     <message>
         <source>Import Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene importieren</translation>
     </message>
     <message>
         <source>Tidewell Scenes (*.tidewell *.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell-Szenen (*.tidewell *.json);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Export Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene exportieren</translation>
     </message>
     <message>
         <source>Add Files or Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien oder Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Choose a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</translation>
     </message>
     <message>
         <source>Choose the Project Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektordner auswählen</translation>
     </message>
     <message>
         <source>switch at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel um %1</translation>
     </message>
     <message>
         <source> (wait for a pause)</source>
-        <translation type="unfinished"></translation>
+        <translation> (auf eine Pause warten)</translation>
     </message>
     <message>
         <source> (ask first)</source>
-        <translation type="unfinished"></translation>
+        <translation> (vorher fragen)</translation>
     </message>
     <message>
         <source>run “%1” on switching</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ beim Wechseln ausführen</translation>
     </message>
     <message>
         <source>run “%1” on leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ beim Verlassen ausführen</translation>
     </message>
     <message>
         <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Import dieser Szene weggelassen, daher läuft nichts von selbst: %1. Legen Sie sie hier bei Bedarf neu fest.</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (%2)</translation>
     </message>
     <message>
         <source>Under 1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter 1 Min.</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>%1 uses %2 for %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nutzt %2 für %3.</translation>
     </message>
     <message>
         <source>Imported %1 shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tastenkürzel importiert</translation>
     </message>
     <message>
         <source>Imported %1 shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tastenkürzel importiert</translation>
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Rectangle-Kürzel (Hälften, Drittel und Ähnliches) hat keine Tidewell-Aktion und wurde weggelassen.</translation>
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Rectangle-Kürzel (Hälften, Drittel und Ähnliches) haben keine Tidewell-Aktion und wurden weggelassen.</translation>
     </message>
 </context>
 <context>
     <name>tw::AboutPage</name>
     <message>
         <source>just now</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade eben</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Minute</numerusform>
+            <numerusform>vor %n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Stunde</numerusform>
+            <numerusform>vor %n Stunden</numerusform>
         </translation>
     </message>
     <message>
         <source>yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>gestern</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor %n Tag</numerusform>
+            <numerusform>vor %n Tagen</numerusform>
         </translation>
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geprüft: %1</translation>
     </message>
     <message>
         <source>A faster start: tidy your desk in one click, with Undo beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein schnellerer Start: Arbeitsfläche mit einem Klick aufräumen, „Rückgängig“ gleich daneben.</translation>
     </message>
     <message>
         <source>See every shortcut over any app, and choose the keys they start with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tastenkürzel über jeder App sehen und wählen, womit sie beginnen.</translation>
     </message>
     <message>
         <source>Settings has search and a page showing everything Tidewell can do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen haben eine Suche und eine Seite mit allem, was Tidewell kann.</translation>
     </message>
     <message>
         <source>Auto-tile can stack windows past a limit you choose, with a hover bar above each window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln kann Fenster ab einer gewählten Grenze stapeln, mit einer Schwebeleiste über jedem Fenster.</translation>
     </message>
 </context>
 <context>
     <name>tw::AdvancedPage</name>
     <message>
         <source>As many as the layout holds</source>
-        <translation type="unfinished"></translation>
+        <translation>So viele, wie die Anordnung fasst</translation>
     </message>
     <message>
         <source>The desktop&apos;s own edge tiling is on, so the desktop snaps at screen edges; Tidewell snaps only at virtual screen edges. Turn it off in Desk Setup to use Tidewell&apos;s everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kacheln an Rändern der Arbeitsumgebung ist an, daher rastet sie an Bildschirmrändern ein; Tidewell rastet nur an Rändern virtueller Bildschirme ein. Schalten Sie es unter „Arbeitsumgebung“ aus, um überall Tidewells Einrasten zu nutzen.</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweben</translation>
     </message>
     <message>
         <source>Leave Alone</source>
-        <translation type="unfinished"></translation>
+        <translation>In Ruhe lassen</translation>
     </message>
     <message>
         <source>Keep in This Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>An dieser Stelle halten</translation>
     </message>
     <message>
         <source>Use numbers from 10 to 100, separated by commas. The widths stay %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen von 10 bis 100 verwenden, durch Kommas getrennt. Die Breiten bleiben %1.</translation>
     </message>
 </context>
 <context>
     <name>tw::Borders</name>
     <message>
         <source>The glow needs a compositing manager, and none is running on this desk, so the focused window gets a plain border instead. Start one (picom or xcompmgr, for example) to see the glow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Leuchten braucht einen Compositor, und auf dieser Arbeitsfläche läuft keiner, daher bekommt das fokussierte Fenster stattdessen einen einfachen Rahmen. Starten Sie einen (etwa picom oder xcompmgr), um das Leuchten zu sehen.</translation>
     </message>
 </context>
 <context>
     <name>tw::Controls</name>
     <message>
         <source>Shortcuts without Control, Alt or Super are not used and are kept in the settings file as they are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel ohne Strg, Alt oder Super werden nicht verwendet und bleiben unverändert in der Einstellungsdatei: %1.</translation>
     </message>
 </context>
 <context>
     <name>tw::Dimmer</name>
     <message>
         <source>No peek needs a compositing manager, and none is running on this desk, so the screen is left as it is. Start one (picom or xcompmgr, for example) to use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz braucht einen Compositor, und auf dieser Arbeitsfläche läuft keiner, daher bleibt der Bildschirm, wie er ist. Starten Sie einen (etwa picom oder xcompmgr), um ihn zu nutzen.</translation>
     </message>
 </context>
 <context>
     <name>tw::DisplayMemory</name>
     <message>
         <source>Displays changed, but 1 window didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildschirme haben sich geändert, aber 1 Fenster ist nicht zurückgekehrt.</translation>
     </message>
     <message>
         <source>Displays changed, but %1 windows didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildschirme haben sich geändert, aber %1 Fenster sind nicht zurückgekehrt.</translation>
     </message>
 </context>
 <context>
     <name>tw::EditAppsSheet</name>
     <message>
         <source>Apps in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps in %1</translation>
     </message>
 </context>
 <context>
     <name>tw::FinishStep</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
     <name>tw::FirstSceneStep</name>
     <message>
         <source>Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeit</translation>
     </message>
     <message>
         <source>No windows on screen yet. Open a few apps, then capture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Fenster auf dem Bildschirm. Öffnen Sie ein paar Apps und erfassen Sie dann.</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen sind schreibgeschützt.</translation>
     </message>
     <message>
         <source>Scenes couldn&apos;t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>tw::GeneralPage</name>
     <message>
         <source> is also arranging windows. Quit it or turn off its shortcuts and snapping, </source>
-        <translation type="unfinished"></translation>
+        <translation> ordnet ebenfalls Fenster an. Beenden Sie es oder schalten Sie seine Tastenkürzel und sein Einrasten aus, </translation>
     </message>
     <message>
         <source>or the two may move the same windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>sonst bewegen beide womöglich dieselben Fenster.</translation>
     </message>
 </context>
 <context>
     <name>tw::MenuBarExtra</name>
     <message>
         <source>Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::NewSceneForm</name>
     <message>
         <source>%1&apos;s tabs weren&apos;t saved. Allow Tidewell in Privacy &amp; Security → Automation, then capture again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabs von %1 wurden nicht gespeichert. Erlauben Sie Tidewell unter Datenschutz &amp; Sicherheit → Automation und erfassen Sie erneut.</translation>
     </message>
     <message>
         <source>%1 · Window positions saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Fensterpositionen gespeichert: %2</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen sind schreibgeschützt.</translation>
     </message>
     <message>
         <source>Name it to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Fortfahren benennen</translation>
     </message>
     <message>
         <source>None of its apps are on this computer. Pick your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ihrer Apps ist auf diesem Rechner. Wählen Sie eigene.</translation>
     </message>
     <message>
         <source>Pick at least one app</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine App wählen</translation>
     </message>
     <message>
         <source>Scene saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene gespeichert: %1</translation>
     </message>
 </context>
 <context>
     <name>tw::NewSceneWindow</name>
     <message>
         <source>New Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Szene</translation>
     </message>
 </context>
 <context>
     <name>tw::OnboardingView</name>
     <message>
         <source>Allow access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff erlauben</translation>
     </message>
     <message>
         <source>First Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Szene</translation>
     </message>
     <message>
         <source>Try it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausprobieren</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Tag</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Make it yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschluss</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrierefreiheit erlauben</translation>
     </message>
     <message>
         <source>Make your first Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre erste Szene anlegen</translation>
     </message>
     <message>
         <source>The moves you&apos;ll use</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Handgriffe, die Sie nutzen</translation>
     </message>
     <message>
         <source>For the right moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den richtigen Moment</translation>
     </message>
     <message>
         <source>You&apos;re set</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bereit</translation>
     </message>
 </context>
 <context>
     <name>tw::OnboardingWindow</name>
     <message>
         <source>Welcome to Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Tidewell</translation>
     </message>
 </context>
 <context>
     <name>tw::PanelModel</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>Tidewell</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell</translation>
     </message>
     <message>
         <source>Strip is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Band ist an</translation>
     </message>
     <message>
         <source>Auto-tile is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kacheln ist an</translation>
     </message>
     <message>
         <source>Focus mode is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusmodus ist an</translation>
     </message>
     <message>
         <source>Clean Space is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Fläche ist an</translation>
     </message>
     <message>
         <source>No peek is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtschutz ist an</translation>
     </message>
     <message>
         <source>Nothing on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts aktiv</translation>
     </message>
     <message>
         <source>Leave the Scene: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene verlassen: Fenster bleiben, wo sie sind</translation>
     </message>
     <message>
         <source>Turn it off: windows stay where they are</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten: Fenster bleiben, wo sie sind</translation>
     </message>
     <message>
         <source>Tidewell moves nothing until setup is finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell bewegt nichts, bis die Einrichtung abgeschlossen ist</translation>
     </message>
     <message>
         <source>Finish Setting Up…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung abschließen …</translation>
     </message>
     <message>
         <source>%1 is also arranging windows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ordnet ebenfalls Fenster an</translation>
     </message>
     <message>
         <source>%1 is taken by the window manager; pick another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist von der Fensterverwaltung belegt; wählen Sie eine andere Taste.</translation>
     </message>
     <message>
         <source>%1 is taken by another app; pick another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist von einer anderen App belegt; wählen Sie eine andere Taste.</translation>
     </message>
     <message>
         <source>%1 are taken by the window manager; pick other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sind von der Fensterverwaltung belegt; wählen Sie andere Tasten.</translation>
     </message>
     <message>
         <source>%1 are taken by other apps; pick other keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sind von anderen Apps belegt; wählen Sie andere Tasten.</translation>
     </message>
     <message>
         <source>Open Shortcuts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel öffnen …</translation>
     </message>
     <message>
         <source>Window arrangement failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensteranordnung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Tidewell %1 is ready to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell %1 kann installiert werden.</translation>
     </message>
     <message>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update verfügbar</translation>
     </message>
     <message>
         <source>Review update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update ansehen</translation>
     </message>
     <message>
         <source>Make a second Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zweite Szene anlegen</translation>
     </message>
     <message>
         <source>Switching needs somewhere to go. Open the apps for another task, place them and save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wechsel braucht ein Ziel. Öffnen Sie die Apps für eine andere Aufgabe, platzieren und speichern Sie sie.</translation>
     </message>
     <message>
         <source>Switch Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen wechseln</translation>
     </message>
     <message>
         <source>Open Scenes below and choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie unten „Szenen“ und wählen Sie eine.</translation>
     </message>
     <message>
         <source>Press %1, or open Scenes below and choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie %1, oder öffnen Sie unten „Szenen“ und wählen Sie eine.</translation>
     </message>
     <message>
         <source>Move a window, then switch away</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster bewegen, dann wegwechseln</translation>
     </message>
     <message>
         <source>Scenes keep your changes when you leave. Come back and the window is where you put it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen behalten Ihre Änderungen beim Verlassen. Kommen Sie zurück, ist das Fenster, wo Sie es hingesetzt haben.</translation>
     </message>
     <message>
         <source>Undo a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel rückgängig machen</translation>
     </message>
     <message>
         <source>Choose Undo in this panel right after a switch and every window goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie direkt nach einem Wechsel „Rückgängig“ in diesem Menü, und jedes Fenster kehrt zurück.</translation>
     </message>
     <message>
         <source>Press %1 right after a switch and every window goes back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie %1 direkt nach einem Wechsel, und jedes Fenster kehrt zurück.</translation>
     </message>
     <message>
         <source>Plug in a monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor anschließen</translation>
     </message>
     <message>
         <source>Your windows go back to where they were on it. No monitor to hand? Skip this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Fenster kehren an ihren Platz darauf zurück. Kein Monitor zur Hand? Überspringen Sie diesen Schritt.</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 erledigt</translation>
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte</translation>
     </message>
     <message>
         <source>All done</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles erledigt</translation>
     </message>
     <message>
         <source>You know your way around now. Everything else is in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt kennen Sie sich aus. Alles Weitere finden Sie in den Einstellungen.</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Main + side</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt + Seite</translation>
     </message>
     <message>
         <source>Main on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt oben</translation>
     </message>
     <message>
         <source>Three columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Spalten</translation>
     </message>
     <message>
         <source>Four columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Spalten</translation>
     </message>
     <message>
         <source>Centre focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelfokus</translation>
     </message>
     <message>
         <source>Don&apos;t tile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht kacheln</translation>
     </message>
     <message>
         <source>On. Click to put the window back.</source>
-        <translation type="unfinished"></translation>
+        <translation>An. Klicken setzt das Fenster zurück.</translation>
     </message>
     <message>
         <source>Undo Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig</translation>
     </message>
     <message>
         <source>Undo Layout (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig (%1)</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneEditor</name>
     <message>
         <source>Mail message</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Nachricht</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert</translation>
     </message>
     <message>
         <source>Switch at </source>
-        <translation type="unfinished"></translation>
+        <translation>Wechsel um </translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>No windows on screen to capture. Open the Scene&apos;s apps first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fenster zum Erfassen auf dem Bildschirm. Öffnen Sie zuerst die Apps der Szene.</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen sind schreibgeschützt.</translation>
     </message>
     <message>
         <source>%1&apos;s tabs weren&apos;t saved. Allow Tidewell in Privacy &amp; Security → Automation, then capture again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabs von %1 wurden nicht gespeichert. Erlauben Sie Tidewell unter Datenschutz &amp; Sicherheit → Automation und erfassen Sie erneut.</translation>
     </message>
     <message>
         <source>Only web, Mail (message:) and Notes (applenotes:) links can be pinned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Web-, Mail- (message:) und Notizen-Links (applenotes:) können angeheftet werden.</translation>
     </message>
     <message>
         <source>No message is selected in Mail, or Tidewell isn&apos;t allowed to control Mail (Privacy &amp; Security → Automation).</source>
-        <translation type="unfinished"></translation>
+        <translation>In Mail ist keine Nachricht ausgewählt, oder Tidewell darf Mail nicht steuern (Datenschutz &amp; Sicherheit → Automation).</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneLibrary</name>
     <message>
         <source>Scenes file couldn&apos;t be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Szenendatei konnte nicht gelesen werden: </translation>
     </message>
     <message>
         <source>Some Scenes held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Szenen enthielten mehr, als eine Szene aufnimmt, daher hat Tidewell Folgendes weggelassen: %1.</translation>
     </message>
     <message>
         <source>Scenes were saved by a newer Tidewell. Update Tidewell to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Szenen wurden von einem neueren Tidewell gespeichert. Aktualisieren Sie Tidewell, um sie zu nutzen.</translation>
     </message>
     <message>
         <source>Scenes file was damaged, so the backup was loaded. The damaged file was kept as “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Szenendatei war beschädigt, daher wurde die Sicherung geladen. Die beschädigte Datei wurde als „%1“ aufbewahrt.</translation>
     </message>
     <message>
         <source>Scenes file was damaged and there was no backup. The damaged file was kept as “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Szenendatei war beschädigt, und es gab keine Sicherung. Die beschädigte Datei wurde als „%1“ aufbewahrt.</translation>
     </message>
     <message>
         <source>Scenes couldn&apos;t be saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen konnten nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>another running Tidewell is saving them. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes laufendes Tidewell speichert sie gerade. Versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>tw::SceneSwitcher</name>
     <message>
         <source>Windows still out of place: %1. Open the Scene’s windows and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht an ihrem Platz: %1. Öffnen Sie die Fenster der Szene und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>There are no saved window positions to restore. Capture the desk in Settings → Scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine gespeicherten Fensterpositionen zum Wiederherstellen. Erfassen Sie die Arbeitsfläche unter Einstellungen → Szenen.</translation>
     </message>
     <message>
         <source>Undid the layout, but 1 window didn&apos;t move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig gemacht, aber 1 Fenster ist nicht zurückgekehrt.</translation>
     </message>
     <message>
         <source>Undid the layout, but %1 windows didn&apos;t move back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig gemacht, aber %1 Fenster sind nicht zurückgekehrt.</translation>
     </message>
     <message>
         <source>Undid the layout, but the wallpaper didn&apos;t go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig gemacht, aber das Hintergrundbild wurde nicht zurückgesetzt.</translation>
     </message>
     <message>
         <source>Undid the layout, but a moving wallpaper can&apos;t come back. Pick it again in the desk&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung rückgängig gemacht, aber ein bewegtes Hintergrundbild kann nicht zurückkommen. Wählen Sie es in den Einstellungen der Arbeitsumgebung erneut.</translation>
     </message>
     <message>
         <source>Changed %1&apos;s layout, but 1 window wouldn&apos;t move to its saved place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung von %1 geändert, aber 1 Fenster ließ sich nicht an seinen gespeicherten Platz bewegen.</translation>
     </message>
     <message>
         <source>Changed %1&apos;s layout, but %2 windows wouldn&apos;t move to their saved place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung von %1 geändert, aber %2 Fenster ließen sich nicht an ihren gespeicherten Platz bewegen.</translation>
     </message>
 </context>
 <context>
     <name>tw::ScenesPage</name>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiviert</translation>
     </message>
     <message>
         <source>No Scenes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Szenen</translation>
     </message>
     <message>
         <source>Select a Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene auswählen</translation>
     </message>
     <message>
         <source>The Scene couldn&apos;t be exported: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Szene konnte nicht exportiert werden: </translation>
     </message>
 </context>
 <context>
     <name>tw::Settings</name>
     <message>
         <source>The settings file could not be read (%1); defaults are used and the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden (%1); es gelten die Standardwerte, und die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The settings file was damaged (%1); it was kept as %2 and defaults are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei war beschädigt (%1); sie wurde als %2 aufbewahrt, und es gelten die Standardwerte.</translation>
     </message>
     <message>
         <source>The settings file is damaged (%1) and could not be moved aside; changes are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei ist beschädigt (%1) und konnte nicht beiseitegelegt werden; Änderungen werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The settings file was saved by a newer version of Tidewell; changes are not saved to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei wurde von einer neueren Version von Tidewell gespeichert; Änderungen werden nicht darin gespeichert.</translation>
     </message>
     <message>
         <source>Some settings could not be read and are kept in the file as they are: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Einstellungen konnten nicht gelesen werden und bleiben unverändert in der Datei: %1.</translation>
     </message>
     <message>
         <source>Settings are not saved: the file was saved by a newer version of Tidewell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden nicht gespeichert: Die Datei stammt von einer neueren Version von Tidewell.</translation>
     </message>
 </context>
 <context>
     <name>tw::SettingsHost</name>
     <message>
         <source>Tidewell Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidewell-Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>tw::SettingsSearch</name>
     <message>
         <source>Nothing matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts passt zu „%1“.</translation>
     </message>
 </context>
 <context>
     <name>tw::ShortcutsPage</name>
     <message>
         <source>Press %1 in any app for every shortcut with your keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie in einer beliebigen App %1 für alle Tastenkürzel mit Ihren Tasten.</translation>
     </message>
     <message>
         <source>Another app already uses this shortcut. Free ones: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere App nutzt dieses Tastenkürzel bereits. Frei: %1.</translation>
     </message>
     <message>
         <source>Press keys…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten drücken …</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>press the new keys</source>
-        <translation type="unfinished"></translation>
+        <translation>die neuen Tasten drücken</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>%1 shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel für %1: %2</translation>
     </message>
     <message>
         <source>Another app already uses this shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere App nutzt dieses Tastenkürzel bereits.</translation>
     </message>
     <message>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Dateien (*.json)</translation>
     </message>
     <message>
         <source>That file isn&apos;t a Rectangle export. In Rectangle, open Settings and choose Export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist kein Rectangle-Export. Öffnen Sie in Rectangle die Einstellungen und wählen Sie „Export“.</translation>
     </message>
 </context>
 <context>
     <name>tw::Sleeping</name>
     <message>
         <source> is the current Scene; switch away first.</source>
-        <translation type="unfinished"></translation>
+        <translation> ist die aktuelle Szene; wechseln Sie zuerst weg.</translation>
     </message>
     <message>
         <source> is being switched to; put it to sleep after the switch.</source>
-        <translation type="unfinished"></translation>
+        <translation> wird gerade aufgerufen; legen Sie sie nach dem Wechsel schlafen.</translation>
     </message>
     <message>
         <source>%1 kept running so no tabs are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lief weiter, damit keine Tabs verloren gehen.</translation>
     </message>
 </context>
 <context>
     <name>tw::X11Host</name>
     <message>
         <source>No X display: set DISPLAY or pass --display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein X-Display: Setzen Sie DISPLAY oder übergeben Sie --display.</translation>
     </message>
     <message>
         <source>Cannot connect to the X display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum X-Display möglich.</translation>
     </message>
 </context>
 </TS>
