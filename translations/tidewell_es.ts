@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Left alone by default</source>
-        <translation>Excluidas de forma predeterminada</translation>
+        <translation>Se dejan tal cual de forma predeterminada</translation>
     </message>
     <message>
         <source>Tiled like any other app</source>
@@ -1319,7 +1319,7 @@
     </message>
     <message>
         <source>The front window fills its screen. Again puts it back.</source>
-        <translation>La ventana en primer plano ocupa su pantalla. Otra vez la devuelve a su sitio.</translation>
+        <translation>La ventana en primer plano ocupa su pantalla. Repetirlo la devuelve a su sitio.</translation>
     </message>
     <message>
         <source>Clean Space</source>
@@ -1898,7 +1898,7 @@
     </message>
     <message>
         <source>Hover bar</source>
-        <translation>Barra flotante</translation>
+        <translation>Barra emergente</translation>
     </message>
     <message>
         <source>Rest the pointer on the top middle of the active window for its stack and quick actions.</source>
@@ -1922,7 +1922,7 @@
     </message>
     <message>
         <source>The hover bar shows a tile&apos;s stack; Shortcuts → Windows has a key for the next stacked window.</source>
-        <translation>La barra flotante muestra la pila de una casilla; en Atajos → Ventanas hay una tecla para la siguiente ventana apilada.</translation>
+        <translation>La barra emergente muestra la pila de una casilla; en Atajos → Ventanas hay una tecla para la siguiente ventana apilada.</translation>
     </message>
     <message>
         <source>Swap tiles only with Super held</source>
@@ -2430,7 +2430,7 @@
     </message>
     <message>
         <source>Focus mode (again puts everything back)</source>
-        <translation>Modo concentración (otra vez lo devuelve todo)</translation>
+        <translation>Modo concentración (repetir lo devuelve todo)</translation>
     </message>
     <message>
         <source>Clean Space for screen sharing</source>
@@ -2462,7 +2462,7 @@
     </message>
     <message>
         <source>Strip: full width (again goes back)</source>
-        <translation>Tira: ancho total (otra vez lo deshace)</translation>
+        <translation>Tira: ancho total (repetir lo deshace)</translation>
     </message>
     <message>
         <source>Strip: centre this column</source>
@@ -2926,7 +2926,7 @@
     </message>
     <message>
         <source>Rest on the handle above a window and pick from the hover bar.</source>
-        <translation>Deja el puntero sobre el asa de encima de una ventana y elige en la barra flotante.</translation>
+        <translation>Deja el puntero sobre el tirador de encima de una ventana y elige en la barra emergente.</translation>
     </message>
     <message>
         <source>When more windows are open than fit comfortably on the screen.</source>
@@ -2942,7 +2942,7 @@
     </message>
     <message>
         <source>Rest the pointer on the handle above a tiled window for its stack and quick actions.</source>
-        <translation>Deja el puntero sobre el asa de encima de una ventana en mosaico para ver su pila y sus acciones rápidas.</translation>
+        <translation>Deja el puntero sobre el tirador de encima de una ventana en mosaico para ver su pila y sus acciones rápidas.</translation>
     </message>
     <message>
         <source>Point at the top middle of the active window.</source>
@@ -2970,7 +2970,7 @@
     </message>
     <message>
         <source>Open Focus in the menu bar panel, or choose Focus on the hover bar.</source>
-        <translation>Abre Concentración en el panel de Tidewell, o elige Concentración en la barra flotante.</translation>
+        <translation>Abre Concentración en el panel de Tidewell, o elige Concentración en la barra emergente.</translation>
     </message>
     <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
@@ -3674,7 +3674,7 @@
     </message>
     <message>
         <source>Auto-tile can stack windows past a limit you choose, with a hover bar above each window.</source>
-        <translation>El mosaico automático puede apilar las ventanas a partir del límite que elijas, con una barra flotante encima de cada ventana.</translation>
+        <translation>El mosaico automático puede apilar las ventanas a partir del límite que elijas, con una barra emergente encima de cada ventana.</translation>
     </message>
 </context>
 <context>
