@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>Your apps and windows for one task, a click away</source>
-        <translation>Tus aplicaciones y ventanas para una tarea, a un clic</translation>
+        <translation>Aplicaciones y ventanas de una tarea, a un clic</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>Main + side</source>
-        <translation>Principal + lateral</translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Windows per screen</source>
@@ -1914,7 +1914,7 @@
     </message>
     <message>
         <source>Main + side, Main on top and Centre focus. Drag its shared edge to change it, or give it keys in Shortcuts → Windows.</source>
-        <translation>En Principal + lateral, Principal arriba y Foco central. Arrastra el borde compartido para cambiarla o asígnale teclas en Atajos → Ventanas.</translation>
+        <translation>En Principal, Principal arriba y Foco central. Arrastra el borde compartido para cambiarla o asígnale teclas en Atajos → Ventanas.</translation>
     </message>
     <message>
         <source>When a screen is full</source>
@@ -2678,7 +2678,7 @@
     </message>
     <message>
         <source>Main + side</source>
-        <translation>Principal + lateral</translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Main on top</source>
@@ -2886,7 +2886,7 @@
     </message>
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
-        <translation>Las ventanas se organizan solas al abrirse y cerrarse, en Cuadrícula, Columnas, Filas o Principal + lateral.</translation>
+        <translation>Las ventanas se organizan solas al abrirse y cerrarse, en Cuadrícula, Columnas, Filas o Principal.</translation>
     </message>
     <message>
         <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
@@ -2910,7 +2910,7 @@
     </message>
     <message>
         <source>In Main + side, the bigger and smaller keys change the main window&apos;s share.</source>
-        <translation>En Principal + lateral, las teclas de agrandar y reducir cambian la proporción de la ventana principal.</translation>
+        <translation>En Principal, las teclas de agrandar y reducir cambian la proporción de la ventana principal.</translation>
     </message>
     <message>
         <source>Keep an app out of tiling with an app rule in Settings → Advanced → Apps.</source>
@@ -4059,7 +4059,7 @@
     </message>
     <message>
         <source>Main + side</source>
-        <translation>Principal + lateral</translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Main on top</source>
