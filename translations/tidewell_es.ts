@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>%1 stacked</source>
-        <translation>%1 apiladas</translation>
+        <translation>Apiladas: %1</translation>
     </message>
     <message>
         <source>The app you were just in. Its windows stay where you put them.</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>%1 window positions captured</source>
-        <translation>%1 posiciones de ventanas capturadas</translation>
+        <translation>Posiciones de ventanas capturadas: %1</translation>
     </message>
     <message>
         <source>Switch here when connected</source>
@@ -645,11 +645,11 @@
     </message>
     <message>
         <source>Check your keys: press</source>
-        <translation>Comprueba tus teclas: pulsa</translation>
+        <translation>Prueba tus teclas: pulsa</translation>
     </message>
     <message>
         <source>to see every shortcut. Nothing moves.</source>
-        <translation>para ver todos los atajos. No se mueve nada.</translation>
+        <translation>para ver los atajos. No se mueve nada.</translation>
     </message>
     <message>
         <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>%1 is saved with %2 apps.</source>
-        <translation>%1 se ha guardado con %2 aplicaciones.</translation>
+        <translation>%1 se ha guardado (aplicaciones: %2).</translation>
     </message>
     <message>
         <source>This is your desk right now. Move a window and it moves here too.</source>
@@ -1621,7 +1621,7 @@
     </message>
     <message>
         <source>%1 desk settings to change</source>
-        <translation>%1 ajustes del escritorio por cambiar</translation>
+        <translation>Ajustes del escritorio por cambiar: %1</translation>
     </message>
 </context>
 <context>
@@ -2390,7 +2390,7 @@
     </message>
     <message>
         <source>Scene switcher (hold, tap for last Scene)</source>
-        <translation>Selector de escenas (mantener; pulsar una vez para la anterior)</translation>
+        <translation>Selector de escenas (mantener; un toque: la anterior)</translation>
     </message>
     <message>
         <source>Undo Layout</source>
@@ -2790,7 +2790,7 @@
     </message>
     <message>
         <source>Hold to pick a Scene</source>
-        <translation>Mantén pulsado para elegir una escena</translation>
+        <translation>Selector de escenas</translation>
     </message>
     <message>
         <source>Hold the keys to see every Scene, tap to move along, let go to switch. A quick tap goes back to the last one.</source>
