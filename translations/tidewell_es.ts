@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Left alone by default</source>
-        <translation>Excluidas de forma predeterminada</translation>
+        <translation>Se dejan tal cual de forma predeterminada</translation>
     </message>
     <message>
         <source>Tiled like any other app</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>%1 stacked</source>
-        <translation>%1 apiladas</translation>
+        <translation>Apiladas: %1</translation>
     </message>
     <message>
         <source>The app you were just in. Its windows stay where you put them.</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>%1 window positions captured</source>
-        <translation>%1 posiciones de ventanas capturadas</translation>
+        <translation>Posiciones de ventanas capturadas: %1</translation>
     </message>
     <message>
         <source>Switch here when connected</source>
@@ -645,11 +645,11 @@
     </message>
     <message>
         <source>Check your keys: press</source>
-        <translation>Comprueba tus teclas: pulsa</translation>
+        <translation>Prueba tus teclas: pulsa</translation>
     </message>
     <message>
         <source>to see every shortcut. Nothing moves.</source>
-        <translation>para ver todos los atajos. No se mueve nada.</translation>
+        <translation>para ver los atajos. No se mueve nada.</translation>
     </message>
     <message>
         <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>%1 is saved with %2 apps.</source>
-        <translation>%1 se ha guardado con %2 aplicaciones.</translation>
+        <translation>%1 se ha guardado (aplicaciones: %2).</translation>
     </message>
     <message>
         <source>This is your desk right now. Move a window and it moves here too.</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>Your apps and windows for one task, a click away</source>
-        <translation>Tus aplicaciones y ventanas para una tarea, a un clic</translation>
+        <translation>Aplicaciones y ventanas de una tarea, a un clic</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>Main + side</source>
-        <translation>Principal + lateral</translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Windows per screen</source>
@@ -1319,7 +1319,7 @@
     </message>
     <message>
         <source>The front window fills its screen. Again puts it back.</source>
-        <translation>La ventana en primer plano ocupa su pantalla. Otra vez la devuelve a su sitio.</translation>
+        <translation>La ventana en primer plano ocupa su pantalla. Repetirlo la devuelve a su sitio.</translation>
     </message>
     <message>
         <source>Clean Space</source>
@@ -1621,7 +1621,7 @@
     </message>
     <message>
         <source>%1 desk settings to change</source>
-        <translation>%1 ajustes del escritorio por cambiar</translation>
+        <translation>Ajustes del escritorio por cambiar: %1</translation>
     </message>
 </context>
 <context>
@@ -1898,7 +1898,7 @@
     </message>
     <message>
         <source>Hover bar</source>
-        <translation>Barra flotante</translation>
+        <translation>Barra emergente</translation>
     </message>
     <message>
         <source>Rest the pointer on the top middle of the active window for its stack and quick actions.</source>
@@ -1914,7 +1914,7 @@
     </message>
     <message>
         <source>Main + side, Main on top and Centre focus. Drag its shared edge to change it, or give it keys in Shortcuts → Windows.</source>
-        <translation>En Principal + lateral, Principal arriba y Foco central. Arrastra el borde compartido para cambiarla o asígnale teclas en Atajos → Ventanas.</translation>
+        <translation>En Principal, Principal arriba y Foco central. Arrastra el borde compartido para cambiarla o asígnale teclas en Atajos → Ventanas.</translation>
     </message>
     <message>
         <source>When a screen is full</source>
@@ -1922,7 +1922,7 @@
     </message>
     <message>
         <source>The hover bar shows a tile&apos;s stack; Shortcuts → Windows has a key for the next stacked window.</source>
-        <translation>La barra flotante muestra la pila de una casilla; en Atajos → Ventanas hay una tecla para la siguiente ventana apilada.</translation>
+        <translation>La barra emergente muestra la pila de una casilla; en Atajos → Ventanas hay una tecla para la siguiente ventana apilada.</translation>
     </message>
     <message>
         <source>Swap tiles only with Super held</source>
@@ -2390,7 +2390,7 @@
     </message>
     <message>
         <source>Scene switcher (hold, tap for last Scene)</source>
-        <translation>Selector de escenas (mantener; pulsar una vez para la anterior)</translation>
+        <translation>Selector de escenas (mantener; un toque: la anterior)</translation>
     </message>
     <message>
         <source>Undo Layout</source>
@@ -2430,7 +2430,7 @@
     </message>
     <message>
         <source>Focus mode (again puts everything back)</source>
-        <translation>Modo concentración (otra vez lo devuelve todo)</translation>
+        <translation>Modo concentración (repetir lo devuelve todo)</translation>
     </message>
     <message>
         <source>Clean Space for screen sharing</source>
@@ -2462,7 +2462,7 @@
     </message>
     <message>
         <source>Strip: full width (again goes back)</source>
-        <translation>Tira: ancho total (otra vez lo deshace)</translation>
+        <translation>Tira: ancho total (repetir lo deshace)</translation>
     </message>
     <message>
         <source>Strip: centre this column</source>
@@ -2678,7 +2678,7 @@
     </message>
     <message>
         <source>Main + side</source>
-        <translation>Principal + lateral</translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Main on top</source>
@@ -2790,7 +2790,7 @@
     </message>
     <message>
         <source>Hold to pick a Scene</source>
-        <translation>Mantén pulsado para elegir una escena</translation>
+        <translation>Selector de escenas</translation>
     </message>
     <message>
         <source>Hold the keys to see every Scene, tap to move along, let go to switch. A quick tap goes back to the last one.</source>
@@ -2886,7 +2886,7 @@
     </message>
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
-        <translation>Las ventanas se organizan solas al abrirse y cerrarse, en Cuadrícula, Columnas, Filas o Principal + lateral.</translation>
+        <translation>Las ventanas se organizan solas al abrirse y cerrarse, en Cuadrícula, Columnas, Filas o Principal.</translation>
     </message>
     <message>
         <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
@@ -2910,7 +2910,7 @@
     </message>
     <message>
         <source>In Main + side, the bigger and smaller keys change the main window&apos;s share.</source>
-        <translation>En Principal + lateral, las teclas de agrandar y reducir cambian la proporción de la ventana principal.</translation>
+        <translation>En Principal, las teclas de agrandar y reducir cambian la proporción de la ventana principal.</translation>
     </message>
     <message>
         <source>Keep an app out of tiling with an app rule in Settings → Advanced → Apps.</source>
@@ -2926,7 +2926,7 @@
     </message>
     <message>
         <source>Rest on the handle above a window and pick from the hover bar.</source>
-        <translation>Deja el puntero sobre el asa de encima de una ventana y elige en la barra flotante.</translation>
+        <translation>Deja el puntero sobre el tirador de encima de una ventana y elige en la barra emergente.</translation>
     </message>
     <message>
         <source>When more windows are open than fit comfortably on the screen.</source>
@@ -2942,7 +2942,7 @@
     </message>
     <message>
         <source>Rest the pointer on the handle above a tiled window for its stack and quick actions.</source>
-        <translation>Deja el puntero sobre el asa de encima de una ventana en mosaico para ver su pila y sus acciones rápidas.</translation>
+        <translation>Deja el puntero sobre el tirador de encima de una ventana en mosaico para ver su pila y sus acciones rápidas.</translation>
     </message>
     <message>
         <source>Point at the top middle of the active window.</source>
@@ -2970,7 +2970,7 @@
     </message>
     <message>
         <source>Open Focus in the menu bar panel, or choose Focus on the hover bar.</source>
-        <translation>Abre Concentración en el panel de Tidewell, o elige Concentración en la barra flotante.</translation>
+        <translation>Abre Concentración en el panel de Tidewell, o elige Concentración en la barra emergente.</translation>
     </message>
     <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
@@ -3674,7 +3674,7 @@
     </message>
     <message>
         <source>Auto-tile can stack windows past a limit you choose, with a hover bar above each window.</source>
-        <translation>El mosaico automático puede apilar las ventanas a partir del límite que elijas, con una barra flotante encima de cada ventana.</translation>
+        <translation>El mosaico automático puede apilar las ventanas a partir del límite que elijas, con una barra emergente encima de cada ventana.</translation>
     </message>
 </context>
 <context>
@@ -4059,7 +4059,7 @@
     </message>
     <message>
         <source>Main + side</source>
-        <translation>Principal + lateral</translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Main on top</source>
