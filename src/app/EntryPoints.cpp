@@ -31,6 +31,8 @@ EntryPoints::EntryPoints(TidewellApp &app, RunningCopy &copy, QObject *parent) :
     connect(&copy, &RunningCopy::received, this, [this](const CopyRequest &request) {
         mailbox_.receive(request.items, QDir::rootPath());
         if (request.newScene) app_.openNewScene();
+        if (request.items.isEmpty() && !request.newScene && noTray && noTray() && app_.hooks.openSettings)
+            app_.hooks.openSettings();
     });
 }
 

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class QMessageBox;
 
 namespace tw {
@@ -28,6 +30,10 @@ public:
 
     // Takes this copy's own items; call once the application has started.
     void start(const QStringList &items);
+
+    // Whether this desk shows no tray icon: a later bare start then opens the
+    // settings window, the one way in left.
+    std::function<bool()> noTray;
 
     URLActions &mailbox() { return mailbox_; }
     Intents &intents() { return intents_; }

@@ -158,6 +158,10 @@ void X11Host::trustChanged() {
             return extra ? extra->window() : nullptr;
         };
     }
+    if (trusted && !onboarding_ && !trayShown())
+        report(QStringLiteral("No system tray found on this display, so Tidewell shows no icon. Open its settings with "
+                              "\"tidewell tidewell://settings\" (or by starting tidewell again); its keyboard "
+                              "shortcuts work as usual"));
     if (trusted && !onboarding_) {
         onboarding_ = std::make_unique<OnboardingHost>(*app_, menuBar_->tray.get());
         onboarding_->captureTabs = [this](const QUuid &id, const QStringList &apps) {
@@ -170,6 +174,8 @@ void X11Host::trustChanged() {
     if (options_.autoTile) app_->tiler().setIsOn(*options_.autoTile);
     if (options_.strip && !options_.autoTile.value_or(false)) app_->strip().setOn(true);
 }
+
+bool X11Host::trayShown() const { return menuBar_ && menuBar_->tray && menuBar_->tray->available(); }
 
 void X11Host::shutDown() {
     if (!desk_ || !desk_->isValid() || shutDown_ || !app_) return;

@@ -50,6 +50,8 @@ public:
     [[noreturn]] void displayLost();
 
     TidewellApp *app() const { return app_.get(); }
+    // Whether a system tray shows Tidewell's icon.
+    bool trayShown() const;
 
 private:
     void trustChanged();

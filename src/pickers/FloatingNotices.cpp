@@ -1,6 +1,7 @@
 #include "pickers/FloatingNotices.h"
 
 #include "engine/DiagnosticsLog.h"
+#include "pickers/PickerRules.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -14,6 +15,16 @@ const QUrl FloatingNotices::toastView(QStringLiteral("qrc:/tidewell/pickers/Toas
 
 namespace {
 constexpr Millis fadeInTime{180};
+
+// The screen the user works on, as the pickers choose it: the focused
+// window's, else the pointer's.
+Screen screenInUse(const Platform &platform, const QList<Screen> &screens) {
+    const QRectF area = openingArea(platform);
+    for (const Screen &s : screens)
+        if (s.visibleFrame == area) return s;
+    return screens.first();
+}
+
 constexpr Millis toastFadeOut{140};
 constexpr Millis arrivalFadeOut{250};
 } // namespace
@@ -40,7 +51,7 @@ void FloatingNotices::showArrival(const DeskScene &scene) {
                 {QStringLiteral("colour"), scene.colour},
                 {QStringLiteral("note"), note}},
                QSizeF(note.isEmpty() ? 300 : 500, note.isEmpty() ? 104 : 120),
-               screens.first(),
+               screenInUse(p_, screens),
                false,
                duration,
                0});
@@ -73,7 +84,7 @@ void FloatingNotices::showToast(const QVariantMap &notice, const Millis duration
     if (p_.feedback) p_.feedback->announce(title + QStringLiteral(". ") + detail);
     const QList<Screen> screens = p_.displays ? p_.displays->screens() : QList<Screen>{};
     if (screens.isEmpty()) return;
-    Screen chosen = screens.first();
+    Screen chosen = screenInUse(p_, screens);
     if (screen)
         for (const Screen &s : screens)
             if (s.displayId == *screen) chosen = s;

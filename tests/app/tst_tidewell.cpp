@@ -359,6 +359,44 @@ private slots:
         QVERIFY2(!said.contains(QStringLiteral("qrc:")), qPrintable(said.right(3000)));
     }
 
+    // On a desk with no tray, tidewell says so and how to reach it; starting
+    // it again says that it runs already and opens its settings window.
+    void withoutATray() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        x11::Desk desk(xvfb.display());
+        QVERIFY(desk.isValid());
+        x11::Connection &c = desk.connection();
+        QTemporaryDir home;
+        const QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
+        QVERIFY(!env.isEmpty());
+        QProcess running;
+        QString said;
+        QVERIFY(startSaying(running, env, said));
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), startMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(said.contains(QStringLiteral("No system tray found")), qPrintable(said), waitMs);
+        QVERIFY(said.contains(QStringLiteral("tidewell tidewell://settings")));
+
+        const Outcome again = runToEnd({}, env);
+        QCOMPARE(again.code, 0);
+        QVERIFY2(again.err.contains(QStringLiteral("Tidewell already runs on display ") + xvfb.display()),
+                 qPrintable(again.err));
+        const auto settingsShown = [&] {
+            for (xcb_window_t w : c.clients())
+                if (c.title(w) == QStringLiteral("Tidewell Settings")) return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settingsShown(), waitMs);
+
+        running.terminate();
+        QVERIFY(running.waitForFinished(waitMs));
+        QCOMPARE(running.exitCode(), 0);
+        QFile log(home.filePath(QStringLiteral("data/Tidewell/diagnostics.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("No system tray found"));
+    }
+
     // Quitting with the New Scene window open, an application's icon drawn in
     // it (the Developer starter shows the terminal's): the quit is clean, with
     // no leak report.

@@ -4,6 +4,7 @@
 
 #include "XvfbDesk.h"
 #include "engine/HotKeyRegistry.h"
+#include "pickers/FloatingNotices.h"
 #include "pickers/ScenePicker.h"
 #include "pickers/ShortcutSheet.h"
 #include "platform/QtClock.h"
@@ -124,9 +125,9 @@ private slots:
         QCOMPARE(picked_, QStringList{"A"});
     }
 
-    // Mended: on two RandR monitors of different sizes, the sheet and the
-    // picker open on, and fit, the monitor under the pointer (no window has
-    // the focus), not the primary one.
+    // Mended: on two RandR monitors of different sizes, the sheet, the
+    // picker, the arrival card and the notices open on, and fit, the monitor
+    // under the pointer (no window has the focus), not the primary one.
     void openOnThePointersMonitor() {
         QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("big"),
                                                      QStringLiteral("960/250x800/210+0+0"), QStringLiteral("screen")}));
@@ -156,6 +157,14 @@ private slots:
         key(altL, false);
         QTRY_VERIFY_WITH_TIMEOUT(!picker_->isOpen(), waitMs);
         QVERIFY2(small.contains(frame), qPrintable(where(frame)));
+
+        FloatingNotices notices(platform_);
+        notices.showArrival(scenes_[0]);
+        QVERIFY(notices.panel());
+        QVERIFY2(small.contains(notices.panel()->frame()), qPrintable(where(notices.panel()->frame())));
+        notices.showArrangementFailed(std::nullopt);
+        QVERIFY(notices.panel());
+        QVERIFY2(small.contains(notices.panel()->frame()), qPrintable(where(notices.panel()->frame())));
 
         xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("small")});
         xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("big")});

@@ -151,6 +151,8 @@ int main(int argc, char **argv) {
     tw::RunningCopy copy(tw::RunningCopy::folderFor(*display));
     switch (copy.elect(request, std::chrono::seconds(10), onlyAtStart)) {
     case tw::RunningCopy::Outcome::forwarded:
+        if (request.items.isEmpty() && !request.newScene)
+            std::fprintf(stderr, "tidewell: Tidewell already runs on display %s\n", display->constData());
         return 0;
     case tw::RunningCopy::Outcome::failed:
         return fail(copy.problem());
@@ -169,6 +171,7 @@ int main(int argc, char **argv) {
         }
         if (tidewell.app()->log()) tidewell.app()->log()->logDiagnostic(renderer);
         tw::EntryPoints entry(*tidewell.app(), copy);
+        entry.noTray = [&tidewell] { return !tidewell.trayShown(); };
         entry.start(args.items);
         if (args.newScene) tidewell.app()->openNewScene();
 
