@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>Check your keys: press</source>
-        <translation>Vérifiez vos touches : appuyez sur</translation>
+        <translation>Vérifiez : appuyez sur</translation>
     </message>
     <message>
         <source>to see every shortcut. Nothing moves.</source>
@@ -704,7 +704,7 @@
     </message>
     <message>
         <source>%1 is saved with %2 apps.</source>
-        <translation>%1 est enregistrée avec %2 applications.</translation>
+        <translation>%1 est enregistrée (applications : %2).</translation>
     </message>
     <message>
         <source>This is your desk right now. Move a window and it moves here too.</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>Your apps and windows for one task, a click away</source>
-        <translation>Vos applications et fenêtres pour une tâche, à un clic</translation>
+        <translation>Applications et fenêtres d’une tâche, en un clic</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
@@ -844,7 +844,7 @@
     </message>
     <message>
         <source>Every window tiled as it opens</source>
-        <translation>Chaque fenêtre en mosaïque dès son ouverture</translation>
+        <translation>Fenêtres en mosaïque dès l’ouverture</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -2790,7 +2790,7 @@
     </message>
     <message>
         <source>Hold to pick a Scene</source>
-        <translation>Maintenir pour choisir une Scène</translation>
+        <translation>Sélecteur de Scènes</translation>
     </message>
     <message>
         <source>Hold the keys to see every Scene, tap to move along, let go to switch. A quick tap goes back to the last one.</source>
@@ -3173,7 +3173,7 @@
     <name>TryStep</name>
     <message>
         <source>Move a few windows around or hide an app. Go ahead, it&apos;s safe.</source>
-        <translation>Déplacez quelques fenêtres ou masquez une application. Allez-y, c’est sans risque.</translation>
+        <translation>Déplacez quelques fenêtres ou masquez une application. Rien à craindre.</translation>
     </message>
     <message>
         <source>Switch to %1. Everything goes back to how you saved it.</source>
@@ -3197,7 +3197,7 @@
     </message>
     <message>
         <source>or pick it in the menu bar.</source>
-        <translation>ou choisissez-la dans la zone de notification.</translation>
+        <translation>ou choisissez-la depuis l’icône.</translation>
     </message>
 </context>
 <context>
