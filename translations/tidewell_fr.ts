@@ -64,7 +64,7 @@
     <name>AccessStep</name>
     <message>
         <source>Tidewell arranges windows through the desk&apos;s window manager, so it needs one that follows the EWMH standard, such as openbox, xfwm4, Mutter or KWin. It uses this for nothing else: nothing is recorded or sent anywhere.</source>
-        <translation>Tidewell dispose les fenêtres par l’intermédiaire du gestionnaire de fenêtres du bureau : il lui en faut donc un qui suive la norme EWMH, comme openbox, xfwm4, Mutter ou KWin. Il ne s’en sert pour rien d’autre : rien n’est enregistré ni envoyé nulle part.</translation>
+        <translation>Tidewell dispose les fenêtres par l’intermédiaire du gestionnaire de fenêtres du bureau&#xa0;: il lui en faut donc un qui suive la norme EWMH, comme openbox, xfwm4, Mutter ou KWin. Il ne s’en sert pour rien d’autre&#xa0;: rien n’est enregistré ni envoyé nulle part.</translation>
     </message>
     <message>
         <source>Tidewell can arrange windows on this desk</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Turn on Tidewell in the list, like this:</source>
-        <translation>Activez Tidewell dans la liste, comme ceci :</translation>
+        <translation>Activez Tidewell dans la liste, comme ceci&#xa0;:</translation>
     </message>
     <message>
         <source>Come back here and choose Continue.</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Leave %1: windows stay where they are</source>
-        <translation>Sortir de %1 : les fenêtres restent en place</translation>
+        <translation>Sortir de %1&#xa0;: les fenêtres restent en place</translation>
     </message>
     <message>
         <source>Leave</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Gap: %1 pt</source>
-        <translation>Espacement : %1 pt</translation>
+        <translation>Espacement&#xa0;: %1 pt</translation>
     </message>
     <message>
         <source>Forget</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>Strip: %1 pt</source>
-        <translation>Bande : %1 pt</translation>
+        <translation>Bande&#xa0;: %1 pt</translation>
     </message>
 </context>
 <context>
@@ -364,11 +364,11 @@
     </message>
     <message>
         <source>Width: %1 pt</source>
-        <translation>Largeur : %1 pt</translation>
+        <translation>Largeur&#xa0;: %1 pt</translation>
     </message>
     <message>
         <source>Corner radius: %1 pt</source>
-        <translation>Rayon des coins : %1 pt</translation>
+        <translation>Rayon des coins&#xa0;: %1 pt</translation>
     </message>
     <message>
         <source>Mouse</source>
@@ -390,7 +390,7 @@
     <name>AppTile</name>
     <message>
         <source>Number %1 to launch</source>
-        <translation>Lancement n° %1</translation>
+        <translation>Lancement n°&#xa0;%1</translation>
     </message>
     <message>
         <source>Not in this Scene</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Appearance: %1</source>
-        <translation>Apparence : %1</translation>
+        <translation>Apparence&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -424,15 +424,15 @@
     </message>
     <message>
         <source>Line up this desk as %1</source>
-        <translation>Disposer ce bureau : %1</translation>
+        <translation>Disposer ce bureau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Line up this desk as %1. Undo puts it back.</source>
-        <translation>Disposer ce bureau : %1. Annuler le remet comme avant.</translation>
+        <translation>Disposer ce bureau&#xa0;: %1. Annuler le remet comme avant.</translation>
     </message>
     <message>
         <source>%1 stacked</source>
-        <translation>Empilées : %1</translation>
+        <translation>Empilées&#xa0;: %1</translation>
     </message>
     <message>
         <source>The app you were just in. Its windows stay where you put them.</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>Check your keys: press</source>
-        <translation>Vérifiez : appuyez sur</translation>
+        <translation>Vérifiez&#xa0;: appuyez sur</translation>
     </message>
     <message>
         <source>to see every shortcut. Nothing moves.</source>
@@ -700,11 +700,11 @@
     </message>
     <message>
         <source>Want a head start? One click lines up your open windows, and Undo puts them back.</source>
-        <translation>Envie de gagner du temps ? Un clic aligne vos fenêtres ouvertes, et Annuler les remet en place.</translation>
+        <translation>Envie de gagner du temps&#xa0;? Un clic aligne vos fenêtres ouvertes, et Annuler les remet en place.</translation>
     </message>
     <message>
         <source>%1 is saved with %2 apps.</source>
-        <translation>%1 est enregistrée (applications : %2).</translation>
+        <translation>%1 est enregistrée (applications&#xa0;: %2).</translation>
     </message>
     <message>
         <source>This is your desk right now. Move a window and it moves here too.</source>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>Tidewell remembers each window&apos;s place for every set of displays. Unplug a monitor and its windows pile up on the screen that&apos;s left; plug it back and they return, even for hidden apps.</source>
-        <translation>Tidewell retient la place de chaque fenêtre pour chaque configuration d’écrans. Débranchez un écran et ses fenêtres s’empilent sur l’écran restant ; rebranchez-le et elles reviennent, même pour les applications masquées.</translation>
+        <translation>Tidewell retient la place de chaque fenêtre pour chaque configuration d’écrans. Débranchez un écran et ses fenêtres s’empilent sur l’écran restant&#xa0;; rebranchez-le et elles reviennent, même pour les applications masquées.</translation>
     </message>
     <message>
         <source>Always centre</source>
@@ -877,11 +877,11 @@
     </message>
     <message>
         <source>Unplugged: all on the laptop</source>
-        <translation>Débranché : tout sur le portable</translation>
+        <translation>Débranché&#xa0;: tout sur le portable</translation>
     </message>
     <message>
         <source>Plugged back: every window where it was</source>
-        <translation>Rebranché : chaque fenêtre à sa place</translation>
+        <translation>Rebranché&#xa0;: chaque fenêtre à sa place</translation>
     </message>
 </context>
 <context>
@@ -997,7 +997,7 @@
     <name>LoginItem</name>
     <message>
         <source>Launch at login couldn&apos;t be changed: </source>
-        <translation>Impossible de modifier l’ouverture à la connexion : </translation>
+        <translation>Impossible de modifier l’ouverture à la connexion&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1170,7 +1170,7 @@
     <name>OnboardingView</name>
     <message>
         <source>Step %1 of %2: %3%4</source>
-        <translation>Étape %1 sur %2 : %3%4</translation>
+        <translation>Étape %1 sur %2&#xa0;: %3%4</translation>
     </message>
     <message>
         <source>, done</source>
@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>Delete %1?</source>
-        <translation>Supprimer %1 ?</translation>
+        <translation>Supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <source>Its apps stay open. This can&apos;t be undone.</source>
@@ -1518,7 +1518,7 @@
     </message>
     <message>
         <source>%1 to change</source>
-        <translation>À modifier : %1</translation>
+        <translation>À modifier&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 of %2 settings are as Tidewell needs. These tick by themselves.</source>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>Click a shortcut, then press the new keys. Backspace turns it off, Esc keeps it as it was. A shortcut already used here moves to the new action. If one does nothing, or another app reacts too, that app uses the same keys: pick others or change the prefix.</source>
-        <translation>Cliquez sur un raccourci, puis appuyez sur les nouvelles touches. Retour arrière le désactive, Échap le laisse tel quel. Un raccourci déjà utilisé ici passe à la nouvelle action. Si l’un d’eux ne fait rien, ou si une autre application réagit aussi, c’est que cette application utilise les mêmes touches : choisissez-en d’autres ou changez le préfixe.</translation>
+        <translation>Cliquez sur un raccourci, puis appuyez sur les nouvelles touches. Retour arrière le désactive, Échap le laisse tel quel. Un raccourci déjà utilisé ici passe à la nouvelle action. Si l’un d’eux ne fait rien, ou si une autre application réagit aussi, c’est que cette application utilise les mêmes touches&#xa0;: choisissez-en d’autres ou changez le préfixe.</translation>
     </message>
     <message>
         <source>Show</source>
@@ -1587,11 +1587,11 @@
     </message>
     <message>
         <source>Vim keys: Ctrl+Alt+H and Ctrl+Alt+L move along the strip, Ctrl+Alt+J stacks, Ctrl+Alt+K changes the width, Ctrl+Alt+U undoes. Add Super to H or L to move a window between displays.</source>
-        <translation>Touches Vim : Ctrl+Alt+H et Ctrl+Alt+L parcourent la bande, Ctrl+Alt+J empile, Ctrl+Alt+K change la largeur, Ctrl+Alt+U annule. Ajoutez Super à H ou L pour déplacer une fenêtre d’un écran à l’autre.</translation>
+        <translation>Touches Vim&#xa0;: Ctrl+Alt+H et Ctrl+Alt+L parcourent la bande, Ctrl+Alt+J empile, Ctrl+Alt+K change la largeur, Ctrl+Alt+U annule. Ajoutez Super à H ou L pour déplacer une fenêtre d’un écran à l’autre.</translation>
     </message>
     <message>
         <source>Tidewell gets the key only once the other lets it go; until then it shows as taken.</source>
-        <translation>Tidewell n’obtient la touche qu’une fois que l’autre la libère ; d’ici là, elle apparaît comme prise.</translation>
+        <translation>Tidewell n’obtient la touche qu’une fois que l’autre la libère&#xa0;; d’ici là, elle apparaît comme prise.</translation>
     </message>
     <message>
         <source>Use Anyway</source>
@@ -1617,11 +1617,11 @@
     <name>SidebarRow</name>
     <message>
         <source>%1, %2 to change</source>
-        <translation>%1, à modifier : %2</translation>
+        <translation>%1, à modifier&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 desk settings to change</source>
-        <translation>Paramètres du bureau à modifier : %1</translation>
+        <translation>Paramètres du bureau à modifier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>Open and place the windows you want, and they&apos;ll show here, ready to capture.</source>
-        <translation>Ouvrez et placez les fenêtres voulues : elles apparaîtront ici, prêtes à être capturées.</translation>
+        <translation>Ouvrez et placez les fenêtres voulues&#xa0;: elles apparaîtront ici, prêtes à être capturées.</translation>
     </message>
     <message>
         <source>Capture My Desk</source>
@@ -1686,7 +1686,7 @@
     </message>
     <message>
         <source>The desktop may move between workspaces with one of these; pick the other.</source>
-        <translation>Le bureau utilise peut-être l’un de ces gestes pour changer d’espace de travail ; choisissez l’autre.</translation>
+        <translation>Le bureau utilise peut-être l’un de ces gestes pour changer d’espace de travail&#xa0;; choisissez l’autre.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -1854,7 +1854,7 @@
     </message>
     <message>
         <source>Set one for the front app from the menu: Rule for….</source>
-        <translation>Créez-en une pour l’application au premier plan depuis le menu : Règle pour….</translation>
+        <translation>Créez-en une pour l’application au premier plan depuis le menu&#xa0;: Règle pour….</translation>
     </message>
     <message>
         <source>Switch Scene when focusing an app from another Scene</source>
@@ -1882,7 +1882,7 @@
     </message>
     <message>
         <source>The desk may use one of these for its own gestures, such as changing workspaces; pick the other.</source>
-        <translation>Le bureau utilise peut-être l’un de ces gestes, par exemple pour changer d’espace de travail ; choisissez l’autre.</translation>
+        <translation>Le bureau utilise peut-être l’un de ces gestes, par exemple pour changer d’espace de travail&#xa0;; choisissez l’autre.</translation>
     </message>
     <message>
         <source>Auto-tile</source>
@@ -1922,7 +1922,7 @@
     </message>
     <message>
         <source>The hover bar shows a tile&apos;s stack; Shortcuts → Windows has a key for the next stacked window.</source>
-        <translation>La barre de survol montre la pile d’une case ; Raccourcis → Fenêtres a une touche pour la fenêtre empilée suivante.</translation>
+        <translation>La barre de survol montre la pile d’une case&#xa0;; Raccourcis → Fenêtres a une touche pour la fenêtre empilée suivante.</translation>
     </message>
     <message>
         <source>Swap tiles only with Super held</source>
@@ -1930,7 +1930,7 @@
     </message>
     <message>
         <source>A plain drag then puts the window back, so nothing moves by accident.</source>
-        <translation>Un simple glisser remet alors la fenêtre en place : rien ne bouge par accident.</translation>
+        <translation>Un simple glisser remet alors la fenêtre en place&#xa0;: rien ne bouge par accident.</translation>
     </message>
     <message>
         <source>Learnt window sizes</source>
@@ -1954,7 +1954,7 @@
     </message>
     <message>
         <source>Focus mode fills the screen with one window; Clean Space does that on a plain background for screen sharing. Both are on the panel&apos;s Focus page; doing it again puts everything back.</source>
-        <translation>Le mode concentration remplit l’écran avec une fenêtre ; Espace épuré fait de même sur un fond uni pour le partage d’écran. Les deux se trouvent sur la page Concentration du panneau ; recommencer remet tout en place.</translation>
+        <translation>Le mode concentration remplit l’écran avec une fenêtre&#xa0;; Espace épuré fait de même sur un fond uni pour le partage d’écran. Les deux se trouvent sur la page Concentration du panneau&#xa0;; recommencer remet tout en place.</translation>
     </message>
     <message>
         <source>No peek shade</source>
@@ -2238,7 +2238,7 @@
     </message>
     <message>
         <source>%1 · Windows in place: %2</source>
-        <translation>%1 · Fenêtres en place : %2</translation>
+        <translation>%1 · Fenêtres en place&#xa0;: %2</translation>
     </message>
     <message>
         <source>switching apps</source>
@@ -2406,19 +2406,19 @@
     </message>
     <message>
         <source>Strip: focus column left</source>
-        <translation>Bande : activer la colonne de gauche</translation>
+        <translation>Bande&#xa0;: activer la colonne de gauche</translation>
     </message>
     <message>
         <source>Strip: focus column right</source>
-        <translation>Bande : activer la colonne de droite</translation>
+        <translation>Bande&#xa0;: activer la colonne de droite</translation>
     </message>
     <message>
         <source>Strip: next column width</source>
-        <translation>Bande : largeur de colonne suivante</translation>
+        <translation>Bande&#xa0;: largeur de colonne suivante</translation>
     </message>
     <message>
         <source>Strip: stack or unstack window</source>
-        <translation>Bande : empiler ou désempiler la fenêtre</translation>
+        <translation>Bande&#xa0;: empiler ou désempiler la fenêtre</translation>
     </message>
     <message>
         <source>Switch window in this Scene (hold)</source>
@@ -2438,7 +2438,7 @@
     </message>
     <message>
         <source>No peek: blur every other window</source>
-        <translation>Anti-regard : assombrir toutes les autres fenêtres</translation>
+        <translation>Anti-regard&#xa0;: assombrir toutes les autres fenêtres</translation>
     </message>
     <message>
         <source>Bring the next stacked window forward</source>
@@ -2462,67 +2462,67 @@
     </message>
     <message>
         <source>Strip: full width (again goes back)</source>
-        <translation>Bande : pleine largeur (recommencer revient en arrière)</translation>
+        <translation>Bande&#xa0;: pleine largeur (recommencer revient en arrière)</translation>
     </message>
     <message>
         <source>Strip: centre this column</source>
-        <translation>Bande : centrer cette colonne</translation>
+        <translation>Bande&#xa0;: centrer cette colonne</translation>
     </message>
     <message>
         <source>Strip: column wider</source>
-        <translation>Bande : colonne plus large</translation>
+        <translation>Bande&#xa0;: colonne plus large</translation>
     </message>
     <message>
         <source>Strip: column narrower</source>
-        <translation>Bande : colonne plus étroite</translation>
+        <translation>Bande&#xa0;: colonne plus étroite</translation>
     </message>
     <message>
         <source>Strip: stack into the right column</source>
-        <translation>Bande : empiler dans la colonne de droite</translation>
+        <translation>Bande&#xa0;: empiler dans la colonne de droite</translation>
     </message>
     <message>
         <source>Strip: pop window out to the left</source>
-        <translation>Bande : sortir la fenêtre vers la gauche</translation>
+        <translation>Bande&#xa0;: sortir la fenêtre vers la gauche</translation>
     </message>
     <message>
         <source>Strip: pop window out to the right</source>
-        <translation>Bande : sortir la fenêtre vers la droite</translation>
+        <translation>Bande&#xa0;: sortir la fenêtre vers la droite</translation>
     </message>
     <message>
         <source>Strip: move window up the stack</source>
-        <translation>Bande : monter la fenêtre dans la pile</translation>
+        <translation>Bande&#xa0;: monter la fenêtre dans la pile</translation>
     </message>
     <message>
         <source>Strip: move window down the stack</source>
-        <translation>Bande : descendre la fenêtre dans la pile</translation>
+        <translation>Bande&#xa0;: descendre la fenêtre dans la pile</translation>
     </message>
     <message>
         <source>Strip: window taller in its stack</source>
-        <translation>Bande : fenêtre plus haute dans sa pile</translation>
+        <translation>Bande&#xa0;: fenêtre plus haute dans sa pile</translation>
     </message>
     <message>
         <source>Strip: window shorter in its stack</source>
-        <translation>Bande : fenêtre moins haute dans sa pile</translation>
+        <translation>Bande&#xa0;: fenêtre moins haute dans sa pile</translation>
     </message>
     <message>
         <source>Strip: equal heights in the stack</source>
-        <translation>Bande : hauteurs égales dans la pile</translation>
+        <translation>Bande&#xa0;: hauteurs égales dans la pile</translation>
     </message>
     <message>
         <source>Strip: move column left</source>
-        <translation>Bande : déplacer la colonne vers la gauche</translation>
+        <translation>Bande&#xa0;: déplacer la colonne vers la gauche</translation>
     </message>
     <message>
         <source>Strip: move column right</source>
-        <translation>Bande : déplacer la colonne vers la droite</translation>
+        <translation>Bande&#xa0;: déplacer la colonne vers la droite</translation>
     </message>
     <message>
         <source>Strip: first window</source>
-        <translation>Bande : première fenêtre</translation>
+        <translation>Bande&#xa0;: première fenêtre</translation>
     </message>
     <message>
         <source>Strip: last window</source>
-        <translation>Bande : dernière fenêtre</translation>
+        <translation>Bande&#xa0;: dernière fenêtre</translation>
     </message>
     <message>
         <source>Show every shortcut</source>
@@ -2578,11 +2578,11 @@
     </message>
     <message>
         <source>Reopen Tidewell in %1?</source>
-        <translation>Rouvrir Tidewell en %1 ?</translation>
+        <translation>Rouvrir Tidewell en %1&#xa0;?</translation>
     </message>
     <message>
         <source>Reopen Tidewell in the desk&apos;s language?</source>
-        <translation>Rouvrir Tidewell dans la langue du bureau ?</translation>
+        <translation>Rouvrir Tidewell dans la langue du bureau&#xa0;?</translation>
     </message>
     <message>
         <source>Tidewell couldn&apos;t reopen. The language applies the next time it starts.</source>
@@ -2614,7 +2614,7 @@
     </message>
     <message>
         <source>Switch to %1?</source>
-        <translation>Passer à %1 ?</translation>
+        <translation>Passer à %1&#xa0;?</translation>
     </message>
     <message>
         <source>It&apos;s time for this Scene.</source>
@@ -2734,7 +2734,7 @@
     </message>
     <message>
         <source>Start openbox, xfwm4, KWin, Mutter or another EWMH window manager; without one Tidewell can&apos;t move any window.</source>
-        <translation>Lancez openbox, xfwm4, KWin, Mutter ou un autre gestionnaire de fenêtres EWMH ; sans lui, Tidewell ne peut déplacer aucune fenêtre.</translation>
+        <translation>Lancez openbox, xfwm4, KWin, Mutter ou un autre gestionnaire de fenêtres EWMH&#xa0;; sans lui, Tidewell ne peut déplacer aucune fenêtre.</translation>
     </message>
     <message>
         <source>A compositing manager runs</source>
@@ -2742,7 +2742,7 @@
     </message>
     <message>
         <source>Start picom or xcompmgr, or turn on your desktop&apos;s compositing; No peek and the border glow need one.</source>
-        <translation>Lancez picom ou xcompmgr, ou activez la composition de votre bureau ; Anti-regard et la lueur des bordures en ont besoin.</translation>
+        <translation>Lancez picom ou xcompmgr, ou activez la composition de votre bureau&#xa0;; Anti-regard et la lueur des bordures en ont besoin.</translation>
     </message>
     <message>
         <source>A tray holds Tidewell&apos;s icon</source>
@@ -2758,7 +2758,7 @@
     </message>
     <message>
         <source>Turn off tiling of windows dragged to a screen edge in your window manager&apos;s settings; it moves windows itself.</source>
-        <translation>Désactivez la mise en mosaïque des fenêtres glissées vers un bord de l’écran dans les paramètres de votre gestionnaire de fenêtres ; il déplace lui-même les fenêtres.</translation>
+        <translation>Désactivez la mise en mosaïque des fenêtres glissées vers un bord de l’écran dans les paramètres de votre gestionnaire de fenêtres&#xa0;; il déplace lui-même les fenêtres.</translation>
     </message>
     <message>
         <source>%1 didn&apos;t quit.</source>
@@ -2830,7 +2830,7 @@
     </message>
     <message>
         <source>Unplug a monitor and plug it back: every window returns to where it was.</source>
-        <translation>Débranchez un écran et rebranchez-le : chaque fenêtre revient là où elle était.</translation>
+        <translation>Débranchez un écran et rebranchez-le&#xa0;: chaque fenêtre revient là où elle était.</translation>
     </message>
     <message>
         <source>Nothing to press. Turn it off in Settings → General.</source>
@@ -2838,7 +2838,7 @@
     </message>
     <message>
         <source>Each set of displays is remembered on its own, so home and office keep their own layouts.</source>
-        <translation>Chaque configuration d’écrans est retenue à part : la maison et le travail gardent chacun leurs dispositions.</translation>
+        <translation>Chaque configuration d’écrans est retenue à part&#xa0;: la maison et le travail gardent chacun leurs dispositions.</translation>
     </message>
     <message>
         <source>Hidden and minimised windows, and windows on other desktops, are left as they are.</source>
@@ -2862,7 +2862,7 @@
     </message>
     <message>
         <source>Columns off the screen wait at its edge, so you can see what&apos;s next.</source>
-        <translation>Les colonnes hors de l’écran attendent à son bord : vous voyez ce qui suit.</translation>
+        <translation>Les colonnes hors de l’écran attendent à son bord&#xa0;: vous voyez ce qui suit.</translation>
     </message>
     <message>
         <source>Every shortcut</source>
@@ -2974,7 +2974,7 @@
     </message>
     <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
-        <translation>Quand il vous faut une seule chose à l’écran : un texte, une lecture ou un appel.</translation>
+        <translation>Quand il vous faut une seule chose à l’écran&#xa0;: un texte, une lecture ou un appel.</translation>
     </message>
     <message>
         <source>The other windows stay where they were and come back when you press again.</source>
@@ -2986,7 +2986,7 @@
     </message>
     <message>
         <source>Every window but the one you point at blurs, so nobody reads over your shoulder.</source>
-        <translation>Toutes les fenêtres sauf celle que vous pointez s’assombrissent : personne ne lit par-dessus votre épaule.</translation>
+        <translation>Toutes les fenêtres sauf celle que vous pointez s’assombrissent&#xa0;: personne ne lit par-dessus votre épaule.</translation>
     </message>
     <message>
         <source>Open Focus in the menu bar panel.</source>
@@ -3086,7 +3086,7 @@
     </message>
     <message>
         <source>Preview: %1 windows in %2</source>
-        <translation>Aperçu : %1 fenêtres, disposition %2</translation>
+        <translation>Aperçu&#xa0;: %1 fenêtres, disposition %2</translation>
     </message>
     <message>
         <source>Scene picker</source>
@@ -3181,7 +3181,7 @@
     </message>
     <message>
         <source>Undo it if you like, and the windows return to where they just were.</source>
-        <translation>Annulez si vous voulez : les fenêtres reviennent là où elles étaient à l’instant.</translation>
+        <translation>Annulez si vous voulez&#xa0;: les fenêtres reviennent là où elles étaient à l’instant.</translation>
     </message>
     <message>
         <source>Switch to %1</source>
@@ -3227,11 +3227,11 @@
     </message>
     <message>
         <source>Turn auto-tiling on; it stays on (stored) until turned off.</source>
-        <translation>Activer la mosaïque automatique ; elle reste activée (paramètre enregistré) jusqu’à sa désactivation.</translation>
+        <translation>Activer la mosaïque automatique&#xa0;; elle reste activée (paramètre enregistré) jusqu’à sa désactivation.</translation>
     </message>
     <message>
         <source>Turn auto-tiling off; it stays off (stored) until turned on.</source>
-        <translation>Désactiver la mosaïque automatique ; elle reste désactivée (paramètre enregistré) jusqu’à son activation.</translation>
+        <translation>Désactiver la mosaïque automatique&#xa0;; elle reste désactivée (paramètre enregistré) jusqu’à son activation.</translation>
     </message>
     <message>
         <source>Turn the scrolling strip on at start.</source>
@@ -3251,11 +3251,11 @@
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Option inconnue « %1 ».</translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown argument &apos;%1&apos;.</source>
-        <translation>Argument inconnu « %1 ».</translation>
+        <translation>Argument inconnu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--auto-tile and --no-auto-tile cannot both be given.</source>
@@ -3267,19 +3267,19 @@
     </message>
     <message>
         <source>Cannot connect to the X display &quot;%1&quot;.</source>
-        <translation>Impossible de se connecter à l’affichage X « %1 ».</translation>
+        <translation>Impossible de se connecter à l’affichage X «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The X display &quot;%1&quot; has no such screen.</source>
-        <translation>L’affichage X « %1 » n’a pas cet écran.</translation>
+        <translation>L’affichage X «&#xa0;%1&#xa0;» n’a pas cet écran.</translation>
     </message>
     <message>
         <source>The connection to the X display &quot;%1&quot; broke.</source>
-        <translation>La connexion à l’affichage X « %1 » a été interrompue.</translation>
+        <translation>La connexion à l’affichage X «&#xa0;%1&#xa0;» a été interrompue.</translation>
     </message>
     <message>
         <source>No EWMH window manager runs on the X display &quot;%1&quot; (start one such as openbox, xfwm4, KWin or Mutter first).</source>
-        <translation>Aucun gestionnaire de fenêtres EWMH ne tourne sur l’affichage X « %1 » (lancez-en d’abord un, comme openbox, xfwm4, KWin ou Mutter).</translation>
+        <translation>Aucun gestionnaire de fenêtres EWMH ne tourne sur l’affichage X «&#xa0;%1&#xa0;» (lancez-en d’abord un, comme openbox, xfwm4, KWin ou Mutter).</translation>
     </message>
 </context>
 <context>
@@ -3310,7 +3310,7 @@
     </message>
     <message>
         <source>, 32 pt</source>
-        <translation>, 32 pt</translation>
+        <translation>, 32&#xa0;pt</translation>
     </message>
     <message>
         <source>Tile Windows Here</source>
@@ -3362,7 +3362,7 @@
     </message>
     <message>
         <source> pt</source>
-        <translation> pt</translation>
+        <translation>&#xa0;pt</translation>
     </message>
     <message>
         <source>Max Window Width</source>
@@ -3386,7 +3386,7 @@
     </message>
     <message>
         <source>Layout: </source>
-        <translation>Disposition : </translation>
+        <translation>Disposition&#xa0;: </translation>
     </message>
     <message>
         <source>Off</source>
@@ -3410,15 +3410,15 @@
     </message>
     <message>
         <source>Move window to next display: </source>
-        <translation>Fenêtre vers l’écran suivant : </translation>
+        <translation>Fenêtre vers l’écran suivant&#xa0;: </translation>
     </message>
     <message>
         <source>Move window to previous display: </source>
-        <translation>Fenêtre vers l’écran précédent : </translation>
+        <translation>Fenêtre vers l’écran précédent&#xa0;: </translation>
     </message>
     <message>
         <source>Move window to next display: no key</source>
-        <translation>Fenêtre vers l’écran suivant : aucune touche</translation>
+        <translation>Fenêtre vers l’écran suivant&#xa0;: aucune touche</translation>
     </message>
     <message>
         <source>Displays</source>
@@ -3426,7 +3426,7 @@
     </message>
     <message>
         <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
-        <translation>Quitte ses applications pour libérer de la mémoire ; les onglets sont d’abord enregistrés. Y passer la réveille.</translation>
+        <translation>Quitte ses applications pour libérer de la mémoire&#xa0;; les onglets sont d’abord enregistrés. Y passer la réveille.</translation>
     </message>
     <message>
         <source>Sleep Scene</source>
@@ -3482,11 +3482,11 @@
     </message>
     <message>
         <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation>Elle contenait plus qu’une Scène n’en garde : Tidewell a donc laissé de côté %1.</translation>
+        <translation>Elle contenait plus qu’une Scène n’en garde&#xa0;: Tidewell a donc laissé de côté %1.</translation>
     </message>
     <message>
         <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
-        <translation>Ses heures de changement et les raccourcis qu’elle exécutait en arrivant et en sortant ont été laissés de côté ; réglez-les à nouveau dans l’éditeur de Scène si vous le souhaitez.</translation>
+        <translation>Ses heures de changement et les raccourcis qu’elle exécutait en arrivant et en sortant ont été laissés de côté&#xa0;; réglez-les à nouveau dans l’éditeur de Scène si vous le souhaitez.</translation>
     </message>
     <message>
         <source>Half</source>
@@ -3494,7 +3494,7 @@
     </message>
     <message>
         <source>60%</source>
-        <translation>60 %</translation>
+        <translation>60&#xa0;%</translation>
     </message>
     <message>
         <source>Two-thirds</source>
@@ -3502,7 +3502,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Never</source>
@@ -3582,15 +3582,15 @@
     </message>
     <message>
         <source>run “%1” on switching</source>
-        <translation>exécuter « %1 » en arrivant</translation>
+        <translation>exécuter «&#xa0;%1&#xa0;» en arrivant</translation>
     </message>
     <message>
         <source>run “%1” on leaving</source>
-        <translation>exécuter « %1 » en sortant</translation>
+        <translation>exécuter «&#xa0;%1&#xa0;» en sortant</translation>
     </message>
     <message>
         <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
-        <translation>Éléments laissés de côté à l’import de cette Scène, donc rien ne se lance tout seul : %1. Réglez-les à nouveau ici si vous le souhaitez.</translation>
+        <translation>Éléments laissés de côté à l’import de cette Scène, donc rien ne se lance tout seul&#xa0;: %1. Réglez-les à nouveau ici si vous le souhaitez.</translation>
     </message>
     <message>
         <source>Version %1 (%2)</source>
@@ -3598,11 +3598,11 @@
     </message>
     <message>
         <source>Under 1 min</source>
-        <translation>Moins d’1 min</translation>
+        <translation>Moins d’1&#xa0;min</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>%1 uses %2 for %3.</source>
@@ -3618,11 +3618,11 @@
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
-        <translation>%1 raccourci de Rectangle (moitiés, tiers, etc.) n’a pas d’équivalent dans Tidewell : il a été ignoré.</translation>
+        <translation>%1 raccourci de Rectangle (moitiés, tiers, etc.) n’a pas d’équivalent dans Tidewell&#xa0;: il a été ignoré.</translation>
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
-        <translation>%1 raccourcis de Rectangle (moitiés, tiers, etc.) n’ont pas d’équivalent dans Tidewell : ils ont été ignorés.</translation>
+        <translation>%1 raccourcis de Rectangle (moitiés, tiers, etc.) n’ont pas d’équivalent dans Tidewell&#xa0;: ils ont été ignorés.</translation>
     </message>
 </context>
 <context>
@@ -3658,11 +3658,11 @@
     </message>
     <message>
         <source>Last checked %1</source>
-        <translation>Dernière vérification : %1</translation>
+        <translation>Dernière vérification&#xa0;: %1</translation>
     </message>
     <message>
         <source>A faster start: tidy your desk in one click, with Undo beside it.</source>
-        <translation>Un démarrage plus rapide : rangez votre bureau en un clic, avec Annuler juste à côté.</translation>
+        <translation>Un démarrage plus rapide&#xa0;: rangez votre bureau en un clic, avec Annuler juste à côté.</translation>
     </message>
     <message>
         <source>See every shortcut over any app, and choose the keys they start with.</source>
@@ -3685,7 +3685,7 @@
     </message>
     <message>
         <source>The desktop&apos;s own edge tiling is on, so the desktop snaps at screen edges; Tidewell snaps only at virtual screen edges. Turn it off in Desk Setup to use Tidewell&apos;s everywhere.</source>
-        <translation>La mosaïque aux bords propre au bureau est activée : c’est donc le bureau qui aimante aux bords de l’écran ; Tidewell n’aimante qu’aux bords des écrans virtuels. Désactivez-la dans Configuration du bureau pour utiliser celle de Tidewell partout.</translation>
+        <translation>La mosaïque aux bords propre au bureau est activée&#xa0;: c’est donc le bureau qui aimante aux bords de l’écran&#xa0;; Tidewell n’aimante qu’aux bords des écrans virtuels. Désactivez-la dans Configuration du bureau pour utiliser celle de Tidewell partout.</translation>
     </message>
     <message>
         <source>Float</source>
@@ -3701,28 +3701,28 @@
     </message>
     <message>
         <source>Use numbers from 10 to 100, separated by commas. The widths stay %1.</source>
-        <translation>Utilisez des nombres de 10 à 100, séparés par des virgules. Les largeurs restent : %1.</translation>
+        <translation>Utilisez des nombres de 10 à 100, séparés par des virgules. Les largeurs restent&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>tw::Borders</name>
     <message>
         <source>The glow needs a compositing manager, and none is running on this desk, so the focused window gets a plain border instead. Start one (picom or xcompmgr, for example) to see the glow.</source>
-        <translation>La lueur nécessite un compositeur, et aucun ne tourne sur ce bureau : la fenêtre active reçoit donc une simple bordure. Lancez-en un (picom ou xcompmgr, par exemple) pour voir la lueur.</translation>
+        <translation>La lueur nécessite un compositeur, et aucun ne tourne sur ce bureau&#xa0;: la fenêtre active reçoit donc une simple bordure. Lancez-en un (picom ou xcompmgr, par exemple) pour voir la lueur.</translation>
     </message>
 </context>
 <context>
     <name>tw::Controls</name>
     <message>
         <source>Shortcuts without Control, Alt or Super are not used and are kept in the settings file as they are: %1.</source>
-        <translation>Les raccourcis sans Ctrl, Alt ni Super ne sont pas utilisés et restent tels quels dans le fichier de paramètres : %1.</translation>
+        <translation>Les raccourcis sans Ctrl, Alt ni Super ne sont pas utilisés et restent tels quels dans le fichier de paramètres&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>tw::Dimmer</name>
     <message>
         <source>No peek needs a compositing manager, and none is running on this desk, so the screen is left as it is. Start one (picom or xcompmgr, for example) to use it.</source>
-        <translation>Anti-regard nécessite un compositeur, et aucun ne tourne sur ce bureau : l’écran est donc laissé tel quel. Lancez-en un (picom ou xcompmgr, par exemple) pour l’utiliser.</translation>
+        <translation>Anti-regard nécessite un compositeur, et aucun ne tourne sur ce bureau&#xa0;: l’écran est donc laissé tel quel. Lancez-en un (picom ou xcompmgr, par exemple) pour l’utiliser.</translation>
     </message>
 </context>
 <context>
@@ -3795,7 +3795,7 @@
     </message>
     <message>
         <source>%1 · Window positions saved: %2</source>
-        <translation>%1 · Positions de fenêtre enregistrées : %2</translation>
+        <translation>%1 · Positions de fenêtre enregistrées&#xa0;: %2</translation>
     </message>
     <message>
         <source>Scenes are read-only.</source>
@@ -3815,7 +3815,7 @@
     </message>
     <message>
         <source>Scene saved: %1</source>
-        <translation>Scène enregistrée : %1</translation>
+        <translation>Scène enregistrée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3923,11 +3923,11 @@
     </message>
     <message>
         <source>Leave the Scene: windows stay where they are</source>
-        <translation>Sortir de la Scène : les fenêtres restent en place</translation>
+        <translation>Sortir de la Scène&#xa0;: les fenêtres restent en place</translation>
     </message>
     <message>
         <source>Turn it off: windows stay where they are</source>
-        <translation>Désactiver : les fenêtres restent en place</translation>
+        <translation>Désactiver&#xa0;: les fenêtres restent en place</translation>
     </message>
     <message>
         <source>Tidewell moves nothing until setup is finished</source>
@@ -3943,19 +3943,19 @@
     </message>
     <message>
         <source>%1 is taken by the window manager; pick another key.</source>
-        <translation>%1 est pris par le gestionnaire de fenêtres ; choisissez une autre touche.</translation>
+        <translation>%1 est pris par le gestionnaire de fenêtres&#xa0;; choisissez une autre touche.</translation>
     </message>
     <message>
         <source>%1 is taken by another app; pick another key.</source>
-        <translation>%1 est pris par une autre application ; choisissez une autre touche.</translation>
+        <translation>%1 est pris par une autre application&#xa0;; choisissez une autre touche.</translation>
     </message>
     <message>
         <source>%1 are taken by the window manager; pick other keys.</source>
-        <translation>%1 sont pris par le gestionnaire de fenêtres ; choisissez d’autres touches.</translation>
+        <translation>%1 sont pris par le gestionnaire de fenêtres&#xa0;; choisissez d’autres touches.</translation>
     </message>
     <message>
         <source>%1 are taken by other apps; pick other keys.</source>
-        <translation>%1 sont pris par d’autres applications ; choisissez d’autres touches.</translation>
+        <translation>%1 sont pris par d’autres applications&#xa0;; choisissez d’autres touches.</translation>
     </message>
     <message>
         <source>Open Shortcuts…</source>
@@ -4027,7 +4027,7 @@
     </message>
     <message>
         <source>Your windows go back to where they were on it. No monitor to hand? Skip this one.</source>
-        <translation>Vos fenêtres reviennent là où elles étaient sur cet écran. Pas d’écran sous la main ? Passez cette étape.</translation>
+        <translation>Vos fenêtres reviennent là où elles étaient sur cet écran. Pas d’écran sous la main&#xa0;? Passez cette étape.</translation>
     </message>
     <message>
         <source>%1 of %2 done</source>
@@ -4137,11 +4137,11 @@
     <name>tw::SceneLibrary</name>
     <message>
         <source>Scenes file couldn&apos;t be read: </source>
-        <translation>Impossible de lire le fichier des Scènes : </translation>
+        <translation>Impossible de lire le fichier des Scènes&#xa0;: </translation>
     </message>
     <message>
         <source>Some Scenes held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation>Certaines Scènes contenaient plus qu’une Scène n’en garde : Tidewell a donc laissé de côté %1.</translation>
+        <translation>Certaines Scènes contenaient plus qu’une Scène n’en garde&#xa0;: Tidewell a donc laissé de côté %1.</translation>
     </message>
     <message>
         <source>Scenes were saved by a newer Tidewell. Update Tidewell to use them.</source>
@@ -4149,15 +4149,15 @@
     </message>
     <message>
         <source>Scenes file was damaged, so the backup was loaded. The damaged file was kept as “%1”.</source>
-        <translation>Le fichier des Scènes était endommagé : la sauvegarde a été chargée. Le fichier endommagé a été conservé sous « %1 ».</translation>
+        <translation>Le fichier des Scènes était endommagé&#xa0;: la sauvegarde a été chargée. Le fichier endommagé a été conservé sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Scenes file was damaged and there was no backup. The damaged file was kept as “%1”.</source>
-        <translation>Le fichier des Scènes était endommagé et il n’y avait pas de sauvegarde. Le fichier endommagé a été conservé sous « %1 ».</translation>
+        <translation>Le fichier des Scènes était endommagé et il n’y avait pas de sauvegarde. Le fichier endommagé a été conservé sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Scenes couldn&apos;t be saved: </source>
-        <translation>Impossible d’enregistrer les Scènes : </translation>
+        <translation>Impossible d’enregistrer les Scènes&#xa0;: </translation>
     </message>
     <message>
         <source>another running Tidewell is saving them. Try again.</source>
@@ -4168,7 +4168,7 @@
     <name>tw::SceneSwitcher</name>
     <message>
         <source>Windows still out of place: %1. Open the Scene’s windows and try again.</source>
-        <translation>Fenêtres toujours mal placées : %1. Ouvrez les fenêtres de la Scène et réessayez.</translation>
+        <translation>Fenêtres toujours mal placées&#xa0;: %1. Ouvrez les fenêtres de la Scène et réessayez.</translation>
     </message>
     <message>
         <source>There are no saved window positions to restore. Capture the desk in Settings → Scenes.</source>
@@ -4215,34 +4215,34 @@
     </message>
     <message>
         <source>The Scene couldn&apos;t be exported: </source>
-        <translation>Impossible d’exporter la Scène : </translation>
+        <translation>Impossible d’exporter la Scène&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>tw::Settings</name>
     <message>
         <source>The settings file could not be read (%1); defaults are used and the file is left as it is.</source>
-        <translation>Impossible de lire le fichier de paramètres (%1) ; les valeurs par défaut sont utilisées et le fichier est laissé tel quel.</translation>
+        <translation>Impossible de lire le fichier de paramètres (%1)&#xa0;; les valeurs par défaut sont utilisées et le fichier est laissé tel quel.</translation>
     </message>
     <message>
         <source>The settings file was damaged (%1); it was kept as %2 and defaults are used.</source>
-        <translation>Le fichier de paramètres était endommagé (%1) ; il a été conservé sous %2 et les valeurs par défaut sont utilisées.</translation>
+        <translation>Le fichier de paramètres était endommagé (%1)&#xa0;; il a été conservé sous %2 et les valeurs par défaut sont utilisées.</translation>
     </message>
     <message>
         <source>The settings file is damaged (%1) and could not be moved aside; changes are not saved.</source>
-        <translation>Le fichier de paramètres est endommagé (%1) et n’a pas pu être mis de côté ; les modifications ne sont pas enregistrées.</translation>
+        <translation>Le fichier de paramètres est endommagé (%1) et n’a pas pu être mis de côté&#xa0;; les modifications ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>The settings file was saved by a newer version of Tidewell; changes are not saved to it.</source>
-        <translation>Le fichier de paramètres a été enregistré par une version plus récente de Tidewell ; les modifications n’y sont pas enregistrées.</translation>
+        <translation>Le fichier de paramètres a été enregistré par une version plus récente de Tidewell&#xa0;; les modifications n’y sont pas enregistrées.</translation>
     </message>
     <message>
         <source>Some settings could not be read and are kept in the file as they are: %1.</source>
-        <translation>Certains paramètres n’ont pas pu être lus et restent tels quels dans le fichier : %1.</translation>
+        <translation>Certains paramètres n’ont pas pu être lus et restent tels quels dans le fichier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Settings are not saved: the file was saved by a newer version of Tidewell.</source>
-        <translation>Les paramètres ne sont pas enregistrés : le fichier a été enregistré par une version plus récente de Tidewell.</translation>
+        <translation>Les paramètres ne sont pas enregistrés&#xa0;: le fichier a été enregistré par une version plus récente de Tidewell.</translation>
     </message>
 </context>
 <context>
@@ -4256,7 +4256,7 @@
     <name>tw::SettingsSearch</name>
     <message>
         <source>Nothing matches “%1”.</source>
-        <translation>Aucun résultat pour « %1 ».</translation>
+        <translation>Aucun résultat pour «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -4267,7 +4267,7 @@
     </message>
     <message>
         <source>Another app already uses this shortcut. Free ones: %1.</source>
-        <translation>Une autre application utilise déjà ce raccourci. Libres : %1.</translation>
+        <translation>Une autre application utilise déjà ce raccourci. Libres&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Press keys…</source>
@@ -4287,7 +4287,7 @@
     </message>
     <message>
         <source>%1 shortcut: %2</source>
-        <translation>%1, raccourci : %2</translation>
+        <translation>%1, raccourci&#xa0;: %2</translation>
     </message>
     <message>
         <source>Another app already uses this shortcut.</source>
@@ -4306,11 +4306,11 @@
     <name>tw::Sleeping</name>
     <message>
         <source> is the current Scene; switch away first.</source>
-        <translation> est la Scène actuelle ; changez d’abord de Scène.</translation>
+        <translation> est la Scène actuelle&#xa0;; changez d’abord de Scène.</translation>
     </message>
     <message>
         <source> is being switched to; put it to sleep after the switch.</source>
-        <translation> est en cours d’activation ; mettez-la en veille après le changement.</translation>
+        <translation> est en cours d’activation&#xa0;; mettez-la en veille après le changement.</translation>
     </message>
     <message>
         <source>%1 kept running so no tabs are lost.</source>
@@ -4321,7 +4321,7 @@
     <name>tw::X11Host</name>
     <message>
         <source>No X display: set DISPLAY or pass --display.</source>
-        <translation>Aucun affichage X : définissez DISPLAY ou passez --display.</translation>
+        <translation>Aucun affichage X&#xa0;: définissez DISPLAY ou passez --display.</translation>
     </message>
     <message>
         <source>Cannot connect to the X display.</source>
