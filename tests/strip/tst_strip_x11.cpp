@@ -242,6 +242,60 @@ private slots:
         checkView();
     }
 
+    // Windows out of sight on another desktop keep their places in this
+    // desktop's strip: back on it, the strip is as it was, its parked columns
+    // still parked; turned off meanwhile, it shows every window it parked.
+    void desktopRoundTrip_data() {
+        QTest::addColumn<bool>("offAway");
+        QTest::newRow("there and back") << false;
+        QTest::newRow("off while away") << true;
+    }
+    void desktopRoundTrip() {
+        QFETCH(bool, offAway);
+        XvfbDesk *xvfb = XvfbDesk::running();
+        const QString uuid = WindowEngine::displays(rig_.platform).first().uuid;
+        strip_->focusLast(true);
+        waitStill();
+        const Strip before = strip_->strips().value(uuid);
+        QVERIFY(!strip_->tucked().isEmpty());
+        const auto listed = [&] {
+            rig_.engine->refresh();
+            int n = 0;
+            for (const QString &t : std::as_const(titles_))
+                n += rig_.titled(t) ? 1 : 0;
+            return n;
+        };
+        QVERIFY(xvfb->run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("1")}));
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), 0, waitMs);
+        // The strip of the desktop shown now has none of them.
+        QTRY_VERIFY_WITH_TIMEOUT(strip_->strips().value(uuid).columns.isEmpty(), waitMs);
+        if (offAway) strip_->setOn(false);
+        QVERIFY(xvfb->run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")}));
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), int(titles_.size()), waitMs);
+        if (offAway) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    rig_.engine->refresh();
+                    for (const QString &t : std::as_const(titles_))
+                        if (const auto w = rig_.titled(t); !w || w->minimized) return false;
+                    return true;
+                }(),
+                waitMs);
+            strip_->setOn(true);
+        }
+        waitStill();
+        const Strip after = strip_->strips().value(uuid);
+        if (offAway) {
+            // Shown meanwhile where they were minimised, they may come back in another order.
+            const QStringList keys = after.windowKeys(), was = before.windowKeys();
+            QCOMPARE(QSet<QString>(keys.begin(), keys.end()), QSet<QString>(was.begin(), was.end()));
+        } else {
+            QCOMPARE(after.windowKeys(), before.windowKeys());
+            QCOMPARE(after.focus, before.focus);
+        }
+        checkView();
+    }
+
     // X hands a closed window's id to the next window made by a client that
     // takes the closed one's place.
     void newWindowWithAClosedOnesId() {
