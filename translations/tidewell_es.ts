@@ -257,10 +257,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hold Ctrl+Alt and scroll to move along the strip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -271,6 +267,10 @@
     <message>
         <source>Four fingers</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold Ctrl+Super and scroll to move along the strip</source>
+        <translation>Mantén pulsadas Ctrl+Súper y desplaza la rueda para moverte por la tira</translation>
     </message>
 </context>
 <context>

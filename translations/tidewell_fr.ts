@@ -257,10 +257,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hold Ctrl+Alt and scroll to move along the strip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -271,6 +267,10 @@
     <message>
         <source>Four fingers</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold Ctrl+Super and scroll to move along the strip</source>
+        <translation>Maintenez Ctrl+Super et faites défiler pour vous déplacer dans la bande</translation>
     </message>
 </context>
 <context>

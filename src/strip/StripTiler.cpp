@@ -119,8 +119,7 @@ void StripTiler::attach(WindowEngine *engine, AutoTiler *tiler) {
             } else if (event.kind == MouseEventKind::scroll) {
                 const QPointF d = event.scrollDelta;
                 const double delta = -(std::abs(d.x()) > std::abs(d.y()) ? d.x() : d.y());
-                const quint32 both = modifier::control | modifier::option;
-                wheelStep((event.modifiers & both) == both, delta);
+                wheelStep((event.modifiers & wheelChord) == wheelChord, delta);
             }
         });
 

@@ -131,7 +131,10 @@ public:
     void followFocus(int attempt);
     // The strip and column that show a window (a tab counts as its host).
     std::optional<std::pair<QString, int>> locate(const QString &key) const;
-    void wheelStep(bool controlOption, double delta);
+    // Control and Super with the wheel: the desks take Control+Alt (openbox
+    // switches desktops with it) and Alt (openbox, xfwm4's zoom) for their own.
+    static constexpr quint32 wheelChord = modifier::control | modifier::command;
+    void wheelStep(bool chordHeld, double delta);
     // True swallows the event.
     bool handleGesture(const GestureEvent &event);
     // One swipe step on the strip under the pointer.

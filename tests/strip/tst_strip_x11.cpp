@@ -338,6 +338,67 @@ private slots:
         QVERIFY2(inside(frame, area), qPrintable(rectText(frame) + " in " + rectText(area)));
     }
 
+    // The wheel chord is one the desk leaves free: openbox switches desktops
+    // with Control+Alt and the wheel over a window.
+    void wheelChordIsTheStripsOnly_data() {
+        QTest::addColumn<QList<quint32>>("keys");
+        QTest::addColumn<bool>("strip");
+        QTest::newRow("Control+Super") << QList<quint32>{0xffe3, 0xffeb} << true;
+        QTest::newRow("Control+Alt: the desk's") << QList<quint32>{0xffe3, 0xffe9} << false;
+    }
+    void wheelChordIsTheStripsOnly() {
+        QFETCH(QList<quint32>, keys);
+        QFETCH(bool, strip);
+        XvfbDesk *xvfb = XvfbDesk::running();
+        x11::Connection &conn = rig_.desk->connection();
+        const tw::Display display = WindowEngine::displays(rig_.platform).first();
+        strip_->setOn(true);
+        strip_->setWheel(true);
+        strip_->focusLast(false);
+        waitStill();
+        const int before = strip_->strips().value(display.uuid).focus;
+        QVERIFY(before > 0);
+        // Over the column in view.
+        rig_.desk->input().warpPointer(display.visible.center());
+        const auto desktop = [&] {
+            QByteArray out;
+            xvfb->run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CURRENT_DESKTOP")}, &out);
+            return out.trimmed();
+        };
+        const QByteArray first = desktop();
+        for (quint32 k : keys)
+            sendKey(conn.xcb(), k, true);
+        // The keys are read as each wheel event is handled: held until the last one has been.
+        QTRY_VERIFY_WITH_TIMEOUT((rig_.desk->input().modifierFlags() & modifier::control) != 0, waitMs);
+        for (int i = 0; i < 3; ++i) {
+            xcb_test_fake_input(conn.xcb(), XCB_BUTTON_PRESS, 4, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_test_fake_input(conn.xcb(), XCB_BUTTON_RELEASE, 4, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        }
+        conn.flush();
+        const auto letGo = [&] {
+            for (auto k = keys.crbegin(); k != keys.crend(); ++k)
+                sendKey(conn.xcb(), *k, false);
+        };
+        if (strip) {
+            const bool moved =
+                QTest::qWaitFor([&] { return strip_->strips().value(display.uuid).focus == before - 1; }, waitMs);
+            letGo();
+            QVERIFY(moved);
+            waitStill();
+            QCOMPARE(desktop(), first);
+        } else {
+            // The desk acts; back on the first desktop, the strip has not moved.
+            const bool switched = QTest::qWaitFor([&] { return desktop() != first; }, waitMs);
+            letGo();
+            QVERIFY(switched);
+            QVERIFY(xvfb->run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")}));
+            QTRY_COMPARE_WITH_TIMEOUT(desktop(), first, waitMs);
+            waitStill();
+            QCOMPARE(strip_->strips().value(display.uuid).focus, before);
+        }
+        strip_->setWheel(false);
+    }
+
     // XTest has no touchpad, so the swipe's events are handed to the desk as
     // the server would send them; the grab itself is the server's.
     void swipes() {
