@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Start a window manager that follows EWMH, such as openbox, then choose Allow Accessibility.</source>
-        <translation>Starten Sie eine Fensterverwaltung nach EWMH, etwa openbox, und wählen Sie dann „Barrierefreiheit erlauben“.</translation>
+        <translation>Starten Sie eine Fensterverwaltung nach EWMH, etwa openbox, und wählen Sie dann „Zugriff erlauben“.</translation>
     </message>
     <message>
         <source>Turn on Tidewell in the list, like this:</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation>Barrierefreiheit erlauben …</translation>
+        <translation>Zugriff erlauben …</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation>Barrierefreiheit erlauben …</translation>
+        <translation>Zugriff erlauben …</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation>Einstellungen öffnen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Set Up Tidewell…</source>
@@ -3857,7 +3857,7 @@
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation>Barrierefreiheit erlauben</translation>
+        <translation>Zugriff erlauben</translation>
     </message>
     <message>
         <source>Make your first Scene</source>
