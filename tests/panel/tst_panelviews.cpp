@@ -212,7 +212,16 @@ private slots:
         render(
             state, dark,
             [&](QQuickItem *root) {
-                if (translated) TW_VERIFY_INSIDE(root, QRectF(0, 0, root->width(), root->height()));
+                if (translated) {
+                    TW_VERIFY_INSIDE(root, QRectF(0, 0, root->width(), root->height()));
+                    // The model's own rows come translated too.
+                    for (const char *english :
+                         {"Focus mode", "Clean Space", "No peek", "Left", "Right", "Width", "Stack"}) {
+                        QList<QQuickItem *> items;
+                        showing(root, english, items);
+                        QVERIFY2(items.isEmpty(), english);
+                    }
+                }
                 // Untrusted: the Accessibility card alone.
                 QCOMPARE(shown(root, "accessibilityCard"), state == "untrusted");
                 QCOMPARE(shown(root, "footer"), state != "untrusted");
