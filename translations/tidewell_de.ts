@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>Main + side</source>
-        <translation>Haupt+Seite</translation>
+        <translation>Haupt/Seite</translation>
     </message>
     <message>
         <source>Windows per screen</source>
@@ -1914,7 +1914,7 @@
     </message>
     <message>
         <source>Main + side, Main on top and Centre focus. Drag its shared edge to change it, or give it keys in Shortcuts → Windows.</source>
-        <translation>Haupt+Seite, Haupt oben und Mittelfokus. Ziehen Sie die gemeinsame Kante, um es zu ändern, oder geben Sie ihm Tasten unter Tastenkürzel → Fenster.</translation>
+        <translation>Haupt/Seite, Haupt oben und Mittelfokus. Ziehen Sie die gemeinsame Kante, um es zu ändern, oder geben Sie ihm Tasten unter Tastenkürzel → Fenster.</translation>
     </message>
     <message>
         <source>When a screen is full</source>
@@ -2678,7 +2678,7 @@
     </message>
     <message>
         <source>Main + side</source>
-        <translation>Haupt+Seite</translation>
+        <translation>Haupt/Seite</translation>
     </message>
     <message>
         <source>Main on top</source>
@@ -2886,7 +2886,7 @@
     </message>
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
-        <translation>Fenster ordnen sich beim Öffnen und Schließen selbst an, als Raster, Spalten, Zeilen oder Haupt+Seite.</translation>
+        <translation>Fenster ordnen sich beim Öffnen und Schließen selbst an, als Raster, Spalten, Zeilen oder Haupt/Seite.</translation>
     </message>
     <message>
         <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
@@ -2910,7 +2910,7 @@
     </message>
     <message>
         <source>In Main + side, the bigger and smaller keys change the main window&apos;s share.</source>
-        <translation>Bei Haupt+Seite ändern die Tasten für größer und kleiner den Anteil des Hauptfensters.</translation>
+        <translation>Bei Haupt/Seite ändern die Tasten für größer und kleiner den Anteil des Hauptfensters.</translation>
     </message>
     <message>
         <source>Keep an app out of tiling with an app rule in Settings → Advanced → Apps.</source>
@@ -4059,7 +4059,7 @@
     </message>
     <message>
         <source>Main + side</source>
-        <translation>Haupt+Seite</translation>
+        <translation>Haupt/Seite</translation>
     </message>
     <message>
         <source>Main on top</source>

@@ -81,7 +81,20 @@ private slots:
                      true);
 
         rig.showWholePage();
-        if (translated) TW_VERIFY_INSIDE(root, QRectF(QPointF(0, 0), rig.window.size()));
+        if (translated) {
+            TW_VERIFY_INSIDE(root, QRectF(QPointF(0, 0), rig.window.size()));
+            // Page and section titles the models hand over come translated too.
+            const QStringList english{"What it can do", "General", "Desk Setup", "Advanced", "Tiling", "Switching"};
+            QStringList shown;
+            const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                if (!item->isVisible()) return;
+                if (english.contains(item->property("text").toString())) shown << item->property("text").toString();
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(root);
+            QVERIFY2(shown.isEmpty(), qPrintable(shown.join(", ")));
+        }
         const QString look = translated ? language : dark ? QStringLiteral("dark") : QStringLiteral("light");
         QVERIFY(!rig.saveToGallery(QStringLiteral("settings-%1-%2").arg(page, look)).isNull());
         QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
