@@ -523,6 +523,14 @@
         <source>All starting points</source>
         <translation>Alle Vorlagen</translation>
     </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Anordnung</translation>
+    </message>
 </context>
 <context>
     <name>EditAppsSheet</name>
@@ -1794,7 +1802,7 @@
     </message>
     <message>
         <source>It moves windows without reading what&apos;s in them. Browser tabs are read only when you capture a Scene, and the support log has no window titles.</source>
-        <translation>Es bewegt Fenster, ohne ihren Inhalt zu lesen. Browser-Tabs werden nur beim Erfassen einer Szene gelesen, und das Support-Protokoll enthält keine Fenstertitel.</translation>
+        <translation>Tidewell bewegt Fenster, ohne ihren Inhalt zu lesen. Browser-Tabs werden nur beim Erfassen einer Szene gelesen, und das Support-Protokoll enthält keine Fenstertitel.</translation>
     </message>
     <message>
         <source>No tracking</source>
@@ -2714,7 +2722,7 @@
     </message>
     <message>
         <source>Desk Setup</source>
-        <translation>Arbeitsumgebung</translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -2790,7 +2798,7 @@
     </message>
     <message>
         <source>Hold to pick a Scene</source>
-        <translation>Halten, um eine Szene zu wählen</translation>
+        <translation>Szene per Halten wählen</translation>
     </message>
     <message>
         <source>Hold the keys to see every Scene, tap to move along, let go to switch. A quick tap goes back to the last one.</source>
@@ -3685,7 +3693,7 @@
     </message>
     <message>
         <source>The desktop&apos;s own edge tiling is on, so the desktop snaps at screen edges; Tidewell snaps only at virtual screen edges. Turn it off in Desk Setup to use Tidewell&apos;s everywhere.</source>
-        <translation>Das Kacheln an Rändern der Arbeitsumgebung ist an, daher rastet sie an Bildschirmrändern ein; Tidewell rastet nur an Rändern virtueller Bildschirme ein. Schalten Sie es unter „Arbeitsumgebung“ aus, um überall Tidewells Einrasten zu nutzen.</translation>
+        <translation>Das Kacheln an Rändern der Arbeitsumgebung ist an, daher rastet sie an Bildschirmrändern ein; Tidewell rastet nur an Rändern virtueller Bildschirme ein. Schalten Sie es unter „Umgebung“ aus, um überall Tidewells Einrasten zu nutzen.</translation>
     </message>
     <message>
         <source>Float</source>

@@ -175,6 +175,8 @@ private slots:
             QVERIFY(rig.form->templateAppsMissing());
             rig.save(prefix + "details.png");
             TW_VERIFY_INSIDE(rig.view, window);
+            if (!language.isEmpty())
+                QVERIFY2(untranslatedTexts(rig.view).isEmpty(), qPrintable(untranslatedTexts(rig.view).join(", ")));
             for (const char *name : {"captureCurrentDesk", "addApp", "createScene", "hint"})
                 QVERIFY2(rig.find(name)->isVisible(), name);
 

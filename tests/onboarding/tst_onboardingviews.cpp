@@ -397,6 +397,8 @@ private slots:
             v.settle();
             v.save(prefix + "step1.png");
             TW_VERIFY_INSIDE(v.root, window);
+            if (!language.isEmpty())
+                QVERIFY2(untranslatedTexts(v.root).isEmpty(), qPrintable(untranslatedTexts(v.root).join(", ")));
             v.rig.view->firstScene()->captureFirstScene();
             v.settle();
             v.save(prefix + "step1-saved.png");

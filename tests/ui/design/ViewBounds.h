@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <functional>
+
 namespace tw {
 
 // Every text made longer, as German or French make English texts: the source
@@ -56,6 +58,22 @@ private:
     LongTextTranslator longer_;
     QTranslator *catalogue_ = nullptr;
 };
+
+// Shown texts that are themselves an English message of the shared "Tidewell"
+// context (where models mark the texts they hand to views) with another
+// translation: a model that passed its text on without translating it.
+inline QStringList untranslatedTexts(QQuickItem *root) {
+    QStringList out;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible()) return;
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty() && QCoreApplication::translate("Tidewell", text.toUtf8().constData()) != text) out << text;
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return out;
+}
 
 // Rows for a test run with texts made longer and in German, the longest
 // shipped language: a "language" column for ViewLanguage.
