@@ -2934,7 +2934,7 @@
     </message>
     <message>
         <source>Rest on the handle above a window and pick from the hover bar.</source>
-        <translation>Ruhen Sie auf dem Griff über einem Fenster und wählen Sie in der Schwebeleiste.</translation>
+        <translation>Lassen Sie den Zeiger auf dem Griff über einem Fenster ruhen und wählen Sie in der Schwebeleiste.</translation>
     </message>
     <message>
         <source>When more windows are open than fit comfortably on the screen.</source>
@@ -3062,7 +3062,7 @@
     </message>
     <message>
         <source>When a Scene has several windows and you want to jump to one by where it sits.</source>
-        <translation>Wenn eine Szene mehrere Fenster hat und Sie über seine Lage zu einem springen wollen.</translation>
+        <translation>Wenn eine Szene mehrere Fenster hat und Sie nach seiner Lage zu einem springen wollen.</translation>
     </message>
     <message>
         <source>Only this Scene&apos;s windows are shown.</source>
