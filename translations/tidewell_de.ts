@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Start a window manager that follows EWMH, such as openbox, then choose Allow Accessibility.</source>
-        <translation>Starten Sie eine Fensterverwaltung nach EWMH, etwa openbox, und wählen Sie dann „Barrierefreiheit erlauben“.</translation>
+        <translation>Starten Sie eine Fensterverwaltung nach EWMH, etwa openbox, und wählen Sie dann „Zugriff erlauben“.</translation>
     </message>
     <message>
         <source>Turn on Tidewell in the list, like this:</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation>Barrierefreiheit erlauben …</translation>
+        <translation>Zugriff erlauben …</translation>
     </message>
     <message>
         <source>Open Accessibility Settings</source>
@@ -103,11 +103,11 @@
     </message>
     <message>
         <source>Allow Accessibility…</source>
-        <translation>Barrierefreiheit erlauben …</translation>
+        <translation>Zugriff erlauben …</translation>
     </message>
     <message>
         <source>Open Settings</source>
-        <translation>Einstellungen öffnen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Set Up Tidewell…</source>
@@ -523,6 +523,14 @@
         <source>All starting points</source>
         <translation>Alle Vorlagen</translation>
     </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Anordnung</translation>
+    </message>
 </context>
 <context>
     <name>EditAppsSheet</name>
@@ -828,7 +836,7 @@
     </message>
     <message>
         <source>Your apps and windows for one task, a click away</source>
-        <translation>Ihre Apps und Fenster für eine Aufgabe, einen Klick entfernt</translation>
+        <translation>Apps und Fenster einer Aufgabe, per Klick</translation>
     </message>
     <message>
         <source>Scrolling strip</source>
@@ -1056,7 +1064,7 @@
     </message>
     <message>
         <source>Main + side</source>
-        <translation>Haupt + Seite</translation>
+        <translation>Haupt/Seite</translation>
     </message>
     <message>
         <source>Windows per screen</source>
@@ -1794,7 +1802,7 @@
     </message>
     <message>
         <source>It moves windows without reading what&apos;s in them. Browser tabs are read only when you capture a Scene, and the support log has no window titles.</source>
-        <translation>Es bewegt Fenster, ohne ihren Inhalt zu lesen. Browser-Tabs werden nur beim Erfassen einer Szene gelesen, und das Support-Protokoll enthält keine Fenstertitel.</translation>
+        <translation>Tidewell bewegt Fenster, ohne ihren Inhalt zu lesen. Browser-Tabs werden nur beim Erfassen einer Szene gelesen, und das Support-Protokoll enthält keine Fenstertitel.</translation>
     </message>
     <message>
         <source>No tracking</source>
@@ -1914,7 +1922,7 @@
     </message>
     <message>
         <source>Main + side, Main on top and Centre focus. Drag its shared edge to change it, or give it keys in Shortcuts → Windows.</source>
-        <translation>Haupt + Seite, Haupt oben und Mittelfokus. Ziehen Sie die gemeinsame Kante, um es zu ändern, oder geben Sie ihm Tasten unter Tastenkürzel → Fenster.</translation>
+        <translation>Haupt/Seite, Haupt oben und Mittelfokus. Ziehen Sie die gemeinsame Kante, um es zu ändern, oder geben Sie ihm Tasten unter Tastenkürzel → Fenster.</translation>
     </message>
     <message>
         <source>When a screen is full</source>
@@ -2678,7 +2686,7 @@
     </message>
     <message>
         <source>Main + side</source>
-        <translation>Haupt + Seite</translation>
+        <translation>Haupt/Seite</translation>
     </message>
     <message>
         <source>Main on top</source>
@@ -2714,7 +2722,7 @@
     </message>
     <message>
         <source>Desk Setup</source>
-        <translation>Arbeitsumgebung</translation>
+        <translation>Umgebung</translation>
     </message>
     <message>
         <source>Advanced</source>
@@ -2790,7 +2798,7 @@
     </message>
     <message>
         <source>Hold to pick a Scene</source>
-        <translation>Halten, um eine Szene zu wählen</translation>
+        <translation>Szene per Halten wählen</translation>
     </message>
     <message>
         <source>Hold the keys to see every Scene, tap to move along, let go to switch. A quick tap goes back to the last one.</source>
@@ -2886,7 +2894,7 @@
     </message>
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
-        <translation>Fenster ordnen sich beim Öffnen und Schließen selbst an, als Raster, Spalten, Zeilen oder Haupt + Seite.</translation>
+        <translation>Fenster ordnen sich beim Öffnen und Schließen selbst an, als Raster, Spalten, Zeilen oder Haupt/Seite.</translation>
     </message>
     <message>
         <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
@@ -2910,7 +2918,7 @@
     </message>
     <message>
         <source>In Main + side, the bigger and smaller keys change the main window&apos;s share.</source>
-        <translation>Bei Haupt + Seite ändern die Tasten für größer und kleiner den Anteil des Hauptfensters.</translation>
+        <translation>Bei Haupt/Seite ändern die Tasten für größer und kleiner den Anteil des Hauptfensters.</translation>
     </message>
     <message>
         <source>Keep an app out of tiling with an app rule in Settings → Advanced → Apps.</source>
@@ -2926,7 +2934,7 @@
     </message>
     <message>
         <source>Rest on the handle above a window and pick from the hover bar.</source>
-        <translation>Ruhen Sie auf dem Griff über einem Fenster und wählen Sie in der Schwebeleiste.</translation>
+        <translation>Lassen Sie den Zeiger auf dem Griff über einem Fenster ruhen und wählen Sie in der Schwebeleiste.</translation>
     </message>
     <message>
         <source>When more windows are open than fit comfortably on the screen.</source>
@@ -3054,7 +3062,7 @@
     </message>
     <message>
         <source>When a Scene has several windows and you want to jump to one by where it sits.</source>
-        <translation>Wenn eine Szene mehrere Fenster hat und Sie über seine Lage zu einem springen wollen.</translation>
+        <translation>Wenn eine Szene mehrere Fenster hat und Sie nach seiner Lage zu einem springen wollen.</translation>
     </message>
     <message>
         <source>Only this Scene&apos;s windows are shown.</source>
@@ -3685,7 +3693,7 @@
     </message>
     <message>
         <source>The desktop&apos;s own edge tiling is on, so the desktop snaps at screen edges; Tidewell snaps only at virtual screen edges. Turn it off in Desk Setup to use Tidewell&apos;s everywhere.</source>
-        <translation>Das Kacheln an Rändern der Arbeitsumgebung ist an, daher rastet sie an Bildschirmrändern ein; Tidewell rastet nur an Rändern virtueller Bildschirme ein. Schalten Sie es unter „Arbeitsumgebung“ aus, um überall Tidewells Einrasten zu nutzen.</translation>
+        <translation>Das Kacheln an Rändern der Arbeitsumgebung ist an, daher rastet sie an Bildschirmrändern ein; Tidewell rastet nur an Rändern virtueller Bildschirme ein. Schalten Sie es unter „Umgebung“ aus, um überall Tidewells Einrasten zu nutzen.</translation>
     </message>
     <message>
         <source>Float</source>
@@ -3857,7 +3865,7 @@
     </message>
     <message>
         <source>Allow Accessibility</source>
-        <translation>Barrierefreiheit erlauben</translation>
+        <translation>Zugriff erlauben</translation>
     </message>
     <message>
         <source>Make your first Scene</source>
@@ -3899,23 +3907,23 @@
     </message>
     <message>
         <source>Strip is on</source>
-        <translation>Band ist an</translation>
+        <translation>Band an</translation>
     </message>
     <message>
         <source>Auto-tile is on</source>
-        <translation>Auto-Kacheln ist an</translation>
+        <translation>Auto-Kacheln an</translation>
     </message>
     <message>
         <source>Focus mode is on</source>
-        <translation>Fokusmodus ist an</translation>
+        <translation>Fokusmodus an</translation>
     </message>
     <message>
         <source>Clean Space is on</source>
-        <translation>Freie Fläche ist an</translation>
+        <translation>Freie Fläche an</translation>
     </message>
     <message>
         <source>No peek is on</source>
-        <translation>Sichtschutz ist an</translation>
+        <translation>Sichtschutz an</translation>
     </message>
     <message>
         <source>Nothing on</source>
@@ -3999,7 +4007,7 @@
     </message>
     <message>
         <source>Press %1, or open Scenes below and choose one.</source>
-        <translation>Drücken Sie %1, oder öffnen Sie unten „Szenen“ und wählen Sie eine.</translation>
+        <translation>Drücken Sie %1 oder öffnen Sie unten „Szenen“ und wählen Sie eine.</translation>
     </message>
     <message>
         <source>Move a window, then switch away</source>
@@ -4059,7 +4067,7 @@
     </message>
     <message>
         <source>Main + side</source>
-        <translation>Haupt + Seite</translation>
+        <translation>Haupt/Seite</translation>
     </message>
     <message>
         <source>Main on top</source>

@@ -523,6 +523,14 @@
         <source>All starting points</source>
         <translation>Todos los puntos de partida</translation>
     </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposición</translation>
+    </message>
 </context>
 <context>
     <name>EditAppsSheet</name>

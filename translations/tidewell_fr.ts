@@ -523,6 +523,14 @@
         <source>All starting points</source>
         <translation>Tous les points de départ</translation>
     </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposition</translation>
+    </message>
 </context>
 <context>
     <name>EditAppsSheet</name>

@@ -110,9 +110,9 @@ QVariantList AdvancedPage::sections() const {
     QVariantList out;
     for (const AdvancedSection &s : advancedSectionTable())
         out.append(QVariantMap{{"value", QString::fromLatin1(s.title)},
-                               {"title", tr(s.title)},
+                               {"title", QCoreApplication::translate("Tidewell", s.title)},
                                {"symbol", QString::fromLatin1(s.symbol)},
-                               {"subtitle", tr(s.subtitle)}});
+                               {"subtitle", QCoreApplication::translate("Tidewell", s.subtitle)}});
     return out;
 }
 
@@ -153,7 +153,7 @@ QVariantList AdvancedPage::kindOptions() const {
     QVariantList out;
     int i = 0;
     for (TileKind k : allTileKinds())
-        out.append(option(tr(titles[i++]), tileKindText(k)));
+        out.append(option(QCoreApplication::translate("Tidewell", titles[i++]), tileKindText(k)));
     return out;
 }
 

@@ -130,7 +130,8 @@ void SettingsView::setShowInDock(bool on) { settings().set(showInDockKey, Settin
 
 QString SettingsView::titleOf(const QString &key) const {
     const std::optional<SettingsPage> p = pageFromKey(key);
-    return p ? tr(pageTitle(*p).toUtf8().constData()) : QString();
+    // Marked in the "Tidewell" context: the member tr() would look in this class's.
+    return p ? QCoreApplication::translate("Tidewell", pageTitle(*p).toUtf8().constData()) : QString();
 }
 
 QString SettingsView::symbolOf(const QString &key) const {

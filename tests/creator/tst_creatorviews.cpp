@@ -148,12 +148,15 @@ private slots:
         QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
     }
 
-    // Every text longer, as a long language makes it, a long name, a starter template none of whose apps is
-    // here: every page stays inside the fixed window. Writes
-    // creator-longest-*.png.
+    // Every text longer, as a long language makes it, and in German, a long name, a starter template none of
+    // whose apps is here: every page stays inside the fixed window. Writes creator-longest-*.png and
+    // creator-de-*.png.
+    void longestTexts_data() { addLongLanguageRows(); }
     void longestTexts() {
-        LongTextTranslator longer;
-        QCoreApplication::installTranslator(&longer);
+        QFETCH(QString, language);
+        const ViewLanguage shown(language);
+        QVERIFY(shown.loaded());
+        const QString prefix = QStringLiteral("creator-%1-").arg(shown.name);
         {
             ViewRig rig;
             rig.addApp("com.example.long", "An application with a very long name indeed");
@@ -161,7 +164,7 @@ private slots:
             QVERIFY(rig.load());
             rig.settle();
             const QRectF window(0, 0, 820, 672);
-            rig.save("creator-longest-start.png");
+            rig.save(prefix + "start.png");
             TW_VERIFY_INSIDE(rig.view, window);
 
             const auto &all = DeskScene::templates();
@@ -170,8 +173,10 @@ private slots:
             rig.form->pickTemplate(int(developer - all.cbegin()));
             rig.settle();
             QVERIFY(rig.form->templateAppsMissing());
-            rig.save("creator-longest-details.png");
+            rig.save(prefix + "details.png");
             TW_VERIFY_INSIDE(rig.view, window);
+            if (!language.isEmpty())
+                QVERIFY2(untranslatedTexts(rig.view).isEmpty(), qPrintable(untranslatedTexts(rig.view).join(", ")));
             for (const char *name : {"captureCurrentDesk", "addApp", "createScene", "hint"})
                 QVERIFY2(rig.find(name)->isVisible(), name);
 
@@ -179,15 +184,14 @@ private slots:
             rig.form->captureDesk();
             rig.desk.finish(0, {{}, {"Firefox", "Chromium", "An application with a very long name indeed"}});
             rig.settle();
-            rig.save("creator-longest-captured.png");
+            rig.save(prefix + "captured.png");
             TW_VERIFY_INSIDE(rig.view, window);
             rig.form->saveNewScene(false);
             rig.settle();
-            rig.save("creator-longest-saved.png");
+            rig.save(prefix + "saved.png");
             TW_VERIFY_INSIDE(rig.view, window);
             QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
         }
-        QCoreApplication::removeTranslator(&longer);
     }
 
     void gallery_data() {

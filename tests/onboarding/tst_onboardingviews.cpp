@@ -361,11 +361,14 @@ private slots:
         QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
     }
 
-    // Every text longer, as a long language makes it and a long Scene name: the introduction and every step
-    // stay inside the fixed window. Writes onboarding-longest-*.png.
+    // Every text longer, as a long language makes it, and in German, and a long Scene name: the introduction
+    // and every step stay inside the fixed window. Writes onboarding-longest-*.png and onboarding-de-*.png.
+    void longestTexts_data() { addLongLanguageRows(); }
     void longestTexts() {
-        LongTextTranslator longer;
-        QCoreApplication::installTranslator(&longer);
+        QFETCH(QString, language);
+        const ViewLanguage shown(language);
+        QVERIFY(shown.loaded());
+        const QString prefix = QStringLiteral("onboarding-%1-").arg(shown.name);
         {
             ViewRig v;
             v.rig.controls.apply();
@@ -373,13 +376,13 @@ private slots:
             QVERIFY(v.load());
             const QRectF window(0, 0, 780, 512);
             for (int page = 0; page < 3; ++page) {
-                v.save(QStringLiteral("onboarding-longest-intro%1.png").arg(page));
+                v.save(prefix + QStringLiteral("intro%1.png").arg(page));
                 TW_VERIFY_INSIDE(v.root, window);
                 v.returnKey();
             }
             view.finishIntro();
             v.settle();
-            v.save("onboarding-longest-step0.png");
+            v.save(prefix + "step0.png");
             TW_VERIFY_INSIDE(v.root, window);
         }
         {
@@ -392,23 +395,24 @@ private slots:
             v.desk();
             v.rig.view->firstScene()->setName("The long afternoons of quarterly planning and review");
             v.settle();
-            v.save("onboarding-longest-step1.png");
+            v.save(prefix + "step1.png");
             TW_VERIFY_INSIDE(v.root, window);
+            if (!language.isEmpty())
+                QVERIFY2(untranslatedTexts(v.root).isEmpty(), qPrintable(untranslatedTexts(v.root).join(", ")));
             v.rig.view->firstScene()->captureFirstScene();
             v.settle();
-            v.save("onboarding-longest-step1-saved.png");
+            v.save(prefix + "step1-saved.png");
             TW_VERIFY_INSIDE(v.root, window);
             for (int step = 2; step <= 6; ++step) {
                 v.rig.view->goToStep(1);
                 if (step == 2) v.rig.view->tryIt()->trySwitch();
                 if (step == 5) v.rig.view->makeItYours()->setTiling(true);
                 v.settle();
-                v.save(QStringLiteral("onboarding-longest-step%1.png").arg(step));
+                v.save(prefix + QStringLiteral("step%1.png").arg(step));
                 TW_VERIFY_INSIDE(v.root, window);
             }
             QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
         }
-        QCoreApplication::removeTranslator(&longer);
     }
 
     void gallery_data() {

@@ -2,6 +2,7 @@
 // dark, without a QML warning, checks what shows where it matters, and
 // writes <build>/gallery/panel-*.png.
 
+#include "../ui/design/ViewBounds.h"
 #include "PanelFixture.h"
 #include "platform/HotKeys.h"
 #include "platform/sim/SamplePicture.h"
@@ -16,6 +17,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+
+#include <optional>
 
 using namespace tw;
 using namespace tw::test;
@@ -65,7 +68,9 @@ class TestPanelViews : public QObject {
     };
 
     // Sets the desk up for the state, shows the panel and renders it.
-    void render(const QString &state, bool dark, const std::function<void(QQuickItem *)> &check) {
+    // `language` names the pictures' look in place of the appearance.
+    void render(const QString &state, bool dark, const std::function<void(QQuickItem *)> &check,
+                const QString &language = {}) {
         PanelFixture f;
         f.desk.setAppearance(dark ? Appearance::dark : Appearance::light);
         f.desk.setReduceMotion(true);
@@ -153,7 +158,8 @@ class TestPanelViews : public QObject {
         const QImage image = window.grabWindow();
         QVERIFY(!image.isNull());
         QDir().mkpath(GALLERY_DIR);
-        QVERIFY(image.save(QStringLiteral(GALLERY_DIR "/panel-%1-%2.png").arg(state, dark ? "dark" : "light")));
+        const QString look = !language.isEmpty() ? language : dark ? QStringLiteral("dark") : QStringLiteral("light");
+        QVERIFY(image.save(QStringLiteral(GALLERY_DIR "/panel-%1-%2.png").arg(state, look)));
         root->setParentItem(nullptr);
     }
 
@@ -182,49 +188,72 @@ private slots:
     void init() { warnings.clear(); }
     void cleanup() { QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n'))); }
 
+    // Each state light, dark and in German (light): German texts stay inside the panel.
     void states_data() {
         QTest::addColumn<QString>("state");
         QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("language");
         for (const char *state : {"untrusted", "home", "notices", "scenes", "empty", "strip", "autotile", "focus",
                                   "paused", "pausedHome"}) {
-            QTest::newRow(qPrintable(QString("%1 light").arg(state))) << QString(state) << false;
-            QTest::newRow(qPrintable(QString("%1 dark").arg(state))) << QString(state) << true;
+            QTest::newRow(qPrintable(QString("%1 light").arg(state))) << QString(state) << false << QString();
+            QTest::newRow(qPrintable(QString("%1 dark").arg(state))) << QString(state) << true << QString();
+            QTest::newRow(qPrintable(QString("%1 de").arg(state))) << QString(state) << false << QString("de");
         }
     }
     void states() {
         QFETCH(QString, state);
         QFETCH(bool, dark);
-        render(state, dark, [&](QQuickItem *root) {
-            // Untrusted: the Accessibility card alone.
-            QCOMPARE(shown(root, "accessibilityCard"), state == "untrusted");
-            QCOMPARE(shown(root, "footer"), state != "untrusted");
-            if (state == "untrusted") return;
-            // Stop only while something is on; New Scene on the home grid and the Scenes page.
-            const bool paused = state.startsWith("paused");
-            const bool nothingOn = state == "home" || state == "notices" || state == "empty" || state == "pausedHome";
-            QCOMPARE(shown(root, "stop"), !nothingOn);
-            QCOMPARE(shown(root, "newScene"),
-                     state == "home" || state == "notices" || state == "scenes" || state == "empty" || paused);
-            QCOMPARE(shown(root, "homeGrid"), nothingOn && state != "empty");
-            // Paused: nothing reacts, yet the cards and the page read in full and say why.
-            QCOMPARE(find(root, "pageArea")->isEnabled(), !paused);
-            QCOMPARE(find(root, "pageArea")->opacity(), 1.0);
-            for (const char *card : {"home:scenes", "home:strip", "home:autoTile", "home:focus"})
-                QCOMPARE(shown(find(root, card), "paused"), state == "pausedHome");
-            QCOMPARE(shown(root, "pagePaused"), state == "paused");
-            if (state == "home") QVERIFY(shown(root, "guideDots"));
-            if (state == "notices") {
-                for (const char *kind :
-                     {"notice:setup", "notice:keys", "notice:switch", "notice:memory", "notice:update"})
-                    QVERIFY2(shown(root, kind), kind);
-            }
-            if (state == "scenes") {
-                QVERIFY(shown(root, "activeSceneCard"));
-                QCOMPARE(find(root, "sceneList")->height(), 4 * 41.0);
-            }
-            if (state == "empty") QVERIFY(shown(root, "noScenes"));
-            if (state == "autotile") QVERIFY(shown(root, "dontTile"));
-        });
+        QFETCH(QString, language);
+        std::optional<ViewLanguage> translated;
+        if (!language.isEmpty()) {
+            translated.emplace(language);
+            QVERIFY(translated->loaded());
+        }
+        render(
+            state, dark,
+            [&](QQuickItem *root) {
+                if (translated) {
+                    TW_VERIFY_INSIDE(root, QRectF(0, 0, root->width(), root->height()));
+                    // The model's own rows come translated too.
+                    for (const char *english :
+                         {"Focus mode", "Clean Space", "No peek", "Left", "Right", "Width", "Stack"}) {
+                        QList<QQuickItem *> items;
+                        showing(root, english, items);
+                        QVERIFY2(items.isEmpty(), english);
+                    }
+                }
+                // Untrusted: the Accessibility card alone.
+                QCOMPARE(shown(root, "accessibilityCard"), state == "untrusted");
+                QCOMPARE(shown(root, "footer"), state != "untrusted");
+                if (state == "untrusted") return;
+                // Stop only while something is on; New Scene on the home grid and the Scenes page.
+                const bool paused = state.startsWith("paused");
+                const bool nothingOn =
+                    state == "home" || state == "notices" || state == "empty" || state == "pausedHome";
+                QCOMPARE(shown(root, "stop"), !nothingOn);
+                QCOMPARE(shown(root, "newScene"),
+                         state == "home" || state == "notices" || state == "scenes" || state == "empty" || paused);
+                QCOMPARE(shown(root, "homeGrid"), nothingOn && state != "empty");
+                // Paused: nothing reacts, yet the cards and the page read in full and say why.
+                QCOMPARE(find(root, "pageArea")->isEnabled(), !paused);
+                QCOMPARE(find(root, "pageArea")->opacity(), 1.0);
+                for (const char *card : {"home:scenes", "home:strip", "home:autoTile", "home:focus"})
+                    QCOMPARE(shown(find(root, card), "paused"), state == "pausedHome");
+                QCOMPARE(shown(root, "pagePaused"), state == "paused");
+                if (state == "home") QVERIFY(shown(root, "guideDots"));
+                if (state == "notices") {
+                    for (const char *kind :
+                         {"notice:setup", "notice:keys", "notice:switch", "notice:memory", "notice:update"})
+                        QVERIFY2(shown(root, kind), kind);
+                }
+                if (state == "scenes") {
+                    QVERIFY(shown(root, "activeSceneCard"));
+                    QCOMPARE(find(root, "sceneList")->height(), 4 * 41.0);
+                }
+                if (state == "empty") QVERIFY(shown(root, "noScenes"));
+                if (state == "autotile") QVERIFY(shown(root, "dontTile"));
+            },
+            language);
     }
 
     // A name is drawn as typed: markup in it is neither applied nor swallowed.

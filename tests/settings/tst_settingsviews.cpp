@@ -2,6 +2,7 @@
 // warning in both appearances and is written to <build>/gallery/settings-*.png;
 // the sidebar, the badge, the setup rows and the page actions answer.
 
+#include "../ui/design/ViewBounds.h"
 #include "SettingsWindowRig.h"
 
 #include "engine/ActivityLog.h"
@@ -9,6 +10,8 @@
 #include "strip/StripTiler.h"
 
 #include <QtTest>
+
+#include <optional>
 
 using namespace tw;
 
@@ -35,18 +38,29 @@ class TestSettingsViews : public QObject {
     Q_OBJECT
 
 private slots:
+    // Light, dark and in German (light), where every text stays inside the window.
     void everyPageLoadsAndRenders_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("language");
         for (const char *page :
-             {"features", "general", "scenes", "shortcuts", "setup", "advanced", "activity", "about", "search"})
+             {"features", "general", "scenes", "shortcuts", "setup", "advanced", "activity", "about", "search"}) {
             for (bool dark : {false, true})
                 QTest::newRow(qPrintable(QString::fromLatin1(page) + (dark ? "-dark" : "-light")))
-                    << QString::fromLatin1(page) << dark;
+                    << QString::fromLatin1(page) << dark << QString();
+            QTest::newRow(qPrintable(QString::fromLatin1(page) + "-de"))
+                << QString::fromLatin1(page) << false << QStringLiteral("de");
+        }
     }
     void everyPageLoadsAndRenders() {
         QFETCH(QString, page);
         QFETCH(bool, dark);
+        QFETCH(QString, language);
+        std::optional<ViewLanguage> translated;
+        if (!language.isEmpty()) {
+            translated.emplace(language);
+            QVERIFY(translated->loaded());
+        }
         WindowRig rig(dark ? Appearance::dark : Appearance::light);
         // Something to show: a little activity, a desk with two checks to change.
         ActivityLog::record(rig.f.settings(), rig.f.desk.clock(), 12, 47, QStringLiteral("scene1"));
@@ -67,7 +81,22 @@ private slots:
                      true);
 
         rig.showWholePage();
-        QVERIFY(!rig.saveToGallery(QStringLiteral("settings-%1-%2").arg(page, dark ? "dark" : "light")).isNull());
+        if (translated) {
+            TW_VERIFY_INSIDE(root, QRectF(QPointF(0, 0), rig.window.size()));
+            // Page and section titles the models hand over come translated too.
+            const QStringList english{"What it can do", "General", "Desk Setup", "Advanced", "Tiling", "Switching"};
+            QStringList shown;
+            const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                if (!item->isVisible()) return;
+                if (english.contains(item->property("text").toString())) shown << item->property("text").toString();
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(root);
+            QVERIFY2(shown.isEmpty(), qPrintable(shown.join(", ")));
+        }
+        const QString look = translated ? language : dark ? QStringLiteral("dark") : QStringLiteral("light");
+        QVERIFY(!rig.saveToGallery(QStringLiteral("settings-%1-%2").arg(page, look)).isNull());
         QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 

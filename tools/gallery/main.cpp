@@ -1,9 +1,11 @@
 // Renders each sheet of Sheets.qml in light and dark appearance to
 // <folder>/<sheet>-<appearance>.png. Fails on any QML warning.
+// TIDEWELL_GALLERY_LANGUAGE=de (or es, fr) renders them in that language.
 
 #include "platform/sim/SamplePicture.h"
 #include "platform/sim/SimDesk.h"
 #include "ui/design/DesignContext.h"
+#include "ui/design/Localisation.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -46,6 +48,11 @@ int main(int argc, char **argv) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(folder);
     qInstallMessageHandler(handler);
+    const QString language = qEnvironmentVariable("TIDEWELL_GALLERY_LANGUAGE");
+    if (!language.isEmpty() && !installTranslation(QLocale(language))) {
+        std::fprintf(stderr, "no translation for language '%s'\n", qPrintable(language));
+        return 1;
+    }
     QTemporaryDir pictures;
 
     const QStringList sheets{"buttons", "rows",    "badges", "notices", "choosers",

@@ -235,7 +235,7 @@ QVariantList DesignContext::palette() const {
 
 QString DesignContext::layoutKindLabel(const QString &kind) const {
     const auto parsed = layoutKindFromText(kind);
-    return parsed ? tw::layoutKindLabel(*parsed) : QString();
+    return parsed ? localized(tw::layoutKindLabel(*parsed)) : QString();
 }
 
 QVariantList DesignContext::previewRects(int count, const QString &kind) const {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "ui/design/Localisation.h"
+
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QRectF>
 #include <QStringList>
+#include <QTest>
 #include <QTranslator>
+
+#include <functional>
 
 namespace tw {
 
@@ -23,6 +28,60 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
+
+// While it lives, views draw their texts longer (LongTextTranslator) or, given
+// a language, from that language's shipped catalogue. `name` goes into the
+// pictures' file names.
+class ViewLanguage {
+public:
+    explicit ViewLanguage(const QString &language) : name(language.isEmpty() ? QStringLiteral("longest") : language) {
+        if (language.isEmpty())
+            QCoreApplication::installTranslator(&longer_);
+        else
+            catalogue_ = installTranslation(QLocale(language));
+    }
+    ~ViewLanguage() {
+        if (catalogue_) {
+            QCoreApplication::removeTranslator(catalogue_);
+            delete catalogue_;
+        } else {
+            QCoreApplication::removeTranslator(&longer_);
+        }
+    }
+    ViewLanguage(const ViewLanguage &) = delete;
+    ViewLanguage &operator=(const ViewLanguage &) = delete;
+
+    bool loaded() const { return catalogue_ || name == QLatin1String("longest"); }
+    const QString name;
+
+private:
+    LongTextTranslator longer_;
+    QTranslator *catalogue_ = nullptr;
+};
+
+// Shown texts that are themselves an English message of the shared "Tidewell"
+// context (where models mark the texts they hand to views) with another
+// translation: a model that passed its text on without translating it.
+inline QStringList untranslatedTexts(QQuickItem *root) {
+    QStringList out;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible()) return;
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty() && QCoreApplication::translate("Tidewell", text.toUtf8().constData()) != text) out << text;
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return out;
+}
+
+// Rows for a test run with texts made longer and in German, the longest
+// shipped language: a "language" column for ViewLanguage.
+inline void addLongLanguageRows() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("longer") << QString();
+    QTest::newRow("de") << QStringLiteral("de");
+}
 
 // The shown items with a text that stand outside the area they are drawn in: past the
 // window's edges, past a clipping parent's left or right edge (a Flickable's
