@@ -4258,6 +4258,14 @@
         <source>Nothing matches “%1”.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Settings could not be saved: another running Tidewell is saving them.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: Ein anderes laufendes Tidewell speichert sie gerade.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>tw::ShortcutsPage</name>

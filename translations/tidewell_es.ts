@@ -4258,6 +4258,14 @@
         <source>Nothing matches “%1”.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Settings could not be saved: another running Tidewell is saving them.</source>
+        <translation>No se pudo guardar la configuración: otro Tidewell en ejecución la está guardando.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>No se pudo guardar la configuración: %1</translation>
+    </message>
 </context>
 <context>
     <name>tw::ShortcutsPage</name>

@@ -4258,6 +4258,14 @@
         <source>Nothing matches “%1”.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Settings could not be saved: another running Tidewell is saving them.</source>
+        <translation>Impossible d’enregistrer les paramètres : une autre instance de Tidewell est en train de les enregistrer.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>Impossible d’enregistrer les paramètres : %1</translation>
+    </message>
 </context>
 <context>
     <name>tw::ShortcutsPage</name>
