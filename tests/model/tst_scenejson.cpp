@@ -228,6 +228,34 @@ private slots:
         QCOMPARE(ok, reads);
     }
 
+    // A slot without an area would shrink a real window to nothing when placed.
+    void slotsWithoutAreaAreDropped_data() {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("negative size") << "[[-3, -3], [-1, -2]]" << false;
+        QTest::newRow("zero width") << "[[0, 0], [0, 1]]" << false;
+        QTest::newRow("negative height") << "[[0, 0], [1, -0.5]]" << false;
+        QTest::newRow("small but real") << "[[-0.5, 1.2], [0.01, 0.02]]" << true;
+    }
+    void slotsWithoutAreaAreDropped() {
+        QFETCH(QString, frame);
+        QFETCH(bool, kept);
+        QJsonObject scene = minimalScene();
+        QJsonObject layouts = scene[QStringLiteral("layouts")].toObject();
+        QJsonArray places = layouts[QStringLiteral("K")].toArray();
+        QJsonObject bad = places.first().toObject();
+        bad[QStringLiteral("unitFrame")] = QJsonDocument::fromJson(frame.toUtf8()).array();
+        bad[QStringLiteral("bundleID")] = QStringLiteral("b");
+        places.append(bad);
+        layouts[QStringLiteral("K")] = places;
+        scene[QStringLiteral("layouts")] = layouts;
+        const DeskScene read = sceneFromJson(scene);
+        QStringList apps;
+        for (const WindowSlot &slot : read.layouts.value(QStringLiteral("K")))
+            apps << slot.bundleID;
+        QCOMPARE(apps, kept ? QStringList({"a", "b"}) : QStringList({"a"}));
+    }
+
     // The parser keeps the last of two equal names; such a document is damaged.
     void duplicateMembersAreDamage_data() {
         QTest::addColumn<QByteArray>("bytes");
