@@ -1,6 +1,7 @@
 #include "model/SceneStore.h"
 
 #include "model/Json.h"
+#include "model/SceneName.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>
@@ -159,7 +160,7 @@ QString cleanImportedName(const QString &raw) {
         name = name.left(cut).trimmed();
     }
     // Dots alone read as a folder, not a name.
-    if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size()) return SceneFile::defaultName();
+    if (!showsSomething(name) || name.count(QLatin1Char('.')) == name.size()) return SceneFile::defaultName();
     return name;
 }
 } // namespace

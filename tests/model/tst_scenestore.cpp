@@ -355,6 +355,7 @@ private slots:
         QTest::newRow("spaces only") << " \t  " << QStringList{} << "New Scene";
         QTest::newRow("control characters only") << "\x01\x1b\n" << QStringList{"New Scene"} << "New Scene 2";
         QTest::newRow("two dots") << ".." << QStringList{} << "New Scene";
+        QTest::newRow("zero-width spaces only") << "\u200B\u200B" << QStringList{} << "New Scene";
         QTest::newRow("trimmed") << "  Work\t" << QStringList{"work"} << "Work 2";
         QTest::newRow("controls inside dropped") << "Wo\u0007r\u202Ek" << QStringList{} << "Work";
         QTest::newRow("long name cut") << QString(100000, u'x') << QStringList{}

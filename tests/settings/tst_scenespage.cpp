@@ -320,6 +320,8 @@ private slots:
                                     << "Design";
         QTest::newRow("only spaces") << "   "
                                      << "A";
+        QTest::newRow("only zero-width spaces") << "\u200B\u200B"
+                                                << "A";
         QTest::newRow("line break kept") << "Design\n"
                                          << "Design\n";
     }
