@@ -3168,6 +3168,10 @@
         <source>New Scene</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>they would take %1, more than the %2 Tidewell can read back, so nothing was changed. Remove some Scenes or saved window places first.</source>
+        <translation>elles occuperaient %1, plus que les %2 que Tidewell peut relire ; rien n’a donc été modifié. Supprimez d’abord des scènes ou des emplacements de fenêtres enregistrés.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3623,6 +3627,14 @@
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That Scene is too large to add.</source>
+        <translation>Cette scène est trop volumineuse pour être ajoutée.</translation>
+    </message>
+    <message>
+        <source>It would take %1 in your Scenes; one Scene may take at most %2.</source>
+        <translation>Elle occuperait %1 dans vos scènes ; une scène peut occuper au plus %2.</translation>
     </message>
 </context>
 <context>
@@ -4244,6 +4256,14 @@
         <source>Settings are not saved: the file was saved by a newer version of Tidewell.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Settings could not be saved: another running Tidewell is saving them.</source>
+        <translation>Impossible d’enregistrer les paramètres : une autre instance de Tidewell est en train de les enregistrer.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>Impossible d’enregistrer les paramètres : %1</translation>
+    </message>
 </context>
 <context>
     <name>tw::SettingsHost</name>
@@ -4257,14 +4277,6 @@
     <message>
         <source>Nothing matches “%1”.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings could not be saved: another running Tidewell is saving them.</source>
-        <translation>Impossible d’enregistrer les paramètres : une autre instance de Tidewell est en train de les enregistrer.</translation>
-    </message>
-    <message>
-        <source>Settings could not be saved: %1</source>
-        <translation>Impossible d’enregistrer les paramètres : %1</translation>
     </message>
 </context>
 <context>

@@ -292,7 +292,8 @@ private slots:
         s.note = QStringLiteral("a/b");
         const QByteArray bytes = SceneStore::encode({s});
         QVERIFY(bytes.contains(R"("a\/b")"));
-        QVERIFY(bytes.contains('\n'));
+        // Compact: indenting made a large library several times its size.
+        QVERIFY(!bytes.contains('\n') && !bytes.contains("  "));
         // Members sorted by name at every level.
         QVERIFY(bytes.indexOf("\"apps\"") < bytes.indexOf("\"colour\""));
         QVERIFY(bytes.indexOf("\"bundleID\"") < bytes.indexOf("\"displayUUID\""));
