@@ -3176,6 +3176,10 @@
         <source>New Scene</source>
         <translation>Neue Szene</translation>
     </message>
+    <message>
+        <source>they would take %1, more than the %2 Tidewell can read back, so nothing was changed. Remove some Scenes or saved window places first.</source>
+        <translation>sie würden %1 belegen, mehr als die %2, die Tidewell wieder einlesen kann; daher wurde nichts geändert. Entfernen Sie zuerst einige Szenen oder gespeicherte Fensterpositionen.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3631,6 +3635,14 @@
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
         <translation>%1 der Rectangle-Kürzel (Hälften, Drittel und Ähnliches) haben keine Tidewell-Aktion und wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>That Scene is too large to add.</source>
+        <translation>Diese Szene ist zu groß zum Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>It would take %1 in your Scenes; one Scene may take at most %2.</source>
+        <translation>Sie würde %1 in Ihren Szenen belegen; eine Szene darf höchstens %2 belegen.</translation>
     </message>
 </context>
 <context>
@@ -4251,6 +4263,14 @@
     <message>
         <source>Settings are not saved: the file was saved by a newer version of Tidewell.</source>
         <translation>Einstellungen werden nicht gespeichert: Die Datei stammt von einer neueren Version von Tidewell.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved: another running Tidewell is saving them.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: Ein anderes laufendes Tidewell speichert sie gerade.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

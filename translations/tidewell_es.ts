@@ -3176,6 +3176,10 @@
         <source>New Scene</source>
         <translation>Nueva escena</translation>
     </message>
+    <message>
+        <source>they would take %1, more than the %2 Tidewell can read back, so nothing was changed. Remove some Scenes or saved window places first.</source>
+        <translation>ocuparían %1, más de los %2 que Tidewell puede volver a leer, así que no se ha cambiado nada. Quite primero algunas escenas o posiciones de ventanas guardadas.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3631,6 +3635,14 @@
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
         <translation>%1 de los de Rectangle (mitades, tercios y similares) no tienen acción en Tidewell, así que se omitieron.</translation>
+    </message>
+    <message>
+        <source>That Scene is too large to add.</source>
+        <translation>Esta escena es demasiado grande para añadirla.</translation>
+    </message>
+    <message>
+        <source>It would take %1 in your Scenes; one Scene may take at most %2.</source>
+        <translation>Ocuparía %1 en sus escenas; una escena puede ocupar como máximo %2.</translation>
     </message>
 </context>
 <context>
@@ -4251,6 +4263,14 @@
     <message>
         <source>Settings are not saved: the file was saved by a newer version of Tidewell.</source>
         <translation>La configuración no se guarda: el archivo lo guardó una versión más reciente de Tidewell.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved: another running Tidewell is saving them.</source>
+        <translation>No se pudo guardar la configuración: otro Tidewell en ejecución la está guardando.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>No se pudo guardar la configuración: %1</translation>
     </message>
 </context>
 <context>

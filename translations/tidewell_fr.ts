@@ -3176,6 +3176,10 @@
         <source>New Scene</source>
         <translation>Nouvelle Scène</translation>
     </message>
+    <message>
+        <source>they would take %1, more than the %2 Tidewell can read back, so nothing was changed. Remove some Scenes or saved window places first.</source>
+        <translation>elles occuperaient %1, plus que les %2 que Tidewell peut relire ; rien n’a donc été modifié. Supprimez d’abord des scènes ou des emplacements de fenêtres enregistrés.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3631,6 +3635,14 @@
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
         <translation>%1 raccourcis de Rectangle (moitiés, tiers, etc.) n’ont pas d’équivalent dans Tidewell&#xa0;: ils ont été ignorés.</translation>
+    </message>
+    <message>
+        <source>That Scene is too large to add.</source>
+        <translation>Cette scène est trop volumineuse pour être ajoutée.</translation>
+    </message>
+    <message>
+        <source>It would take %1 in your Scenes; one Scene may take at most %2.</source>
+        <translation>Elle occuperait %1 dans vos scènes ; une scène peut occuper au plus %2.</translation>
     </message>
 </context>
 <context>
@@ -4251,6 +4263,14 @@
     <message>
         <source>Settings are not saved: the file was saved by a newer version of Tidewell.</source>
         <translation>Les paramètres ne sont pas enregistrés&#xa0;: le fichier a été enregistré par une version plus récente de Tidewell.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved: another running Tidewell is saving them.</source>
+        <translation>Impossible d’enregistrer les paramètres : une autre instance de Tidewell est en train de les enregistrer.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved: %1</source>
+        <translation>Impossible d’enregistrer les paramètres : %1</translation>
     </message>
 </context>
 <context>

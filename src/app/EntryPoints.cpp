@@ -89,9 +89,21 @@ void EntryPoints::start(const QStringList &items) {
 }
 
 void EntryPoints::importFile(const QString &path) {
+    imports_.append(path);
+    importNext();
+}
+
+void EntryPoints::importNext() {
+    if (importing_ || imports_.isEmpty()) return;
+    importing_ = true;
     // Imported now, so nothing waits on the user; the alert waits its turn.
-    alerts_.append(importSceneFile(app_.library(), path));
-    showNextAlert();
+    QCoro::connect(importSceneFileAside(&app_.library(), imports_.takeFirst()), this,
+                   [this](const ImportOutcome &outcome) {
+                       importing_ = false;
+                       alerts_.append(outcome);
+                       showNextAlert();
+                       importNext();
+                   });
 }
 
 void EntryPoints::showNextAlert() {

@@ -40,11 +40,15 @@ public:
 
 private:
     void importFile(const QString &path);
+    void importNext();
     void showNextAlert();
 
     TidewellApp &app_;
     // Import alerts, shown one after another; none runs a loop of its own.
     QList<ImportOutcome> alerts_;
+    // Files wait their turn: each is read aside, then added, in order.
+    QStringList imports_;
+    bool importing_ = false;
     QPointer<QMessageBox> alert_;
     URLActions mailbox_;
     Intents intents_;

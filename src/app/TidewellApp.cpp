@@ -52,7 +52,14 @@ std::optional<DeskScene> sceneWithID(const QList<DeskScene> &scenes, const QUuid
 } // namespace
 
 TidewellApp::TidewellApp(const Platform &platform, DiagnosticsLog *log, QObject *parent)
-    : QObject(parent), platform_(platform), log_(log) {}
+    : QObject(parent), platform_(platform), log_(log) {
+    // A change that did not reach the file is said (the panel shows it too):
+    // otherwise the next start would quietly have the old value.
+    if (platform_.settings)
+        connect(platform_.settings, &Settings::saveFailed, this, [this](const QString &problem) {
+            if (log_) log_->logDiagnostic(problem);
+        });
+}
 
 TidewellApp::~TidewellApp() {
     shutDown();

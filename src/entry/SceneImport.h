@@ -3,6 +3,8 @@
 #include "model/DeskScene.h"
 
 #include <QByteArray>
+#include <QCoroTask>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -34,11 +36,17 @@ DeskScene withoutUnattendedTriggers(DeskScene scene, bool *dropped = nullptr);
 
 // Scene files larger than this are not Scene files.
 inline constexpr qint64 maxSceneFileBytes = qint64(4) << 20;
+// What one imported Scene may add to the Scenes file, as that file writes it:
+// the input's size alone says little (it may be indented, or escape less).
+inline constexpr qint64 maxImportedSceneBytes = qint64(4) << 20;
 
 // Reads a ".tidewell" file, opened with the program or chosen on the Scenes
 // page, and adds its Scene to the library. Only a regular file up to
 // maxSceneFileBytes is read; a pipe or a device is never waited on.
 ImportOutcome importSceneBytes(SceneLibrary &library, const QByteArray &bytes);
 ImportOutcome importSceneFile(SceneLibrary &library, const QString &path);
+// The same, with the file read, decoded and measured on a thread of its own,
+// so that the desk keeps answering; only the add runs on the caller's thread.
+QCoro::Task<ImportOutcome> importSceneFileAside(QPointer<SceneLibrary> library, QString path);
 
 } // namespace tw

@@ -313,8 +313,11 @@ DeskScene sceneFromJson(const QJsonValue &value, QStringList *cut) {
                                    SceneBounds::slotsPerDisplaySet));
         QList<WindowSlot> list;
         list.reserve(n);
-        for (qsizetype i = 0; i < n; ++i)
-            list.append(slotFromJson(items.at(i)));
+        for (qsizetype i = 0; i < n; ++i) {
+            WindowSlot slot = slotFromJson(items.at(i));
+            // A slot without an area would squeeze its window to nothing; it is dropped.
+            if (slot.unitFrame.width() > 0 && slot.unitFrame.height() > 0) list.append(std::move(slot));
+        }
         s.layouts.insert(it.key(), list);
     }
 

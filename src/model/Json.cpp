@@ -131,7 +131,8 @@ QJsonObject parseObject(const QByteArray &bytes) {
 QByteArray write(const QJsonObject &object) {
     // QJsonObject keeps its members sorted by name. Outside strings JSON has no
     // "/", so escaping every one only touches string contents.
-    QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    // Compact: indenting made a large library several times its size.
+    QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
     bytes.replace("/", "\\/");
     return bytes;
 }

@@ -48,7 +48,7 @@ QJsonValue finite(double value, const QString &what);
 // The bytes as one JSON object; throws JsonError.
 QJsonObject parseObject(const QByteArray &bytes);
 
-// Pretty-printed, members sorted by name, "/" written as "\/".
+// Compact, members sorted by name, "/" written as "\/".
 QByteArray write(const QJsonObject &object);
 
 } // namespace json

@@ -88,6 +88,7 @@ void SceneLibrary::load() {
         QStringList cut;
         base_ = store_.load(store_.url(), &bytes, &cut);
         known_ = bytes;
+        knownReads_ = true;
         setScenes(base_);
         watch();
         // The file keeps all of it until the next change here rotates it into the backup.
@@ -133,7 +134,8 @@ void SceneLibrary::load() {
         }
         setScenes(fromBackup);
         // The damaged bytes are what this copy knows the file to hold.
-        known_ = readRegularFile(store_.url(), nullptr).value_or(QByteArray());
+        known_ = readRegularFile(store_.url(), nullptr, store_.maxFileBytes).value_or(QByteArray());
+        knownReads_ = false;
         base_ = fromBackup;
         watch();
         setProblem(haveBackup
@@ -163,18 +165,23 @@ std::optional<QList<DeskScene>> SceneLibrary::commit(const QList<DeskScene> &nex
     // What another copy saved since this one last read the file is merged in;
     // a file that does not decode is left to the save, which says why.
     QList<DeskScene> merged = next;
-    if (const std::optional<QByteArray> current = readRegularFile(store_.url(), nullptr);
+    // Bytes known to decode, so the save need not decode the file again.
+    QByteArray readable;
+    if (knownReads_) readable = known_;
+    if (const std::optional<QByteArray> current = readRegularFile(store_.url(), nullptr, store_.maxFileBytes);
         current && *current != known_) {
         try {
             merged = merge(base_, next, SceneStore::decode(*current));
+            readable = *current;
         } catch (const std::exception &) {
         }
     }
     try {
-        known_ = store_.save(merged);
+        known_ = store_.save(merged, readable.isNull() ? nullptr : &readable);
     } catch (const std::exception &e) {
         return failed(QString::fromStdString(e.what()));
     }
+    knownReads_ = true;
     base_ = merged;
     setProblem(std::nullopt);
     watch();
@@ -245,7 +252,7 @@ void SceneLibrary::watch() {
 
 void SceneLibrary::fileChanged() {
     watch();
-    const std::optional<QByteArray> bytes = readRegularFile(store_.url(), nullptr);
+    const std::optional<QByteArray> bytes = readRegularFile(store_.url(), nullptr, store_.maxFileBytes);
     if (!bytes || *bytes == known_) return;
     QList<DeskScene> theirs;
     try {
@@ -255,6 +262,7 @@ void SceneLibrary::fileChanged() {
     }
     const QList<DeskScene> view = merge(base_, scenes_, theirs);
     known_ = *bytes;
+    knownReads_ = true;
     base_ = theirs;
     setScenes(view);
 }

@@ -78,6 +78,8 @@ private:
     QList<DeskScene> scenes_;
     // The file as this copy last read or wrote it: the merge's common base.
     QByteArray known_;
+    // Whether known_ decodes (not so for a damaged file kept aside).
+    bool knownReads_ = false;
     QList<DeskScene> base_;
     QFileSystemWatcher *watcher_ = nullptr;
     std::optional<QString> problem_;

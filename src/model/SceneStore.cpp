@@ -1,6 +1,7 @@
 #include "model/SceneStore.h"
 
 #include "model/Json.h"
+#include "model/SceneName.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QLocale>
 #include <QUrl>
 #include <QUuid>
 
@@ -18,9 +20,9 @@ NewerVersionError::NewerVersionError(qint64 version)
       version_(version) {}
 
 namespace {
-QByteArray readAll(const QString &path) {
+QByteArray readWhole(const QString &path, qint64 limit) {
     QString problem;
-    std::optional<QByteArray> bytes = readRegularFile(path, &problem);
+    std::optional<QByteArray> bytes = readRegularFile(path, &problem, limit);
     if (!bytes) throw FileError(problem.toStdString());
     return *std::move(bytes);
 }
@@ -71,7 +73,28 @@ QByteArray SceneStore::encode(const QList<DeskScene> &scenes) {
     return json::write(QJsonObject{{QStringLiteral("scenes"), list}, {QStringLiteral("version"), currentVersion}});
 }
 
+QByteArray SceneStore::encodeScene(const DeskScene &scene) { return json::write(toJson(scene)); }
+
+// The same bytes as encode(scenes): compact JSON writes each element alone.
+QByteArray SceneStore::encodeReusing(const QList<DeskScene> &scenes) const {
+    QHash<QUuid, Encoded> kept;
+    QByteArray bytes = "{\"scenes\":[";
+    for (qsizetype i = 0; i < scenes.size(); ++i) {
+        const DeskScene &scene = scenes.at(i);
+        const auto it = encoded_.constFind(scene.id);
+        const QByteArray one = it != encoded_.constEnd() && it->scene == scene ? it->bytes : encodeScene(scene);
+        kept.insert(scene.id, Encoded{scene, one});
+        if (i > 0) bytes += ',';
+        bytes += one;
+    }
+    bytes += "],\"version\":" + QByteArray::number(currentVersion) + '}';
+    encoded_ = std::move(kept);
+    return bytes;
+}
+
 QList<DeskScene> SceneStore::load(const QString &path) const { return load(path, nullptr); }
+
+QByteArray SceneStore::readAll(const QString &path) const { return readWhole(path, maxFileBytes); }
 
 QList<DeskScene> SceneStore::load(const QString &path, QByteArray *bytes, QStringList *cut) const {
     if (!QFileInfo::exists(path)) return {};
@@ -100,21 +123,34 @@ QString SceneStore::keepAside(const QByteArray &bytes) const {
 
 QString SceneStore::keepAside() const { return keepAside(readAll(url_)); }
 
-QByteArray SceneStore::save(const QList<DeskScene> &scenes) const {
+QByteArray SceneStore::save(const QList<DeskScene> &scenes, const QByteArray *knownReadable) const {
     if (!QDir().mkpath(folder()))
         throw FileError(QStringLiteral("The folder “%1” couldn't be made.").arg(folder()).toStdString());
 
-    // Encode first, so a failure here leaves every file as it was.
-    const QByteArray bytes = encode(scenes);
+    // Encode first, so a failure here leaves every file as it was; so does a
+    // list that could not be read back.
+    const QByteArray bytes = encodeReusing(scenes);
+    if (bytes.size() > maxFileBytes) {
+        const QLocale locale;
+        throw FileError(QCoreApplication::translate("Tidewell",
+                                                    "they would take %1, more than the %2 Tidewell can read back, so "
+                                                    "nothing was changed. Remove some Scenes or saved window places "
+                                                    "first.")
+                            .arg(locale.formattedDataSize(bytes.size(), 1, QLocale::DataSizeTraditionalFormat),
+                                 locale.formattedDataSize(maxFileBytes, 0, QLocale::DataSizeTraditionalFormat))
+                            .toStdString());
+    }
 
     if (QFileInfo::exists(url_)) {
         // What cannot be read cannot be kept aside, so it is not replaced either.
         const QByteArray current = readAll(url_);
         bool readable = true;
-        try {
-            decode(current); // a newer file throws NewerVersionError and is left alone
-        } catch (const JsonError &) {
-            readable = false;
+        if (!knownReadable || current != *knownReadable) {
+            try {
+                decode(current); // a newer file throws NewerVersionError and is left alone
+            } catch (const JsonError &) {
+                readable = false;
+            }
         }
         if (readable) {
             if (contentsIfReadable(backupPath()) != current) writeAtomically(backupPath(), current);
@@ -159,7 +195,7 @@ QString cleanImportedName(const QString &raw) {
         name = name.left(cut).trimmed();
     }
     // Dots alone read as a folder, not a name.
-    if (name.isEmpty() || name.count(QLatin1Char('.')) == name.size()) return SceneFile::defaultName();
+    if (!showsSomething(name) || name.count(QLatin1Char('.')) == name.size()) return SceneFile::defaultName();
     return name;
 }
 } // namespace

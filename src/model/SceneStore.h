@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/DeskScene.h"
+#include "platform/Files.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -49,9 +51,15 @@ public:
     QList<DeskScene> load(const QString &path, QByteArray *bytes, QStringList *cut = nullptr) const;
 
     // Rotates a readable Scenes file into the backup and replaces it atomically;
-    // gives the bytes written. Throws FileError, JsonError (a number that is not
-    // finite) or NewerVersionError.
-    QByteArray save(const QList<DeskScene> &scenes) const;
+    // gives the bytes written. A list that would not read back (larger than
+    // maxFileBytes) is refused before anything changes. `readable`, when given,
+    // are bytes known to decode: a file holding them is not decoded again.
+    // Throws FileError, JsonError (a number that is not finite) or
+    // NewerVersionError.
+    QByteArray save(const QList<DeskScene> &scenes, const QByteArray *readable = nullptr) const;
+
+    // What is read, and so what may be written (tests make it small).
+    qint64 maxFileBytes = maxReadableFileSize;
 
     // Keeps a copy of the present Scenes file as "scenes.damaged-<n>.json",
     // unless one with the same bytes is already there; returns its file name.
@@ -60,6 +68,8 @@ public:
 
     // The file's bytes and their decoding; both throw JsonError, decode also NewerVersionError.
     static QByteArray encode(const QList<DeskScene> &scenes);
+    // One Scene as encode writes it inside the file.
+    static QByteArray encodeScene(const DeskScene &scene);
     // A Scene holding more than SceneBounds allow is cut; `cut` names what went.
     static QList<DeskScene> decode(const QByteArray &bytes, QStringList *cut = nullptr);
     // The "version" member alone; throws JsonError.
@@ -72,8 +82,16 @@ public:
 private:
     void writeAtomically(const QString &path, const QByteArray &bytes) const;
     QString keepAside(const QByteArray &bytes) const;
+    QByteArray readAll(const QString &path) const;
+    // encode(scenes), reusing the bytes of every Scene unchanged since the last save.
+    QByteArray encodeReusing(const QList<DeskScene> &scenes) const;
 
     QString url_;
+    struct Encoded {
+        DeskScene scene;
+        QByteArray bytes;
+    };
+    mutable QHash<QUuid, Encoded> encoded_;
 };
 
 // The single-Scene export file (".tidewell").

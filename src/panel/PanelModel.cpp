@@ -84,6 +84,7 @@ PanelModel::PanelModel(PanelControllers controllers, PanelClosures closures, QOb
     : QObject(parent), c_(controllers), f_(std::move(closures)),
       tour_(new TourModel(controllers.settings, controllers.controls, this)) {
     if (auto *a = c_.accessibility) connect(a, &Accessibility::isTrustedChanged, this, &PanelModel::changed);
+    if (auto *s = c_.settings) connect(s, &Settings::saveProblemChanged, this, &PanelModel::changed);
     if (auto *l = c_.library) {
         connect(l, &SceneLibrary::scenesChanged, this, &PanelModel::changed);
         connect(l, &SceneLibrary::problemChanged, this, &PanelModel::changed);
@@ -459,6 +460,8 @@ QVariantList PanelModel::notices() const {
     }
     if (c_.library && c_.library->problem())
         list << notice(QStringLiteral("library"), *c_.library->problem(), triangle, error);
+    if (c_.settings && !c_.settings->saveProblem().isEmpty())
+        list << notice(QStringLiteral("settings"), c_.settings->saveProblem(), triangle, error);
     if (c_.switcher && c_.switcher->arrangementProblem() && currentScene()) {
         QVariantMap row =
             notice(QStringLiteral("arrangement"), *c_.switcher->arrangementProblem(), triangle, error, pageEnabled());

@@ -44,7 +44,8 @@ void runWrite(Settings::Write &w) {
     while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired())
         QThread::msleep(2);
     if (lock.error() == QLockFile::LockFailedError) {
-        w.problem = trSettings("Settings could not be saved: another running Tidewell is saving them.");
+        w.problem = trSettings(
+            QT_TRANSLATE_NOOP("tw::Settings", "Settings could not be saved: another running Tidewell is saving them."));
         return;
     }
     SettingsFile file;
@@ -53,7 +54,8 @@ void runWrite(Settings::Write &w) {
     if (const std::optional<QByteArray> current = readRegularFile(w.path, nullptr); current && *current != w.known) {
         if (std::optional<SettingsFile> there = SettingsFile::decode(*current, nullptr)) {
             if (there->version > SettingsFile::currentVersion) {
-                w.problem = trSettings("Settings are not saved: the file was saved by a newer version of Tidewell.");
+                w.problem = trSettings(QT_TRANSLATE_NOOP(
+                    "tw::Settings", "Settings are not saved: the file was saved by a newer version of Tidewell."));
                 return;
             }
             file.values = there->values;
@@ -69,7 +71,7 @@ void runWrite(Settings::Write &w) {
     }
     const QByteArray bytes = file.encode();
     if (const std::optional<QString> problem = writeFileAtomically(w.path, bytes)) {
-        w.problem = trSettings("Settings could not be saved: %1").arg(*problem);
+        w.problem = trSettings(QT_TRANSLATE_NOOP("tw::Settings", "Settings could not be saved: %1")).arg(*problem);
         return;
     }
     w.written = bytes;
@@ -140,7 +142,10 @@ void Settings::remove(const QString &key) {
 void Settings::changedHere(const QString &key) {
     if (filePath_.isEmpty()) return;
     if (newerVersion_) {
-        saveProblem_ = tr("Settings are not saved: the file was saved by a newer version of Tidewell.");
+        const QString problem = tr("Settings are not saved: the file was saved by a newer version of Tidewell.");
+        if (problem == saveProblem_) return;
+        setSaveProblem(problem);
+        emit saveFailed(problem);
         return;
     }
     dirty_.insert(key, ++changes_);
@@ -168,17 +173,25 @@ void Settings::finish(const std::shared_ptr<Write> &write) {
     if (worker_.joinable()) worker_.join();
     inFlight_.reset();
     if (!write->problem.isEmpty()) {
-        saveProblem_ = write->problem; // kept waiting: the next change or the end tries again
+        // Kept waiting: the next change or the end tries again.
+        setSaveProblem(write->problem);
+        emit saveFailed(write->problem);
         return;
     }
     ++writes_;
-    saveProblem_.clear();
+    setSaveProblem(QString());
     known_ = write->written;
     for (auto it = write->changed.cbegin(); it != write->changed.cend(); ++it)
         if (dirty_.value(it.key()) == it.value()) dirty_.remove(it.key());
     takeIn(write->file);
     // Changed again while this was written.
     if (!dirty_.isEmpty() && !quiet_.isActive()) quiet_.start();
+}
+
+void Settings::setSaveProblem(const QString &problem) {
+    if (problem == saveProblem_) return;
+    saveProblem_ = problem;
+    emit saveProblemChanged();
 }
 
 void Settings::flush() {

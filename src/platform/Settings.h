@@ -73,6 +73,10 @@ public:
 
 signals:
     void changed(const QString &key);
+    void saveProblemChanged();
+    // Each write that failed, and the first change that cannot be written at
+    // all (a newer file); what is waiting is tried again at the next change.
+    void saveFailed(const QString &problem);
 
 public:
     struct Write;
@@ -85,6 +89,7 @@ private:
     void watch();
     void fileChanged();
     void takeIn(const SettingsFile &file);
+    void setSaveProblem(const QString &problem);
 
     QString filePath_;
     QString loadProblem_;

@@ -8,6 +8,7 @@
 #include "extras/DeskExtras.h"
 #include "extras/ExtrasTables.h"
 #include "model/SceneLibrary.h"
+#include "model/SceneName.h"
 #include "switching/DeskCapture.h"
 
 #include <QCoreApplication>
@@ -380,7 +381,7 @@ bool SceneEditor::archived() const {
 // Header
 
 void SceneEditor::setName(const QString &text) {
-    const QString name = trimmedSpacesAndTabs(text);
+    const QString name = trimmedSceneName(text);
     if (name.isEmpty()) return;
     edit([&](DeskScene &s) { s.name = name; });
 }

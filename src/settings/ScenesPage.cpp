@@ -216,11 +216,18 @@ QStringList ScenesPage::chooseFiles(const FileRequest &request) const {
 
 void ScenesPage::importScene() {
     SceneLibrary *l = library();
-    if (!l || l->readOnly()) return;
+    if (!l || l->readOnly() || importing_) return;
     const QStringList chosen = chooseFiles({FileRequest::Kind::openScene, {}});
     if (chosen.isEmpty()) return;
     // The same import, and the same words, as a file opened with the program.
-    const ImportOutcome outcome = importSceneFile(*l, chosen.first());
+    importing_ = true;
+    QCoro::connect(importSceneFileAside(l, chosen.first()), this, [this](const ImportOutcome &outcome) {
+        importing_ = false;
+        imported(outcome);
+    });
+}
+
+void ScenesPage::imported(const ImportOutcome &outcome) {
     if (!outcome.added) {
         setNote(outcome.joined());
         return;

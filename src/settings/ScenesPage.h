@@ -15,6 +15,7 @@
 namespace tw {
 
 class SceneEditor;
+struct ImportOutcome;
 class SceneLibrary;
 class SettingsView;
 
@@ -83,7 +84,9 @@ public:
     Q_INVOKABLE void openNewScene();
     Q_INVOKABLE void moveScene(int from, int destination);
     void moveScenes(const QList<int> &offsets, int destination);
+    // The file is read and decoded aside; the Scene is added when that ends.
     Q_INVOKABLE void importScene();
+    bool importing() const { return importing_; }
     Q_INVOKABLE void exportScene();
     Q_INVOKABLE void toggleArchived();
     Q_INVOKABLE void deleteScene();
@@ -104,12 +107,14 @@ signals:
 private:
     std::optional<DeskScene> selectedScene() const;
     void libraryChanged();
+    void imported(const ImportOutcome &outcome);
 
     SettingsView &view_;
     std::optional<QUuid> selection_;
     std::optional<QString> note_;
     QHash<QUuid, QString> dropped_;
     SceneEditor *editor_ = nullptr;
+    bool importing_ = false;
 };
 
 // "Left out on import: ..." for what withoutUnattendedTriggers took from

@@ -38,7 +38,7 @@ QCoro::Task<int> moveAppWindows(Pid pid, QList<Move> moves, QPointer<WindowEngin
 
 std::optional<Move> keepForPlacement(const AXWindow &window, const std::optional<QRectF> &target,
                                      const std::optional<QStringList> &onlyApps, const AutoTiler::Rules &rules) {
-    if (!target) return std::nullopt;
+    if (!target || target->isEmpty()) return std::nullopt;
     if (onlyApps && !onlyApps->contains(window.bundleID.value_or(QString()))) return std::nullopt;
     if (window.bundleID && ruledAside(rules, *window.bundleID)) return std::nullopt;
     return Move{window, *target};

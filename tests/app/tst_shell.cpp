@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -915,6 +916,27 @@ private slots:
 
     // A settings window whose content cannot be made is not shown, and the
     // caller hears so (a link then beeps).
+    // A change the settings file will not take is said in the log (and so
+    // on standard error), not lost quietly.
+    void aSettingsChangeThatIsNotSavedIsSaid() {
+        sim::SimDesk desk;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"version": 2, "values": {}})");
+        file.close();
+        Settings stored(path);
+        Platform platform = desk.platform();
+        platform.settings = &stored;
+        DiagnosticsLog log{platform};
+        TidewellApp app(platform, &log);
+        app.tiler().setIsOn(true);
+        const QStringList said =
+            log.lines().filter("Z Settings are not saved: the file was saved by a newer version of Tidewell.");
+        QCOMPARE(said.size(), 1);
+    }
+
     void settingsThatCannotLoadAreRefused() {
         Shell s;
         s.start();

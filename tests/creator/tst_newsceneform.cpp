@@ -287,6 +287,8 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::newRow("spaces") << "  \t"
                                 << "apps" << false << "Name it to continue";
+        QTest::newRow("zero-width spaces") << "\u200B\u200B"
+                                           << "apps" << false << "Name it to continue";
         QTest::newRow("missing apps") << "Mine"
                                       << "template" << false << "None of its apps are on this computer. Pick your own.";
         QTest::newRow("nothing ticked") << "Mine"

@@ -1,10 +1,15 @@
+#include "../model/ChildProcess.h"
 #include "engine/Accessibility.h"
 #include "engine/DiagnosticsLog.h"
 #include "engine/HotKeyRegistry.h"
 #include "engine/Shortcut.h"
+#include "platform/QtClock.h"
 #include "platform/sim/SimDesk.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QtTest>
@@ -181,11 +186,65 @@ private slots:
         for (int i = 1; i <= appended; ++i)
             log.logDiagnostic("new " + QString::number(i));
 
+        // The file is appended to and cut back to the list only past twice the
+        // limit, so it ends with the list.
         const QStringList lines = readFile(log.diagnosticsLogPath()).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), qMin(500, present + appended));
-        QCOMPARE(log.lines(), lines);
-        if (!oldest.isEmpty()) QCOMPARE(lines.first(), oldest);
+        QCOMPARE(log.lines().size(), qMin(500, present + appended));
+        QVERIFY(lines.size() >= log.lines().size() && lines.size() <= 2 * DiagnosticsLog::maxLines);
+        QCOMPARE(lines.mid(lines.size() - log.lines().size()), log.lines());
+        if (!oldest.isEmpty()) QCOMPARE(log.lines().first(), oldest);
         QVERIFY(lines.last().endsWith(" new " + QString::number(appended)));
+    }
+
+    // A huge message is cut, saying how much went; the list stays within its
+    // bytes and the file within twice them, and a line is appended to the
+    // file, not written with it anew.
+    void boundedInBytesAndAppended() {
+        sim::SimDesk desk;
+        DiagnosticsLog log(desk.platform());
+        log.logDiagnostic("started");
+        const QString path = log.diagnosticsLogPath();
+        const auto inode = [&] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        const ino_t first = inode();
+        const QString missing = QString(828942, u'm');
+        for (int i = 0; i < 30; ++i)
+            log.logDiagnostic("Switched to Work; apps not found: " + missing);
+        QCOMPARE(inode(), first);
+        const QString last = log.lines().last();
+        QVERIFY(last.endsWith("… (826976 more characters left out)"));
+        QVERIFY(last.size() < DiagnosticsLog::maxMessageLength + 100);
+        for (int i = 0; i < 2000; ++i)
+            log.logDiagnostic(QString(1900, u'x'));
+        qsizetype listBytes = 0;
+        for (const QString &line : log.lines())
+            listBytes += line.toUtf8().size() + 1;
+        QVERIFY(listBytes <= DiagnosticsLog::maxBytes);
+        QVERIFY(QFileInfo(path).size() <= 2 * DiagnosticsLog::maxBytes);
+        const QStringList lines = readFile(path).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.mid(lines.size() - log.lines().size()), log.lines());
+    }
+
+    // A line that fills the disk half-way is taken back: the file keeps what
+    // it held, the problem is told, and the next line writes the list whole.
+    void aFailedAppendLeavesTheFileAsItWas() {
+        sim::SimDesk desk;
+        const QString folder = desk.appDataDir();
+        const std::optional<QByteArray> report = test::inChild(test::fileSizeLimit(1024), [&] {
+            QtClock clock;
+            DiagnosticsLog log(clock, nullptr, folder);
+            log.logDiagnostic("short");
+            log.logDiagnostic(QString(1500, u'x'));
+            return log.saveProblem().toUtf8();
+        });
+        QVERIFY(report);
+        QVERIFY2(report->contains("File too large"), report->constData());
+        const QStringList lines = readFile(folder + "/diagnostics.log").split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.first().endsWith("Z short"));
+        QCOMPARE(lines.last(), QString());
     }
 
     void loadsAnExistingFileWhole() {

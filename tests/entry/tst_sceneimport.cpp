@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtTest>
 
 #include <sys/stat.h>
 
@@ -58,6 +59,14 @@ private slots:
                                     QLocale().createSeparatedList({QStringLiteral("the note past 20,000 characters"),
                                                                    QStringLiteral("links past 100")}) +
                                     '.';
+        // Under the file's cap as read, past what one Scene may add as written
+        // (each "/" is written escaped).
+        DeskScene slashes = named("Slashes");
+        slashes.icon = QString(3'000'000, u'/');
+        QJsonObject slashFile = QJsonDocument::fromJson(SceneFile::data(slashes)).object();
+        QTest::newRow("too large as written")
+            << QJsonDocument(slashFile).toJson(QJsonDocument::Compact) << "That Scene is too large to add."
+            << "It would take 5.7 MB in your Scenes; one Scene may take at most 4 MB.";
         QTest::newRow("too large") << QByteArray(maxSceneFileBytes + 1, ' ') << "That file isn't a Tidewell Scene."
                                    << "“in.tidewell” couldn't be read: it is larger than 4 MB.";
     }
@@ -75,6 +84,22 @@ private slots:
         QCOMPARE(library.scenes().size(), before + (alert.added ? 1 : 0));
         if (alert.added) QCOMPARE(alert.added->name, library.scenes().last().name);
         if (alert.added) QCOMPARE(SceneLibrary(dir.path()).scenes().size(), before + 1);
+    }
+
+    // The file is read and decoded on a thread of its own: the call returns
+    // at once and the Scene is added once the loop turns again.
+    void importAsideAddsWhenTheLoopTurns() {
+        QTemporaryDir dir;
+        SceneLibrary library(dir.path());
+        std::optional<ImportOutcome> outcome;
+        QCoro::connect(
+            importSceneFileAside(&library, writeFile(dir.filePath("in.tidewell"), SceneFile::data(named("Writing")))),
+            &library, [&](const ImportOutcome &o) { outcome = o; });
+        QVERIFY(!outcome);
+        QVERIFY(library.scenes().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30000);
+        QCOMPARE(outcome->message, "Writing is now one of your Scenes.");
+        QCOMPARE(library.scenes().size(), 1);
     }
 
     // A pipe is refused at once instead of waited on; so are folders.

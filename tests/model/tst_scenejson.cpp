@@ -228,6 +228,34 @@ private slots:
         QCOMPARE(ok, reads);
     }
 
+    // A slot without an area would shrink a real window to nothing when placed.
+    void slotsWithoutAreaAreDropped_data() {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("negative size") << "[[-3, -3], [-1, -2]]" << false;
+        QTest::newRow("zero width") << "[[0, 0], [0, 1]]" << false;
+        QTest::newRow("negative height") << "[[0, 0], [1, -0.5]]" << false;
+        QTest::newRow("small but real") << "[[-0.5, 1.2], [0.01, 0.02]]" << true;
+    }
+    void slotsWithoutAreaAreDropped() {
+        QFETCH(QString, frame);
+        QFETCH(bool, kept);
+        QJsonObject scene = minimalScene();
+        QJsonObject layouts = scene[QStringLiteral("layouts")].toObject();
+        QJsonArray places = layouts[QStringLiteral("K")].toArray();
+        QJsonObject bad = places.first().toObject();
+        bad[QStringLiteral("unitFrame")] = QJsonDocument::fromJson(frame.toUtf8()).array();
+        bad[QStringLiteral("bundleID")] = QStringLiteral("b");
+        places.append(bad);
+        layouts[QStringLiteral("K")] = places;
+        scene[QStringLiteral("layouts")] = layouts;
+        const DeskScene read = sceneFromJson(scene);
+        QStringList apps;
+        for (const WindowSlot &slot : read.layouts.value(QStringLiteral("K")))
+            apps << slot.bundleID;
+        QCOMPARE(apps, kept ? QStringList({"a", "b"}) : QStringList({"a"}));
+    }
+
     // The parser keeps the last of two equal names; such a document is damaged.
     void duplicateMembersAreDamage_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -264,7 +292,8 @@ private slots:
         s.note = QStringLiteral("a/b");
         const QByteArray bytes = SceneStore::encode({s});
         QVERIFY(bytes.contains(R"("a\/b")"));
-        QVERIFY(bytes.contains('\n'));
+        // Compact: indenting made a large library several times its size.
+        QVERIFY(!bytes.contains('\n') && !bytes.contains("  "));
         // Members sorted by name at every level.
         QVERIFY(bytes.indexOf("\"apps\"") < bytes.indexOf("\"colour\""));
         QVERIFY(bytes.indexOf("\"bundleID\"") < bytes.indexOf("\"displayUUID\""));

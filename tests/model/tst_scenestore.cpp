@@ -212,6 +212,37 @@ private slots:
         QCOMPARE(snapshot(tmp.path()), before);
     }
 
+    // What is saved always reads back: a change that would make the file too
+    // large to read is refused, with the reason, before anything changes.
+    void aLibraryTooLargeToReadBackIsNeverWritten() {
+        QTemporaryDir dir;
+        SceneLibrary library(dir.path());
+        library.store().maxFileBytes = 64 * 1024;
+        DeskScene big = scene("Big");
+        big.note = QString(SceneBounds::noteLength, u'n');
+        int added = 0;
+        QMap<QString, QByteArray> before;
+        for (; added < 10; ++added) {
+            before = snapshot(dir.path());
+            big.id = QUuid::createUuid();
+            if (!library.add(big)) break;
+            QCOMPARE(readFile(dir.filePath("scenes.json")), SceneStore::encode(library.scenes()));
+        }
+        QCOMPARE(added, 3);
+        QVERIFY2(library.problemText().startsWith("Scenes couldn't be saved: they would take "),
+                 qPrintable(library.problemText()));
+        QCOMPARE(library.scenes().size(), 3);
+        QCOMPARE(snapshot(dir.path()), before);
+        SceneLibrary again(dir.path());
+        again.store().maxFileBytes = 64 * 1024;
+        QCOMPARE(again.scenes(), library.scenes());
+        // A change that makes room is taken.
+        library.remove(library.scenes().first().id);
+        QCOMPARE(library.problem(), std::nullopt);
+        QVERIFY(library.add(scene("Small")));
+        QCOMPARE(readFile(dir.filePath("scenes.json")), SceneStore::encode(library.scenes()));
+    }
+
     void exportWritesTheFile() {
         QTemporaryDir tmp;
         const DeskScene original = scene("Out");
@@ -355,6 +386,7 @@ private slots:
         QTest::newRow("spaces only") << " \t  " << QStringList{} << "New Scene";
         QTest::newRow("control characters only") << "\x01\x1b\n" << QStringList{"New Scene"} << "New Scene 2";
         QTest::newRow("two dots") << ".." << QStringList{} << "New Scene";
+        QTest::newRow("zero-width spaces only") << "\u200B\u200B" << QStringList{} << "New Scene";
         QTest::newRow("trimmed") << "  Work\t" << QStringList{"work"} << "Work 2";
         QTest::newRow("controls inside dropped") << "Wo\u0007r\u202Ek" << QStringList{} << "Work";
         QTest::newRow("long name cut") << QString(100000, u'x') << QStringList{}

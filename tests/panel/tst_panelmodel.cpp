@@ -4,8 +4,8 @@
 
 #include "PanelFixture.h"
 #include "input/ShortcutModel.h"
-#include "platform/sim/SimPanels.h"
 #include "platform/HotKeys.h"
+#include "platform/sim/SimPanels.h"
 #include "tiling/AppRule.h"
 #include "ui/design/Colour.h"
 
@@ -39,6 +39,29 @@ class TestPanelModel : public QObject {
 
 private slots:
     // What is on, the page chosen when the panel opens, and the tint.
+    // A settings change that cannot be written shows as a Scenes problem does.
+    void settingsThatCannotBeSavedAreShown() {
+        PanelFixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"version": 2, "values": {}})");
+        file.close();
+        Settings stored(path);
+        PanelModel panel(PanelControllers{&f.accessibility, &f.library, f.switcher.get(), f.controls.get(), &f.engine,
+                                          &f.tiler, &f.stripTiler, &f.modes, &f.dimmer, &stored, &f.updater},
+                         {});
+        QVERIFY(!noticeKinds(panel.notices()).contains("settings"));
+        QSignalSpy changed(&panel, &PanelModel::changed);
+        stored.set("autoTile", true);
+        QVERIFY(!changed.isEmpty());
+        const QStringList kinds = noticeKinds(panel.notices());
+        QVERIFY(kinds.contains("settings"));
+        QCOMPARE(panel.notices()[kinds.indexOf("settings")].toMap().value("detail").toString(),
+                 QString("Settings are not saved: the file was saved by a newer version of Tidewell."));
+    }
+
     void whatIsOn_data() {
         QTest::addColumn<bool>("scene");
         QTest::addColumn<bool>("deleteScene");

@@ -1,3 +1,4 @@
+#include "../model/ChildProcess.h"
 #include "platform/Settings.h"
 
 #include <QJsonDocument>
@@ -159,6 +160,34 @@ private slots:
         s.flush();
         QVERIFY(!s.saveProblem().isEmpty());
         QCOMPARE(readFile(path), newer);
+    }
+
+    // On a full disk a change is not lost quietly: each failed write is told,
+    // the change waits, and the next change tries it again.
+    void aFullDiskIsToldAndRetried() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        writeFile(path, R"({"values": {"pad": {"text": ")" + QByteArray(900, 'p') + R"("}}, "version": 1})");
+        const std::optional<QByteArray> report = test::inChild(test::fileSizeLimit(1024), [&] {
+            Settings s(path);
+            QSignalSpy failed(&s, &Settings::saveFailed);
+            QSignalSpy problem(&s, &Settings::saveProblemChanged);
+            s.set("autoTile", true);
+            if (!QTest::qWaitFor([&] { return failed.size() == 1; }, 10000)) return QByteArray("not told");
+            s.set("other", true);
+            if (!QTest::qWaitFor([&] { return failed.size() == 2; }, 10000)) return QByteArray("not retried");
+            s.remove("pad"); // room again
+            if (!QTest::qWaitFor([&] { return s.saveProblem().isEmpty(); }, 10000)) return QByteArray("stuck");
+            return failed.first().first().toString().toUtf8() + "|" + QByteArray::number(problem.size());
+        });
+        QVERIFY(report);
+        QVERIFY2(report->startsWith("Settings could not be saved: ") && report->contains("File too large"),
+                 report->constData());
+        QVERIFY2(report->endsWith("|2"), report->constData()); // shown, then cleared
+        const Settings stored(path);
+        QCOMPARE(stored.boolValue("autoTile"), std::optional<bool>(true));
+        QCOMPARE(stored.boolValue("other"), std::optional<bool>(true));
+        QVERIFY(!stored.contains("pad"));
     }
 
     void linkKeepsPointingAtTheFile_data() {

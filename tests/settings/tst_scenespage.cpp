@@ -195,7 +195,7 @@ private slots:
             << "Many"
             << "It held more than a Scene keeps, so Tidewell left out links past 100.";
         QByteArray newer = SceneFile::data(scene("Later"));
-        newer.replace("\"version\": 1", "\"version\": 2");
+        newer.replace("\"version\":1", "\"version\":2");
         QTest::newRow("newer") << newer << "file"
                                << "That Scene is from a newer Tidewell. Update Tidewell to import it."
                                << "" << QString();
@@ -228,6 +228,7 @@ private slots:
         if (kind != "cancel") p.answers << QStringList{path};
 
         p.page().importScene();
+        QTRY_VERIFY_WITH_TIMEOUT(!p.page().importing(), 30000);
         QCOMPARE(p.asked.first().kind, FileRequest::Kind::openScene);
         if (note.endsWith(' '))
             QVERIFY2(p.page().note().startsWith(note) && p.page().note().size() > note.size(),
@@ -253,6 +254,7 @@ private slots:
         Page p;
         p.answers << QStringList{path};
         p.page().importScene();
+        QTRY_VERIFY_WITH_TIMEOUT(!p.page().importing(), 30000);
         QCOMPARE(p.page().emptyText(), QString());
         QCOMPARE(p.editor().name(), QStringLiteral("Solo"));
 
@@ -260,6 +262,7 @@ private slots:
         p.failSaves();
         p.answers << QStringList{path};
         p.page().importScene();
+        QTRY_VERIFY_WITH_TIMEOUT(!p.page().importing(), 30000);
         QVERIFY2(p.page().note().startsWith("This Scene couldn't be saved. Scenes couldn't be saved: "),
                  qPrintable(p.page().note()));
         QCOMPARE(p.storedNames(), QStringList{"Solo"});
@@ -320,6 +323,8 @@ private slots:
                                     << "Design";
         QTest::newRow("only spaces") << "   "
                                      << "A";
+        QTest::newRow("only zero-width spaces") << "\u200B\u200B"
+                                                << "A";
         QTest::newRow("line break kept") << "Design\n"
                                          << "Design\n";
     }

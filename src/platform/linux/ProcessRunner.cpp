@@ -4,8 +4,10 @@
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 
 #include <cerrno>
+#include <limits>
 #include <signal.h>
 #include <unistd.h>
 
@@ -48,9 +50,23 @@ QCoro::Task<ProcessRun> ProcessRunner::run(QString program, QStringList argument
     KeptOutput kept;
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &process,
                      [&] { kept.add(process.readAllStandardOutput()); });
+    bool started = false;
+    // Wakes the wait below when the program starts or its exec fails, so a
+    // program that cannot be run is told then, not at the limit.
+    QTimer wake;
+    wake.setSingleShot(true);
+    QObject::connect(&process, &QProcess::started, &wake, [&] {
+        started = true;
+        wake.start(0);
+    });
+    QObject::connect(&process, &QProcess::errorOccurred, &wake, [&](QProcess::ProcessError) { wake.start(0); });
     QElapsedTimer elapsed;
     elapsed.start();
-    const bool started = co_await qCoro(process).start(program, arguments, QIODevice::ReadOnly, limit);
+    process.start(program, arguments, QIODevice::ReadOnly);
+    if (process.state() == QProcess::Starting && !started) {
+        wake.start(int(std::min<qint64>(limit.count(), std::numeric_limits<int>::max())));
+        co_await qCoro(wake).waitForTimeout();
+    }
     if (!started) {
         result.error = process.errorString();
         if (process.state() != QProcess::NotRunning) {

@@ -330,6 +330,8 @@ private slots:
     void runnerAgainstStandIns_data();
     void runnerAgainstStandIns();
     void runnerKillsAChildAtItsLimit();
+    void runnerTellsAFailedExecAtOnce_data();
+    void runnerTellsAFailedExecAtOnce();
     void runnerEndsAFloodingGroupAtItsLimit();
     void playlistReachesAPlayerOnAPrivateBus();
     void soundServerDefaultsReadAndChanged();
@@ -429,6 +431,34 @@ void TestLinuxExtras::runnerKillsAChildAtItsLimit() {
     const ProcessRun missing = runTask(runner.run(scratch_.filePath("no-such-program"), {}, 1s));
     QVERIFY(!missing.started);
     QVERIFY(!missing.error.isEmpty());
+}
+
+// A program that cannot be run is told as soon as its exec fails: with a limit
+// far beyond runTask's wait, a run that waits for the limit never ends here.
+void TestLinuxExtras::runnerTellsAFailedExecAtOnce_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("makeFile");
+    QTest::newRow("missing") << "not-there" << false;
+    QTest::newRow("not executable") << "plain-file" << true;
+}
+
+void TestLinuxExtras::runnerTellsAFailedExecAtOnce() {
+    QFETCH(QString, name);
+    QFETCH(bool, makeFile);
+    const QString path = scratch_.filePath(name);
+    if (makeFile) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexit 0\n");
+    }
+    ProcessRunner runner;
+    std::optional<ProcessRun> run;
+    auto wrapper = [](QCoro::Task<ProcessRun> t, std::optional<ProcessRun> &out) -> QCoro::Task<> { out = co_await t; };
+    auto running = wrapper(runner.run(path, {}, std::chrono::hours(1)), run);
+    QTRY_VERIFY_WITH_TIMEOUT(run.has_value(), 60000);
+    QVERIFY(!run->started);
+    QVERIFY(!run->timedOut);
+    QVERIFY(!run->error.isEmpty());
 }
 
 // A child that floods its output and leaves children that ignore SIGTERM:
