@@ -212,12 +212,15 @@ private slots:
     void cleanupTestCase() { xvfb_.stop(); }
 
     // Mended: the mark follows the colour the tray names (its
-    // _NET_SYSTEM_TRAY_COLORS hint), so it reads on a dark tray as on a light one.
+    // _NET_SYSTEM_TRAY_COLORS hint), so it reads on a dark tray as on a light
+    // one; a tray that names none (tint2's stock dark panel) is read behind the icon.
     void trayIconReadable_data() {
         QTest::addColumn<QString>("tint");
         QTest::addColumn<QColor>("said");
         QTest::newRow("dark tray") << QStringLiteral("0x202020") << QColor(0xEE, 0xEE, 0xEE);
         QTest::newRow("light tray") << QStringLiteral("0xE8E8E8") << QColor(0x10, 0x10, 0x10);
+        QTest::newRow("dark tray, nothing said") << QStringLiteral("0x202020") << QColor();
+        QTest::newRow("light tray, nothing said") << QStringLiteral("0xE8E8E8") << QColor();
     }
     void trayIconReadable() {
         QFETCH(QString, tint);
@@ -256,7 +259,7 @@ private slots:
                  "no tray icon");
         // What a tray that names its colours says (trayer itself says nothing),
         // said once the icon is in: trays set or change it whenever they like.
-        QVERIFY(sayTrayColour(desk.display(), said));
+        if (said.isValid()) QVERIFY(sayTrayColour(desk.display(), said));
 
         // The tray's colour at the icon's corner against the mark's most distant pixel.
         QImage shot;
