@@ -9,6 +9,7 @@
 #include "settings/SettingsView.h"
 #include "switching/SceneSwitcher.h"
 #include "tiling/AutoTiler.h"
+#include "ui/design/Colour.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -155,10 +156,15 @@ std::unique_ptr<MenuBar> makeMenuBar(TidewellApp &app, const QByteArray &xDispla
     layoutPaused();
 
     bar->tray = std::make_unique<QtTray>();
-    // The tray's own word on its colour, else light on a dark desk, dark on a light one.
+    // The tray's own word on its colour, else what reads on the tray behind
+    // the icon, else light on a dark desk and dark on a light one.
     Panels *panels = app.platform().panels;
-    bar->tray->foreground = [panels, design] {
+    QtTray *tray = bar->tray.get();
+    bar->tray->foreground = [panels, design, tray] {
         if (const auto said = panels ? panels->trayColour() : std::nullopt) return *said;
+        if (const auto behind = tray->backgroundBehind())
+            return contrastRatio(*behind, Qt::white) >= contrastRatio(*behind, Qt::black) ? QColor(Qt::white)
+                                                                                          : QColor(Qt::black);
         return design->dark() ? QColor(Qt::white) : QColor(Qt::black);
     };
     QObject::connect(design, &DesignContext::preferencesChanged, bar->tray.get(),

@@ -17,10 +17,14 @@ MenuBarHint::MenuBarHint(const Platform &platform, QObject *parent) : QObject(pa
 MenuBarHint::~MenuBarHint() = default;
 
 HintPlacement MenuBarHint::placement(const QRectF &anchor, const QRectF &visible) {
-    double x = anchor.center().x() - width / 2;
+    const double centre = anchor.center().x();
+    double x = centre - width / 2;
     x = std::max(x, visible.left() + margin);
     // On a screen too narrow for both margins the right one wins.
     x = std::min(x, visible.right() - width - margin);
+    // An icon nearer the edge than the margin: the bubble goes past the
+    // margin rather than its arrow missing the icon.
+    x = std::clamp(x, centre - (width - tipInset), centre - tipInset);
     double y = anchor.bottom() + gap;
     bool below = true;
     // A tray at the bottom of the screen: the bubble stands above the icon.
@@ -28,7 +32,7 @@ HintPlacement MenuBarHint::placement(const QRectF &anchor, const QRectF &visible
         y = anchor.top() - gap - height;
         below = false;
     }
-    return {QRectF(x, y, width, height), anchor.center().x() - x, below};
+    return {QRectF(x, y, width, height), centre - x, below};
 }
 
 void MenuBarHint::show() {
@@ -52,7 +56,9 @@ void MenuBarHint::show() {
     panel_->setLevel(panellevel::statusBar);
     panel_->setFrame(at.frame);
     panel_->setContent(QUrl(QStringLiteral("qrc:/tidewell/onboarding/MenuBarHint.qml")),
-                       {{QStringLiteral("tipX"), at.tipX}, {QStringLiteral("below"), at.below}});
+                       {{QStringLiteral("tipX"), at.tipX},
+                        {QStringLiteral("below"), at.below},
+                        {QStringLiteral("composited"), platform_.panels->compositing()}});
     panel_->orderFront();
     const quint64 generation = ++generation_;
     platform_.clock->after(lifetime, [self = QPointer<MenuBarHint>(this), generation] {

@@ -31,7 +31,8 @@ struct HintPlacement {
 class MenuBarHint : public QObject {
     Q_OBJECT
 public:
-    static constexpr double width = 270, height = 74, margin = 8, gap = 2;
+    // tipInset: the arrow's tip is at least this far inside the bubble.
+    static constexpr double width = 270, height = 74, margin = 8, gap = 2, tipInset = 3;
     static constexpr auto lifetime = std::chrono::seconds(7);
 
     explicit MenuBarHint(const Platform &platform, QObject *parent = nullptr);

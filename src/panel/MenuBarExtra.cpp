@@ -69,17 +69,21 @@ void MenuBarExtra::toggle() {
         open();
 }
 
+int MenuBarExtra::room(std::optional<QRect> icon, QPoint pointer, QRect screen) {
+    const int above = (icon ? icon->top() - gap : pointer.y() - pointerGap) - screen.top();
+    const int below = screen.bottom() + 1 - (icon ? icon->bottom() + gap : pointer.y() + pointerGap);
+    return std::max({above, below, 0});
+}
+
 QRect MenuBarExtra::placement(std::optional<QRect> icon, QPoint pointer, QSize size, QRect screen) {
-    QPoint at;
-    if (icon) {
-        at = QPoint(icon->center().x() - size.width() / 2, icon->bottom() + 5);
-        // A tray at the bottom of the screen: drop upwards.
-        if (at.y() + size.height() > screen.bottom() && icon->top() - 5 - size.height() >= screen.top())
-            at.setY(icon->top() - 5 - size.height());
-    } else {
-        at = QPoint(pointer.x() - size.width() / 2, pointer.y() + 8);
-        if (at.y() + size.height() > screen.bottom()) at.setY(pointer.y() - 8 - size.height());
-    }
+    // Never over the icon: a panel taller than the room on either side is cut
+    // to the larger room (its content scrolls) and drops into it.
+    const int top = icon ? icon->top() - gap : pointer.y() - pointerGap;
+    const int bottom = icon ? icon->bottom() + gap : pointer.y() + pointerGap;
+    const int above = top - screen.top(), below = screen.bottom() + 1 - bottom;
+    const bool up = size.height() > below && above > below;
+    size.setHeight(std::max(0, std::min(size.height(), std::max(above, below))));
+    QPoint at((icon ? icon->center().x() : pointer.x()) - size.width() / 2, up ? top - size.height() : bottom);
     at.setX(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
     at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
     return QRect(at, size);
@@ -88,7 +92,11 @@ QRect MenuBarExtra::placement(std::optional<QRect> icon, QPoint pointer, QSize s
 void MenuBarExtra::fitWindow() {
     if (!window_ || !view_) return;
     const QSize size(qCeil(view_->width()), qCeil(view_->height()));
-    if (size.isValid() && window_->size() != size) window_->resize(size);
+    if (!size.isValid() || size.isEmpty()) return;
+    // Placed again at each change of size: a page chosen on opening or a
+    // notice coming or going must not leave it away from the icon.
+    const QRect frame = placement(icon_, pointer_, size, area_);
+    if (window_->geometry() != frame) window_->setGeometry(frame);
 }
 
 void MenuBarExtra::open() {
@@ -124,14 +132,14 @@ void MenuBarExtra::open() {
             frontmost = platform_.workspace->application(*pid);
     model_.setFrontmost(frontmost);
     model_.refreshOnKey();
-    fitWindow();
 
-    const QPoint pointer = QCursor::pos();
-    const std::optional<QRect> icon = tray_.iconGeometry();
-    QScreen *screen = QGuiApplication::screenAt(icon ? icon->center() : pointer);
+    pointer_ = QCursor::pos();
+    icon_ = tray_.iconGeometry();
+    QScreen *screen = QGuiApplication::screenAt(icon_ ? icon_->center() : pointer_);
     if (!screen) screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    window_->setGeometry(placement(icon, pointer, window_->size(), area));
+    area_ = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+    view_->setProperty("maxHeight", room(icon_, pointer_, area_));
+    fitWindow();
     wasActive_ = false;
     // No taskbar or pager entry; asked before each showing, as the window
     // manager drops the window's states when it is hidden.

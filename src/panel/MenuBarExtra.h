@@ -41,8 +41,12 @@ public:
 
     // Where the panel of `size` drops: centred under the icon, kept on the
     // screen, above the icon when the tray is at the bottom; under the
-    // pointer without an icon rectangle.
+    // pointer without an icon rectangle. Never over the icon: cut to the
+    // larger room beside it.
     static QRect placement(std::optional<QRect> icon, QPoint pointer, QSize size, QRect screen);
+    // The height the panel may take: the larger room above or below the icon.
+    static int room(std::optional<QRect> icon, QPoint pointer, QRect screen);
+    static constexpr int gap = 5, pointerGap = 8;
 
 private:
     void refreshIcon();
@@ -60,6 +64,10 @@ private:
     QString label_;
     // The window had the focus since it opened (so a later loss closes it).
     bool wasActive_ = false;
+    // Where it drops from, taken at each opening.
+    std::optional<QRect> icon_;
+    QPoint pointer_;
+    QRect area_;
 };
 
 } // namespace tw

@@ -87,7 +87,8 @@ void ScenePicker::makePanel() {
     panel_->setTitle(QCoreApplication::translate("Tidewell", "Scene picker"));
     QVariantMap properties{{QStringLiteral("cards"), cards},
                            {QStringLiteral("state"), QVariant::fromValue(static_cast<QObject *>(&state_))},
-                           {QStringLiteral("columns"), columns}};
+                           {QStringLiteral("columns"), columns},
+                           {QStringLiteral("composited"), p_.panels->compositing()}};
     panel_->setContent(view, properties);
     QSizeF size = panel_->contentSize();
     if (size.isEmpty()) { // a desk that cannot tell: the cards' own arithmetic

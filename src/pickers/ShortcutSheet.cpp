@@ -36,7 +36,9 @@ void ShortcutSheet::show(const ShortcutSet &shortcuts, const QList<DeskScene> &s
     const QRectF area = openingArea(p_);
     // Columns wrap before the sheet is scaled down.
     const double maxWidth = area.width() - 2 * panelMargin;
-    QVariantMap properties{{QStringLiteral("sections"), sections}, {QStringLiteral("maxWidth"), maxWidth}};
+    QVariantMap properties{{QStringLiteral("sections"), sections},
+                           {QStringLiteral("maxWidth"), maxWidth},
+                           {QStringLiteral("composited"), p_.panels->compositing()}};
     panel_->setContent(view, properties);
     QSizeF size = panel_->contentSize();
     if (size.isEmpty()) size = QSizeF(44 + sections.size() * 276, 400);

@@ -94,6 +94,7 @@ void WindowPicker::makePanel() {
     properties.insert(QStringLiteral("rows"), rows);
     properties.insert(QStringLiteral("state"), QVariant::fromValue(static_cast<QObject *>(&state_)));
     properties.insert(QStringLiteral("accent"), p_.panels->accentColour());
+    properties.insert(QStringLiteral("composited"), p_.panels->compositing());
     panel_->setContent(view, properties);
     QSizeF size = panel_->contentSize();
     const QSizeF mapSize = properties.value(QStringLiteral("mapSize")).toSizeF();

@@ -5,6 +5,7 @@
 #include <QMetaProperty>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPolygonF>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
@@ -38,8 +39,14 @@ QRegion contentShape(const QVariant &shape) {
         double radius = 0;
         if (part.metaType() == QMetaType::fromType<QRectF>() || part.metaType() == QMetaType::fromType<QRect>()) {
             rect = part.toRectF();
+        } else if (const QVariantMap m = part.toMap(); m.contains(QStringLiteral("points"))) {
+            // A polygon (an arrow), a few corners at most.
+            QPolygonF polygon;
+            for (const QVariant &point : plain(m.value(QStringLiteral("points"))).toList().mid(0, 16))
+                polygon << plain(point).toPointF();
+            if (polygon.size() >= 3) region += QRegion(polygon.toPolygon());
+            continue;
         } else {
-            const QVariantMap m = part.toMap();
             rect = QRectF(m.value(QStringLiteral("x")).toDouble(), m.value(QStringLiteral("y")).toDouble(),
                           m.value(QStringLiteral("width")).toDouble(), m.value(QStringLiteral("height")).toDouble());
             radius = std::max(0.0, m.value(QStringLiteral("radius")).toDouble());

@@ -4,11 +4,15 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QScreen>
 #include <QSystemTrayIcon>
 
 namespace tw {
 
-QtTray::QtTray(QObject *parent) : Tray(parent), icon_(std::make_unique<QSystemTrayIcon>()) {
+QtTray::QtTray(QObject *parent) : Tray(parent), icon_(std::make_unique<QSystemTrayIcon>()), probe_(new QTimer(this)) {
+    probe_->setInterval(400);
+    connect(probe_, &QTimer::timeout, this, &QtTray::probe);
     connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         // The first click of a double click has already triggered: the second
         // would close what it opened.
@@ -39,7 +43,48 @@ void QtTray::retint() {
 
 void QtTray::setLabel(const QString &text) { icon_->setToolTip(text); }
 
-void QtTray::setVisible(bool visible) { icon_->setVisible(visible); }
+void QtTray::setVisible(bool visible) {
+    icon_->setVisible(visible);
+    if (!visible) return;
+    // A tray takes the icon in and paints behind it in its own time.
+    probes_ = 0;
+    probe_->start();
+}
+
+void QtTray::probe() {
+    // Some 8 s: long enough for a slow tray, then no more screen reads.
+    if (++probes_ >= 20) probe_->stop();
+    const std::optional<QColor> behind = backgroundBehind();
+    if (!behind) return;
+    if (behind != behind_) {
+        behind_ = behind;
+        retint();
+    }
+}
+
+std::optional<QColor> QtTray::backgroundBehind() const {
+    const std::optional<QRect> rect = iconGeometry();
+    if (!rect || rect->width() < 4 || rect->height() < 4 || rect->width() > 256 || rect->height() > 256)
+        return std::nullopt;
+    QScreen *screen = QGuiApplication::screenAt(rect->center());
+    if (!screen) return std::nullopt;
+    const QRect local = rect->translated(-screen->geometry().topLeft());
+    const QImage shot = screen->grabWindow(0, local.x(), local.y(), local.width(), local.height()).toImage();
+    if (shot.width() < 4 || shot.height() < 4) return std::nullopt;
+    // The corners, two pixels square each, averaged.
+    int r = 0, g = 0, b = 0, n = 0;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(shot.width() - 2, 0), QPoint(0, shot.height() - 2),
+                                QPoint(shot.width() - 2, shot.height() - 2)})
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx) {
+                const QColor c = shot.pixelColor(corner + QPoint(dx, dy));
+                r += c.red();
+                g += c.green();
+                b += c.blue();
+                ++n;
+            }
+    return QColor(r / n, g / n, b / n);
+}
 
 std::optional<QRect> QtTray::iconGeometry() const {
     const QRect rect = icon_->geometry();

@@ -3,6 +3,7 @@
 #include "platform/Tray.h"
 
 #include <QColor>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -28,10 +29,19 @@ public:
     std::function<QColor()> foreground;
     // Draws the mark again, for a changed foreground.
     void retint();
+    // The tray's colour behind the icon, read from the screen at the icon's
+    // corners (the mark leaves them clear); none before the tray shows it.
+    std::optional<QColor> backgroundBehind() const;
 
 private:
+    // Reads the background again once the tray has placed and drawn the icon.
+    void probe();
+
     std::unique_ptr<QSystemTrayIcon> icon_;
     QImage image_;
+    QTimer *probe_ = nullptr;
+    int probes_ = 0;
+    std::optional<QColor> behind_;
 };
 
 } // namespace tw

@@ -34,7 +34,8 @@ void DropZoneOverlay::showZones(const QList<QRectF> &zones, const Display &area,
     }
     panel_->setContent(zonesView, {{QStringLiteral("zones"), localZones},
                                    {QStringLiteral("hot"), hot},
-                                   {QStringLiteral("accent"), p_.panels->accentColour()}});
+                                   {QStringLiteral("accent"), p_.panels->accentColour()},
+                                   {QStringLiteral("composited"), p_.panels->compositing()}});
     panel_->orderFront();
 }
 
@@ -42,7 +43,7 @@ void DropZoneOverlay::showSnap(WindowNumber window, const QRectF &zone, const QR
     if (snapZone_ && *snapZone_ == zone) return;
     if (!snapZone_ && panel_) {
         panel_->setFrame(windowFrame);
-        panel_->setContent(snapView, {});
+        panel_->setContent(snapView, {{QStringLiteral("composited"), p_.panels->compositing()}});
     }
     snapZone_ = zone;
     if (p_.feedback) p_.feedback->hapticTick();

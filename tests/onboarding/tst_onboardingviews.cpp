@@ -7,6 +7,7 @@
 #include "../ui/design/ViewBounds.h"
 #include "WizardRig.h"
 #include "onboarding/LanguageMenu.h"
+#include "onboarding/MenuBarHint.h"
 #include "onboarding/OnboardingWindow.h"
 
 #include <QDir>
@@ -483,6 +484,57 @@ private slots:
             delete bubble;
         }
         QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
+    }
+
+    // Mended: the arrow's tip is over the icon's centre, also for an icon at
+    // the screen's edge (a tray at the top right), where the bubble stops.
+    void hintArrowPointsAtTheIcon_data() {
+        QTest::addColumn<QRectF>("icon");
+        QTest::newRow("middle") << QRectF(628, 0, 24, 24);
+        QTest::newRow("top right corner") << QRectF(1256, 0, 24, 24);
+        QTest::newRow("top left corner") << QRectF(0, 0, 24, 24);
+        QTest::newRow("bottom right corner") << QRectF(1256, 776, 24, 24);
+    }
+    void hintArrowPointsAtTheIcon() {
+        QFETCH(QRectF, icon);
+        const QRectF screen(0, 0, 1280, 800);
+        const HintPlacement at = MenuBarHint::placement(icon, screen);
+        QVERIFY(screen.contains(at.frame));
+        DesignHarness h;
+        h.window.resize(int(MenuBarHint::width), int(MenuBarHint::height));
+        QQuickItem *bubble = h.show(QStringLiteral("Loader { Component.onCompleted: "
+                                                   "setSource(\"qrc:/tidewell/onboarding/MenuBarHint.qml\", "
+                                                   "{ tipX: %1, below: %2 }) }")
+                                        .arg(at.tipX)
+                                        .arg(at.below ? "true" : "false"));
+        QVERIFY(bubble);
+        for (int i = 0; i < 3; ++i)
+            h.settle();
+        const QImage image = h.window.grabWindow();
+        // The arrow's orange across two rows; its edges meet at the tip.
+        const auto span = [&](double fromTip) {
+            const int y = at.below ? int(fromTip) : int(MenuBarHint::height - fromTip);
+            int left = image.width(), right = -1;
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 150 && c.blue() < 120) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                }
+            }
+            return std::pair<double, double>((left + right) / 2.0, right - left);
+        };
+        const double d1 = 2.5, d2 = 6.5;
+        const auto [c1, w1] = span(d1);
+        const auto [c2, w2] = span(d2);
+        QVERIFY2(w1 > 0 && w2 > w1, qPrintable(QStringLiteral("no arrow: %1, %2").arg(w1).arg(w2)));
+        const double d0 = d1 - w1 * (d2 - d1) / (w2 - w1);
+        const double tip = c1 + (c2 - c1) * (d0 - d1) / (d2 - d1);
+        // The icon's centre in the window's coordinates.
+        const double iconX = icon.center().x() - at.frame.x();
+        QVERIFY2(qAbs(tip - iconX) <= 1.5, qPrintable(QStringLiteral("tip at %1, icon at %2").arg(tip).arg(iconX)));
+        delete bubble;
+        QVERIFY2(h.warnings.isEmpty(), qPrintable(h.warnings.join('\n')));
     }
 };
 

@@ -4,11 +4,15 @@
 
 #include "PanelFixture.h"
 #include "panel/MenuBarExtra.h"
+#include "platform/sim/SamplePicture.h"
 #include "platform/sim/SimTray.h"
 #include "ui/design/DesignContext.h"
 
 #include <QQmlPropertyMap>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QTemporaryDir>
 
 using namespace tw;
 using namespace tw::test;
@@ -92,21 +96,118 @@ private slots:
     void placement_data() {
         QTest::addColumn<QRect>("icon");
         QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("expected");
         const QRect none;
-        QTest::newRow("under the icon, centred") << QRect(600, 0, 24, 24) << QPoint() << QRect(421, 28, 380, 500);
+        const QSize usual(380, 500);
+        const QRect wide(0, 0, 1280, 800), small(0, 0, 1024, 600);
+        QTest::newRow("under the icon, centred")
+            << QRect(600, 0, 24, 24) << QPoint() << usual << wide << QRect(421, 28, 380, 500);
         QTest::newRow("kept on the screen at the right")
-            << QRect(1250, 0, 24, 24) << QPoint() << QRect(900, 28, 380, 500);
+            << QRect(1250, 0, 24, 24) << QPoint() << usual << wide << QRect(900, 28, 380, 500);
         QTest::newRow("a tray at the bottom drops upwards")
-            << QRect(600, 776, 24, 24) << QPoint() << QRect(421, 271, 380, 500);
-        QTest::newRow("no icon: under the pointer") << none << QPoint(300, 100) << QRect(110, 108, 380, 500);
+            << QRect(600, 776, 24, 24) << QPoint() << usual << wide << QRect(421, 271, 380, 500);
+        QTest::newRow("no icon: under the pointer")
+            << none << QPoint(300, 100) << usual << wide << QRect(110, 108, 380, 500);
+        // Mended: taller than the room, it is cut to the room, never over the icon.
+        QTest::newRow("too tall over a bottom tray")
+            << QRect(1000, 576, 24, 24) << QPoint() << QSize(380, 640) << small << QRect(644, 0, 380, 571);
+        QTest::newRow("too tall under a top tray")
+            << QRect(1000, 0, 24, 24) << QPoint() << QSize(380, 640) << small << QRect(644, 28, 380, 572);
     }
     void placement() {
         QFETCH(QRect, icon);
         QFETCH(QPoint, pointer);
-        QTEST(MenuBarExtra::placement(icon.isNull() ? std::nullopt : std::optional<QRect>(icon), pointer,
-                                      QSize(380, 500), QRect(0, 0, 1280, 800)),
-              "expected");
+        QFETCH(QSize, size);
+        QFETCH(QRect, screen);
+        const std::optional<QRect> at = icon.isNull() ? std::nullopt : std::optional<QRect>(icon);
+        const QRect frame = MenuBarExtra::placement(at, pointer, size, screen);
+        QTEST(frame, "expected");
+        if (at) QVERIFY(!frame.intersects(*at));
+    }
+
+    // Mended: the panel is placed again when its content changes its height
+    // (a page chosen on opening, a notice), so it stays at a bottom tray's icon.
+    void placedAgainWhenItsSizeChanges() {
+        PanelFixture f;
+        sim::SimTray tray;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        tray.geometry = QRect(area.center().x(), area.bottom() - 23, 24, 24);
+        DesignContext design(f.desk.platform());
+        MenuBarExtra extra(f.desk.platform(), *f.panel, tray, design);
+        extra.start();
+        tray.click();
+        QVERIFY(extra.isOpen());
+        const auto attached = [&] {
+            const QRect frame = extra.window()->geometry();
+            return frame.bottom() + 1 + MenuBarExtra::gap == tray.geometry->top() &&
+                   frame.height() == qCeil(extra.view()->height());
+        };
+        QVERIFY(attached());
+        extra.view()->setProperty("maxHeight", 200);
+        QVERIFY2(
+            attached(),
+            qPrintable(
+                QString("%1 over an icon at %2").arg(extra.window()->geometry().bottom()).arg(tray.geometry->top())));
+        extra.close();
+    }
+
+    // Mended: from the keyboard alone, Tab goes from control to control of
+    // the open panel and the focused one shows a ring.
+    void keyboardFocusShowsARing() {
+        PanelFixture f;
+        f.app("org.ex.Term", {{50, 60, 400, 300}});
+        for (const char *name : {"Write", "Read"}) {
+            DeskScene s = f.scene(name, {"org.ex.Term"}, {{"org.ex.Term", leftHalf}});
+            f.library.update(s);
+        }
+        sim::SimTray tray;
+        tray.geometry = QRect(600, 0, 24, 24);
+        DesignContext design(f.desk.platform());
+        MenuBarExtra extra(f.desk.platform(), *f.panel, tray, design);
+        extra.start();
+        tray.click();
+        QVERIFY(extra.isOpen());
+        QVERIFY(QTest::qWaitForWindowExposed(extra.window()));
+        const std::function<QQuickItem *(QQuickItem *)> ring = [&](QQuickItem *item) -> QQuickItem * {
+            if (item->objectName() == "focusRing" && item->isVisible()) return item;
+            for (QQuickItem *child : item->childItems())
+                if (QQuickItem *found = ring(child)) return found;
+            return nullptr;
+        };
+        QSet<QQuickItem *> visited;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(extra.window(), Qt::Key_Tab);
+            QQuickItem *focus = extra.window()->activeFocusItem();
+            QVERIFY2(focus && focus != extra.window()->contentItem(), "Tab reached no control");
+            QVERIFY2(
+                ring(focus),
+                qPrintable(
+                    QString("%1 (%2) shows no focus ring").arg(focus->objectName(), focus->metaObject()->className())));
+            visited.insert(focus);
+        }
+        QVERIFY(visited.size() >= 3);
+        extra.close();
+    }
+
+    // Mended: opening the panel brings the desk's picture for its Scene maps.
+    void panelGetsTheDesktopPicture() {
+        PanelFixture f;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QList<Screen> screens = f.desk.platform().displays->screens();
+        QVERIFY(!screens.isEmpty());
+        f.desk.setDesktopPicture(screens.first().displayId,
+                                 QUrl::fromLocalFile(sim::writeSamplePicture(dir.path(), QSize(320, 200))));
+        sim::SimTray tray;
+        DesignContext design(f.desk.platform());
+        MenuBarExtra extra(f.desk.platform(), *f.panel, tray, design);
+        extra.start();
+        tray.click();
+        QVERIFY(extra.isOpen());
+        QVERIFY(QTest::qWaitFor([&] { return !design.desktopThumbnail().isEmpty(); }, 10000));
+        extra.close();
     }
 };
 

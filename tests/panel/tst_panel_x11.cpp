@@ -209,15 +209,89 @@ private slots:
         QCOMPARE(app.exitCode(), 0);
     }
 
+    // Mended: on a small screen the panel drops attached to the icon of a
+    // top or a bottom tray, placed again once its page has its height, and
+    // never over the icon.
+    void panelAttachedToTheIcon_data() {
+        QTest::addColumn<QString>("edge");
+        QTest::newRow("top tray") << QStringLiteral("top");
+        QTest::newRow("bottom tray") << QStringLiteral("bottom");
+    }
+    void panelAttachedToTheIcon() {
+        QFETCH(QString, edge);
+        XvfbDesk desk;
+        QTemporaryDir home;
+        QString why;
+        if (!desk.start(&why, QStringLiteral("1024x600x24"))) QSKIP(qPrintable(why));
+        if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) QSKIP("trayer is not installed");
+        desk.launch(QStringLiteral("trayer"),
+                    {QStringLiteral("--edge"), edge, QStringLiteral("--align"), QStringLiteral("right"),
+                     QStringLiteral("--widthtype"), QStringLiteral("request"), QStringLiteral("--height"),
+                     QStringLiteral("24"), QStringLiteral("--SetDockType"), QStringLiteral("true")});
+        QVERIFY2(QTest::qWaitFor([&] { return selectionOwned(desk.display(), "_NET_SYSTEM_TRAY_S0"); }, waitMs),
+                 "trayer did not take the tray");
+        QProcess app;
+        QProcessEnvironment env = tidewellEnvironment(home.path(), desk.display());
+        QVERIFY(!env.isEmpty());
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(QStringLiteral(TIDEWELL_EXECUTABLE),
+                  {QStringLiteral("--display"), QString::fromLatin1(desk.display())});
+        QVERIFY(app.waitForStarted(5000));
+        const auto windows = [&] { return shownWindows(desk.display(), "tidewell"); };
+        std::optional<QRect> icon;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         for (const QRect &r : windows())
+                             if (r.width() <= 64 && r.height() <= 64) icon = r;
+                         return icon.has_value();
+                     },
+                     startMs),
+                 "no tray icon");
+        QVERIFY(desk.click(icon->center()));
+        std::optional<QRect> panel;
+        const auto read = [&] {
+            panel.reset();
+            for (const QRect &r : windows())
+                if (r.width() == 380) panel = r;
+            return panel;
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return read().has_value(); }, waitMs), "the panel did not open");
+        // Its page chosen and laid out, it comes to rest.
+        QVERIFY(heldStill(read, 1000, waitMs));
+        QVERIFY(panel);
+        const QString where = QStringLiteral("panel %1,%2 %3x%4, icon %5,%6 %7x%8")
+                                  .arg(panel->x())
+                                  .arg(panel->y())
+                                  .arg(panel->width())
+                                  .arg(panel->height())
+                                  .arg(icon->x())
+                                  .arg(icon->y())
+                                  .arg(icon->width())
+                                  .arg(icon->height());
+        QVERIFY2(!panel->intersects(*icon), qPrintable(where));
+        const int gap = edge == "top" ? panel->top() - icon->bottom() : icon->top() - panel->bottom();
+        QVERIFY2(gap >= 1 && gap <= 8, qPrintable(where));
+        QVERIFY2(QRect(0, 0, 1024, 600).contains(*panel), qPrintable(where));
+
+        app.terminate();
+        QVERIFY(app.waitForFinished(waitMs));
+        desk.stop();
+    }
+
     void cleanupTestCase() { xvfb_.stop(); }
 
     // Mended: the mark follows the colour the tray names (its
-    // _NET_SYSTEM_TRAY_COLORS hint), so it reads on a dark tray as on a light one.
+    // _NET_SYSTEM_TRAY_COLORS hint), so it reads on a dark tray as on a light
+    // one; a tray that names none (tint2's stock dark panel) is read behind the icon.
     void trayIconReadable_data() {
         QTest::addColumn<QString>("tint");
         QTest::addColumn<QColor>("said");
         QTest::newRow("dark tray") << QStringLiteral("0x202020") << QColor(0xEE, 0xEE, 0xEE);
         QTest::newRow("light tray") << QStringLiteral("0xE8E8E8") << QColor(0x10, 0x10, 0x10);
+        QTest::newRow("dark tray, nothing said") << QStringLiteral("0x202020") << QColor();
+        QTest::newRow("light tray, nothing said") << QStringLiteral("0xE8E8E8") << QColor();
     }
     void trayIconReadable() {
         QFETCH(QString, tint);
@@ -256,7 +330,7 @@ private slots:
                  "no tray icon");
         // What a tray that names its colours says (trayer itself says nothing),
         // said once the icon is in: trays set or change it whenever they like.
-        QVERIFY(sayTrayColour(desk.display(), said));
+        if (said.isValid()) QVERIFY(sayTrayColour(desk.display(), said));
 
         // The tray's colour at the icon's corner against the mark's most distant pixel.
         QImage shot;

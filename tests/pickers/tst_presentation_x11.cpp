@@ -8,9 +8,13 @@
 #include "engine/HotKeyRegistry.h"
 #include "model/Capture.h"
 #include "model/DisplayModel.h"
+#include "onboarding/MenuBarHint.h"
 #include "pickers/FloatingNotices.h"
+#include "pickers/ScenePicker.h"
+#include "pickers/ShortcutSheet.h"
 #include "pickers/Sorn.h"
 #include "pickers/SwitchFeedback.h"
+#include "tiling/DropZoneOverlay.h"
 #include "ui/design/DesignContext.h"
 
 #include <QImage>
@@ -94,6 +98,74 @@ private slots:
         if (rig_.platform.panels) rig_.platform.panels->setViewSetup({});
         design_.reset();
         rig_.stop();
+    }
+
+    // Mended: without a compositor the cheat sheet, the Scene picker and the
+    // hint leave the desk in sight at their rounded corners, and the drop
+    // zones and the snap highlight are outlines that leave the windows in sight.
+    void plainFormsWithoutACompositor_data() {
+        QTest::addColumn<QString>("what");
+        for (const char *what : {"cheat sheet", "Scene picker", "menu-bar hint", "drop zones", "snap highlight"})
+            QTest::newRow(what) << QString(what);
+    }
+    void plainFormsWithoutACompositor() {
+        QFETCH(QString, what);
+        QCOMPARE(rig_.platform.panels->compositing(), false);
+        const QImage before = screen();
+        const QPoint origin = rig_.desk->connection().origin();
+        const tw::Display area = WindowEngine::displays(rig_.platform).value(0);
+        const std::optional<AXWindow> term = rig_.waitForTitled(QStringLiteral("tw-behind"), waitMs);
+        QVERIFY(term);
+        QList<DeskScene> scenes{scene(), scene()};
+        scenes[1].name = QStringLiteral("Read");
+        constexpr quint32 altL = 0xffe9;
+
+        ShortcutSheet sheet(rig_.platform, *registry_);
+        ScenePicker picker(rig_.platform, *registry_);
+        MenuBarHint hint(rig_.platform);
+        DropZoneOverlay zones(rig_.platform);
+        Panel *panel = nullptr;
+        if (what == "cheat sheet") {
+            sheet.show(ShortcutSet{}, scenes);
+            panel = sheet.panel();
+        } else if (what == "Scene picker") {
+            // Held, so the picker stays up rather than picking at once.
+            sendKey(rig_.desk->connection().xcb(), altL, true);
+            picker.show(scenes, scenes[0].id, scenes[1].id, Shortcut{50, carbon::optionKey}, [](const DeskScene &) {});
+            panel = picker.panel();
+        } else if (what == "menu-bar hint") {
+            hint.iconGeometry = [] { return std::optional<QRect>(QRect(600, 0, 24, 24)); };
+            hint.show();
+            panel = hint.panel();
+        } else if (what == "drop zones") {
+            // The left zone holds the xterm: its middle shows through.
+            const QRectF left(area.visible.topLeft(), QSizeF(area.visible.width() / 2, area.visible.height()));
+            zones.showZones({left, left.translated(left.width(), 0)}, area, left.center());
+            panel = zones.panel();
+        } else {
+            const QRectF zone(area.visible.right() - 400, area.visible.bottom() - 300, 360, 260);
+            zones.showSnap(term->windowID, zone, zone);
+            panel = zones.panel();
+        }
+        QVERIFY(panel);
+        const QRect frame = panel->frame().toRect();
+        // Where it draws, and where the desk must still show.
+        QPoint drawn = frame.center(), clear = frame.topLeft();
+        if (what == "drop zones" || what == "snap highlight") drawn = frame.topLeft() + QPoint(5, frame.height() / 2);
+        if (what == "drop zones") clear = term_.center();
+        if (what == "snap highlight") clear = frame.center();
+        clear -= origin;
+        drawn -= origin;
+        const QColor under = before.pixelColor(drawn);
+        QTRY_VERIFY2_WITH_TIMEOUT(!near(pixel(drawn), under), qPrintable(name(drawn, pixel(drawn))), waitMs / 2);
+        const QImage during = screen();
+        during.save(QStringLiteral("%1/plain-%2.png").arg(QDir::tempPath(), QString(what).replace(' ', '-')));
+        QVERIFY2(near(during.pixelColor(clear), before.pixelColor(clear)),
+                 qPrintable(name(clear, before.pixelColor(clear)) + " then " + during.pixelColor(clear).name()));
+        sheet.close();
+        picker.close();
+        zones.hide();
+        if (what == "Scene picker") sendKey(rig_.desk->connection().xcb(), altL, false);
     }
 
     void switchShowsTheDeskWhereItDrawsNothing_data() {

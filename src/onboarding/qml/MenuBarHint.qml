@@ -3,43 +3,55 @@ import Tidewell.Design
 
 // The bubble that points at the tray icon: an orange note with an arrow
 // whose tip sits at tipX (pointing up, or down when the bubble stands above).
+// Without a compositor `shape` names the bubble and its arrow alone.
 Item {
     id: root
 
     property real tipX: 135
     property bool below: true
+    property bool composited: true
+    readonly property var shape: composited ? [] : [
+        { x: bubble.x, y: bubble.y, width: bubble.width, height: bubble.height, radius: bubble.radius },
+        { points: root.below ? [Qt.point(arrow.tip, 0), Qt.point(arrow.base + 16, 9), Qt.point(arrow.base, 9)]
+                             : [Qt.point(arrow.base, arrow.y - 1), Qt.point(arrow.base + 16, arrow.y - 1),
+                                Qt.point(arrow.tip, root.height)] }]
 
     width: 270
     height: 74
     Accessible.role: Accessible.StaticText
     Accessible.name: title.text + " " + detail.text
 
+    // The tip is always at tipX; near the bubble's ends the base stays on
+    // its straight edge and the arrow leans.
     Canvas {
         id: arrow
         objectName: "arrow"
-        width: 16
+        readonly property real tip: Math.max(1, Math.min(root.width - 1, root.tipX))
+        readonly property real base: Math.max(bubble.x + bubble.radius, Math.min(bubble.x + bubble.width - bubble.radius - 16, tip - 8))
+        width: root.width
         height: 8
-        x: Math.max(2, Math.min(root.width - 18, root.tipX - 8))
         y: root.below ? 0 : root.height - 8
+        onTipChanged: requestPaint()
         onPaint: {
             const g = getContext("2d");
             g.reset();
             g.fillStyle = "#D9663A";
             g.beginPath();
             if (root.below) {
-                g.moveTo(width / 2, 0);
-                g.lineTo(width, height);
-                g.lineTo(0, height);
+                g.moveTo(tip, 0);
+                g.lineTo(base + 16, height);
+                g.lineTo(base, height);
             } else {
-                g.moveTo(0, 0);
-                g.lineTo(width, 0);
-                g.lineTo(width / 2, height);
+                g.moveTo(base, 0);
+                g.lineTo(base + 16, 0);
+                g.lineTo(tip, height);
             }
             g.closePath();
             g.fill();
         }
     }
     Rectangle {
+        id: bubble
         x: 2
         y: root.below ? 8 : root.height - 8 - height
         width: root.width - 4

@@ -58,6 +58,7 @@ ColumnLayout {
                     color: "transparent"
                     border.width: tile.selected ? 1.5 : 0
                     border.color: root.green
+                    FocusRing { anchors.fill: parent; target: tile; radius: 8 }
                 }
                 contentItem: ColumnLayout {
                     spacing: 4

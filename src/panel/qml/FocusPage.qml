@@ -42,6 +42,7 @@ ColumnLayout {
                     border.width: 1.5
                     border.color: root.violet
                 }
+                FocusRing { anchors.fill: parent; target: row; radius: 10 }
             }
             contentItem: RowLayout {
                 spacing: 10

@@ -55,6 +55,7 @@ RowLayout {
         background: Rectangle {
             radius: 9
             color: Design.withAlpha(root.ui.ink, more.hovered ? 0.11 : 0.06)
+            FocusRing { anchors.fill: parent; target: more; radius: 9 }
         }
         contentItem: SymbolImage {
             implicitWidth: 14

@@ -31,6 +31,7 @@ T.AbstractButton {
     background: PanelCard {
         radius: 14
         hovering: control.hovered
+        FocusRing { anchors.fill: parent; target: control; radius: 14 }
     }
     contentItem: ColumnLayout {
         id: column

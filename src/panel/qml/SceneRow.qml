@@ -16,11 +16,15 @@ PressDown {
     Accessible.name: qsTr("%1, %2").arg(scene.name).arg(scene.summary)
     ToolTipArea { text: qsTr("Switch to %1").arg(control.scene.name) }
 
-    background: Rectangle {
-        radius: 9
-        color: Design.dark ? Design.withAlpha(Design.primary, 0.07) : "#EFE9E1"
-        opacity: control.hovering ? 1 : 0
-        Behavior on opacity { enabled: !Design.reduceMotion; NumberAnimation { duration: Design.hoverFadeMillis } }
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 9
+            color: Design.dark ? Design.withAlpha(Design.primary, 0.07) : "#EFE9E1"
+            opacity: control.hovering ? 1 : 0
+            Behavior on opacity { enabled: !Design.reduceMotion; NumberAnimation { duration: Design.hoverFadeMillis } }
+        }
+        FocusRing { anchors.fill: parent; target: control; radius: 9 }
     }
     contentItem: RowLayout {
         spacing: 8

@@ -90,6 +90,7 @@ ColumnLayout {
                             color: choice.chosen ? (Design.dark ? Design.withAlpha(Design.primary, 0.16) : "white") : "transparent"
                             border.width: choice.chosen && !Design.dark ? 1 : 0
                             border.color: "#DAD4CA"
+                            FocusRing { anchors.fill: parent; target: choice; radius: 6 }
                         }
                         contentItem: Text {
                             textFormat: Text.PlainText

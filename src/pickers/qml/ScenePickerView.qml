@@ -2,7 +2,8 @@ import QtQuick
 import Tidewell.Design
 
 // The Scene picker: a card per Scene with its map, badge, name and summary;
-// a ring in the Scene's colour glides to the selected card.
+// a ring in the Scene's colour glides to the selected card. Without a
+// compositor it shows at once, and `shape` rounds its corners.
 Item {
     id: root
 
@@ -14,7 +15,9 @@ Item {
     // The picker's PickerState (selected).
     property QtObject state: null
     property int columns: 7
-    property bool shown: Design.reduceMotion
+    property bool composited: true
+    property bool shown: Design.reduceMotion || !composited
+    readonly property var shape: composited ? [] : [{ x: 0, y: 0, width: width, height: height, radius: 24 * fitScale }]
 
     readonly property int selected: state ? state.selected : 0
     readonly property int across: Math.max(1, Math.min(columns, cards.length))

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tidewell.Design
 
-// The cheat sheet: every shortcut in force, a column per group.
+// The cheat sheet: every shortcut in force, a column per group. Without a
+// compositor `shape` rounds its corners.
 Item {
     id: root
 
@@ -13,6 +14,8 @@ Item {
 
     // { title, rows: [{ title, key }] } per group, in column order.
     property var sections: []
+    property bool composited: true
+    readonly property var shape: composited ? [] : [{ x: 0, y: 0, width: width, height: height, radius: 22 * fitScale }]
 
     readonly property real naturalWidth: column.implicitWidth + 44
     implicitWidth: naturalWidth * fitScale

@@ -2,7 +2,8 @@ import QtQuick
 import Tidewell.Design
 
 // The window picker: a map of the display under the selected window, then a
-// row per window; the highlight slides from row to row.
+// row per window; the highlight slides from row to row. Without a compositor
+// `shape` rounds its corners.
 Item {
     id: root
 
@@ -16,6 +17,8 @@ Item {
     property size mapSize: Qt.size(400, 250)
     property QtObject state: null
     property color accent: "#0A84FF"
+    property bool composited: true
+    readonly property var shape: composited ? [] : [{ x: 0, y: 0, width: width, height: height, radius: 18 * fitScale }]
 
     readonly property int selected: state ? state.selected : 0
 

@@ -2,6 +2,8 @@ import QtQuick
 
 // The drop zones of one tiling area while Shift is held; the zone under the
 // pointer is lit. The panel ignores the mouse, so there is no hover state.
+// Without a compositor nothing is see-through: `shape` keeps only the zones'
+// outlines (the lit one thicker), so the windows aimed at stay in sight.
 Item {
     id: root
 
@@ -10,6 +12,20 @@ Item {
     // Index of the zone under the pointer; -1 for none.
     property int hot: -1
     property color accent: "#007AFF"
+    property bool composited: true
+    readonly property var shape: {
+        if (composited) return [];
+        const parts = [];
+        for (let i = 0; i < zones.length; ++i) {
+            const z = zones[i];
+            const t = i === hot ? 6 : 2;
+            const x = z.x + 4, y = z.y + 4, w = Math.max(0, z.width - 8), h = Math.max(0, z.height - 8);
+            parts.push({ x: x, y: y, width: w, height: t }, { x: x, y: y + h - t, width: w, height: t },
+                       { x: x, y: y, width: t, height: h }, { x: x + w - t, y: y, width: t, height: h });
+        }
+        // Never empty: an empty shape would be the whole panel.
+        return parts.length > 0 ? parts : [{ x: 0, y: 0, width: 1, height: 1 }];
+    }
 
     Accessible.ignored: true
 
@@ -26,10 +42,10 @@ Item {
             y: modelData.y + 4
             width: Math.max(0, modelData.width - 8)
             height: Math.max(0, modelData.height - 8)
-            radius: 10
+            radius: root.composited ? 10 : 0
             color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, index === root.hot ? 0.35 : 0.08)
-            border.color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.8)
-            border.width: 2
+            border.color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, root.composited ? 0.8 : 1)
+            border.width: root.composited || index !== root.hot ? 2 : 6
         }
     }
 }

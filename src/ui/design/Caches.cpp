@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QThreadPool>
 
 #include <cmath>
@@ -60,7 +61,9 @@ std::optional<QIcon> AppIconCache::appIcon(const QString &bundleID) {
 }
 
 DesktopThumbnailCache::DesktopThumbnailCache(QObject *parent)
-    : QObject(parent), homePath(QDir::homePath()), self_(std::make_shared<DesktopThumbnailCache *>(this)) {}
+    : QObject(parent), homePath(QDir::homePath()),
+      ownFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)),
+      self_(std::make_shared<DesktopThumbnailCache *>(this)) {}
 
 DesktopThumbnailCache::~DesktopThumbnailCache() = default;
 
@@ -82,10 +85,12 @@ void DesktopThumbnailCache::load() {
     const std::optional<QUrl> url = desktopPicture();
     if (!url || url->isEmpty()) return;
     if (pictureUrl_ == url) return;
-    const QString path = url->isLocalFile() ? url->toLocalFile() : url->path();
+    const QString path = QDir::cleanPath(url->isLocalFile() ? url->toLocalFile() : url->path());
     // Pictures in the user's own folders stay unopened (and unremembered).
-    const QString home = homePath;
-    if (!home.isEmpty() && path.startsWith(home) && !path.startsWith(home + QStringLiteral("/Library/"))) return;
+    const auto under = [&path](const QString &folder) {
+        return !folder.isEmpty() && path.startsWith(QDir::cleanPath(folder) + QLatin1Char('/'));
+    };
+    if (under(homePath) && !under(ownFolder)) return;
     pictureUrl_ = url;
     ++decodesStarted_;
     std::weak_ptr<DesktopThumbnailCache *> weak = self_;

@@ -46,9 +46,11 @@ public:
     // The first screen's desktop picture; none when there is no screen or
     // no picture. Installed by whoever knows the desk.
     std::function<std::optional<QUrl>()> desktopPicture;
-    // The user's home folder; pictures in it (outside its Library folder)
-    // are never opened.
+    // The user's home folder; pictures in it are never opened, but for
+    // those in ownFolder (the program's own cache, where the desk's picture
+    // is saved).
     QString homePath;
+    QString ownFolder;
 
     // Returns at once; a new thumbnail arrives later.
     void load();

@@ -56,7 +56,7 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.name
                 Accessible.selected: selected
-                background: null
+                background: FocusRing { target: swatch; radius: 14 }
                 contentItem: Item {
                     Rectangle {
                         objectName: "circle"

@@ -3,6 +3,7 @@
 #include "engine/LoginItem.h"
 #include "engine/WindowEngine.h"
 #include "model/Capture.h"
+#include "platform/Displays.h"
 #include "ui/design/Colour.h"
 #include "ui/design/Spring.h"
 #include "ui/design/Symbols.h"
@@ -70,6 +71,15 @@ QFont systemFont(qreal points, QFont::Weight weight) {
 DesignContext::DesignContext(const Platform &platform, QObject *parent)
     : QObject(parent), platform_(platform), appIcons_(platform.workspace) {
     displays = [this] { return WindowEngine::displays(platform_); };
+    // The first screen's picture, as the desk tells it.
+    if (Displays *desk = platform_.displays)
+        desktop_.desktopPicture = [desk]() -> std::optional<QUrl> {
+            const QList<Screen> screens = desk->screens();
+            if (screens.isEmpty()) return std::nullopt;
+            const QUrl picture = desk->desktopPicture(screens.first());
+            if (picture.isEmpty()) return std::nullopt;
+            return picture;
+        };
     if (LoginItems *items = platform_.loginItems) {
         isLaunchAtLoginOn = [items] { return items->isEnabled(); };
         setLaunchAtLogin = [items](bool value) { return tw::setLaunchAtLogin(*items, value); };
@@ -210,7 +220,7 @@ bool DesignContext::noticeUsesMaterial(bool material, bool reduceTransparency, b
 }
 
 QUrl DesignContext::iconSource(const QString &name) const {
-    const QString path = bundleOrSymbolImage(name);
+    const QString path = symbolOrFallback(name);
     return path.isEmpty() ? QUrl() : QUrl(QStringLiteral("qrc") + path);
 }
 

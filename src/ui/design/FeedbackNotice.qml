@@ -181,7 +181,7 @@ Item {
                     pointSize: 9
                 }
             }
-            background: null
+            background: FocusRing { target: closeButton; radius: 10 }
 
             T.ToolTip {
                 objectName: "closeTip"

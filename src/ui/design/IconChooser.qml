@@ -57,7 +57,7 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
                 Accessible.selected: selected
-                background: null
+                background: FocusRing { target: option; radius: 8 }
                 contentItem: Item {
                     SymbolImage {
                         anchors.centerIn: parent

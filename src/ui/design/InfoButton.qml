@@ -21,7 +21,7 @@ T.Button {
         colour: Design.secondary
         pointSize: 13
     }
-    background: null
+    background: FocusRing { target: control; radius: height / 2 }
 
     T.Popup {
         objectName: "popover"

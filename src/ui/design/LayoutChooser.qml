@@ -45,6 +45,7 @@ RowLayout {
                 color: card.selected ? Design.withAlpha(root.colour, 0.12) : Design.withAlpha(Design.primary, 0.04)
                 border.width: card.selected ? 1.25 : 1
                 border.color: card.selected ? Design.withAlpha(root.colour, 0.65) : Design.withAlpha(Design.primary, 0.07)
+                FocusRing { anchors.fill: parent; target: card; radius: 11 }
             }
             contentItem: Item {
                 Column {

@@ -10,7 +10,7 @@ T.AbstractButton {
     padding: 0
     implicitWidth: implicitContentWidth
     implicitHeight: implicitContentHeight
-    background: null
+    background: FocusRing { target: control }
 
     scale: down ? 0.965 : 1
     Behavior on scale {

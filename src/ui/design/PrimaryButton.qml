@@ -95,5 +95,6 @@ T.Button {
             border.width: 1
             border.color: Qt.rgba(1, 1, 1, 0.22)
         }
+        FocusRing { anchors.fill: parent; target: control; radius: 10 }
     }
 }

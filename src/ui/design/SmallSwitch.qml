@@ -36,6 +36,7 @@ T.Switch {
             ColorAnimation { duration: Design.quickMillis; easing.type: Easing.OutCubic }
         }
 
+        FocusRing { anchors.fill: parent; target: control; radius: height / 2 }
         Rectangle {
             width: 14
             height: 14

@@ -45,5 +45,6 @@ T.Button {
             enabled: !Design.reduceMotion
             ColorAnimation { duration: Design.hoverFadeMillis; easing.type: Easing.OutCubic }
         }
+        FocusRing { anchors.fill: parent; target: control; radius: 9 }
     }
 }

@@ -22,7 +22,7 @@ void SymbolImage::setName(const QString &name) {
     name_ = name;
     svg_.reset();
     bitmap_ = QImage();
-    const QString path = bundleOrSymbolImage(name);
+    const QString path = symbolOrFallback(name);
     if (path.endsWith(QLatin1String(".svg"))) {
         auto renderer = std::make_unique<QSvgRenderer>(path);
         if (renderer->isValid()) svg_ = std::move(renderer);

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QHash>
+#include <QLatin1StringView>
+
+#include <utility>
 
 namespace tw {
 
@@ -22,6 +25,7 @@ const QHash<QString, QString> &symbolTable() {
         {QStringLiteral("house"), QStringLiteral("house")},
         {QStringLiteral("chevron.left.forwardslash.chevron.right"), QStringLiteral("code")},
         {QStringLiteral("play.rectangle"), QStringLiteral("play-rectangle")},
+        {QStringLiteral("envelope"), QStringLiteral("envelope")},
         // Notices, buttons and pages.
         {QStringLiteral("info.circle"), QStringLiteral("info-circle")},
         {QStringLiteral("xmark"), QStringLiteral("xmark")},
@@ -73,6 +77,43 @@ const QHash<QString, QString> &symbolTable() {
     return table;
 }
 
+// Words of symbol names from elsewhere -> the drawn symbol that fits them.
+const QList<std::pair<QLatin1StringView, QLatin1StringView>> &fallbackFamilies() {
+    static const QList<std::pair<QLatin1StringView, QLatin1StringView>> families{
+        {QLatin1StringView("envelope"), QLatin1StringView("envelope")},
+        {QLatin1StringView("mail"), QLatin1StringView("envelope")},
+        {QLatin1StringView("paperplane"), QLatin1StringView("envelope")},
+        {QLatin1StringView("message"), QLatin1StringView("envelope")},
+        {QLatin1StringView("bubble"), QLatin1StringView("envelope")},
+        {QLatin1StringView("phone"), QLatin1StringView("video")},
+        {QLatin1StringView("camera"), QLatin1StringView("video")},
+        {QLatin1StringView("film"), QLatin1StringView("play.rectangle")},
+        {QLatin1StringView("tv"), QLatin1StringView("play.rectangle")},
+        {QLatin1StringView("music"), QLatin1StringView("play.rectangle")},
+        {QLatin1StringView("gamecontroller"), QLatin1StringView("play.rectangle")},
+        {QLatin1StringView("doc"), QLatin1StringView("pencil")},
+        {QLatin1StringView("note"), QLatin1StringView("pencil")},
+        {QLatin1StringView("text"), QLatin1StringView("pencil")},
+        {QLatin1StringView("square.and.pencil"), QLatin1StringView("pencil")},
+        {QLatin1StringView("books"), QLatin1StringView("book")},
+        {QLatin1StringView("graduationcap"), QLatin1StringView("book")},
+        {QLatin1StringView("terminal"), QLatin1StringView("code")},
+        {QLatin1StringView("hammer"), QLatin1StringView("code")},
+        {QLatin1StringView("wrench"), QLatin1StringView("code")},
+        {QLatin1StringView("cpu"), QLatin1StringView("code")},
+        {QLatin1StringView("paintpalette"), QLatin1StringView("paintbrush")},
+        {QLatin1StringView("photo"), QLatin1StringView("paintbrush")},
+        {QLatin1StringView("building"), QLatin1StringView("briefcase")},
+        {QLatin1StringView("cart"), QLatin1StringView("briefcase")},
+        {QLatin1StringView("bag"), QLatin1StringView("briefcase")},
+        {QLatin1StringView("chart"), QLatin1StringView("briefcase")},
+        {QLatin1StringView("sofa"), QLatin1StringView("house")},
+        {QLatin1StringView("bed"), QLatin1StringView("house")},
+        {QLatin1StringView("moon"), QLatin1StringView("house")},
+    };
+    return families;
+}
+
 } // namespace
 
 QString symbolResource(const QString &name) {
@@ -89,6 +130,22 @@ QString bundleOrSymbolImage(const QString &name) {
         if (QFile::exists(path)) return path;
     }
     return symbolResource(name);
+}
+
+QString symbolOrFallback(const QString &name) {
+    if (name.isEmpty()) return {};
+    if (const QString path = bundleOrSymbolImage(name); !path.isEmpty()) return path;
+    // "envelope.fill" is the envelope; then the family its first word names.
+    QString base = name;
+    while (base.contains(QLatin1Char('.'))) {
+        base.truncate(base.lastIndexOf(QLatin1Char('.')));
+        if (const QString path = symbolResource(base); !path.isEmpty()) return path;
+    }
+    const QString head = name.section(QLatin1Char('.'), 0, 0).toLower();
+    for (const auto &[word, symbol] : fallbackFamilies())
+        if (head == word || name.startsWith(word + QLatin1Char('.'))) return symbolResource(symbol);
+    // Nothing fits: the mark of a Scene, never a gap.
+    return symbolResource(QStringLiteral("rectangle.3.group"));
 }
 
 } // namespace tw

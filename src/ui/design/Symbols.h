@@ -14,5 +14,9 @@ QStringList knownSymbols();
 // under that name (":/tidewell/images/<name>.svg" or ".png"), else the icon
 // for the symbol of that name, else empty (draws nothing).
 QString bundleOrSymbolImage(const QString &name);
+// The same, but a name with no drawing (a Scene from elsewhere names any
+// symbol) draws the symbol that fits it best, else a Scene's mark; empty
+// only for no name.
+QString symbolOrFallback(const QString &name);
 
 } // namespace tw

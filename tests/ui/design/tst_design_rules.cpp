@@ -7,6 +7,7 @@
 #include "ui/design/SceneTiles.h"
 #include "ui/design/SornMark.h"
 #include "ui/design/Spring.h"
+#include "ui/design/SymbolImage.h"
 #include "ui/design/Symbols.h"
 
 #include <QAbstractItemModelTester>
@@ -236,6 +237,30 @@ private slots:
         QVERIFY(bundleOrSymbolImage(QString()).isEmpty());
     }
 
+    // Mended: a Scene from elsewhere may name any symbol; one with no
+    // drawing shows the drawn symbol that fits it, never a gap.
+    void unknownSymbolsFallBack_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("drawn") << "envelope"
+                               << "envelope";
+        QTest::newRow("a variant of a drawn one") << "envelope.open.fill"
+                                                  << "envelope";
+        QTest::newRow("a family") << "gamecontroller.fill"
+                                  << "play.rectangle";
+        QTest::newRow("nothing fits") << "zz.unheard.of"
+                                      << "rectangle.3.group";
+    }
+    void unknownSymbolsFallBack() {
+        QFETCH(QString, name);
+        QFETCH(QString, drawn);
+        QCOMPARE(symbolOrFallback(name), symbolResource(drawn));
+        QVERIFY(!symbolResource(drawn).isEmpty());
+        SymbolImage image;
+        image.setName(name);
+        QVERIFY(image.found());
+    }
+
     void sornMark_data() {
         QTest::addColumn<QRectF>("rect");
         QTest::addColumn<QRectF>("left");
@@ -419,7 +444,8 @@ private slots:
     void desktopThumbnailRules() {
         QTemporaryDir home;
         QTemporaryDir outside;
-        QDir(home.path()).mkpath("Library/Wallpapers");
+        QDir(home.path()).mkpath(".cache/tidewell");
+        QDir(home.path()).mkpath(".cache/other");
         QDir(home.path()).mkpath("Pictures");
         auto write = [](const QString &path, QColor colour) {
             QImage image(64, 32, QImage::Format_RGB32);
@@ -427,12 +453,15 @@ private slots:
             QVERIFY(image.save(path));
         };
         const QString system = outside.filePath("system.png");
-        const QString library = home.filePath("Library/Wallpapers/lib.png");
+        // The desk's picture as the program saves it in its own cache.
+        const QString library = home.filePath(".cache/tidewell/desktop-1.png");
         const QString own = home.filePath("Pictures/mine.png");
+        const QString others = home.filePath(".cache/other/picture.png");
         const QString broken = outside.filePath("broken.png");
         write(system, Qt::red);
         write(library, Qt::green);
         write(own, Qt::blue);
+        write(others, Qt::blue);
         QFile f(broken);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not an image");
@@ -440,6 +469,7 @@ private slots:
 
         DesktopThumbnailCache cache;
         cache.homePath = home.path();
+        cache.ownFolder = home.filePath(".cache/tidewell");
         QString current;
         cache.desktopPicture = [&]() -> std::optional<QUrl> {
             if (current.isEmpty()) return std::nullopt;
@@ -457,13 +487,17 @@ private slots:
         QCOMPARE(cache.generation(), 1);
         QCOMPARE(cache.thumbnail().pixelColor(0, 0), QColor(Qt::red));
 
-        current = own; // the user's own folder: never opened, not remembered
-        cache.load();
-        QCOMPARE(cache.decodesStarted(), 1);
-        QCOMPARE(cache.pictureUrl(), QUrl::fromLocalFile(system));
-        QCOMPARE(cache.thumbnail().pixelColor(0, 0), QColor(Qt::red));
+        // The user's own folders, another program's cache, a way out of the
+        // own cache: never opened, not remembered.
+        for (const QString &refused : {own, others, home.filePath(".cache/tidewell/../other/picture.png")}) {
+            current = refused;
+            cache.load();
+            QCOMPARE(cache.decodesStarted(), 1);
+            QCOMPARE(cache.pictureUrl(), QUrl::fromLocalFile(system));
+            QCOMPARE(cache.thumbnail().pixelColor(0, 0), QColor(Qt::red));
+        }
 
-        current = library; // under Library: opened
+        current = library; // the program's own cache: opened
         cache.load();
         QCOMPARE(cache.decodesStarted(), 2);
         settle();
