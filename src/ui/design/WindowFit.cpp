@@ -41,7 +41,7 @@ void fillParent(QQuickItem *item) {
 
 WindowFit::WindowFit(QWindow *window, QSize preferred, QSize minimum)
     : QObject(window), window_(window), preferred_(preferred), minimum_(minimum.boundedTo(preferred)) {
-    window_->setMinimumSize(minimum_);
+    window_->setMinimumSize(preferred_);
     window_->setMaximumSize(preferred_);
     window_->resize(preferred_);
     window_->installEventFilter(this);
@@ -58,6 +58,8 @@ void WindowFit::fit() {
     if (window_->screen() != on) window_->setScreen(on);
     const QMargins known = window_->frameMargins();
     const QRect r = fittedFrame(on->availableGeometry(), preferred_, minimum_, known.isNull() ? frameGuess : known);
+    window_->setMinimumSize(r.size());
+    window_->setMaximumSize(r.size());
     window_->resize(r.size());
     window_->setFramePosition(r.topLeft());
     checkFrame_ = known.isNull();

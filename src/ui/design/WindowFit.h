@@ -22,7 +22,8 @@ void fillParent(QQuickItem *item);
 // Keeps a top-level window inside the work area of the screen it opens on
 // (the one under the pointer): sized by fittedFrame before each showing, and
 // again once the window manager's frame is known, if the guess was short.
-// The window may be resized between the minimum and its preferred size.
+// Its size is then fixed, as before: a resizable window of the program's own
+// would be tiled like an application's.
 class WindowFit : public QObject {
 public:
     WindowFit(QWindow *window, QSize preferred, QSize minimum);
