@@ -3644,6 +3644,10 @@
         <source>It would take %1 in your Scenes; one Scene may take at most %2.</source>
         <translation>Ocuparía %1 en sus escenas; una escena puede ocupar como máximo %2.</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
 </context>
 <context>
     <name>tw::AboutPage</name>

@@ -3644,6 +3644,10 @@
         <source>It would take %1 in your Scenes; one Scene may take at most %2.</source>
         <translation>Elle occuperait %1 dans vos scènes ; une scène peut occuper au plus %2.</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>tw::AboutPage</name>

@@ -1,5 +1,7 @@
 #include "app/EntryPoints.h"
 
+#include "app/SwitchQuestionBox.h"
+
 #include "app/Sleeping.h"
 #include "app/TidewellApp.h"
 #include "engine/DiagnosticsLog.h"
@@ -109,10 +111,8 @@ void EntryPoints::importNext() {
 void EntryPoints::showNextAlert() {
     if (alert_ || alerts_.isEmpty()) return;
     const ImportOutcome outcome = alerts_.takeFirst();
-    auto *alert = new QMessageBox;
+    auto *alert = plainMessageBox(outcome.message, outcome.informative);
     alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->setText(outcome.message);
-    alert->setInformativeText(outcome.informative);
     alert->setWindowFlag(Qt::WindowStaysOnTopHint);
     // The next alert once this one is answered, from the loop rather than
     // from inside the dialog's own signal.

@@ -12,6 +12,7 @@
 #include "settings/X11DeskFacts.h"
 #include "strip/StripTiler.h"
 #include "ui/design/DesignContext.h"
+#include "ui/design/WindowFit.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -37,10 +38,7 @@ SettingsHost::SettingsHost(TidewellApp &app, QByteArray xDisplay, Opener *opener
     DesignContext::install(engine_, design);
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(tr("Tidewell Settings"));
-    const QSize size(1000, 632);
-    window_->resize(size);
-    window_->setMinimumSize(size);
-    window_->setMaximumSize(size);
+    fit_ = new WindowFit(window_.get(), QSize(1000, 632), QSize(720, 440));
     window_->setColor(design->windowBackground());
     followTaskbarSetting(app.platform(), window_.get());
     connect(window_.get(), &QWindow::visibleChanged, this, [this](bool visible) {
@@ -106,6 +104,7 @@ void SettingsHost::build() {
         return;
     }
     item_->setParentItem(window_->contentItem());
+    fillParent(item_);
 }
 
 bool SettingsHost::open() {
@@ -118,6 +117,7 @@ bool SettingsHost::open() {
         closed();
         return false;
     }
+    if (!window_->isVisible()) fit_->fit();
     window_->show();
     window_->raise();
     window_->requestActivate();

@@ -14,6 +14,8 @@
 
 namespace tw {
 
+class WindowFit;
+
 class Opener;
 class Settings;
 class SettingsView;
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<X11DeskFacts> facts_;
     QQmlEngine engine_;
     std::unique_ptr<QQuickWindow> window_;
+    WindowFit *fit_ = nullptr; // the window's
     std::unique_ptr<SettingsView> view_;
     QPointer<QQuickItem> item_;
     QStringList errors_;

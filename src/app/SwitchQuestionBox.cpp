@@ -2,16 +2,26 @@
 
 #include "schedule/ScheduledSwitches.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace tw {
 
+QMessageBox *plainMessageBox(const QString &text, const QString &informative) {
+    auto *box = new QMessageBox;
+    box->setText(text);
+    box->setInformativeText(informative);
+    box->setTextFormat(Qt::PlainText);
+    // Not every Qt passes the format on to the informative text.
+    for (QLabel *label : box->findChildren<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 QMessageBox *askToSwitch(const QString &sceneName, std::function<void(bool)> answer, QObject *owner) {
     const SwitchQuestion q = switchQuestion(sceneName);
-    auto *box = new QMessageBox;
-    box->setText(q.title);
-    box->setInformativeText(q.text);
+    auto *box = plainMessageBox(q.title, q.text);
     QPushButton *yes = box->addButton(q.accept, QMessageBox::AcceptRole);
     box->addButton(q.decline, QMessageBox::RejectRole);
     box->setDefaultButton(yes);

@@ -9,6 +9,10 @@ class QObject;
 
 namespace tw {
 
+// A message box whose texts show as written: a Scene's name with angle
+// brackets in it is never taken for markup.
+QMessageBox *plainMessageBox(const QString &text, const QString &informative);
+
 // Asks whether a Scene due at its time should switch now. It returns at once:
 // the question comes from the scheduler's timer, where no loop of its own may
 // run. `answer` is called once, true for Switch and false for Not Now or a

@@ -1,6 +1,7 @@
 #include "creator/NewSceneWindow.h"
 
 #include "ui/design/DesignContext.h"
+#include "ui/design/WindowFit.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -14,10 +15,7 @@ NewSceneWindow::NewSceneWindow(SceneLibrary *library, CreatorDesk *desk, Setting
     DesignContext::install(engine_, design);
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(tr("New Scene"));
-    const QSize size(820, 672);
-    window_->resize(size);
-    window_->setMinimumSize(size);
-    window_->setMaximumSize(size);
+    fit_ = new WindowFit(window_.get(), QSize(820, 672), QSize(640, 460));
     window_->setColor(design->windowBackground());
 }
 
@@ -49,12 +47,14 @@ void NewSceneWindow::build() {
         return;
     }
     view_->setParentItem(window_->contentItem());
+    fillParent(view_);
 }
 
 void NewSceneWindow::openingNewScene() { build(); }
 
 void NewSceneWindow::open() {
     if (!form_) build();
+    if (!window_->isVisible()) fit_->fit();
     window_->show();
     window_->raise();
     window_->requestActivate();

@@ -12,6 +12,8 @@
 
 namespace tw {
 
+class WindowFit;
+
 class DesignContext;
 
 // The "New Scene" window: a fixed 820 × 672 window holding one form. Every
@@ -47,6 +49,7 @@ private:
     Settings *settings_;
     QQmlEngine engine_;
     std::unique_ptr<QQuickWindow> window_;
+    WindowFit *fit_ = nullptr; // the window's
     QPointer<NewSceneForm> form_;
     QPointer<QQuickItem> view_;
     QStringList errors_;

@@ -18,7 +18,9 @@ const QString openedTerminalsKey = QLatin1String("openedTerminals");
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
 QString didntRun(const QString &name, const QString &error) {
-    return QLatin1String("The Shortcut ") + quoted(name) + QLatin1String(" didn't run: ") + error;
+    QString said = QLatin1String("The Shortcut ") + quoted(name) + QLatin1String(" didn't run: ") + error;
+    if (!said.endsWith(QLatin1Char('.'))) said += QLatin1Char('.');
+    return said;
 }
 
 // The Shortcut's own run, watched to its end after the caller has moved on.

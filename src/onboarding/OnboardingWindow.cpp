@@ -3,6 +3,7 @@
 #include "onboarding/LanguageMenu.h"
 #include "onboarding/OnboardingView.h"
 #include "ui/design/DesignContext.h"
+#include "ui/design/WindowFit.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -15,10 +16,7 @@ OnboardingWindow::OnboardingWindow(OnboardingView *view, LanguageMenu *language,
     DesignContext::install(engine_, design);
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(tr("Welcome to Tidewell"));
-    const QSize size(780, 512);
-    window_->resize(size);
-    window_->setMinimumSize(size);
-    window_->setMaximumSize(size);
+    fit_ = new WindowFit(window_.get(), QSize(780, 512), QSize(640, 440));
     window_->setColor(design->windowBackground());
     connect(design, &DesignContext::preferencesChanged, window_.get(),
             [this, design] { window_->setColor(design->windowBackground()); });
@@ -36,6 +34,7 @@ OnboardingWindow::OnboardingWindow(OnboardingView *view, LanguageMenu *language,
     }
     root_->setParentItem(window_->contentItem());
     root_->setParent(window_.get());
+    fillParent(root_);
 }
 
 OnboardingWindow::~OnboardingWindow() { delete root_; }
@@ -44,10 +43,7 @@ void OnboardingWindow::open() {
     // Only the first showing resumes: a window shown again keeps its step.
     if (!shown_) view_->resumeSetupStep();
     shown_ = true;
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window_->setPosition(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
-    }
+    if (!window_->isVisible()) fit_->fit();
     window_->show();
     window_->raise();
     window_->requestActivate();

@@ -10,6 +10,8 @@
 
 namespace tw {
 
+class WindowFit;
+
 class DesignContext;
 class LanguageMenu;
 class OnboardingView;
@@ -37,6 +39,7 @@ private:
     OnboardingView *view_;
     QQmlEngine engine_;
     std::unique_ptr<QQuickWindow> window_;
+    WindowFit *fit_ = nullptr; // the window's
     QPointer<QQuickItem> root_;
     QStringList errors_;
     bool shown_ = false;

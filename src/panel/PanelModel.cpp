@@ -170,6 +170,7 @@ void PanelModel::refreshView() {
         {"undoEnabled", QVariant::fromValue(undoEnabled())},
         {"undoHelp", QVariant::fromValue(undoHelp())},
         {"moreTitles", QVariant::fromValue(moreTitles())},
+        {"moreEnabled", QVariant::fromValue(moreEnabled())},
     };
     for (const auto &[name, value] : values) {
         const QString key = QString::fromLatin1(name);
@@ -812,6 +813,13 @@ QStringList PanelModel::moreTitles() const {
     for (const auto &entry : f_.moreEntries())
         titles << entry.title;
     return titles;
+}
+
+QVariantList PanelModel::moreEnabled() const {
+    QVariantList enabled;
+    for (const auto &entry : f_.moreEntries())
+        enabled << entry.enabled;
+    return enabled;
 }
 
 void PanelModel::moreAction(int index) {

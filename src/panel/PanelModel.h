@@ -165,6 +165,8 @@ public:
     bool undoEnabled() const;
     QString undoHelp() const;
     QStringList moreTitles() const;
+    // Whether each of moreTitles can be chosen now.
+    QVariantList moreEnabled() const;
     QString page() const;
     void setPage(const QString &page);
     int opening() const { return opening_; }

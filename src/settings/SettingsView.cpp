@@ -48,9 +48,9 @@ void haptic(const SettingsServices &services) {
 } // namespace
 
 QString versionString(const std::optional<QString> &shortVersion, const std::optional<QString> &build) {
-    return tr("Version %1 (%2)")
-        .arg(shortVersion && !shortVersion->isEmpty() ? *shortVersion : QStringLiteral("?"),
-             build && !build->isEmpty() ? *build : QStringLiteral("?"));
+    const QString version = shortVersion && !shortVersion->isEmpty() ? *shortVersion : QStringLiteral("?");
+    if (!build || build->isEmpty()) return tr("Version %1").arg(version);
+    return tr("Version %1 (%2)").arg(version, *build);
 }
 
 QString timeSavedText(qint64 windows) {

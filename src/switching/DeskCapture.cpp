@@ -6,10 +6,10 @@
 
 namespace tw {
 
-QList<CapturedWindow> capturableWindows(const WindowEngine &engine) {
+QList<CapturedWindow> capturableWindows(const WindowEngine &engine, Pid ownPid) {
     QList<CapturedWindow> windows;
     for (const AXWindow &w : engine.windows())
-        if (!w.minimized && !w.appHidden && w.resizable && w.bundleID && !w.bundleID->isEmpty())
+        if (!w.minimized && !w.appHidden && w.resizable && w.bundleID && !w.bundleID->isEmpty() && w.pid != ownPid)
             windows.append(CapturedWindow::from(w));
     return windows;
 }
@@ -21,7 +21,7 @@ QString appName(Workspace *workspace, const QString &bundleID) {
 }
 
 std::optional<DeskScene> captureDeskScene(const Platform &platform, const WindowEngine &engine, const QString &colour) {
-    const Capture capture = capturePlaces(capturableWindows(engine), WindowEngine::displays(platform));
+    const Capture capture = capturePlaces(capturableWindows(engine, platform.ownPid), WindowEngine::displays(platform));
     if (capture.apps.isEmpty()) return std::nullopt;
     DeskScene scene;
     scene.id = QUuid::createUuid();
@@ -35,7 +35,7 @@ std::optional<DeskScene> captureDeskScene(const Platform &platform, const Window
 
 std::optional<DeskScene> recaptureLayout(DeskScene scene, const Platform &platform, WindowEngine &engine) {
     engine.refresh();
-    const Capture capture = capturePlaces(capturableWindows(engine), WindowEngine::displays(platform));
+    const Capture capture = capturePlaces(capturableWindows(engine, platform.ownPid), WindowEngine::displays(platform));
     if (capture.apps.isEmpty()) return std::nullopt;
     scene.apps = capture.apps;
     scene.layouts.insert(capture.key, capture.places);

@@ -14,9 +14,10 @@ namespace tw {
 class WindowEngine;
 
 // The windows a capture takes from the engine's list, in its order: shown
-// (not minimised, their application not hidden), resizable, with a bundle id.
-// Reading the list does not refresh it.
-QList<CapturedWindow> capturableWindows(const WindowEngine &engine);
+// (not minimised, their application not hidden), resizable, with a bundle id,
+// and not this program's own (its setup window, say). Reading the list does
+// not refresh it.
+QList<CapturedWindow> capturableWindows(const WindowEngine &engine, Pid ownPid);
 
 // An application's name for display: its installed file's name, else the id.
 QString appName(Workspace *workspace, const QString &bundleID);

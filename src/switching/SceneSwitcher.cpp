@@ -128,7 +128,10 @@ void SceneSwitcher::log(const QString &line) {
 
 void SceneSwitcher::report(const QString &message) {
     log(message);
-    setProblem(problem_ ? *problem_ + QLatin1Char(' ') + message : message);
+    // Each problem a sentence on a line of its own, so several never run together.
+    QString sentence = message.trimmed();
+    if (!sentence.isEmpty() && !QStringLiteral(".!?…").contains(sentence.back())) sentence += QLatin1Char('.');
+    setProblem(problem_ ? *problem_ + QLatin1Char('\n') + sentence : sentence);
 }
 
 SceneSwitcher::Snapshot SceneSwitcher::deskSnapshot() {

@@ -25,6 +25,7 @@
 #include "tiling/AutoTiler.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -194,6 +195,24 @@ private slots:
         QTRY_COMPARE(answer, std::optional<bool>(yes));
         QTRY_VERIFY(!box); // it goes once answered
         QCOMPARE(answers, 1);
+    }
+    // A Scene's name with markup in it shows as typed, in the question and in the opened-file alert.
+    void alertsShowNamesAsTyped() {
+        QObject owner;
+        std::unique_ptr<QMessageBox> question(askToSwitch(
+            QStringLiteral("<b>Work</b>"), [](bool) {}, &owner));
+        std::unique_ptr<QMessageBox> alert(plainMessageBox(QStringLiteral("“<i>Deep</i>” was imported."),
+                                                           QStringLiteral("Its <b>apps</b> are missing.")));
+        for (QMessageBox *box : {question.get(), alert.get()}) {
+            int marked = 0;
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (!label->text().contains(QLatin1Char('<'))) continue;
+                ++marked;
+                QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
+            }
+            QVERIFY(marked >= 1);
+        }
+        QVERIFY(alert->findChildren<QLabel *>().size() >= 2);
     }
     void askingToSwitchGoesWithItsOwner() {
         auto owner = std::make_unique<QObject>();

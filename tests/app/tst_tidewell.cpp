@@ -17,6 +17,7 @@
 #include <xcb/xcb_keysyms.h>
 #include <xcb/xtest.h>
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -395,6 +396,73 @@ private slots:
         QFile log(home.filePath(QStringLiteral("data/Tidewell/diagnostics.log")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("No system tray found"));
+    }
+
+    // On a 1024x600 screen with a tray along its bottom, the setup window, the settings
+    // window and the New Scene window open inside the work area, frame and all. The screen
+    // goes to <build>/gallery/tidewell-1024x600.png.
+    void windowsFitASmallScreen() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why, QStringLiteral("1024x600x24"))) QSKIP(qPrintable(why));
+        x11::Desk desk(xvfb.display());
+        QVERIFY(desk.isValid());
+        x11::Connection &c = desk.connection();
+        // A tray 30 pixels tall along the bottom, keeping its room free.
+        if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) QSKIP("trayer is not installed");
+        xvfb.launch(QStringLiteral("trayer"),
+                    {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--widthtype"),
+                     QStringLiteral("percent"), QStringLiteral("--width"), QStringLiteral("100"),
+                     QStringLiteral("--height"), QStringLiteral("30"), QStringLiteral("--SetDockType"),
+                     QStringLiteral("true"), QStringLiteral("--SetPartialStrut"), QStringLiteral("true")});
+        const auto workArea = [&] {
+            QByteArray out;
+            if (!xvfb.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}, &out))
+                return QRect();
+            const QList<QByteArray> n = out.mid(out.indexOf('=') + 1).split(',');
+            return n.size() < 4 ? QRect()
+                                : QRect(n[0].trimmed().toInt(), n[1].trimmed().toInt(), n[2].trimmed().toInt(),
+                                        n[3].trimmed().toInt());
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(workArea(), QRect(0, 0, 1024, 570), waitMs);
+        QTemporaryDir home;
+        const QProcessEnvironment env = firstStartEnvironment(home.path(), xvfb.display());
+        QProcess running;
+        QString said;
+        QVERIFY(startSaying(running, env, said, {QStringLiteral("--new-scene")}));
+        const QStringList titles{QStringLiteral("Welcome to Tidewell"), QStringLiteral("New Scene"),
+                                 QStringLiteral("Tidewell Settings")};
+        const auto window = [&](const QString &title) -> xcb_window_t {
+            for (xcb_window_t w : c.clients())
+                if (c.title(w) == title && c.isViewable(w)) return w;
+            return 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(window(titles[0]) && window(titles[1]), startMs);
+        QVERIFY(runToEnd({QStringLiteral("tidewell://settings")}, env).code == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(window(titles[2]), waitMs);
+        const QRect screen = workArea();
+        const auto frames = [&] {
+            QList<QRect> all;
+            for (const QString &title : titles)
+                all << c.outerFrame(window(title)).value_or(QRect());
+            return all;
+        };
+        QVERIFY(heldStill(frames, 1000, waitMs));
+        QDir().mkpath(QStringLiteral(GALLERY_DIR));
+        xvfb.screenshot().save(QStringLiteral(GALLERY_DIR "/tidewell-1024x600.png"));
+        for (int i = 0; i < titles.size(); ++i) {
+            const QRect frame = frames().at(i);
+            QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                                            .arg(titles[i])
+                                                            .arg(frame.x())
+                                                            .arg(frame.y())
+                                                            .arg(frame.width())
+                                                            .arg(frame.height())));
+        }
+        running.terminate();
+        QVERIFY(running.waitForFinished(waitMs));
+        said += QString::fromLocal8Bit(running.readAllStandardError());
+        QVERIFY2(running.exitStatus() == QProcess::NormalExit && running.exitCode() == 0, qPrintable(said.right(3000)));
     }
 
     // Quitting with the New Scene window open, an application's icon drawn in

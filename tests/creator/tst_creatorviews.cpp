@@ -2,6 +2,7 @@
 // QML warning; writes <build>/gallery/creator-*.png, light and dark.
 
 #include "../ui/design/DesignHarness.h"
+#include "../ui/design/PopupChecks.h"
 #include "../ui/design/ViewBounds.h"
 #include "FakeCreatorDesk.h"
 #include "creator/EditApps.h"
@@ -53,9 +54,14 @@ struct ViewRig {
         desk.addApp(id, name, frame, number);
         h.desk.addInstallable({.app = {.bundleID = id, .name = name}});
     }
-    bool load() {
+    // The view at its own size, or at the size given (as the window on a small screen).
+    bool load(QSize size = {}) {
         h.engine.rootContext()->setContextProperty("testForm", form.get());
-        view = h.show(QStringLiteral("Loader { Component.onCompleted: "
+        if (size.isValid()) h.window.resize(size);
+        const QString sized =
+            size.isValid() ? QStringLiteral("width: %1; height: %2; ").arg(size.width()).arg(size.height()) : QString();
+        view = h.show(QStringLiteral("Loader { ") + sized +
+                      QStringLiteral("Component.onCompleted: "
                                      "setSource(\"qrc:/tidewell/creator/NewSceneView.qml\", { form: testForm }) }"));
         return view != nullptr;
     }
@@ -192,6 +198,74 @@ private slots:
             TW_VERIFY_INSIDE(rig.view, window);
             QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
         }
+    }
+
+    // The footer's buttons stay on one row beside a long hint, as long as the row has room.
+    void footerKeepsOneRow() {
+        ViewRig rig;
+        QVERIFY(rig.load());
+        const auto &all = DeskScene::templates();
+        const auto developer =
+            std::find_if(all.cbegin(), all.cend(), [](const DeskScene &t) { return t.name == "Developer"; });
+        rig.form->pickTemplate(int(developer - all.cbegin()));
+        rig.settle();
+        QVERIFY(rig.find("hint")->isVisible());
+        QCOMPARE(rig.find("createAndSwitch")->mapToScene(QPointF()).y(),
+                 rig.find("createScene")->mapToScene(QPointF()).y());
+        QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+    }
+
+    // On a 1024x600 screen the window is as tall as the screen leaves it: every page
+    // scrolls inside it and its footer stays in sight.
+    void smallScreen() {
+        const QSize size(820, 520);
+        ViewRig rig;
+        QVERIFY(rig.load(size));
+        rig.settle();
+        const QRectF window(QPointF(), size);
+        TW_VERIFY_INSIDE(rig.view, window);
+        rig.form->pickTemplate(-1);
+        rig.form->toggleApp("com.example.mail");
+        rig.settle();
+        rig.save("creator-small-details.png");
+        TW_VERIFY_INSIDE(rig.view, window);
+        for (const char *name : {"createScene", "createAndSwitch", "cancel"}) {
+            QQuickItem *button = DesignHarness::child(rig.find("detailsPage"), name);
+            QVERIFY2(button && button->isVisible(), name);
+            const QRectF r = button->mapRectToScene(button->boundingRect());
+            QVERIFY2(window.contains(r), name);
+        }
+        QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+    }
+
+    // Add App opens the list of applications in the window: the size of its content,
+    // inside the window, holding the keyboard; Escape closes the list alone. Written to
+    // creator-apppicker-*.png open.
+    void appPicker_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void appPicker() {
+        QFETCH(bool, dark);
+        ViewRig rig(dark);
+        QVERIFY(rig.load());
+        rig.form->pickTemplate(-1);
+        rig.settle();
+        QQuickItem *add = rig.find("addApp");
+        QVERIFY(add && add->isVisible());
+        QTest::mouseClick(&rig.h.window, Qt::LeftButton, {}, DesignHarness::centreOf(add));
+        rig.settle();
+        QObject *picker = DesignHarness::child<QObject>(rig.view, "appPicker");
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->property("opened").toBool());
+        TW_VERIFY_POPUP(rig.h.window, picker);
+        rig.save(QStringLiteral("creator-apppicker-%1.png").arg(dark ? "dark" : "light"));
+        QTest::keyClick(&rig.h.window, Qt::Key_Escape);
+        rig.settle();
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QCOMPARE(rig.dismissed, 0);
+        QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
     }
 
     void gallery_data() {

@@ -367,7 +367,7 @@ void TestSceneExtras::shortcuts_data() {
                                                << (list + QStringList{"shortcuts run focus on"});
     QTest::newRow("no Shortcuts app on this desk")
         << std::optional<QStringList>() << false
-        << QStringList{"The Shortcut \"focus on\" didn't run: no Shortcuts app"} << list;
+        << QStringList{"The Shortcut \"focus on\" didn't run: no Shortcuts app."} << list;
 }
 
 void TestSceneExtras::shortcuts() {

@@ -4,6 +4,7 @@
 // <build>/gallery/onboarding-*.png, light and dark.
 
 #include "../ui/design/DesignHarness.h"
+#include "../ui/design/PopupChecks.h"
 #include "../ui/design/ViewBounds.h"
 #include "WizardRig.h"
 #include "onboarding/LanguageMenu.h"
@@ -331,6 +332,81 @@ private slots:
         QCOMPARE(view.step(), 3);
         // Offscreen windows cannot be raised; the desk's can.
         v.h.warnings.removeAll(QStringLiteral("This plugin does not support raise()"));
+        QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
+    }
+
+    // The language menu and its question on the introduction and the layout menu of Make it
+    // yours, opened by the control a user clicks: the size of their content, inside the
+    // window, holding the keyboard; Escape closes each (on the question it is Later) and
+    // leaves the window where it was. Written to onboarding-box-*.png open.
+    void boxesOpenAndCloseWithEscape_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void boxesOpenAndCloseWithEscape() {
+        QFETCH(bool, dark);
+        const QString look = dark ? "dark" : "light";
+        ViewRig v(dark);
+        QVERIFY(v.load());
+        QVERIFY(v.rig.view->intro());
+        const auto clickOn = [&](QQuickItem *item) {
+            QVERIFY(item);
+            QTest::mouseClick(&v.h.window, Qt::LeftButton, {}, DesignHarness::centreOf(item));
+            v.settle();
+        };
+        const auto opens = [&](QObject *popup, const QString &name) {
+            QVERIFY(popup);
+            QTRY_VERIFY(popup->property("opened").toBool());
+            v.settle();
+            TW_VERIFY_POPUP(v.h.window, popup);
+            v.save("onboarding-box-" + name + "-" + look + ".png");
+        };
+        const auto escapeCloses = [&](QObject *popup) {
+            QTest::keyClick(&v.h.window, Qt::Key_Escape);
+            v.settle();
+            QTRY_VERIFY(!popup->property("visible").toBool());
+        };
+
+        QObject *languages = DesignHarness::child<QObject>(v.root, "languages");
+        QVERIFY(languages);
+        auto *languageButton = qobject_cast<QQuickItem *>(languages->parent());
+        clickOn(languageButton);
+        opens(languages, "languages");
+        escapeCloses(languages);
+        QVERIFY(v.rig.view->intro());
+
+        clickOn(languageButton);
+        QTRY_VERIFY(languages->property("opened").toBool());
+        clickOn(DesignHarness::child(popupBox(languages), "menuRow-2"));
+        QVERIFY(v.language.asking());
+        QObject *question = DesignHarness::child<QObject>(v.root, "reopenQuestion");
+        opens(question, "reopen");
+        escapeCloses(question);
+        QVERIFY(!v.language.asking());
+        QVERIFY(v.rig.view->intro());
+
+        v.click("skipIntro");
+        v.rig.view->resumeSetupStep();
+        v.rig.view->goToStep(5 - v.rig.view->step());
+        QCOMPARE(v.rig.view->step(), 5);
+        v.rig.view->makeItYours()->setTiling(true);
+        v.settle();
+        const int kind = v.rig.view->makeItYours()->tileKindIndex();
+        QQuickItem *layoutButton = v.find("layoutPicker");
+        QVERIFY(layoutButton);
+        QObject *layouts = DesignHarness::child<QObject>(layoutButton, "layoutMenu");
+        clickOn(layoutButton);
+        opens(layouts, "layouts");
+        escapeCloses(layouts);
+        // Keys pick in the menu; the wizard's Return waits.
+        clickOn(layoutButton);
+        QTRY_VERIFY(layouts->property("opened").toBool());
+        QTest::keyClick(&v.h.window, Qt::Key_Down);
+        QTest::keyClick(&v.h.window, Qt::Key_Return);
+        v.settle();
+        QCOMPARE(v.rig.view->makeItYours()->tileKindIndex(), kind + 1);
+        QCOMPARE(v.rig.view->step(), 5);
         QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
     }
 

@@ -25,6 +25,8 @@ struct PanelFixture : SwitchFixture {
     std::unique_ptr<PanelModel> panel;
     QStringList calls;
     int dismissed = 0;
+    // What the More menu offers above Quit.
+    QList<PanelClosures::MenuEntry> moreEntries;
 
     explicit PanelFixture(const QStringList &runningApps = {}) {
         for (const QString &id : runningApps)
@@ -44,6 +46,7 @@ struct PanelFixture : SwitchFixture {
         c.showWelcome = [this] { calls << "showWelcome"; };
         c.openNewScene = [this] { calls << "openNewScene"; };
         c.openShortcuts = [this] { calls << "openShortcuts"; };
+        c.moreEntries = [this] { return moreEntries; };
         panel = std::make_unique<PanelModel>(PanelControllers{&accessibility, &library, switcher.get(), controls.get(),
                                                               &engine, &tiler, &stripTiler, &modes, &dimmer,
                                                               desk.settings(), &updater},

@@ -3,10 +3,12 @@
 // writes <build>/gallery/panel-*.png.
 
 #include "../ui/design/ViewBounds.h"
+#include "../ui/design/PopupChecks.h"
 #include "PanelFixture.h"
 #include "platform/HotKeys.h"
 #include "platform/sim/SamplePicture.h"
 #include "ui/design/DesignContext.h"
+#include "ui/design/Localisation.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -61,6 +63,9 @@ class TestPanelViews : public QObject {
     QTemporaryDir pictures_;
     QString pictureFile_;
     QString markupName_;
+    // While a check runs: the panel's window and desk.
+    QQuickWindow *window_ = nullptr;
+    PanelFixture *fixture_ = nullptr;
 
     struct Rendered {
         QImage image;
@@ -124,6 +129,10 @@ class TestPanelViews : public QObject {
         } else if (state == "pausedHome") { // a first start: paused until setup, nothing on
             addScenes(f, 3);
             f.controls->setPaused(true);
+        } else if (state == "more") {
+            addScenes(f, 2);
+            f.moreEntries = {{QString("Sleep Scene"), false, [&f] { f.calls << "sleep"; }},
+                             {QString("Layout"), true, [&f] { f.calls << "layout"; }}};
         }
         f.settle();
 
@@ -154,7 +163,11 @@ class TestPanelViews : public QObject {
         window.resize(int(root->width()), int(root->height()));
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
+        window_ = &window;
+        fixture_ = &f;
         check(root);
+        window_ = nullptr;
+        fixture_ = nullptr;
         const QImage image = window.grabWindow();
         QVERIFY(!image.isNull());
         QDir().mkpath(GALLERY_DIR);
@@ -254,6 +267,86 @@ private slots:
                 if (state == "autotile") QVERIFY(shown(root, "dontTile"));
             },
             language);
+    }
+
+    // The More menu, opened by its button: the size of its rows, inside the panel, holding the
+    // keyboard; an entry that cannot be chosen now looks it and does nothing. Escape closes
+    // the menu alone, the next one the panel. Written to panel-more-open-*.png.
+    void moreMenu_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void moreMenu() {
+        QFETCH(bool, dark);
+        render("more", dark, [&](QQuickItem *root) {
+            QQuickWindow &window = *window_;
+            PanelFixture &f = *fixture_;
+            QQuickItem *more = find(root, "more");
+            QVERIFY(more);
+            QTest::mouseClick(&window, Qt::LeftButton, {}, more->mapToScene(more->boundingRect().center()).toPoint());
+            QObject *menu = more->findChild<QObject *>("moreMenu");
+            QVERIFY(menu);
+            QTRY_VERIFY(menu->property("opened").toBool());
+            TW_VERIFY_POPUP(window, menu);
+            QDir().mkpath(GALLERY_DIR);
+            QVERIFY(window.grabWindow().save(
+                QStringLiteral(GALLERY_DIR "/panel-more-open-%1.png").arg(dark ? "dark" : "light")));
+
+            QQuickItem *box = popupBox(menu);
+            QQuickItem *sleep = find(box, "menuRow-0");
+            QQuickItem *layout = find(box, "menuRow-1");
+            QVERIFY(sleep && layout && find(box, "menuRow-2"));
+            QVERIFY(!sleep->isEnabled());
+            QVERIFY(layout->isEnabled());
+            QTest::mouseClick(&window, Qt::LeftButton, {}, sleep->mapToScene(sleep->boundingRect().center()).toPoint());
+            QVERIFY(menu->property("opened").toBool());
+            QVERIFY(!f.calls.contains("sleep"));
+
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QTRY_VERIFY(!menu->property("visible").toBool());
+            QCOMPARE(f.dismissed, 0);
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QCOMPARE(f.dismissed, 1);
+
+            // The keys pass over the entry that cannot be chosen.
+            QTest::mouseClick(&window, Qt::LeftButton, {}, more->mapToScene(more->boundingRect().center()).toPoint());
+            QTRY_VERIFY(menu->property("opened").toBool());
+            QTest::keyClick(&window, Qt::Key_Down);
+            QTest::keyClick(&window, Qt::Key_Return);
+            QTRY_VERIFY(f.calls.contains("layout"));
+        });
+    }
+
+    // The strip's keys read in full at the panel's width in every language.
+    void stripKeysReadInFull_data() {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "es", "fr", "de"})
+            QTest::newRow(language) << QString(language);
+    }
+    void stripKeysReadInFull() {
+        QFETCH(QString, language);
+        QTranslator *translator = language == "en" ? nullptr : installTranslation(QLocale(language));
+        QVERIFY(language == "en" || translator);
+        render("strip", false, [&](QQuickItem *root) {
+            QList<QQuickItem *> titles;
+            const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                if (item->objectName() == "keyTitle" && item->isVisible()) titles << item;
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(root);
+            QCOMPARE(titles.size(), 6);
+            for (QQuickItem *title : std::as_const(titles)) {
+                QVERIFY2(!title->property("truncated").toBool(), qPrintable(title->property("text").toString()));
+                QVERIFY2(title->property("contentWidth").toReal() <= title->width() + 0.5,
+                         qPrintable(title->property("text").toString()));
+            }
+        });
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
 
     // A name is drawn as typed: markup in it is neither applied nor swallowed.

@@ -178,7 +178,7 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QSizeF>("screen");
         for (const char *panel : {"sheet", "scenes", "windows"})
-            for (const QSizeF &screen : {QSizeF(640, 480), QSizeF(1024, 768)})
+            for (const QSizeF &screen : {QSizeF(640, 480), QSizeF(1024, 600), QSizeF(1024, 768)})
                 QTest::addRow("%s on %dx%d", panel, int(screen.width()), int(screen.height()))
                     << QString::fromLatin1(panel) << screen;
     }
@@ -199,6 +199,9 @@ private slots:
         QVERIFY(shown);
         QQuickItem *view = root(shown);
         QVERIFY(view);
+        // Laid out as the window draws it: a wrapped row of columns is taller.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
         const QRectF frame = shown->frame();
         QVERIFY2(
             area.contains(frame),

@@ -3,6 +3,7 @@
 // to <build>/gallery/settings-*.png; the recorder reads the window's keys and
 // the rows, fields and results answer.
 
+#include "../ui/design/PopupChecks.h"
 #include "SettingsWindowRig.h"
 
 #include "input/Controls.h"
@@ -88,6 +89,68 @@ class TestAdvancedViews : public QObject {
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // The pages' pop-up boxes, opened by the control a user clicks: the size of their
+    // content, inside the window, holding the keyboard; the colour field takes a typed
+    // colour; Escape closes each. Written to settings-box-*.png open.
+    void boxesOpenAndCloseWithEscape_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("dark");
+        for (bool dark : {false, true}) {
+            const char *look = dark ? " dark" : " light";
+            QTest::newRow(qPrintable(QStringLiteral("language menu") + look)) << "general"
+                                                                              << "languagePicker"
+                                                                              << "menu" << dark;
+            QTest::newRow(qPrintable(QStringLiteral("explanation") + look)) << "general"
+                                                                            << "info"
+                                                                            << "popover" << dark;
+            QTest::newRow(qPrintable(QStringLiteral("colour") + look)) << "Windows"
+                                                                       << "colourWell"
+                                                                       << "colourChooser" << dark;
+        }
+    }
+    void boxesOpenAndCloseWithEscape() {
+        QFETCH(QString, page);
+        QFETCH(QString, control);
+        QFETCH(QString, box);
+        QFETCH(bool, dark);
+        Rig rig(dark ? Appearance::dark : Appearance::light);
+        rig.view->setAdvanced(true);
+        rig.borders->setStyle(Borders::Style::active);
+        if (page == "general") {
+            rig.view->selectPage(page);
+        } else {
+            rig.f.settings().set(QStringLiteral("advancedSection"), SettingValue(page));
+            rig.view->selectPage(QStringLiteral("advanced"));
+        }
+        QVERIFY(rig.show());
+        QQuickItem *button = rig.named(control);
+        QVERIFY(button);
+        rig.click(button);
+        QObject *popup = findNamed<QObject>(button, box);
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        rig.settle();
+        TW_VERIFY_POPUP(rig.window, popup);
+        QVERIFY(!rig.saveToGallery(QStringLiteral("settings-box-%1-%2").arg(box, dark ? "dark" : "light")).isNull());
+
+        if (control == "colourWell") {
+            QTest::keyClick(&rig.window, Qt::Key_A, Qt::ControlModifier);
+            rig.type("#10B981");
+            QTest::keyClick(&rig.window, Qt::Key_Return);
+            rig.settle();
+            QCOMPARE(rig.borders->colour(), QStringLiteral("#10B981"));
+            QTRY_VERIFY(!popup->property("visible").toBool());
+            rig.click(button);
+            QTRY_VERIFY(popup->property("opened").toBool());
+        }
+        QTest::keyClick(&rig.window, Qt::Key_Escape);
+        rig.settle();
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
+    }
 
     void statesRender_data() {
         QTest::addColumn<QString>("state");

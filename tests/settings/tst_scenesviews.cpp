@@ -2,8 +2,10 @@
 // warning in both appearances, are written to <build>/gallery/scenes-*.png
 // (the whole page and each card), and their controls write the Scene.
 
+#include "../ui/design/PopupChecks.h"
 #include "SettingsWindowRig.h"
 
+#include "creator/PlatformCreatorDesk.h"
 #include "input/Controls.h"
 #include "model/SceneLibrary.h"
 #include "settings/SceneEditor.h"
@@ -74,6 +76,7 @@ struct ScenesRig : SettingsWindowRig {
         s.controls = controls;
         s.library = library;
         s.sound = &f.extras;
+        s.creatorDesk = own<PlatformCreatorDesk>(f.desk.platform(), nullptr);
         s.chooseFiles = [this](const FileRequest &) { return answers.isEmpty() ? QStringList() : answers.takeFirst(); };
         makeView(s);
         view->setAdvanced(true);
@@ -168,6 +171,59 @@ private slots:
         rig.settle();
         QCOMPARE(rig.library->scenes().size(), 2);
         QCOMPARE(rig.editor().name(), QStringLiteral("Deep Work"));
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
+    }
+
+    // Each box the editor opens, opened by its control: the size of its content, inside
+    // the window, holding the keyboard, written to the gallery open; Escape closes it
+    // and changes nothing.
+    void boxesOpenAndCloseWithEscape_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("dark");
+        for (bool dark : {false, true}) {
+            const char *look = dark ? " dark" : " light";
+            QTest::newRow(qPrintable(QStringLiteral("apps sheet") + look)) << "editApps"
+                                                                           << "appsSheet" << dark;
+            QTest::newRow(qPrintable(QStringLiteral("icon") + look)) << "iconPicker"
+                                                                     << "popover" << dark;
+            QTest::newRow(qPrintable(QStringLiteral("delete") + look)) << "deleteScene"
+                                                                       << "deleteQuestion" << dark;
+        }
+    }
+    void boxesOpenAndCloseWithEscape() {
+        QFETCH(QString, control);
+        QFETCH(QString, box);
+        QFETCH(bool, dark);
+        ScenesRig rig(dark ? Appearance::dark : Appearance::light);
+        QQuickItem *root = rig.show();
+        QVERIFY(root);
+        QQuickItem *button = findNamed(root, control, true);
+        QVERIFY(button);
+        // Scrolled into view first, as a user would.
+        QQuickItem *flick = button;
+        while (flick && !flick->inherits("QQuickFlickable"))
+            flick = flick->parentItem();
+        if (flick) {
+            const QPointF at = button->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF());
+            flick->setProperty("contentY", std::max(0.0, at.y() - 100));
+            rig.settle();
+        }
+        rig.click(button);
+        QObject *popup = findNamed<QObject>(control == "iconPicker" ? button : rig.window.contentItem(), box);
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        rig.settle();
+        TW_VERIFY_POPUP(rig.window, popup);
+        QVERIFY(!rig.saveToGallery(
+                        QStringLiteral("scenes-%1-%2").arg(box == "popover" ? "icons" : box, dark ? "dark" : "light"))
+                     .isNull());
+
+        QTest::keyClick(&rig.window, Qt::Key_Escape);
+        rig.settle();
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QCOMPARE(rig.library->scenes().size(), 3);
+        QVERIFY(!rig.editor().appsSheet());
         QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 

@@ -249,7 +249,10 @@ private slots:
             << std::optional<QString>() << std::optional<QString>("27") << "Version ? (27)";
         QTest::newRow("empty short version")
             << std::optional<QString>("") << std::optional<QString>("27") << "Version ? (27)";
-        QTest::newRow("neither") << std::optional<QString>() << std::optional<QString>() << "Version ? (?)";
+        // A build without a build number shows none.
+        QTest::newRow("no build") << std::optional<QString>("1.4") << std::optional<QString>() << "Version 1.4";
+        QTest::newRow("empty build") << std::optional<QString>("1.4") << std::optional<QString>("") << "Version 1.4";
+        QTest::newRow("neither") << std::optional<QString>() << std::optional<QString>() << "Version ?";
     }
     void versionText() {
         QFETCH(std::optional<QString>, shortVersion);

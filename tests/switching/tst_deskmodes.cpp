@@ -240,10 +240,11 @@ private slots:
     void reportAddsToTheProblem() {
         SwitchFixture f;
         QSignalSpy changed(f.switcher.get(), &SceneSwitcher::problemChanged);
+        // Each a sentence of its own, on a line of its own.
         f.switcher->report("first");
-        f.switcher->report("second");
-        QCOMPARE(f.switcher->problem(), QString("first second"));
-        QCOMPARE(f.logMessages().last(2), QStringList({"first", "second"}));
+        f.switcher->report("second.");
+        QCOMPARE(f.switcher->problem(), QString("first.\nsecond."));
+        QCOMPARE(f.logMessages().last(2), QStringList({"first", "second."}));
         f.switcher->setCurrent(std::nullopt);
         QSignalSpy current(f.switcher.get(), &SceneSwitcher::currentChanged);
         f.switcher->setCurrent(std::nullopt);

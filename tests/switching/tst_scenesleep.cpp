@@ -66,7 +66,7 @@ void TestSceneSleep::capturesOnlyShownResizableWindows() {
     d.desk.addWindow(anon, {.title = "Anon", .frame = {960, 25, 960, 1055}});
     d.engine.refresh();
 
-    const QList<CapturedWindow> windows = capturableWindows(d.engine);
+    const QList<CapturedWindow> windows = capturableWindows(d.engine, d.desk.platform().ownPid);
     QCOMPARE(windows.size(), 1);
     QCOMPARE(windows[0].bundleID, QStringLiteral("com.apple.mail"));
 

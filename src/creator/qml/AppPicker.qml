@@ -4,7 +4,7 @@ import Tidewell.Design
 
 // The installed applications (those of the desktop's menus), to tick and
 // add; it stands in for an open panel on the Applications folder.
-T.Popup {
+Popover {
     id: root
 
     // [{bundleID, name}], sorted by name.
@@ -13,20 +13,13 @@ T.Popup {
     signal picked(var bundleIDs)
 
     modal: true
-    focus: true
-    width: 300
-    height: Math.min(420, list.contentHeight + footer.height + 24)
-    padding: 10
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    radius: 12
+    closePolicy: T.Popup.CloseOnPressOutside
     onAboutToShow: chosen = ({})
 
-    background: Rectangle {
-        radius: 12
-        color: Design.noticeBackground
-        border.color: Design.noticeBorder
-    }
-
-    contentItem: Item {
+    Item {
+        implicitWidth: 280
+        implicitHeight: Math.min(400, list.contentHeight + footer.height + 8)
         ListView {
             id: list
             objectName: "appList"

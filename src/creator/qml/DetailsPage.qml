@@ -116,6 +116,7 @@ Item {
 
     // Right: the form, the notice, the footer.
     Rectangle {
+        id: formArea
         x: preview.width
         width: parent.width - preview.width
         height: parent.height
@@ -398,11 +399,13 @@ Item {
                 opacity: 0.6
             }
             RowLayout {
+                id: footer
                 Layout.fillWidth: true
                 Layout.margins: 14
                 spacing: 8
 
                 SoftButton {
+                    id: cancelButton
                     objectName: "cancel"
                     visible: !root.form.saved
                     text: qsTr("Cancel")
@@ -436,7 +439,12 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: shown[0].implicitWidth + spacing + shown[1].implicitWidth
                     Layout.maximumWidth: Layout.preferredWidth
-                    Layout.minimumWidth: Math.max(shown[0].implicitWidth, shown[1].implicitWidth)
+                    // One row whenever the footer has room for it; the hint takes what is left.
+                    readonly property bool oneRow: formArea.width - 2 * footer.Layout.margins
+                                                   - (cancelButton.visible ? cancelButton.width + 8 : 0) - 8
+                                                   >= Layout.preferredWidth
+                    Layout.minimumWidth: oneRow ? Layout.preferredWidth
+                                                : Math.max(shown[0].implicitWidth, shown[1].implicitWidth)
                     layoutDirection: Qt.RightToLeft
                     spacing: 8
 

@@ -10,9 +10,9 @@ Rectangle {
     required property var sheet
     readonly property color sceneColour: Design.colourFromHex(sheet.colour)
 
-    width: 540
+    implicitWidth: 540
     implicitHeight: column.implicitHeight + 40
-    height: implicitHeight
+    radius: 12
     color: Design.windowBackground
     Component.onCompleted: sheet.show()
 
@@ -21,6 +21,7 @@ Rectangle {
         x: 20
         y: 20
         width: parent.width - 40
+        height: parent.height - 40
         spacing: 14
 
         RowLayout {
@@ -58,7 +59,9 @@ Rectangle {
 
         Flickable {
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredHeight: 300
+            Layout.minimumHeight: 90
             clip: true
             contentHeight: tiles.implicitHeight
             boundsBehavior: Flickable.StopAtBounds

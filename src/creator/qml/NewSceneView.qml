@@ -2,14 +2,14 @@ import QtQuick
 import Tidewell.Design
 
 // The New Scene window's content: the start page or the details page, in a
-// fixed 820 × 672 area.
+// window of 820 × 672 or what the screen leaves.
 Rectangle {
     id: root
 
     required property var form
 
-    width: 820
-    height: 672
+    implicitWidth: 820
+    implicitHeight: 672
     color: Design.windowBackground
     Component.onCompleted: form.show()
 

@@ -129,45 +129,14 @@ Item {
                                     colour: Design.secondary
                                     pointSize: 9
                                 }
-                                T.Popup {
+                                PopupMenu {
                                     id: layoutMenu
+                                    objectName: "layoutMenu"
                                     y: layoutButton.height + 4
-                                    padding: 4
-                                    contentItem: Column {
-                                        Repeater {
-                                            model: layoutButton.kinds
-                                            delegate: T.ItemDelegate {
-                                                id: option
-                                                required property string modelData
-                                                required property int index
-                                                implicitWidth: 140
-                                                implicitHeight: 26
-                                                hoverEnabled: true
-                                                onClicked: {
-                                                    layoutMenu.close();
-                                                    root.step.tileKindIndex = index;
-                                                }
-                                                contentItem: Text {
-                                                    leftPadding: 8
-                                                    verticalAlignment: Text.AlignVCenter
-                                                    textFormat: Text.PlainText
-                                                    text: option.modelData
-                                                    font.pixelSize: 13
-                                                    font.weight: option.index === root.step.tileKindIndex ? Font.DemiBold : Font.Normal
-                                                    color: option.hovered ? "white" : Design.primary
-                                                }
-                                                background: Rectangle {
-                                                    radius: 5
-                                                    color: option.hovered ? "#0A84FF" : "transparent"
-                                                }
-                                            }
-                                        }
-                                    }
-                                    background: Rectangle {
-                                        radius: 8
-                                        color: Design.windowBackground
-                                        border.color: Design.noticeBorder
-                                    }
+                                    minimumWidth: 140
+                                    titles: layoutButton.kinds
+                                    checked: root.step.tileKindIndex
+                                    onTriggered: index => root.step.tileKindIndex = index
                                 }
                             }
                         }

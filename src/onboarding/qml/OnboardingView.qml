@@ -15,8 +15,8 @@ Item {
     readonly property bool finishVisible: !wizard.intro && wizard.step === 6 && Window.window !== null
                                           && Window.window.visible
 
-    width: 780
-    height: 512
+    implicitWidth: 780
+    implicitHeight: 512
 
     onFinishVisibleChanged: wizard.finishShown(finishVisible)
     Component.onCompleted: if (finishVisible) wizard.finishShown(true)

@@ -65,52 +65,16 @@ RowLayout {
             pointSize: 12
         }
 
-        T.Popup {
+        PopupMenu {
             id: menu
             objectName: "moreMenu"
             y: -height - 4
             x: more.width - width
-            padding: 5
-            implicitWidth: Math.max(170, entries.implicitWidth + 10)
-            implicitHeight: entries.implicitHeight + 10
-            background: Rectangle {
-                radius: 8
-                color: Design.dark ? "#2C2C2E" : "white"
-                border.width: 1
-                border.color: Design.dark ? Design.withAlpha(Design.primary, 0.12) : "#DAD4CA"
-            }
-            contentItem: Column {
-                id: entries
-                Repeater {
-                    model: root.panel.v.moreTitles.concat([qsTr("Quit Tidewell")])
-                    T.ItemDelegate {
-                        id: entry
-                        required property string modelData
-                        required property int index
-                        width: Math.max(implicitWidth, entries.width)
-                        implicitWidth: label.implicitWidth + 20
-                        implicitHeight: 24
-                        hoverEnabled: true
-                        onClicked: {
-                            menu.close();
-                            root.panel.moreAction(index);
-                        }
-                        background: Rectangle {
-                            radius: 5
-                            color: entry.hovered ? "#0A84FF" : "transparent"
-                        }
-                        contentItem: Text {
-                            id: label
-                            leftPadding: 10
-                            textFormat: Text.PlainText
-                            text: entry.modelData
-                            font.pixelSize: 13
-                            color: entry.hovered ? "white" : root.ui.ink
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                    }
-                }
-            }
+            minimumWidth: 170
+            ink: root.ui.ink
+            titles: root.panel.v.moreTitles.concat([qsTr("Quit Tidewell")])
+            enabledRows: root.panel.v.moreEnabled
+            onTriggered: index => root.panel.moreAction(index)
         }
     }
 }

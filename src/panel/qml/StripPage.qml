@@ -130,12 +130,16 @@ ColumnLayout {
                     radius: 9
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData.title + ", " + modelData.key
-                    RowLayout {
+                    // The name over its key: a long name or key never crowds the other out.
+                    GridLayout {
                         id: keyRow
                         anchors.fill: parent
+                        anchors.margins: 7
                         anchors.leftMargin: 8
                         anchors.rightMargin: 8
-                        spacing: 7
+                        columns: 2
+                        columnSpacing: 7
+                        rowSpacing: 4
                         SymbolImage {
                             Layout.preferredWidth: 16
                             Layout.preferredHeight: 13
@@ -144,18 +148,21 @@ ColumnLayout {
                             pointSize: 11
                         }
                         Text {
+                            objectName: "keyTitle"
                             Layout.fillWidth: true
                             Layout.minimumWidth: 0
                             textFormat: Text.PlainText
                             text: modelData.title
                             font.pixelSize: 12
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 10
                             color: root.ui.ink
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
+                            wrapMode: Text.Wrap
                         }
-                        Keycap { text: modelData.key }
+                        Keycap {
+                            Layout.row: 1
+                            Layout.column: 1
+                            Layout.maximumWidth: keyRow.width - 23
+                            text: modelData.key
+                        }
                     }
                 }
             }

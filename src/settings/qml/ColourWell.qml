@@ -29,13 +29,13 @@ PressDown {
         }
     }
 
-    T.Popup {
+    Popover {
         id: chooser
         objectName: "colourChooser"
         y: root.height + 4
         x: root.width - width
         padding: 12
-        contentItem: Column {
+        Column {
             spacing: 10
             ColourChooser {
                 colour: root.colour
@@ -49,6 +49,7 @@ PressDown {
                 width: parent.width
                 implicitHeight: 24
                 leftPadding: 8
+                focus: true
                 font.pixelSize: 12
                 color: Design.primary
                 text: root.colour
@@ -64,12 +65,6 @@ PressDown {
                     border.color: Design.withAlpha(Design.primary, 0.16)
                 }
             }
-        }
-        background: Rectangle {
-            radius: 10
-            color: Design.noticeBackground
-            border.color: Design.noticeBorder
-            border.width: 1
         }
     }
 }

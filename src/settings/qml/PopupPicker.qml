@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Tidewell.Design
 
 // A pop-up menu button: shows the chosen option's title and lists every
@@ -30,56 +29,13 @@ SoftButton {
         pointSize: 9
     }
 
-    T.Popup {
+    PopupMenu {
         id: menu
         objectName: "menu"
         y: root.height + 4
-        padding: 4
-        contentItem: Column {
-            Repeater {
-                model: root.options
-                delegate: T.ItemDelegate {
-                    id: option
-                    required property var modelData
-                    width: Math.max(implicitWidth, root.width)
-                    implicitWidth: label.implicitWidth + 40
-                    implicitHeight: 26
-                    hoverEnabled: true
-                    onClicked: {
-                        menu.close();
-                        root.picked(modelData.value);
-                    }
-                    contentItem: Item {
-                        SymbolImage {
-                            x: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: option.modelData.value === root.value
-                            name: "checkmark"
-                            colour: option.hovered ? "white" : Design.primary
-                            pointSize: 10
-                        }
-                        Text {
-                            id: label
-                            x: 26
-                            anchors.verticalCenter: parent.verticalCenter
-                            textFormat: Text.PlainText
-                            text: option.modelData.title
-                            font.pixelSize: 13
-                            color: option.hovered ? "white" : Design.primary
-                        }
-                    }
-                    background: Rectangle {
-                        radius: 5
-                        color: option.hovered ? "#0A84FF" : "transparent"
-                    }
-                }
-            }
-        }
-        background: Rectangle {
-            radius: 8
-            color: Design.noticeBackground
-            border.color: Design.noticeBorder
-            border.width: 1
-        }
+        minimumWidth: root.width
+        titles: root.options.map(o => o.title)
+        checked: root.options.findIndex(o => o.value === root.value)
+        onTriggered: index => root.picked(root.options[index].value)
     }
 }

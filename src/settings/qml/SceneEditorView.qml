@@ -228,26 +228,15 @@ Item {
         onRejected: shown = false
     }
 
-    T.Popup {
+    Sheet {
         id: appsPopup
         objectName: "appsSheet"
-        parent: T.Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         visible: root.editor.appsSheet !== null
-        closePolicy: T.Popup.CloseOnEscape
-        onClosed: root.editor.closeAppsSheet()
-        padding: 0
-        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.25) }
-        contentItem: Loader {
+        onEscaped: root.editor.closeAppsSheet()
+        Loader {
             active: root.editor.appsSheet !== null
-            Component.onCompleted: {}
+            focus: true
             onActiveChanged: if (active) setSource("qrc:/tidewell/creator/EditAppsSheet.qml", { "sheet": root.editor.appsSheet })
-        }
-        background: Rectangle {
-            radius: 12
-            color: Design.windowBackground
-            border.color: Design.noticeBorder
         }
     }
 }

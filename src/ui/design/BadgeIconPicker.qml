@@ -40,26 +40,19 @@ Item {
         }
     }
 
-    T.Popup {
+    Popover {
         objectName: "popover"
         visible: root.open
         y: root.height + 6
         x: (root.width - width) / 2
-        padding: 10
         onClosed: root.open = false
-        contentItem: IconChooser {
+        IconChooser {
             objectName: "chooser"
             icon: root.icon
             colour: root.colour
             onPicked: value => {
                 root.picked(value);
             }
-        }
-        background: Rectangle {
-            radius: 10
-            color: Design.noticeBackground
-            border.color: Design.noticeBorder
-            border.width: 1
         }
     }
 }

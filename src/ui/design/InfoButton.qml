@@ -23,28 +23,26 @@ T.Button {
     }
     background: FocusRing { target: control; radius: height / 2 }
 
-    T.Popup {
+    Popover {
         objectName: "popover"
         visible: control.shown
         y: control.height + 4
         x: (control.width - width) / 2
         padding: 12
         onClosed: control.shown = false
-        contentItem: Text {
-            objectName: "explanation"
-            width: 260
-            textFormat: Text.PlainText
-            text: control.text
-            wrapMode: Text.Wrap
-            font.pixelSize: 12
-            color: Design.primary
-        }
-        contentWidth: 260
-        background: Rectangle {
-            radius: 10
-            color: Design.noticeBackground
-            border.color: Design.noticeBorder
-            border.width: 1
+        Item {
+            implicitWidth: 260
+            implicitHeight: explanation.implicitHeight
+            Text {
+                id: explanation
+                objectName: "explanation"
+                width: parent.width
+                textFormat: Text.PlainText
+                text: control.text
+                wrapMode: Text.Wrap
+                font.pixelSize: 12
+                color: Design.primary
+            }
         }
     }
 }

@@ -1,9 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import Tidewell.Design
 
-// An in-window alert: a title, a message and two buttons, over a dimmed page.
-T.Popup {
+// An alert in its window: a title, a message and two buttons over the dimmed
+// window. Return accepts; Escape, or the reject button, rejects. The host
+// shows it by `shown` and puts `shown` back when it answers.
+Sheet {
     id: root
 
     property bool shown: false
@@ -15,16 +16,17 @@ T.Popup {
     signal rejected()
 
     visible: shown
-    modal: true
-    closePolicy: T.Popup.CloseOnEscape
-    onClosed: if (shown) rejected()
-    anchors.centerIn: parent
     width: 320
     padding: 18
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.25) }
+    onEscaped: rejected()
 
-    contentItem: Column {
+    Column {
         spacing: 10
+        focus: true
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+        Keys.onReturnPressed: root.accepted()
+        Keys.onEnterPressed: root.accepted()
+
         Text {
             objectName: "questionTitle"
             width: parent.width
@@ -37,7 +39,9 @@ T.Popup {
             color: Design.primary
         }
         Text {
+            objectName: "questionMessage"
             width: parent.width
+            visible: text !== ""
             textFormat: Text.PlainText
             text: root.message
             wrapMode: Text.Wrap
@@ -62,11 +66,5 @@ T.Popup {
                 onClicked: root.accepted()
             }
         }
-    }
-    background: Rectangle {
-        radius: 12
-        color: Design.noticeBackground
-        border.color: Design.noticeBorder
-        border.width: 1
     }
 }

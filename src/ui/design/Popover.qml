@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tidewell.Design
+
+// A box the size of what it holds, hanging from a control: it takes the
+// keyboard while open, Escape or a press outside its control closes it, and
+// it stays inside the window. Its one child is its content.
+T.Popup {
+    id: root
+
+    default property alias body: holder.data
+    property real radius: 10
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    padding: 10
+    margins: 6
+    focus: true
+    // Escape is the content's (below): the template's own Escape is a window
+    // shortcut, which a window's own Escape shortcut makes ambiguous, so neither fires.
+    closePolicy: T.Popup.CloseOnPressOutsideParent
+
+    // Escape pressed inside; a sheet or a question box answers it otherwise.
+    function pressEscape() { close(); }
+
+    contentItem: FocusScope {
+        id: holder
+        objectName: "popoverContent"
+        readonly property Item body: children.length > 0 ? children[0] : null
+        focus: true
+        implicitWidth: body ? body.implicitWidth : 0
+        implicitHeight: body ? body.implicitHeight : 0
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+        Keys.onEscapePressed: root.pressEscape()
+
+        Binding {
+            target: holder.body
+            property: "width"
+            value: holder.width
+            when: holder.body !== null
+        }
+        Binding {
+            target: holder.body
+            property: "height"
+            value: holder.height
+            when: holder.body !== null
+        }
+    }
+
+    background: Rectangle {
+        radius: root.radius
+        color: Design.noticeBackground
+        border.color: Design.noticeBorder
+        border.width: 1
+    }
+}
