@@ -652,8 +652,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <source>Tidewell lives in the tray, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
+        <translation>Tidewell wohnt im Infobereich, ohne Eintrag in der Fensterleiste. Die ersten Schritte warten in seinem Panel, einer nach dem anderen, und Sie können sie jederzeit ausblenden.</translation>
     </message>
 </context>
 <context>
@@ -1189,10 +1189,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Step %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1219,6 +1215,10 @@
     <message>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidewell starts now. You can come back to this from the tray icon or Settings.</source>
+        <translation>Tidewell startet jetzt. Sie können über das Symbol im Infobereich oder die Einstellungen hierher zurückkehren.</translation>
     </message>
 </context>
 <context>
@@ -1681,10 +1681,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Swipe on the trackpad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The desktop may move between workspaces with one of these; pick the other.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1707,6 +1703,10 @@
     <message>
         <source>Set the strip&apos;s keys in Settings → Shortcuts.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe on the touchpad</source>
+        <translation>Auf dem Touchpad wischen</translation>
     </message>
 </context>
 <context>
@@ -1745,10 +1745,6 @@
     </message>
     <message>
         <source>Playlist name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shortcut name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1869,15 +1865,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Blur the screens while a Scene opens</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Strip animation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Swipe the strip on the trackpad</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2001,10 +1989,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The welcome window, the menu bar panel and the features page so far.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Put windows back when a monitor connects</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2038,10 +2022,6 @@
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One thing to try at a time, in the menu bar panel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2177,18 +2157,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Run Shortcut on switching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For Presenting, make Shortcuts that turn Do Not Disturb on and off, and put their names here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run Shortcut on leaving</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sound output</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2202,10 +2170,6 @@
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blur windows behind the one you&apos;re in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2437,10 +2401,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No peek: blur every other window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bring the next stacked window forward</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2594,10 +2554,6 @@
     </message>
     <message>
         <source>Window arrangement failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Tidewell in the menu bar to retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2773,10 +2729,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click Tidewell in the menu bar, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>When you move between kinds of work, like coding, writing and calls, and want the right apps and windows for each.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2797,10 +2749,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The menu bar panel shows the same Scenes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>When you have more Scenes than keys you remember, or go back and forth between two.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2810,10 +2758,6 @@
     </message>
     <message>
         <source>Every window goes back to where it just was, up to ten steps.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click Undo in the menu bar panel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2846,10 +2790,6 @@
     </message>
     <message>
         <source>Windows line up as columns that run off the screen. Move along them and nothing shrinks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Scrolling strip in the menu bar panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2886,10 +2826,6 @@
     </message>
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2969,10 +2905,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open Focus in the menu bar panel, or choose Focus on the hover bar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2982,14 +2914,6 @@
     </message>
     <message>
         <source>No peek</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every window but the one you point at blurs, so nobody reads over your shoulder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Focus in the menu bar panel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3168,6 +3092,70 @@
         <source>New Scene</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Swipe the strip on the touchpad</source>
+        <translation>Streifen auf dem Touchpad wischen</translation>
+    </message>
+    <message>
+        <source>The welcome window, the tray panel and the features page so far.</source>
+        <translation>Bisher das Begrüßungsfenster, das Panel im Infobereich und die Seite mit den Funktionen.</translation>
+    </message>
+    <message>
+        <source>One thing to try at a time, in the tray panel.</source>
+        <translation>Immer eine Sache zum Ausprobieren, im Panel im Infobereich.</translation>
+    </message>
+    <message>
+        <source>These %1 tabs won&apos;t reopen when the Scene wakes: %2.</source>
+        <translation>Diese Tabs von %1 werden beim Aufwecken der Szene nicht wieder geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>No peek: dim every other window</source>
+        <translation>Kein Spähen: alle anderen Fenster abdunkeln</translation>
+    </message>
+    <message>
+        <source>Open Tidewell from its tray icon to retry.</source>
+        <translation>Öffnen Sie Tidewell über sein Symbol im Infobereich, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Click Tidewell&apos;s tray icon, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
+        <translation>Klicken Sie auf das Tidewell-Symbol im Infobereich, öffnen Sie „Szenen“ und wählen Sie eine aus. Klicken Sie auf die aktive Szene oder auf „Beenden“, um sie zu verlassen.</translation>
+    </message>
+    <message>
+        <source>The tray panel shows the same Scenes.</source>
+        <translation>Das Panel im Infobereich zeigt dieselben Szenen.</translation>
+    </message>
+    <message>
+        <source>Click Undo in the tray panel.</source>
+        <translation>Klicken Sie im Panel im Infobereich auf „Rückgängig“.</translation>
+    </message>
+    <message>
+        <source>Open Scrolling strip in the tray panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
+        <translation>Öffnen Sie „Scrollender Streifen“ im Panel im Infobereich und schalten Sie ihn ein, oder wählen Sie „Scrollender Streifen“, wenn Sie eine Szene erstellen. Sobald er an ist, wischen Sie ihn auf derselben Seite mit drei oder vier Fingern.</translation>
+    </message>
+    <message>
+        <source>Open Auto-tile in the tray panel, then drag one window onto another to swap them.</source>
+        <translation>Öffnen Sie „Automatisch kacheln“ im Panel im Infobereich und ziehen Sie dann ein Fenster auf ein anderes, um sie zu tauschen.</translation>
+    </message>
+    <message>
+        <source>Open Focus in the tray panel, or choose Focus on the hover bar.</source>
+        <translation>Öffnen Sie „Fokus“ im Panel im Infobereich oder wählen Sie „Fokus“ in der Schwebeleiste.</translation>
+    </message>
+    <message>
+        <source>Open Focus in the tray panel.</source>
+        <translation>Öffnen Sie „Fokus“ im Panel im Infobereich.</translation>
+    </message>
+    <message>
+        <source>Dim the screens while a Scene opens</source>
+        <translation>Bildschirme abdunkeln, während eine Szene öffnet</translation>
+    </message>
+    <message>
+        <source>Dim windows behind the one you&apos;re in</source>
+        <translation>Fenster hinter dem aktiven abdunkeln</translation>
+    </message>
+    <message>
+        <source>Every window but the one you point at darkens, so nobody reads over your shoulder.</source>
+        <translation>Alle Fenster außer dem, auf das Sie zeigen, werden abgedunkelt, damit niemand über Ihre Schulter mitliest.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3196,8 +3184,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>or pick it in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <source>or pick it from the tray icon.</source>
+        <translation>oder wählen Sie sie über das Symbol im Infobereich.</translation>
     </message>
 </context>
 <context>

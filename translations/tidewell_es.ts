@@ -652,8 +652,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
-        <translation type="unfinished"></translation>
+        <source>Tidewell lives in the tray, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
+        <translation>Tidewell vive en la bandeja del sistema, sin entrada en la barra de tareas. Los primeros pasos te esperan en su panel, uno a uno, y puedes ocultarlos cuando quieras.</translation>
     </message>
 </context>
 <context>
@@ -1189,10 +1189,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Step %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1219,6 +1215,10 @@
     <message>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidewell starts now. You can come back to this from the tray icon or Settings.</source>
+        <translation>Tidewell se inicia ahora. Puedes volver aquí desde el icono de la bandeja del sistema o desde Configuración.</translation>
     </message>
 </context>
 <context>
@@ -1681,10 +1681,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Swipe on the trackpad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The desktop may move between workspaces with one of these; pick the other.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1707,6 +1703,10 @@
     <message>
         <source>Set the strip&apos;s keys in Settings → Shortcuts.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swipe on the touchpad</source>
+        <translation>Deslizar en el panel táctil</translation>
     </message>
 </context>
 <context>
@@ -1745,10 +1745,6 @@
     </message>
     <message>
         <source>Playlist name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shortcut name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1869,15 +1865,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Blur the screens while a Scene opens</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Strip animation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Swipe the strip on the trackpad</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2001,10 +1989,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The welcome window, the menu bar panel and the features page so far.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Put windows back when a monitor connects</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2038,10 +2022,6 @@
     </message>
     <message>
         <source>Getting started</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One thing to try at a time, in the menu bar panel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2177,18 +2157,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Run Shortcut on switching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For Presenting, make Shortcuts that turn Do Not Disturb on and off, and put their names here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Run Shortcut on leaving</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sound output</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2202,10 +2170,6 @@
     </message>
     <message>
         <source>Hide desktop icons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blur windows behind the one you&apos;re in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2437,10 +2401,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No peek: blur every other window</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bring the next stacked window forward</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2594,10 +2554,6 @@
     </message>
     <message>
         <source>Window arrangement failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Tidewell in the menu bar to retry.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2773,10 +2729,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click Tidewell in the menu bar, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>When you move between kinds of work, like coding, writing and calls, and want the right apps and windows for each.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2797,10 +2749,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The menu bar panel shows the same Scenes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>When you have more Scenes than keys you remember, or go back and forth between two.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2810,10 +2758,6 @@
     </message>
     <message>
         <source>Every window goes back to where it just was, up to ten steps.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click Undo in the menu bar panel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2846,10 +2790,6 @@
     </message>
     <message>
         <source>Windows line up as columns that run off the screen. Move along them and nothing shrinks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Scrolling strip in the menu bar panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2886,10 +2826,6 @@
     </message>
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2969,10 +2905,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open Focus in the menu bar panel, or choose Focus on the hover bar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2982,14 +2914,6 @@
     </message>
     <message>
         <source>No peek</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every window but the one you point at blurs, so nobody reads over your shoulder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Focus in the menu bar panel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3168,6 +3092,70 @@
         <source>New Scene</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Swipe the strip on the touchpad</source>
+        <translation>Deslizar la tira en el panel táctil</translation>
+    </message>
+    <message>
+        <source>The welcome window, the tray panel and the features page so far.</source>
+        <translation>La ventana de bienvenida, el panel de la bandeja y la página de funciones, por ahora.</translation>
+    </message>
+    <message>
+        <source>One thing to try at a time, in the tray panel.</source>
+        <translation>Una cosa para probar cada vez, en el panel de la bandeja.</translation>
+    </message>
+    <message>
+        <source>These %1 tabs won&apos;t reopen when the Scene wakes: %2.</source>
+        <translation>Estas pestañas de %1 no se volverán a abrir cuando la escena despierte: %2.</translation>
+    </message>
+    <message>
+        <source>No peek: dim every other window</source>
+        <translation>Sin miradas: oscurecer las demás ventanas</translation>
+    </message>
+    <message>
+        <source>Open Tidewell from its tray icon to retry.</source>
+        <translation>Abre Tidewell desde su icono en la bandeja del sistema para reintentarlo.</translation>
+    </message>
+    <message>
+        <source>Click Tidewell&apos;s tray icon, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
+        <translation>Haz clic en el icono de Tidewell en la bandeja del sistema, abre Escenas y elige una. Haz clic en la escena activa, o en Detener, para salir de ella.</translation>
+    </message>
+    <message>
+        <source>The tray panel shows the same Scenes.</source>
+        <translation>El panel de la bandeja muestra las mismas escenas.</translation>
+    </message>
+    <message>
+        <source>Click Undo in the tray panel.</source>
+        <translation>Haz clic en Deshacer en el panel de la bandeja.</translation>
+    </message>
+    <message>
+        <source>Open Scrolling strip in the tray panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
+        <translation>Abre Tira desplazable en el panel de la bandeja y actívala, o elige Tira desplazable al crear una escena. Una vez activada, deslízala con tres o cuatro dedos, en la misma página.</translation>
+    </message>
+    <message>
+        <source>Open Auto-tile in the tray panel, then drag one window onto another to swap them.</source>
+        <translation>Abre Mosaico automático en el panel de la bandeja y arrastra una ventana sobre otra para intercambiarlas.</translation>
+    </message>
+    <message>
+        <source>Open Focus in the tray panel, or choose Focus on the hover bar.</source>
+        <translation>Abre Concentración en el panel de la bandeja, o elige Concentración en la barra flotante.</translation>
+    </message>
+    <message>
+        <source>Open Focus in the tray panel.</source>
+        <translation>Abre Concentración en el panel de la bandeja.</translation>
+    </message>
+    <message>
+        <source>Dim the screens while a Scene opens</source>
+        <translation>Oscurecer las pantallas mientras se abre una escena</translation>
+    </message>
+    <message>
+        <source>Dim windows behind the one you&apos;re in</source>
+        <translation>Oscurecer las ventanas detrás de la que usas</translation>
+    </message>
+    <message>
+        <source>Every window but the one you point at darkens, so nobody reads over your shoulder.</source>
+        <translation>Todas las ventanas salvo la que señalas se oscurecen, para que nadie lea por encima de tu hombro.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3196,8 +3184,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>or pick it in the menu bar.</source>
-        <translation type="unfinished"></translation>
+        <source>or pick it from the tray icon.</source>
+        <translation>o elígela desde el icono de la bandeja del sistema.</translation>
     </message>
 </context>
 <context>
