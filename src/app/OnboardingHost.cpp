@@ -4,6 +4,7 @@
 #include "app/TidewellApp.h"
 #include "engine/DiagnosticsLog.h"
 #include "model/SceneLibrary.h"
+#include "onboarding/LanguageChoice.h"
 #include "onboarding/LanguageMenu.h"
 #include "onboarding/MenuBarHint.h"
 #include "onboarding/OnboardingView.h"
@@ -51,7 +52,7 @@ void OnboardingHost::open() {
                               [](const QString &program, const QStringList &arguments) {
                                   return QProcess::startDetached(program, arguments);
                               },
-                              [] { QCoreApplication::quit(); }, QCoreApplication::arguments().mid(1)};
+                              [] { QCoreApplication::quit(); }, launchArguments()};
         language_ = std::make_unique<LanguageMenu>(*app_.platform().settings, std::move(relauncher));
         window_ = std::make_unique<OnboardingWindow>(view_.get(), language_.get(), &app_.overlays().design);
         followTaskbarSetting(app_.platform(), window_->window());

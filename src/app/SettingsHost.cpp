@@ -6,6 +6,7 @@
 #include "engine/DiagnosticsLog.h"
 #include "engine/Updater.h"
 #include "extras/DeskExtras.h"
+#include "onboarding/LanguageChoice.h"
 #include "overlays/Overlays.h"
 #include "platform/Settings.h"
 #include "settings/SettingsView.h"
@@ -68,7 +69,7 @@ void SettingsHost::build() {
                               [](const QString &program, const QStringList &arguments) {
                                   return QProcess::startDetached(program, arguments);
                               },
-                              [] { QCoreApplication::quit(); }, QCoreApplication::arguments().mid(1)};
+                              [] { QCoreApplication::quit(); }, launchArguments()};
     s.shortVersion = QCoreApplication::applicationVersion();
     s.library = &app_.library();
     s.engine = &app_.engine();

@@ -99,6 +99,21 @@ QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene) {
     for (const QString &id : std::as_const(heldInOrder))
         namesInOrder << heldNames.value(held.indexOf(id));
 
+    // Quit all the same: the Scene's sleep is what was asked for; what will
+    // not come back is said, not lost in silence. Named while they still run.
+    QStringList lostLines;
+    QSet<QString> told;
+    for (const QString &id : scene.apps) {
+        const QStringList lost = reading.lost.value(id);
+        if (lost.isEmpty() || held.contains(id) || told.contains(id)) continue;
+        told.insert(id);
+        constexpr qsizetype shown = 5;
+        QString pages = lost.mid(0, shown).join(QStringLiteral(", "));
+        if (lost.size() > shown) pages += QStringLiteral(", …");
+        lostLines << QCoreApplication::translate("Tidewell", "These %1 tabs won't reopen when the Scene wakes: %2.")
+                         .arg(appName(id), pages);
+    }
+
     DeskScene quitting = scene;
     quitting.apps.removeIf([&held](const QString &id) { return held.contains(id); });
     // Some of its applications stay: the Scene is not asleep, and waking it would open them twice.
@@ -113,6 +128,7 @@ QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene) {
     if (!namesInOrder.isEmpty())
         message << tr("%1 kept running so no tabs are lost.").arg(QLocale().createSeparatedList(namesInOrder));
     if (!refused.isEmpty()) message << didntQuitMessage(refused);
+    message << lostLines;
     if (message.isEmpty()) co_return std::nullopt;
     co_return message.join(QLatin1Char(' '));
 }

@@ -514,12 +514,21 @@ void TidewellApp::switchedScene(const DeskScene &scene, std::optional<QUuid> pre
     const auto problem = [this](const QString &message) {
         if (switcher_) switcher_->report(message);
     };
+    QStringList shortcuts; // to run, in order
     if (previousID)
         if (const auto left = sceneWithID(library().scenes(), *previousID))
-            if (!left->shortcutOnLeave.value_or(QString()).isEmpty() && hooks.runShortcut)
-                hooks.runShortcut(*left->shortcutOnLeave, problem);
-    if (!scene.shortcutOnSwitch.value_or(QString()).isEmpty() && hooks.runShortcut)
-        hooks.runShortcut(*scene.shortcutOnSwitch, problem);
+            if (!left->shortcutOnLeave.value_or(QString()).isEmpty()) shortcuts << *left->shortcutOnLeave;
+    if (!scene.shortcutOnSwitch.value_or(QString()).isEmpty()) shortcuts << *scene.shortcutOnSwitch;
+    if (hooks.runShortcut) {
+        for (const QString &name : std::as_const(shortcuts))
+            hooks.runShortcut(name, problem);
+    } else if (!shortcuts.isEmpty() && !toldShortcutsLeftOut_) {
+        // Not a failure: the Scene came from a desk that has them.
+        toldShortcutsLeftOut_ = true;
+        if (log_)
+            log_->logDiagnostic(QStringLiteral("Scenes keep their Shortcuts, which run only where the Shortcuts "
+                                               "service exists; this desk has none."));
+    }
     if (!scene.playlist.value_or(QString()).isEmpty() && hooks.playPlaylist)
         hooks.playPlaylist(*scene.playlist, problem);
     if (scene.asleep.value_or(false))

@@ -57,6 +57,8 @@ public:
         // The arrival notice after a switch.
         std::function<void(const DeskScene &scene)> showArrival;
         // Runs a named Shortcut or plays a playlist; a failure is told to report.
+        // No runShortcut: the desk has no Shortcuts service, and a Scene's
+        // Shortcuts are kept but not run.
         std::function<void(const QString &name, std::function<void(const QString &)> report)> runShortcut;
         std::function<void(const QString &name, std::function<void(const QString &)> report)> playPlaylist;
         // Asks whether to switch to a Scene whose time has come; answer(true) switches.
@@ -196,6 +198,7 @@ private:
     QList<std::function<void()>> terminateObservers_;
     std::optional<QList<QUuid>> activeIds_;
     bool shutDown_ = false;
+    bool toldShortcutsLeftOut_ = false; // said once a run, in the log
 };
 
 } // namespace tw

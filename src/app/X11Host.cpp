@@ -118,11 +118,9 @@ bool X11Host::start(const Options &options, QString *problem) {
     app_->hooks.openSetup = [this] {
         if (onboarding_) onboarding_->open();
     };
-    // A Scene's Shortcuts and playlist, after its switch.
+    // A Scene's playlist, after its switch; its Shortcuts are kept but not
+    // run: the desk has no Shortcuts service.
     DeskExtras *extras = extras_.get();
-    app_->hooks.runShortcut = [extras](const QString &name, std::function<void(const QString &)> report) {
-        extras->runShortcut(name, std::move(report));
-    };
     // A Scene set to "ask" at its switch time.
     app_->hooks.ask = [this](const DeskScene &scene, std::function<void(bool)> answer) {
         askToSwitch(scene.name, std::move(answer), this);

@@ -373,11 +373,7 @@ std::optional<DeskScene> NewSceneForm::makeNewScene() {
     if (!library_) return std::nullopt;
     DeskScene scene = draftScene();
     scene.switchOnDisplay = switchOnDisplay_;
-    if (const DeskScene *templ = matchingTemplate(template_)) {
-        scene.shortcutOnSwitch = templ->shortcutOnSwitch;
-        scene.hideDesktopIcons = templ->hideDesktopIcons;
-        scene.shortcutOnLeave = templ->shortcutOnLeave;
-    }
+    if (const DeskScene *templ = matchingTemplate(template_)) scene.hideDesktopIcons = templ->hideDesktopIcons;
     const auto tabs = tabsOf(capturedTabs_, picked_);
     if (!tabs.isEmpty()) scene.tabs = tabs;
 

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+#include <limits>
 #include <vector>
 
 namespace tw {
@@ -97,7 +98,7 @@ QCoro::Task<QStringList> DeskExtras::openSceneExtras(DeskScene scene, QStringLis
         if (info.isDir())
             start = QByteArray();
         else // read without blocking: a FIFO or a device named here would hold the desk
-            start = readRegularFileStart(absolute, nullptr, maxSceneFileSize, sceneFileStart);
+            start = readRegularFileStart(absolute, nullptr, std::numeric_limits<qint64>::max(), sceneFileStart);
         if (!start) {
             notes << info.fileName() + QLatin1String(" couldn't open");
             continue;
@@ -296,8 +297,12 @@ QCoro::Task<TabReading> DeskExtras::readTabs(QStringList bundleIDs) {
             continue;
         }
         QStringList pages;
+        reading.lost.remove(id);
         for (const QString &address : *open)
-            if (isWebAddress(address)) pages << address;
+            if (isWebAddress(address))
+                pages << address;
+            else if (!isEmptyPage(address))
+                reading.lost[id] << address;
         if (!pages.isEmpty())
             reading.tabs.insert(id, pages);
         else

@@ -23,6 +23,9 @@ class SceneLibrary;
 // names of the browsers that could not be read, in the order asked.
 struct TabReading {
     QMap<QString, QStringList> tabs;
+    // Pages that were open but cannot be reopened (file:, about:, extension
+    // pages), by browser; blank tabs are not among them.
+    QMap<QString, QStringList> lost;
     QStringList failed;
     QStringList failedIDs; // the same browsers by bundle id
 };

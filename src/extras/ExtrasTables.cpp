@@ -51,6 +51,14 @@ bool isWebAddress(const QString &text) {
     return text.startsWith(QLatin1String("https://")) || text.startsWith(QLatin1String("http://"));
 }
 
+bool isEmptyPage(const QString &address) {
+    static const QStringList empty{
+        QStringLiteral("about:blank"),           QStringLiteral("about:newtab"),  QStringLiteral("about:home"),
+        QStringLiteral("about:privatebrowsing"), QStringLiteral("about:welcome"), QStringLiteral("chrome://newtab/"),
+        QStringLiteral("chrome://new-tab-page/")};
+    return empty.contains(address);
+}
+
 const QList<DevTool> &editorApps() {
     static const QList<DevTool> tools{
         {QStringLiteral("com.microsoft.VSCode"),

@@ -25,6 +25,9 @@ enum class BrowserKind { safari, chromium, firefox };
 std::optional<BrowserKind> browserKind(const QString &appId, Workspace *workspace);
 // "https://" or "http://" at the start, case-sensitive.
 bool isWebAddress(const QString &text);
+// A new or blank tab's page (about:blank, about:newtab, chrome://newtab/):
+// nothing is lost when it does not come back.
+bool isEmptyPage(const QString &address);
 
 struct DevTool {
     QString bundleID;
@@ -59,9 +62,8 @@ QString missingFilesNote(qsizetype count);
 // entry or an installer; such files are shown, never opened. `start` is the
 // file's first bytes, read by the caller without blocking.
 bool runsCodeWhenOpened(const QString &path, const QByteArray &start);
-// How much of a Scene's file is read to tell what it is, and the largest file
-// a Scene opens.
+// How much of a Scene's file is read to tell what it is; the file itself is
+// handed over whatever its size.
 inline constexpr qint64 sceneFileStart = 4096;
-inline constexpr qint64 maxSceneFileSize = qint64(512) << 20;
 
 } // namespace tw

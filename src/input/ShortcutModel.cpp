@@ -54,7 +54,7 @@ constexpr std::array<ActionInfo, shortcutActionCount> actionTable = {{
     {QT_TRANSLATE_NOOP("Tidewell", "Stash window at the screen edge"), G::windows, 14, ctrlOpt, false},
     {QT_TRANSLATE_NOOP("Tidewell", "Focus mode (again puts everything back)"), G::windows, 3, ctrlOpt, false},
     {QT_TRANSLATE_NOOP("Tidewell", "Clean Space for screen sharing"), G::windows, 8, ctrlOpt, false},
-    {QT_TRANSLATE_NOOP("Tidewell", "No peek: blur every other window"), G::windows, 2, ctrlOpt, false},
+    {QT_TRANSLATE_NOOP("Tidewell", "No peek: dim every other window"), G::windows, 2, ctrlOpt, false},
     {QT_TRANSLATE_NOOP("Tidewell", "Bring the next stacked window forward"), G::windows, 45, ctrlOpt, false},
     {QT_TRANSLATE_NOOP("Tidewell", "Main window bigger"), G::windows, 24, ctrlOpt, false},
     {QT_TRANSLATE_NOOP("Tidewell", "Main window smaller"), G::windows, 27, ctrlOpt, false},

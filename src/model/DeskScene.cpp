@@ -410,8 +410,6 @@ const QList<DeskScene> &DeskScene::templates() {
             make("Presenting", "play.rectangle", "#F97316", {"com.apple.Keynote", "us.zoom.xos"}),
         };
         DeskScene &presenting = l.last();
-        presenting.shortcutOnSwitch = QStringLiteral("Tidewell Presenting On");
-        presenting.shortcutOnLeave = QStringLiteral("Tidewell Presenting Off");
         presenting.hideDesktopIcons = true;
         return l;
     }();

@@ -71,6 +71,16 @@ QStringList relaunchArguments(qint64 pid, const QStringList &original) {
     return out;
 }
 
+namespace {
+QStringList &launchArgumentsHeld() {
+    static QStringList held;
+    return held;
+}
+} // namespace
+
+void setLaunchArguments(const QStringList &arguments) { launchArgumentsHeld() = arguments; }
+QStringList launchArguments() { return launchArgumentsHeld(); }
+
 bool waitForProcessEnd(qint64 pid, std::chrono::milliseconds limit) {
     if (pid <= 0) return true;
     const auto end = std::chrono::steady_clock::now() + limit;

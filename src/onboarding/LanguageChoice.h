@@ -35,6 +35,11 @@ inline const QString relaunchAfterOption = QStringLiteral("--after");
 // asked to do once (an earlier --after, --new-scene, the links and Scene
 // files handed to it) is not asked again.
 QStringList relaunchArguments(qint64 pid, const QStringList &original = {});
+// The arguments the program was started with, without the program: Qt is
+// handed none of them (it would take --display for its own), so the relaunch
+// reads them here. Set once, before the hosts start.
+void setLaunchArguments(const QStringList &arguments);
+QStringList launchArguments();
 // Waits until the process is gone, at most `limit`; true when it ended.
 bool waitForProcessEnd(qint64 pid, std::chrono::milliseconds limit);
 

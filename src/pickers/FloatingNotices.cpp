@@ -68,13 +68,13 @@ void FloatingNotices::showSceneRestored(const DeskScene &scene, const QString &m
 }
 
 void FloatingNotices::showArrangementFailed(std::optional<quint32> screen) {
-    showToast(
-        {{QStringLiteral("title"), QCoreApplication::translate("Tidewell", "Window arrangement failed")},
-         {QStringLiteral("detail"), QCoreApplication::translate("Tidewell", "Open Tidewell in the menu bar to retry.")},
-         {QStringLiteral("symbol"), QStringLiteral("exclamationmark.triangle.fill")},
-         {QStringLiteral("tone"), 3},
-         {QStringLiteral("accent"), true}},
-        Millis(4000), screen);
+    showToast({{QStringLiteral("title"), QCoreApplication::translate("Tidewell", "Window arrangement failed")},
+               {QStringLiteral("detail"),
+                QCoreApplication::translate("Tidewell", "Open Tidewell from its tray icon to retry.")},
+               {QStringLiteral("symbol"), QStringLiteral("exclamationmark.triangle.fill")},
+               {QStringLiteral("tone"), 3},
+               {QStringLiteral("accent"), true}},
+              Millis(4000), screen);
 }
 
 void FloatingNotices::showToast(const QVariantMap &notice, const Millis duration, std::optional<quint32> screen) {

@@ -26,8 +26,8 @@ public:
     static constexpr quint32 escapeID = 93;
     static constexpr Millis cap{15000};
     static inline const QString settingKey = QStringLiteral("switchFeedback");
-    // The cue that says the Scene is ready.
-    static inline const QString readySound = QStringLiteral("Tink");
+    // The cue that says the Scene is ready: the sound theme's event id.
+    static inline const QString readySound = QStringLiteral("complete");
 
     SwitchFeedback(const Platform &platform, HotKeyRegistry &registry, DiagnosticsLog *log = nullptr,
                    QObject *parent = nullptr);

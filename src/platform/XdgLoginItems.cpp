@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace tw {
 
@@ -62,6 +61,29 @@ std::optional<QString> XdgLoginItems::setEnabled(bool enabled) {
     return writeFileAtomically(entryPath(), *contents);
 }
 
-bool XdgLoginItems::isEnabled() const { return QFileInfo::exists(entryPath()); }
+bool XdgLoginItems::isEnabled() const {
+    QFile entry(entryPath());
+    if (!entry.exists()) return false;
+    // An entry that cannot be read still starts the program as far as we know.
+    if (!entry.open(QIODevice::ReadOnly)) return true;
+    // Session settings switch an entry off in place rather than removing it.
+    constexpr qint64 cap = 64 * 1024;
+    const QList<QByteArray> lines = entry.read(cap).split('\n');
+    bool inEntry = false;
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            inEntry = line == "[Desktop Entry]";
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!inEntry || equals < 0) continue;
+        const QByteArray key = line.left(equals).trimmed();
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        if ((key == "Hidden" && value == "true") || (key == "X-GNOME-Autostart-enabled" && value == "false"))
+            return false;
+    }
+    return true;
+}
 
 } // namespace tw

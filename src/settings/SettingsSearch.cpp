@@ -29,7 +29,7 @@ const QList<SearchEntry> &searchIndex() {
         E("Launch at Login", "Start Tidewell when you log in", P::general),
         R("Put windows back when a monitor connects", "Monitor memory", P::general, "monitorMemoryRow"),
         R("Show the sorn when switching", "The animation on each switch", P::general, "showSornRow"),
-        R("Show in taskbar", "A taskbar entry as well as the menu bar", P::general, "showInDockRow"),
+        R("Show in taskbar", "A taskbar entry as well as the tray icon", P::general, "showInDockRow"),
         E("Appearance", "Tidewell in light or dark mode, or the same as the desk", P::general),
         R("Scrolling strip", "Where the strip keeps the window you're in", P::general, "stripCentreRow"),
         R("Show advanced features", "The Advanced page and extra menus", P::general, "advancedRow"),

@@ -31,7 +31,7 @@ QList<Feature> buildTable() {
          {A::scene1, A::leaveScene},
          QStringLiteral(QT_TRANSLATE_NOOP(
              "Tidewell",
-             "Click Tidewell in the menu bar, open Scenes and choose one. Click the Scene that's on, or Stop, to leave "
+             "Click Tidewell's tray icon, open Scenes and choose one. Click the Scene that's on, or Stop, to leave "
              "it.")),
          true,
          D::switching,
@@ -55,7 +55,7 @@ QList<Feature> buildTable() {
          QStringLiteral("macwindow.on.rectangle"),
          QStringLiteral("#10B981"),
          {A::switcher},
-         QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "The menu bar panel shows the same Scenes.")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "The tray panel shows the same Scenes.")),
          true,
          D::picker,
          QStringLiteral("switcher last previous tab"),
@@ -72,7 +72,7 @@ QList<Feature> buildTable() {
          QStringLiteral("arrow.uturn.backward"),
          QStringLiteral("#F59E0B"),
          {A::undo},
-         QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Click Undo in the menu bar panel.")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Click Undo in the tray panel.")),
          true,
          D::undo,
          QStringLiteral("back restore mistake"),
@@ -111,11 +111,11 @@ QList<Feature> buildTable() {
          {A::stripLeft, A::stripRight, A::stripWidth},
          QStringLiteral(QT_TRANSLATE_NOOP(
              "Tidewell",
-             "Open Scrolling strip in the menu bar panel and turn it on, or choose Scrolling strip when you make a "
+             "Open Scrolling strip in the tray panel and turn it on, or choose Scrolling strip when you make a "
              "Scene. Swipe it with three or four fingers once that is on, on the same page.")),
          true,
          D::strip,
-         QStringLiteral("columns niri paper scroll width swipe trackpad tabs"),
+         QStringLiteral("columns niri paper scroll width swipe touchpad trackpad tabs"),
          false,
          QStringLiteral(QT_TRANSLATE_NOOP(
              "Tidewell",
@@ -154,7 +154,7 @@ QList<Feature> buildTable() {
          QStringLiteral("#3B82F6"),
          {A::bigger, A::smaller},
          QStringLiteral(QT_TRANSLATE_NOOP(
-             "Tidewell", "Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.")),
+             "Tidewell", "Open Auto-tile in the tray panel, then drag one window onto another to swap them.")),
          false,
          D::tile,
          QStringLiteral("grid columns rows layout gap swap"),
@@ -215,7 +215,7 @@ QList<Feature> buildTable() {
          QStringLiteral("#8B5CF6"),
          {A::focus},
          QStringLiteral(
-             QT_TRANSLATE_NOOP("Tidewell", "Open Focus in the menu bar panel, or choose Focus on the hover bar.")),
+             QT_TRANSLATE_NOOP("Tidewell", "Open Focus in the tray panel, or choose Focus on the hover bar.")),
          false,
          D::focus,
          QStringLiteral("fullscreen maximise zoom"),
@@ -229,11 +229,11 @@ QList<Feature> buildTable() {
         {QStringLiteral("noPeek"),
          QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "No peek")),
          QStringLiteral(QT_TRANSLATE_NOOP(
-             "Tidewell", "Every window but the one you point at blurs, so nobody reads over your shoulder.")),
+             "Tidewell", "Every window but the one you point at darkens, so nobody reads over your shoulder.")),
          QStringLiteral("lock.open"),
          QStringLiteral("#64748B"),
          {A::noPeek},
-         QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Open Focus in the menu bar panel.")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Open Focus in the tray panel.")),
          false,
          D::noPeek,
          QStringLiteral("dim privacy blur shade"),
@@ -252,7 +252,7 @@ QList<Feature> buildTable() {
          QStringLiteral("sparkles"),
          QStringLiteral("#14B8A6"),
          {A::cleanSpace},
-         QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Open Focus in the menu bar panel.")),
+         QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Open Focus in the tray panel.")),
          false,
          D::clean,
          QStringLiteral("screen share present backdrop"),

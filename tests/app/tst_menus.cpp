@@ -10,6 +10,7 @@
 #include "engine/Accessibility.h"
 #include "engine/DiagnosticsLog.h"
 #include "engine/WindowEngine.h"
+#include "extras/ExtrasTables.h"
 #include "model/SceneLibrary.h"
 #include "model/SceneStore.h"
 #include "platform/HotKeys.h"
@@ -40,9 +41,13 @@ QCoro::Task<TabReading> readFrom(Clock *clock, QMap<QString, QStringList> open, 
     TabReading r;
     for (const QString &id : ids) {
         if (id != firefox && id != chrome) continue;
-        if (open.contains(id))
-            r.tabs.insert(id, open.value(id));
-        else {
+        if (open.contains(id)) {
+            for (const QString &page : open.value(id))
+                if (isWebAddress(page))
+                    r.tabs[id] << page;
+                else if (!isEmptyPage(page))
+                    r.lost[id] << page;
+        } else {
             r.failed << id + QStringLiteral(" app");
             r.failedIDs << id;
         }
@@ -232,6 +237,15 @@ private slots:
         QTest::newRow("tabs not saved") << both << true << QStringList{"org.ex.Mail"}
                                         << "firefox app and com.google.Chrome app kept running so no tabs are lost."
                                         << false;
+        QTest::newRow("pages that cannot come back")
+            << QMap<QString, QStringList>{{firefox,
+                                           {"https://a.example/", "about:config", "about:newtab",
+                                            "file:///home/me/notes.pdf"}},
+                                          {chrome, {"https://b.example/", "chrome-extension://abc/page.html"}}}
+            << false << QStringList{firefox, chrome, "org.ex.Mail"}
+            << "These firefox app tabs won't reopen when the Scene wakes: about:config, file:///home/me/notes.pdf. "
+               "These com.google.Chrome app tabs won't reopen when the Scene wakes: chrome-extension://abc/page.html."
+            << true;
     }
     void putToSleep() {
         QFETCH(Tabs, open);
@@ -263,7 +277,8 @@ private slots:
         if (!saveFails) {
             // A browser not read keeps what was saved for it.
             QMap<QString, QStringList> tabs{{firefox, {"https://old.example/"}}};
-            tabs.insert(open);
+            for (auto it = open.cbegin(); it != open.cend(); ++it)
+                tabs.insert(it.key(), it.value().filter(QRegularExpression("^https?://")));
             QCOMPARE(d.stored(s.id).tabs.value_or(QMap<QString, QStringList>{}), tabs);
         }
     }

@@ -860,6 +860,27 @@ private slots:
         QVERIFY(s.events.contains("arrival A"));
     }
 
+    // Without a Shortcuts service a Scene's Shortcuts are kept; switching says
+    // so once, in the log, and never as a failure.
+    void shortcutsLeftOutAreSaidOnce() {
+        Shell s;
+        s.app_(QStringLiteral("org.ex.Term"));
+        s.start();
+        DeskScene a = s.scene(QStringLiteral("A"), {QStringLiteral("org.ex.Term")});
+        a.shortcutOnSwitch = QStringLiteral("Focus on");
+        a.shortcutOnLeave = QStringLiteral("Focus off");
+        s.app->library().update(a);
+        const DeskScene b = s.scene(QStringLiteral("B"), {QStringLiteral("org.ex.Term")});
+        s.app->hooks.runShortcut = nullptr;
+        for (const DeskScene &to : {a, b, a}) {
+            s.app->switchTo(to, false);
+            s.settle(30s);
+            QCOMPARE(s.app->switcher().problemText(), QString());
+        }
+        QCOMPARE(s.log.lines().filter(QStringLiteral("run only where the Shortcuts service exists")).size(), 1);
+        QCOMPARE(s.app->library().scenes().first().shortcutOnSwitch, QStringLiteral("Focus on"));
+    }
+
     void stripComesBackOnlyInTheSameScene_data() {
         QTest::addColumn<bool>("switchBetween");
         QTest::newRow("same Scene: the strip comes back") << false;

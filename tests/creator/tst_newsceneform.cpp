@@ -354,8 +354,8 @@ private slots:
         QCOMPARE(places.at(1).bundleID, "org.example.editor");
         QCOMPARE(places.at(2).windowID, 13u);
         QCOMPARE(s.tabs, (QMap<QString, QStringList>{{"org.example.browser", {"https://a.example"}}}));
-        QCOMPARE(s.shortcutOnSwitch, QString("Tidewell Presenting On"));
-        QCOMPARE(s.shortcutOnLeave, QString("Tidewell Presenting Off"));
+        // No Shortcuts: this desk has no service to run them.
+        QVERIFY(!s.shortcutOnSwitch && !s.shortcutOnLeave);
         QCOMPARE(s.hideDesktopIcons, true);
         QVERIFY(!s.wallpaper && !s.note && !s.asleep && !s.archived);
         QCOMPARE(rig.library->scenes(), QList<DeskScene>{s});

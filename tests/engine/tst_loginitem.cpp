@@ -70,6 +70,33 @@ private slots:
         QVERIFY(!unsafe.isEnabled());
     }
 
+    // The desk switches an entry off without removing it; turning it on again
+    // must make it really on.
+    void switchedOffEntry_data() {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<bool>("on");
+        const QByteArray head = "[Desktop Entry]\nType=Application\nName=Tidewell\nExec=\"/usr/bin/tidewell\"\n";
+        QTest::newRow("hidden") << head + "Hidden=true\n" << false;
+        QTest::newRow("GNOME's switch off") << head + "X-GNOME-Autostart-enabled=false\n" << false;
+        QTest::newRow("spaces around") << head + "Hidden = true\n" << false;
+        QTest::newRow("GNOME's switch on") << head + "X-GNOME-Autostart-enabled=true\n" << true;
+        QTest::newRow("not hidden") << head + "Hidden=false\n" << true;
+        QTest::newRow("another group's key") << head + "[Desktop Action quit]\nHidden=true\n" << true;
+    }
+    void switchedOffEntry() {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, on);
+        QTemporaryDir tmp;
+        XdgLoginItems items(tmp.path(), QStringLiteral("/usr/bin/tidewell"));
+        QFile file(items.entryPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(entry) == entry.size());
+        file.close();
+        QCOMPARE(items.isEnabled(), on);
+        QCOMPARE(setLaunchAtLogin(items, true), std::nullopt);
+        QVERIFY(items.isEnabled());
+    }
+
     void defaultFolder() {
         qputenv("XDG_CONFIG_HOME", "/tmp/cfg");
         QCOMPARE(XdgLoginItems::defaultFolder(), QStringLiteral("/tmp/cfg/autostart"));

@@ -146,6 +146,7 @@ private slots:
     void notesComeInTheirOrder();
     void tabsOnlyForLaunchedBrowsersAndOnlyMissingOnes();
     void executablesAreShownNotOpened();
+    void largeFilesAreHandedOver();
     void linksOpenOncePerRun();
     void wallpapers();
     void extrasApps();
@@ -226,6 +227,23 @@ void TestSceneExtras::executablesAreShownNotOpened() {
              (QStringList{"open " + QUrl::fromLocalFile(s.files->at(0)).toString(), "reveal " + s.files->at(1),
                           "reveal " + s.files->at(2), "reveal " + s.files->at(3),
                           "open " + QUrl::fromLocalFile(rig.dir.path()).toString()}));
+}
+
+// A film or a disk image opens whatever its size: only its start is read.
+void TestSceneExtras::largeFilesAreHandedOver() {
+    Rig rig;
+    DeskScene s = scene("Big");
+    s.files = QStringList{rig.file("film.mkv", "\x1a\x45\xdf\xa3"), rig.file("installer",
+                                                                             "\x7f"
+                                                                             "ELF",
+                                                                             true)};
+    for (const QString &path : *s.files) {
+        QFile f(path);
+        QVERIFY(f.resize(qint64(600) << 20)); // sparse: no room taken
+    }
+    QVERIFY(rig.run(rig.extras.openSceneExtras(s, {})).isEmpty());
+    QCOMPARE(rig.desk.calls(),
+             (QStringList{"open " + QUrl::fromLocalFile(s.files->at(0)).toString(), "reveal " + s.files->at(1)}));
 }
 
 void TestSceneExtras::linksOpenOncePerRun() {
@@ -495,6 +513,13 @@ void TestSceneExtras::captureKeepsTabsOfBrowsersThatCouldNotBeRead() {
     const QStringList failed =
         rig.run(rig.extras.captureTabs(s.id, {"firefox", "google-chrome", "chromium", "code"}, &library));
     QCOMPARE(failed, QStringList{"google-chrome"});
+    // What cannot be reopened is told apart; a blank tab is no loss.
+    rig.desk.readableTabs["firefox"] << "about:config"
+                                     << "file:///home/me/a.pdf"
+                                     << "moz-extension://x/p.html";
+    QCOMPARE(rig.run(rig.extras.readTabs({"firefox"})).lost,
+             (QMap<QString, QStringList>{
+                 {"firefox", {"about:config", "file:///home/me/a.pdf", "moz-extension://x/p.html"}}}));
     QCOMPARE(*library.scenes().first().tabs,
              (QMap<QString, QStringList>{{"firefox", {"https://new.example"}},
                                          {"google-chrome", {"https://saved.example"}}}));

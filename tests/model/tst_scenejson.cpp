@@ -381,8 +381,9 @@ private slots:
         QCOMPARE(t.layout, DeskScene::LayoutKind::savedPositions);
         const bool presenting = name == QLatin1String("Presenting");
         using Text = std::optional<QString>;
-        QCOMPARE(t.shortcutOnSwitch, presenting ? Text(QStringLiteral("Tidewell Presenting On")) : Text());
-        QCOMPARE(t.shortcutOnLeave, presenting ? Text(QStringLiteral("Tidewell Presenting Off")) : Text());
+        // A Linux desk has no Shortcuts service to run them.
+        QCOMPARE(t.shortcutOnSwitch, Text());
+        QCOMPARE(t.shortcutOnLeave, Text());
         QCOMPARE(t.hideDesktopIcons, presenting ? std::optional(true) : std::nullopt);
     }
 
@@ -396,13 +397,12 @@ private slots:
             QVERIFY(t.layouts.isEmpty());
             QCOMPARE(QSet<QString>(t.apps.cbegin(), t.apps.cend()).size(), t.apps.size());
             QSet<QString> members{"id", "name", "icon", "colour", "apps", "layout", "layouts"};
-            if (t.name == QLatin1String("Presenting"))
-                members += {"hideDesktopIcons", "shortcutOnLeave", "shortcutOnSwitch"};
+            if (t.name == QLatin1String("Presenting")) members.insert(QStringLiteral("hideDesktopIcons"));
             QCOMPARE(memberNames(toJson(t)), members);
         }
         QCOMPARE(ids.size(), 9);
         QCOMPARE(list.first().name, QStringLiteral("Work"));
-        QCOMPARE(list.last().shortcutOnSwitch, QStringLiteral("Tidewell Presenting On"));
+        QCOMPARE(list.last().hideDesktopIcons, true);
     }
 };
 

@@ -14,6 +14,7 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -31,6 +32,21 @@ bool viewable(const QByteArray &display, const QByteArray &window) {
     }
     xcb_disconnect(c);
     return shown;
+}
+
+// Where the window's inside is on the root.
+QPoint insideOf(const QByteArray &display, const QByteArray &window) {
+    QPoint at;
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+    if (!xcb_connection_has_error(c)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        auto *t =
+            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window.toUInt(), root, 0, 0), nullptr);
+        if (t) at = QPoint(t->dst_x, t->dst_y);
+        std::free(t);
+    }
+    xcb_disconnect(c);
+    return at;
 }
 
 } // namespace
@@ -156,6 +172,61 @@ private slots:
         QTest::qWait(3000);
         QVERIFY(setupWindow().isEmpty());
         QVERIFY(stop(again));
+    }
+
+    // Another language reopens Tidewell as it was started: the new copy
+    // gets the options (Qt is handed none of them). The language button, the
+    // language and Reopen are clicked where the setup window's introduction
+    // has them (its size is fixed).
+    void relaunchKeepsTheOptions() {
+        QString why;
+        if (xvfb_.display().isEmpty() && !xvfb_.start(&why)) QSKIP(qPrintable(why));
+        QTemporaryDir home;
+        QProcess app;
+        app.setProcessEnvironment(firstStartEnvironment(home.path(), xvfb_.display()));
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        const QString display = QString::fromLatin1(xvfb_.display());
+        app.start(TIDEWELL_EXECUTABLE, {"--display", display, "--strip"});
+        QVERIFY(app.waitForStarted(5000));
+        const qint64 first = app.processId();
+        QByteArray window;
+        QVERIFY(QTest::qWaitFor([&] { return !(window = setupWindow()).isEmpty(); }, startMs));
+        activate(window);
+        QVERIFY(heldStill([&] { return insideOf(xvfb_.display(), window); }, 1000, waitMs));
+        const QPoint inside = insideOf(xvfb_.display(), window);
+        for (const QPoint at : {QPoint(577, 41), QPoint(539, 155), QPoint(422, 351)}) {
+            QVERIFY(xvfb_.click(inside + at));
+            QVERIFY(answersPing(xvfb_.display(), window, waitMs));
+        }
+        QVERIFY(app.waitForFinished(waitMs));
+        QCOMPARE(app.exitCode(), 0);
+
+        qint64 pid = 0;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QByteArray again = setupWindow();
+                QByteArray said;
+                if (again.isEmpty() || !xvfb_.run("xdotool", {"getwindowpid", QString::fromLatin1(again)}, &said))
+                    return false;
+                pid = said.trimmed().toLongLong();
+                return pid > 0 && pid != first;
+            },
+            startMs));
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        QVERIFY(command.open(QIODevice::ReadOnly));
+        QList<QByteArray> arguments = command.readAll().split('\0');
+        arguments.removeFirst(); // the program
+        arguments.removeAll(QByteArray());
+        QCOMPARE(arguments,
+                 (QList<QByteArray>{"--after", QByteArray::number(first), "--display", display.toLatin1(), "--strip"}));
+        // Not a child of the test's: it is asked to end, and waited for.
+        QVERIFY(::kill(pid_t(pid), SIGTERM) == 0);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+                return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
+            },
+            waitMs));
     }
 
     void cleanupTestCase() { xvfb_.stop(); }

@@ -30,11 +30,6 @@ class TestEventSound : public QObject {
     Q_OBJECT
 
 private slots:
-    void cueNames() {
-        QCOMPARE(EventSounds::eventId(QStringLiteral("Tink")), "complete");
-        QCOMPARE(EventSounds::eventId(QStringLiteral("bell")), "bell");
-    }
-
     // With a sound server the cue plays; an unknown one and a gone server
     // are silent, each said once in the log.
     void playsOnAPrivateServer() {
@@ -53,7 +48,7 @@ private slots:
         sim::SimDesk desk;
         QStringList log;
         SoundFeedback feedback(*desk.feedback(), [&log](const QString &line) { log << line; });
-        feedback.playSound(QStringLiteral("Tink"));
+        feedback.playSound(QStringLiteral("complete"));
         QVERIFY2(log.isEmpty(), qPrintable(log.join('\n')));
         feedback.playSound(QStringLiteral("no-such-cue"));
         feedback.playSound(QStringLiteral("no-such-cue"));
@@ -67,7 +62,7 @@ private slots:
         stop(server);
         EventSounds gone;
         // Without any server the sound is silent and says why.
-        const std::optional<QString> why = gone.play(QStringLiteral("Tink"));
+        const std::optional<QString> why = gone.play(QStringLiteral("complete"));
         if (why) QVERIFY(!why->isEmpty());
         qunsetenv("PULSE_SERVER");
         qunsetenv("PULSE_CLIENTCONFIG");

@@ -72,10 +72,10 @@ private slots:
         f.advance(3s);
         veil.finish();
         QVERIFY(f.shownPanels().isEmpty());
-        QCOMPARE(f.desk.records().sounds, QStringList{"Tink"});
+        QCOMPARE(f.desk.records().sounds, QStringList{"complete"});
         QVERIFY(!f.holds(SwitchFeedback::escapeID));
         f.advance(20s);
-        QCOMPARE(f.desk.records().sounds, QStringList{"Tink"});
+        QCOMPARE(f.desk.records().sounds, QStringList{"complete"});
     }
 
     // A 20 s switch: the veil comes down at 15 s and the end is silent.
@@ -342,7 +342,7 @@ private slots:
         QPointer<sim::SimPanel> first = f.shownPanels().value(0);
         QVERIFY(first);
         QCOMPARE(f.desk.records().announcements,
-                 QStringList{"Window arrangement failed. Open Tidewell in the menu bar to retry."});
+                 QStringList{"Window arrangement failed. Open Tidewell from its tray icon to retry."});
         f.advance(3900ms); // the failure's 4 s almost over
         notices.showSceneRestored(scene(QStringLiteral("Write")), QStringLiteral("Write: 3 windows in place"), 2);
         QVERIFY(!first); // gone at once, no fade

@@ -39,6 +39,7 @@ DeskScene fullScene() {
     s.switchAt = QList<qint64>{540, 1050};
     s.scheduleMode = DeskScene::ScheduleMode::waitForPause;
     s.playlist = QStringLiteral("Focus");
+    s.shortcutOnSwitch = QStringLiteral("Lights off"); // from a desk that has Shortcuts
     s.outputDevice = QStringLiteral("usb-dock");
     s.appearance = DeskScene::Appearance::dark;
     s.dimBehind = true;
@@ -225,6 +226,20 @@ private slots:
         QCOMPARE(rig.library->scenes().size(), 3);
         QVERIFY(!rig.editor().appsSheet());
         QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
+    }
+
+    // This desk has no Shortcuts service: no row offers one, and a Scene
+    // that holds one keeps it through other changes.
+    void shortcutsAreNotOffered() {
+        ScenesRig rig(Appearance::light);
+        QQuickItem *root = rig.show();
+        QVERIFY(root);
+        rig.showWholePage();
+        for (const char *row : {"shortcutOnSwitchRow", "shortcutOnLeaveRow"})
+            QVERIFY2(!findNamed(root, QString::fromLatin1(row)), row);
+        rig.editor().setPlaylist(QStringLiteral("Calm"));
+        QCOMPARE(rig.library->scenes().first().playlist, QStringLiteral("Calm"));
+        QCOMPARE(rig.library->scenes().first().shortcutOnSwitch, QStringLiteral("Lights off"));
     }
 
     void withoutAdvancedOnlyTheLayoutCard() {

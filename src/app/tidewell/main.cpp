@@ -114,6 +114,7 @@ int main(int argc, char **argv) {
     // Overlay panels are drawn by Qt, which has to be on the X display managed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     qtHandler = qInstallMessageHandler(onQtMessage);
+    tw::setLaunchArguments(arguments.mid(1));
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     // A QApplication: the tray icon is a widget where the desk has no

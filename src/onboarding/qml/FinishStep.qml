@@ -96,7 +96,7 @@ Column {
             wrapMode: Text.Wrap
             font.pixelSize: 13
             color: Design.secondary
-            text: qsTr("Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.")
+            text: qsTr("Tidewell lives in the tray, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.")
         }
     }
 }

@@ -204,7 +204,7 @@ Item {
                         enabled: root.wizard.step !== 6
                         onClicked: root.wizard.skipSetup()
                         T.ToolTip.visible: hovered
-                        T.ToolTip.text: qsTr("Tidewell starts now. You can come back to this from the menu bar or Settings.")
+                        T.ToolTip.text: qsTr("Tidewell starts now. You can come back to this from the tray icon or Settings.")
                     }
                 }
             }

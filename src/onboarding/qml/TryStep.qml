@@ -85,7 +85,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, root.width - x)
             elide: Text.ElideRight
-            text: qsTr("or pick it in the menu bar.")
+            text: qsTr("or pick it from the tray icon.")
             font.pixelSize: 13
             color: Design.secondary
         }

@@ -57,7 +57,7 @@ ColumnLayout {
         spacing: 5
         Layout.fillWidth: true
         Text {
-            text: qsTr("Swipe on the trackpad")
+            text: qsTr("Swipe on the touchpad")
             font: Design.captionFont
             color: root.ui.ink
         }

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,13 +23,16 @@ constexpr qint64 maxSessionBytes = 128 * 1024 * 1024;
 constexpr qsizetype maxTabs = 10000;
 constexpr qint64 maxIniBytes = 1024 * 1024;
 
-// Profile roots by desktop-entry id, under the home folder.
-QString profileRoot(const QString &bundleID) {
-    static const QHash<QString, QString> roots{
-        {QStringLiteral("firefox"), QStringLiteral(".mozilla/firefox")},
-        {QStringLiteral("firefox-esr"), QStringLiteral(".mozilla/firefox")},
-        {QStringLiteral("org.mozilla.firefox"), QStringLiteral(".mozilla/firefox")},
-        {QStringLiteral("librewolf"), QStringLiteral(".librewolf")},
+// Profile roots by desktop-entry id, under the home folder, in the order the
+// browser looks: Firefox keeps an older ~/.mozilla and makes new profiles in
+// the XDG folder.
+QStringList profileRoots(const QString &bundleID) {
+    static const QStringList firefox{QStringLiteral(".mozilla/firefox"), QStringLiteral(".config/mozilla/firefox")};
+    static const QHash<QString, QStringList> roots{
+        {QStringLiteral("firefox"), firefox},
+        {QStringLiteral("firefox-esr"), firefox},
+        {QStringLiteral("org.mozilla.firefox"), firefox},
+        {QStringLiteral("librewolf"), {QStringLiteral(".librewolf")}},
     };
     return roots.value(bundleID);
 }
@@ -104,11 +108,15 @@ QMap<QString, QMap<QString, QString>> iniGroups(const QByteArray &bytes) {
 BrowserSessions::BrowserSessions(XdgOpener &opener, QString home) : opener_(opener), home_(std::move(home)) {}
 
 std::optional<QString> BrowserSessions::profileFolder(const QString &bundleID) const {
-    const QString root = profileRoot(bundleID);
-    if (root.isEmpty()) return std::nullopt;
-    const QDir dir(QDir(home_).filePath(root));
-    const std::optional<QByteArray> ini =
-        readRegularFile(dir.filePath(QStringLiteral("profiles.ini")), nullptr, maxIniBytes);
+    QDir dir;
+    std::optional<QByteArray> ini;
+    for (const QString &root : profileRoots(bundleID)) {
+        dir.setPath(QDir(home_).filePath(root));
+        const QString path = dir.filePath(QStringLiteral("profiles.ini"));
+        if (!QFileInfo::exists(path)) continue;
+        ini = readRegularFile(path, nullptr, maxIniBytes);
+        break;
+    }
     if (!ini) return std::nullopt;
     const QMap<QString, QMap<QString, QString>> groups = iniGroups(*ini);
     QString chosen;
@@ -317,9 +325,14 @@ QCoro::Task<std::optional<QStringList>> BrowserSessions::openTabs(QString bundle
 QCoro::Task<bool> BrowserSessions::open(QString bundleID, QStringList addresses) {
     const std::optional<x11::DesktopEntry> entry = opener_.entry(bundleID);
     if (!entry || addresses.isEmpty()) co_return false;
-    // An entry that takes one address per start is started once per address.
+    // Firefox and Chromium take every address in one start, whatever their
+    // entry says; one start per address races the first start's window and
+    // loses pages.
+    if (!profileRoots(bundleID).isEmpty() || !chromiumRoot(bundleID).folder.isEmpty())
+        co_return opener_.openAllWith(bundleID, addresses);
     if (entry->exec.contains(QLatin1String("%U")) || entry->exec.contains(QLatin1String("%F")))
         co_return opener_.openWith(bundleID, addresses);
+    // Any other entry that takes one address per start is started once per address.
     bool all = true;
     for (const QString &a : std::as_const(addresses))
         all = opener_.openWith(bundleID, {a}) && all;

@@ -10,11 +10,6 @@ EventSounds::~EventSounds() {
     if (context_) ca_context_destroy(context_);
 }
 
-QString EventSounds::eventId(const QString &cue) {
-    if (cue == QLatin1String("Tink")) return QStringLiteral("complete");
-    return cue;
-}
-
 std::optional<QString> EventSounds::play(const QString &cue) {
     if (!context_) {
         int error = ca_context_create(&context_);
@@ -28,7 +23,7 @@ std::optional<QString> EventSounds::play(const QString &cue) {
             return QString::fromUtf8(ca_strerror(error));
         }
     }
-    const QByteArray id = eventId(cue).toUtf8();
+    const QByteArray id = cue.toUtf8();
     const int error = ca_context_play(context_, 0, CA_PROP_EVENT_ID, id.constData(), nullptr);
     if (error == CA_SUCCESS) return std::nullopt;
     // A lost sound server is looked for again next time.

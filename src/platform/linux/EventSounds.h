@@ -20,11 +20,9 @@ public:
     EventSounds(const EventSounds &) = delete;
     EventSounds &operator=(const EventSounds &) = delete;
 
-    // Plays the cue's event sound; none when it plays, else why it cannot.
+    // Plays the sound theme's event sound `cue` ("complete", "bell"); none
+    // when it plays, else why it cannot.
     std::optional<QString> play(const QString &cue);
-    // The sound theme's event id for one of the program's cue names ("Tink"
-    // is the theme's "complete"); other names are taken as event ids.
-    static QString eventId(const QString &cue);
 
 private:
     ca_context *context_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <fcntl.h>
@@ -211,9 +212,21 @@ bool XdgOpener::openWith(const QString &bundleID, const QStringList &arguments) 
 
 bool XdgOpener::startIn(const QString &bundleID, const QString &folder) { return start(bundleID, {}, folder); }
 
-bool XdgOpener::start(const QString &bundleID, const QStringList &arguments, const QString &folder) {
-    const std::optional<x11::DesktopEntry> found = entry(bundleID);
+bool XdgOpener::openAllWith(const QString &bundleID, const QStringList &arguments) {
+    return start(bundleID, arguments, {}, true);
+}
+
+bool XdgOpener::start(const QString &bundleID, const QStringList &arguments, const QString &folder, bool all) {
+    std::optional<x11::DesktopEntry> found = entry(bundleID);
     if (!found) return false;
+    if (all) {
+        // The single-argument codes as whole words become their list forms.
+        static const QRegularExpression single(QStringLiteral(R"((?<![^\s])%([uf])(?![^\s]))"));
+        for (auto m = single.globalMatch(found->exec); m.hasNext();) {
+            const auto match = m.next();
+            found->exec[match.capturedStart(1)] = match.captured(1).at(0).toUpper();
+        }
+    }
     std::optional<QStringList> argv = x11::execArguments(found->exec, arguments, *found);
     if (!argv || argv->isEmpty()) return false;
     QProcess process;

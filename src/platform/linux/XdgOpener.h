@@ -38,6 +38,10 @@ public:
     bool openWith(const QString &bundleID, const QStringList &arguments) override;
     bool startIn(const QString &bundleID, const QString &folder) override;
 
+    // Starts the entry once with every argument, also where its Exec takes a
+    // single one (%u, %f): for programs known to take many.
+    bool openAllWith(const QString &bundleID, const QStringList &arguments);
+
     std::optional<x11::DesktopEntry> entry(const QString &bundleID);
     // The default handler for a MIME type from the XDG mimeapps.list files.
     static std::optional<QString> defaultFor(const QString &mimeType);
@@ -45,7 +49,7 @@ public:
 private:
     // The portal's answer: nothing when no portal took the address.
     QCoro::Task<std::optional<bool>> openThroughPortal(QUrl url);
-    bool start(const QString &bundleID, const QStringList &arguments, const QString &folder);
+    bool start(const QString &bundleID, const QStringList &arguments, const QString &folder, bool all = false);
 
     ChildProcesses &processes_;
     Workspace *workspace_;

@@ -287,11 +287,17 @@ void Connection::configured(const xcb_configure_notify_event_t *ev) {
     if (auto it = info_.find(ev->window); it != info_.end()) {
         it->clientSize = QSize(ev->width, ev->height);
         if (synthetic) {
-            // The window manager tells where the client's border is in root
-            // coordinates, with the border the client asked for (openbox keeps
-            // it there though the window has none).
-            it->clientPos = QPoint(ev->x + ev->border_width, ev->y + ev->border_width);
-            it->positionStale = false;
+            // The window manager's word on where the client is: managers
+            // differ on whether the client's old border is counted in it
+            // (openbox counts it though the window has none any more, icewm
+            // leaves it out), so a framed client is placed by what the
+            // server measures: its frame's geometry and its offset in it.
+            if (it->parent == root_ || it->parent == XCB_NONE) {
+                it->clientPos = QPoint(ev->x + ev->border_width, ev->y + ev->border_width);
+                it->positionStale = false;
+            } else {
+                positionInFrame(*it);
+            }
         } else if (it->parent == root_ || it->parent == XCB_NONE) {
             it->clientPos = QPoint(ev->x + ev->border_width, ev->y + ev->border_width);
             it->positionStale = false;

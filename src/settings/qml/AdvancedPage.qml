@@ -118,7 +118,7 @@ SettingsPage {
                 visible: page.adv.feedback !== null
                 ToggleRow {
                     objectName: "switchFeedbackRow"
-                    title: QT_TRANSLATE_NOOP("Tidewell", "Blur the screens while a Scene opens")
+                    title: QT_TRANSLATE_NOOP("Tidewell", "Dim the screens while a Scene opens")
                     detail: QT_TRANSLATE_NOOP("Tidewell", "Esc shows the screen again. A soft sound plays when the Scene is ready.")
                     isOn: page.adv.feedback ? page.adv.feedback.isOn : false
                     onToggled: value => page.adv.feedback.isOn = value

@@ -70,7 +70,7 @@ Column {
         }
         MenuRow {
             objectName: "swipeRow"
-            title: QT_TRANSLATE_NOOP("Tidewell", "Swipe the strip on the trackpad")
+            title: QT_TRANSLATE_NOOP("Tidewell", "Swipe the strip on the touchpad")
             detail: QT_TRANSLATE_NOOP("Tidewell", "The desk may use one of these for its own gestures, such as changing workspaces; pick the other.")
             options: [
                 { "title": qsTr("Off"), "value": "0" },

@@ -67,7 +67,7 @@ SettingsPage {
         SettingRow {
             objectName: "languageRow"
             title: QT_TRANSLATE_NOOP("Tidewell", "Language")
-            detail: QT_TRANSLATE_NOOP("Tidewell", "The welcome window, the menu bar panel and the features page so far.")
+            detail: QT_TRANSLATE_NOOP("Tidewell", "The welcome window, the tray panel and the features page so far.")
             PopupPicker {
                 objectName: "languagePicker"
                 options: page.general.languages.map(l => ({ "title": l.name, "value": l.code }))
@@ -151,7 +151,7 @@ SettingsPage {
         }
         SettingRow {
             title: QT_TRANSLATE_NOOP("Tidewell", "Getting started")
-            detail: QT_TRANSLATE_NOOP("Tidewell", "One thing to try at a time, in the menu bar panel.")
+            detail: QT_TRANSLATE_NOOP("Tidewell", "One thing to try at a time, in the tray panel.")
             SoftButton {
                 objectName: "startAgain"
                 text: qsTr("Start Again")

@@ -82,19 +82,4 @@ Column {
         value: root.editor.playlist
         onEdited: text => root.editor.setPlaylist(text)
     }
-    SceneFieldRow {
-        objectName: "shortcutOnSwitchRow"
-        title: QT_TRANSLATE_NOOP("Tidewell", "Run Shortcut on switching")
-        detail: QT_TRANSLATE_NOOP("Tidewell", "For Presenting, make Shortcuts that turn Do Not Disturb on and off, and put their names here.")
-        prompt: qsTr("Shortcut name")
-        value: root.editor.shortcutOnSwitch
-        onEdited: text => root.editor.setShortcutOnSwitch(text)
-    }
-    SceneFieldRow {
-        objectName: "shortcutOnLeaveRow"
-        title: QT_TRANSLATE_NOOP("Tidewell", "Run Shortcut on leaving")
-        prompt: qsTr("Shortcut name")
-        value: root.editor.shortcutOnLeave
-        onEdited: text => root.editor.setShortcutOnLeave(text)
-    }
 }

@@ -43,7 +43,7 @@ Column {
     }
     ToggleRow {
         objectName: "dimBehind"
-        title: QT_TRANSLATE_NOOP("Tidewell", "Blur windows behind the one you're in")
+        title: QT_TRANSLATE_NOOP("Tidewell", "Dim windows behind the one you're in")
         isOn: root.editor.dimBehind
         onToggled: value => root.editor.setDimBehind(value)
     }

@@ -336,6 +336,7 @@ private slots:
     void playlistReachesAPlayerOnAPrivateBus();
     void soundServerDefaultsReadAndChanged();
     void wallpaperDrawnOnTheRootWindow();
+    void firefoxSessionTabs_data();
     void firefoxSessionTabs();
     void chromiumSessionTabs();
     void chromiumProfilesFromLocalState_data();
@@ -609,7 +610,15 @@ void TestLinuxExtras::wallpaperDrawnOnTheRootWindow() {
     QCOMPARE(QColor(back.pixel(1180, 400)), QColor(20, 40, 210));
 }
 
+// Firefox keeps older profiles in ~/.mozilla and makes new ones in the XDG folder.
+void TestLinuxExtras::firefoxSessionTabs_data() {
+    QTest::addColumn<QString>("root");
+    QTest::newRow("older folder") << ".mozilla/firefox";
+    QTest::newRow("XDG folder") << ".config/mozilla/firefox";
+}
+
 void TestLinuxExtras::firefoxSessionTabs() {
+    QFETCH(QString, root);
     QJsonObject session{
         {"windows",
          QJsonArray{QJsonObject{
@@ -635,12 +644,12 @@ void TestLinuxExtras::firefoxSessionTabs() {
 
     // Read through the profile the browser names as its default.
     QTemporaryDir home;
-    QDir(home.path()).mkpath(".mozilla/firefox/abc.default/sessionstore-backups");
-    QFile ini(home.filePath(".mozilla/firefox/profiles.ini"));
+    QDir(home.path()).mkpath(root + "/abc.default/sessionstore-backups");
+    QFile ini(home.filePath(root + "/profiles.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Profile0]\nName=default\nIsRelative=1\nPath=abc.default\nDefault=1\n");
     ini.close();
-    QFile out(home.filePath(".mozilla/firefox/abc.default/sessionstore-backups/recovery.jsonlz4"));
+    QFile out(home.filePath(root + "/abc.default/sessionstore-backups/recovery.jsonlz4"));
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(file);
     out.close();
@@ -788,6 +797,8 @@ void TestLinuxExtras::applicationsStartedFromTheirEntries() {
     entry(QStringLiteral("term"), program);
     entry(QStringLiteral("editor"), program + QStringLiteral(" %F"));
     entry(QStringLiteral("browser"), program + QStringLiteral(" %u"));
+    // As Debian's Firefox ESR entry has it: one address, yet Firefox takes many.
+    entry(QStringLiteral("firefox-esr"), program + QStringLiteral(" --new-window %u"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LOG"), log);
     ProcessRunner runner(env);
@@ -800,19 +811,22 @@ void TestLinuxExtras::applicationsStartedFromTheirEntries() {
     QVERIFY(opener.startIn(QStringLiteral("term"), folder));
     QVERIFY(opener.openWith(QStringLiteral("editor"), {folder}));
     QVERIFY(runTask(browsers.open(QStringLiteral("browser"), {"https://a.example/?q=\"x\"", "https://b.example"})));
+    QVERIFY(runTask(
+        browsers.open(QStringLiteral("firefox-esr"), {"https://c.example", "https://d.example", "https://e.example"})));
     QVERIFY(!opener.startIn(QStringLiteral("nothing"), folder));
     QStringList lines;
     (void)QTest::qWaitFor(
         [&] {
             QFile f(log);
             if (f.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-            return lines.size() >= 4;
+            return lines.size() >= 5;
         },
         20000);
     lines.sort();
     const QString here = QDir::currentPath();
     QStringList expected{folder + " ", here + " " + folder, here + " https://a.example/?q=\"x\"",
-                         here + " https://b.example"};
+                         here + " https://b.example",
+                         here + " --new-window https://c.example https://d.example https://e.example"};
     expected.sort();
     QCOMPARE(lines, expected);
 }
@@ -1255,8 +1269,10 @@ void TestLinuxExtras::pathsThatAreNotPlainFilesAreNeverRead_data() {
 }
 
 // A Scene's files, a browser's session and the desk's mimeapps.list may name
-// anything: what is not a regular file of a sane size is not opened, and the
-// read never blocks (a FIFO with no writer would hold the desk for good).
+// anything: what is not a regular file is not opened, a session or list of
+// no sane size is not read, and the read never blocks (a FIFO with no writer
+// would hold the desk for good). A Scene's large file is handed over (the
+// extras' tests).
 void TestLinuxExtras::pathsThatAreNotPlainFilesAreNeverRead() {
     QFETCH(QString, kind);
     QTemporaryDir root;
@@ -1281,7 +1297,7 @@ void TestLinuxExtras::pathsThatAreNotPlainFilesAreNeverRead() {
     scene.name = QStringLiteral("Odd files");
     scene.files = QStringList{item};
     QCOMPARE(extras.extrasApps(scene), QSet<QString>());
-    QCOMPARE(runTask(extras.openSceneExtras(scene, {})), QStringList{"item.txt couldn't open"});
+    if (kind != "sparse") QCOMPARE(runTask(extras.openSceneExtras(scene, {})), QStringList{"item.txt couldn't open"});
 
     QDir(root.path()).mkpath(".mozilla/firefox/p.default/sessionstore-backups");
     QFile ini(root.filePath(".mozilla/firefox/profiles.ini"));

@@ -150,9 +150,9 @@ bool XvfbDesk::start(QString *why, const QString &screen, bool tcp) {
     windowManager_->setProcessEnvironment(environment());
     windowManager_->setStandardOutputFile(QProcess::nullDevice());
     windowManager_->setStandardErrorFile(QProcess::nullDevice());
-    windowManager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    windowManager_->start(wmProgram_, wmArguments_);
     if (!windowManager_->waitForStarted(5000) || !pollFor([&] { return windowManagerRuns(display_); }, 20000)) {
-        if (why) *why = QStringLiteral("openbox did not come up");
+        if (why) *why = wmProgram_ + QStringLiteral(" did not come up");
         stop();
         return false;
     }

@@ -38,6 +38,11 @@ public:
     // knows no client's pid.
     bool start(QString *why, const QString &screen = QStringLiteral("1280x800x24"), bool tcp = false);
     void stop();
+    // The window manager start runs, in place of openbox: set before start.
+    void useWindowManager(const QString &program, const QStringList &arguments) {
+        wmProgram_ = program;
+        wmArguments_ = arguments;
+    }
     // Leaves the server running without a window manager.
     void stopWindowManager();
     QByteArray display() const { return display_; }
@@ -80,6 +85,8 @@ private:
     QByteArray display_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> windowManager_;
+    QString wmProgram_ = QStringLiteral("openbox");
+    QStringList wmArguments_{QStringLiteral("--sm-disable")};
     QList<QProcess *> clients_;
     static inline XvfbDesk *running_ = nullptr;
 };

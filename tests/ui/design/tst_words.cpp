@@ -81,11 +81,12 @@ QList<SourceText> sourceTexts() {
 }
 
 // Words of a Mac desk, matched as whole words and with their case, so a
-// docking station's "dock" and a "music" folder pass.
+// docking station's "dock" and a "music" folder pass. A Linux desk has a tray
+// or panel where a Mac has a menu bar, and a touchpad; the dimmer only dims.
 const QRegularExpression &macWords() {
     static const QRegularExpression words(
         QStringLiteral(R"(\bMac\b|\bmacOS\b|\bDock\b|\bFinder\b|System Settings|Mission Control|\bSpotlight\b|)"
-                       R"(\bMusic\b|\bSafari\b|[⌘⌃⌥⇧⌫⎋])"));
+                       R"(\bMusic\b|\bSafari\b|[⌘⌃⌥⇧⌫⎋]|\b[Mm]enu bar\b|\b[Tt]rackpad|\b[Bb]lur)"));
     return words;
 }
 
