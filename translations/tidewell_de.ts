@@ -660,8 +660,8 @@
         <translation>für alle Tastenkürzel. Nichts bewegt sich.</translation>
     </message>
     <message>
-        <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
-        <translation>Tidewell wohnt in der Leiste, ohne Eintrag in der Fensterliste. „Erste Schritte“ wartet dort in seinem Menü, Schritt für Schritt, und lässt sich jederzeit ausblenden.</translation>
+        <source>Tidewell lives in the tray, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
+        <translation>Tidewell wohnt im Infobereich, ohne Eintrag in der Fensterleiste. Die ersten Schritte warten in seinem Panel, einer nach dem anderen, und Sie können sie jederzeit ausblenden.</translation>
     </message>
 </context>
 <context>
@@ -1197,10 +1197,6 @@
         <translation>Einrichtung überspringen</translation>
     </message>
     <message>
-        <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
-        <translation>Tidewell startet jetzt. Sie können über die Leiste oder die Einstellungen hierher zurückkehren.</translation>
-    </message>
-    <message>
         <source>Step %1 of %2</source>
         <translation>Schritt %1 von %2</translation>
     </message>
@@ -1227,6 +1223,10 @@
     <message>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
         <translation>Diese brauchen Sie heute nicht. Jede ist da, wenn Sie sie brauchen.</translation>
+    </message>
+    <message>
+        <source>Tidewell starts now. You can come back to this from the tray icon or Settings.</source>
+        <translation>Tidewell startet jetzt. Sie können über das Symbol im Infobereich oder die Einstellungen hierher zurückkehren.</translation>
     </message>
 </context>
 <context>
@@ -1689,10 +1689,6 @@
         <translation>Fenster reihen sich als Spalten auf, die über den Bildschirm hinausreichen. „Rückgängig“ stellt sie wieder her.</translation>
     </message>
     <message>
-        <source>Swipe on the trackpad</source>
-        <translation>Auf dem Touchpad wischen</translation>
-    </message>
-    <message>
         <source>The desktop may move between workspaces with one of these; pick the other.</source>
         <translation>Die Arbeitsumgebung wechselt vielleicht mit einer davon Arbeitsflächen; wählen Sie die andere.</translation>
     </message>
@@ -1715,6 +1711,10 @@
     <message>
         <source>Set the strip&apos;s keys in Settings → Shortcuts.</source>
         <translation>Die Tasten des Bands legen Sie unter Einstellungen → Tastenkürzel fest.</translation>
+    </message>
+    <message>
+        <source>Swipe on the touchpad</source>
+        <translation>Auf dem Touchpad wischen</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@
     <message>
         <source>Playlist name</source>
         <translation>Name der Wiedergabeliste</translation>
-    </message>
-    <message>
-        <source>Shortcut name</source>
-        <translation>Name des Kurzbefehls</translation>
     </message>
 </context>
 <context>
@@ -1877,16 +1873,8 @@
         <translation>Esc zeigt den Bildschirm wieder. Ein leiser Ton erklingt, wenn die Szene bereit ist.</translation>
     </message>
     <message>
-        <source>Blur the screens while a Scene opens</source>
-        <translation>Bildschirme weichzeichnen, während eine Szene öffnet</translation>
-    </message>
-    <message>
         <source>Strip animation</source>
         <translation>Band-Animation</translation>
-    </message>
-    <message>
-        <source>Swipe the strip on the trackpad</source>
-        <translation>Band auf dem Touchpad wischen</translation>
     </message>
     <message>
         <source>The desk may use one of these for its own gestures, such as changing workspaces; pick the other.</source>
@@ -2009,10 +1997,6 @@
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>The welcome window, the menu bar panel and the features page so far.</source>
-        <translation>Bisher das Begrüßungsfenster, das Leistenmenü und die Funktionsseite.</translation>
-    </message>
-    <message>
         <source>Put windows back when a monitor connects</source>
         <translation>Fenster zurücksetzen, wenn ein Monitor angeschlossen wird</translation>
     </message>
@@ -2047,10 +2031,6 @@
     <message>
         <source>Getting started</source>
         <translation>Erste Schritte</translation>
-    </message>
-    <message>
-        <source>One thing to try at a time, in the menu bar panel.</source>
-        <translation>Immer eine Sache zum Ausprobieren, im Leistenmenü.</translation>
     </message>
     <message>
         <source>Support log</source>
@@ -2185,18 +2165,6 @@
         <translation>Eine Wiedergabeliste im Medienspieler abspielen</translation>
     </message>
     <message>
-        <source>Run Shortcut on switching</source>
-        <translation>Kurzbefehl beim Wechsel ausführen</translation>
-    </message>
-    <message>
-        <source>For Presenting, make Shortcuts that turn Do Not Disturb on and off, and put their names here.</source>
-        <translation>Erstellen Sie für „Präsentieren“ Kurzbefehle, die „Nicht stören“ ein- und ausschalten, und tragen Sie ihre Namen hier ein.</translation>
-    </message>
-    <message>
-        <source>Run Shortcut on leaving</source>
-        <translation>Kurzbefehl beim Verlassen ausführen</translation>
-    </message>
-    <message>
         <source>Sound output</source>
         <translation>Tonausgabe</translation>
     </message>
@@ -2211,10 +2179,6 @@
     <message>
         <source>Hide desktop icons</source>
         <translation>Desktop-Symbole ausblenden</translation>
-    </message>
-    <message>
-        <source>Blur windows behind the one you&apos;re in</source>
-        <translation>Fenster hinter dem aktiven weichzeichnen</translation>
     </message>
     <message>
         <source>What it does</source>
@@ -2445,10 +2409,6 @@
         <translation>Freie Fläche zum Teilen des Bildschirms</translation>
     </message>
     <message>
-        <source>No peek: blur every other window</source>
-        <translation>Sichtschutz: alle anderen Fenster weichzeichnen</translation>
-    </message>
-    <message>
         <source>Bring the next stacked window forward</source>
         <translation>Nächstes gestapeltes Fenster nach vorn holen</translation>
     </message>
@@ -2603,10 +2563,6 @@
     <message>
         <source>Window arrangement failed</source>
         <translation>Fensteranordnung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Open Tidewell in the menu bar to retry.</source>
-        <translation>Öffnen Sie Tidewell in der Leiste, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>Scene arrival</source>
@@ -2781,10 +2737,6 @@
         <translation>Eine Taste öffnet die Apps einer Szene, setzt ihre Fenster zurück und blendet den Rest aus. Verlassen Sie sie, bleiben die Fenster, wo sie sind.</translation>
     </message>
     <message>
-        <source>Click Tidewell in the menu bar, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
-        <translation>Klicken Sie in der Leiste auf Tidewell, öffnen Sie „Szenen“ und wählen Sie eine. Klicken Sie auf die aktive Szene oder auf „Stopp“, um sie zu verlassen.</translation>
-    </message>
-    <message>
         <source>When you move between kinds of work, like coding, writing and calls, and want the right apps and windows for each.</source>
         <translation>Wenn Sie zwischen Arten von Arbeit wechseln, etwa Programmieren, Schreiben und Anrufen, und für jede die richtigen Apps und Fenster wollen.</translation>
     </message>
@@ -2805,10 +2757,6 @@
         <translation>Tasten halten, um alle Szenen zu sehen, tippen zum Weiterblättern, loslassen zum Wechseln. Kurzes Tippen springt zur letzten zurück.</translation>
     </message>
     <message>
-        <source>The menu bar panel shows the same Scenes.</source>
-        <translation>Das Leistenmenü zeigt dieselben Szenen.</translation>
-    </message>
-    <message>
         <source>When you have more Scenes than keys you remember, or go back and forth between two.</source>
         <translation>Wenn Sie mehr Szenen haben, als Sie Tasten im Kopf behalten, oder zwischen zweien hin und her wechseln.</translation>
     </message>
@@ -2819,10 +2767,6 @@
     <message>
         <source>Every window goes back to where it just was, up to ten steps.</source>
         <translation>Jedes Fenster kehrt dorthin zurück, wo es gerade war, bis zu zehn Schritte.</translation>
-    </message>
-    <message>
-        <source>Click Undo in the menu bar panel.</source>
-        <translation>Klicken Sie im Leistenmenü auf „Rückgängig“.</translation>
     </message>
     <message>
         <source>When a switch or a layout put windows somewhere you didn&apos;t want them.</source>
@@ -2855,10 +2799,6 @@
     <message>
         <source>Windows line up as columns that run off the screen. Move along them and nothing shrinks.</source>
         <translation>Fenster reihen sich als Spalten auf, die über den Bildschirm hinausreichen. Bewegen Sie sich daran entlang, und nichts schrumpft.</translation>
-    </message>
-    <message>
-        <source>Open Scrolling strip in the menu bar panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
-        <translation>Öffnen Sie „Fensterband“ im Leistenmenü und schalten Sie es ein, oder wählen Sie „Fensterband“ beim Anlegen einer Szene. Ist es an, wischen Sie es auf derselben Seite mit drei oder vier Fingern.</translation>
     </message>
     <message>
         <source>When many windows are open on one screen and you want each one full height and easy to read.</source>
@@ -2895,10 +2835,6 @@
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
         <translation>Fenster ordnen sich beim Öffnen und Schließen selbst an, als Raster, Spalten, Zeilen oder Haupt/Seite.</translation>
-    </message>
-    <message>
-        <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
-        <translation>Öffnen Sie „Auto-Kacheln“ im Leistenmenü und ziehen Sie dann ein Fenster auf ein anderes, um sie zu tauschen.</translation>
     </message>
     <message>
         <source>When you want windows tidy without dragging them, with many of them on screen at once.</source>
@@ -2977,10 +2913,6 @@
         <translation>Ein Fenster füllt den Bildschirm. Erneut drücken stellt es zurück.</translation>
     </message>
     <message>
-        <source>Open Focus in the menu bar panel, or choose Focus on the hover bar.</source>
-        <translation>Öffnen Sie „Fokus“ im Leistenmenü oder wählen Sie „Fokus“ in der Schwebeleiste.</translation>
-    </message>
-    <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
         <translation>Wenn Sie nur eine Sache auf dem Bildschirm brauchen: Schreiben, Lesen oder ein Anruf.</translation>
     </message>
@@ -2991,14 +2923,6 @@
     <message>
         <source>No peek</source>
         <translation>Sichtschutz</translation>
-    </message>
-    <message>
-        <source>Every window but the one you point at blurs, so nobody reads over your shoulder.</source>
-        <translation>Jedes Fenster außer dem unter dem Zeiger wird weichgezeichnet, damit niemand über Ihre Schulter mitliest.</translation>
-    </message>
-    <message>
-        <source>Open Focus in the menu bar panel.</source>
-        <translation>Öffnen Sie „Fokus“ im Leistenmenü.</translation>
     </message>
     <message>
         <source>When you work in public, like on a train or in a café, or share a desk.</source>
@@ -3180,6 +3104,70 @@
         <source>they would take %1, more than the %2 Tidewell can read back, so nothing was changed. Remove some Scenes or saved window places first.</source>
         <translation>sie würden %1 belegen, mehr als die %2, die Tidewell wieder einlesen kann; daher wurde nichts geändert. Entfernen Sie zuerst einige Szenen oder gespeicherte Fensterpositionen.</translation>
     </message>
+    <message>
+        <source>Dim the screens while a Scene opens</source>
+        <translation>Bildschirme abdunkeln, während eine Szene öffnet</translation>
+    </message>
+    <message>
+        <source>Swipe the strip on the touchpad</source>
+        <translation>Streifen auf dem Touchpad wischen</translation>
+    </message>
+    <message>
+        <source>The welcome window, the tray panel and the features page so far.</source>
+        <translation>Bisher das Begrüßungsfenster, das Panel im Infobereich und die Seite mit den Funktionen.</translation>
+    </message>
+    <message>
+        <source>One thing to try at a time, in the tray panel.</source>
+        <translation>Immer eine Sache zum Ausprobieren, im Panel im Infobereich.</translation>
+    </message>
+    <message>
+        <source>Dim windows behind the one you&apos;re in</source>
+        <translation>Fenster hinter dem aktiven abdunkeln</translation>
+    </message>
+    <message>
+        <source>These %1 tabs won&apos;t reopen when the Scene wakes: %2.</source>
+        <translation>Diese Tabs von %1 werden beim Aufwecken der Szene nicht wieder geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>No peek: dim every other window</source>
+        <translation>Kein Spähen: alle anderen Fenster abdunkeln</translation>
+    </message>
+    <message>
+        <source>Open Tidewell from its tray icon to retry.</source>
+        <translation>Öffnen Sie Tidewell über sein Symbol im Infobereich, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Click Tidewell&apos;s tray icon, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
+        <translation>Klicken Sie auf das Tidewell-Symbol im Infobereich, öffnen Sie „Szenen“ und wählen Sie eine aus. Klicken Sie auf die aktive Szene oder auf „Beenden“, um sie zu verlassen.</translation>
+    </message>
+    <message>
+        <source>The tray panel shows the same Scenes.</source>
+        <translation>Das Panel im Infobereich zeigt dieselben Szenen.</translation>
+    </message>
+    <message>
+        <source>Click Undo in the tray panel.</source>
+        <translation>Klicken Sie im Panel im Infobereich auf „Rückgängig“.</translation>
+    </message>
+    <message>
+        <source>Open Scrolling strip in the tray panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
+        <translation>Öffnen Sie „Scrollender Streifen“ im Panel im Infobereich und schalten Sie ihn ein, oder wählen Sie „Scrollender Streifen“, wenn Sie eine Szene erstellen. Sobald er an ist, wischen Sie ihn auf derselben Seite mit drei oder vier Fingern.</translation>
+    </message>
+    <message>
+        <source>Open Auto-tile in the tray panel, then drag one window onto another to swap them.</source>
+        <translation>Öffnen Sie „Automatisch kacheln“ im Panel im Infobereich und ziehen Sie dann ein Fenster auf ein anderes, um sie zu tauschen.</translation>
+    </message>
+    <message>
+        <source>Open Focus in the tray panel, or choose Focus on the hover bar.</source>
+        <translation>Öffnen Sie „Fokus“ im Panel im Infobereich oder wählen Sie „Fokus“ in der Schwebeleiste.</translation>
+    </message>
+    <message>
+        <source>Every window but the one you point at darkens, so nobody reads over your shoulder.</source>
+        <translation>Alle Fenster außer dem, auf das Sie zeigen, werden abgedunkelt, damit niemand über Ihre Schulter mitliest.</translation>
+    </message>
+    <message>
+        <source>Open Focus in the tray panel.</source>
+        <translation>Öffnen Sie „Fokus“ im Panel im Infobereich.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3208,8 +3196,8 @@
         <translation>Drücken Sie nächstes Mal</translation>
     </message>
     <message>
-        <source>or pick it in the menu bar.</source>
-        <translation>oder wählen Sie sie in der Leiste.</translation>
+        <source>or pick it from the tray icon.</source>
+        <translation>oder wählen Sie sie über das Symbol im Infobereich.</translation>
     </message>
 </context>
 <context>

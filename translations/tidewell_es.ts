@@ -660,8 +660,8 @@
         <translation>para ver los atajos. No se mueve nada.</translation>
     </message>
     <message>
-        <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
-        <translation>Tidewell vive en el área de notificación, sin entrada en la barra de tareas. Primeros pasos te espera en su panel, paso a paso, y puedes ocultarlo cuando quieras.</translation>
+        <source>Tidewell lives in the tray, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
+        <translation>Tidewell vive en la bandeja del sistema, sin entrada en la barra de tareas. Los primeros pasos te esperan en su panel, uno a uno, y puedes ocultarlos cuando quieras.</translation>
     </message>
 </context>
 <context>
@@ -1197,10 +1197,6 @@
         <translation>Omitir la configuración</translation>
     </message>
     <message>
-        <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
-        <translation>Tidewell se inicia ahora. Puedes volver aquí desde el área de notificación o desde Configuración.</translation>
-    </message>
-    <message>
         <source>Step %1 of %2</source>
         <translation>Paso %1 de %2</translation>
     </message>
@@ -1227,6 +1223,10 @@
     <message>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
         <translation>Hoy no las necesitarás. Cada una estará aquí cuando te haga falta.</translation>
+    </message>
+    <message>
+        <source>Tidewell starts now. You can come back to this from the tray icon or Settings.</source>
+        <translation>Tidewell se inicia ahora. Puedes volver aquí desde el icono de la bandeja del sistema o desde Configuración.</translation>
     </message>
 </context>
 <context>
@@ -1689,10 +1689,6 @@
         <translation>Las ventanas se alinean en columnas que siguen más allá de la pantalla. Deshacer las devuelve a su sitio.</translation>
     </message>
     <message>
-        <source>Swipe on the trackpad</source>
-        <translation>Deslizar en el panel táctil</translation>
-    </message>
-    <message>
         <source>The desktop may move between workspaces with one of these; pick the other.</source>
         <translation>El escritorio puede usar uno de estos para cambiar de área de trabajo; elige el otro.</translation>
     </message>
@@ -1715,6 +1711,10 @@
     <message>
         <source>Set the strip&apos;s keys in Settings → Shortcuts.</source>
         <translation>Configura las teclas de la tira en Configuración → Atajos.</translation>
+    </message>
+    <message>
+        <source>Swipe on the touchpad</source>
+        <translation>Deslizar en el panel táctil</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@
     <message>
         <source>Playlist name</source>
         <translation>Nombre de la lista de reproducción</translation>
-    </message>
-    <message>
-        <source>Shortcut name</source>
-        <translation>Nombre del atajo</translation>
     </message>
 </context>
 <context>
@@ -1877,16 +1873,8 @@
         <translation>Esc vuelve a mostrar la pantalla. Suena un aviso suave cuando la escena está lista.</translation>
     </message>
     <message>
-        <source>Blur the screens while a Scene opens</source>
-        <translation>Desenfocar las pantallas mientras se abre una escena</translation>
-    </message>
-    <message>
         <source>Strip animation</source>
         <translation>Animación de la tira</translation>
-    </message>
-    <message>
-        <source>Swipe the strip on the trackpad</source>
-        <translation>Deslizar la tira con el panel táctil</translation>
     </message>
     <message>
         <source>The desk may use one of these for its own gestures, such as changing workspaces; pick the other.</source>
@@ -2009,10 +1997,6 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>The welcome window, the menu bar panel and the features page so far.</source>
-        <translation>Por ahora, la ventana de bienvenida, el panel de Tidewell y la página de funciones.</translation>
-    </message>
-    <message>
         <source>Put windows back when a monitor connects</source>
         <translation>Recolocar las ventanas al conectar un monitor</translation>
     </message>
@@ -2047,10 +2031,6 @@
     <message>
         <source>Getting started</source>
         <translation>Primeros pasos</translation>
-    </message>
-    <message>
-        <source>One thing to try at a time, in the menu bar panel.</source>
-        <translation>Una cosa que probar cada vez, en el panel de Tidewell.</translation>
     </message>
     <message>
         <source>Support log</source>
@@ -2185,18 +2165,6 @@
         <translation>Reproducir una lista en el reproductor multimedia</translation>
     </message>
     <message>
-        <source>Run Shortcut on switching</source>
-        <translation>Ejecutar un atajo de Shortcuts al entrar</translation>
-    </message>
-    <message>
-        <source>For Presenting, make Shortcuts that turn Do Not Disturb on and off, and put their names here.</source>
-        <translation>Para Presenting, crea atajos en Shortcuts que activen y desactiven No molestar, y escribe aquí sus nombres.</translation>
-    </message>
-    <message>
-        <source>Run Shortcut on leaving</source>
-        <translation>Ejecutar un atajo de Shortcuts al salir</translation>
-    </message>
-    <message>
         <source>Sound output</source>
         <translation>Salida de sonido</translation>
     </message>
@@ -2211,10 +2179,6 @@
     <message>
         <source>Hide desktop icons</source>
         <translation>Ocultar los iconos del escritorio</translation>
-    </message>
-    <message>
-        <source>Blur windows behind the one you&apos;re in</source>
-        <translation>Desenfocar las ventanas que hay detrás de la que usas</translation>
     </message>
     <message>
         <source>What it does</source>
@@ -2445,10 +2409,6 @@
         <translation>Espacio limpio para compartir la pantalla</translation>
     </message>
     <message>
-        <source>No peek: blur every other window</source>
-        <translation>Antimirones: desenfocar las demás ventanas</translation>
-    </message>
-    <message>
         <source>Bring the next stacked window forward</source>
         <translation>Traer al frente la siguiente ventana apilada</translation>
     </message>
@@ -2603,10 +2563,6 @@
     <message>
         <source>Window arrangement failed</source>
         <translation>No se pudieron colocar las ventanas</translation>
-    </message>
-    <message>
-        <source>Open Tidewell in the menu bar to retry.</source>
-        <translation>Abre Tidewell desde el área de notificación para reintentarlo.</translation>
     </message>
     <message>
         <source>Scene arrival</source>
@@ -2781,10 +2737,6 @@
         <translation>Una tecla abre las aplicaciones de una escena, devuelve sus ventanas a su sitio y oculta el resto. Sal de ella y las ventanas se quedan donde están.</translation>
     </message>
     <message>
-        <source>Click Tidewell in the menu bar, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
-        <translation>Haz clic en Tidewell en el área de notificación, abre Escenas y elige una. Haz clic en la escena activa, o en Detener, para salir de ella.</translation>
-    </message>
-    <message>
         <source>When you move between kinds of work, like coding, writing and calls, and want the right apps and windows for each.</source>
         <translation>Cuando pasas de un tipo de trabajo a otro, como programar, escribir o hacer llamadas, y quieres las aplicaciones y ventanas adecuadas para cada uno.</translation>
     </message>
@@ -2805,10 +2757,6 @@
         <translation>Mantén pulsadas las teclas para ver todas las escenas, pulsa para avanzar y suelta para cambiar. Una pulsación rápida vuelve a la anterior.</translation>
     </message>
     <message>
-        <source>The menu bar panel shows the same Scenes.</source>
-        <translation>El panel de Tidewell muestra las mismas escenas.</translation>
-    </message>
-    <message>
         <source>When you have more Scenes than keys you remember, or go back and forth between two.</source>
         <translation>Cuando tienes más escenas que teclas recuerdas, o vas y vienes entre dos.</translation>
     </message>
@@ -2819,10 +2767,6 @@
     <message>
         <source>Every window goes back to where it just was, up to ten steps.</source>
         <translation>Cada ventana vuelve a donde estaba justo antes, hasta diez pasos atrás.</translation>
-    </message>
-    <message>
-        <source>Click Undo in the menu bar panel.</source>
-        <translation>Haz clic en Deshacer en el panel de Tidewell.</translation>
     </message>
     <message>
         <source>When a switch or a layout put windows somewhere you didn&apos;t want them.</source>
@@ -2855,10 +2799,6 @@
     <message>
         <source>Windows line up as columns that run off the screen. Move along them and nothing shrinks.</source>
         <translation>Las ventanas se alinean en columnas que siguen más allá de la pantalla. Desplázate por ellas y nada se encoge.</translation>
-    </message>
-    <message>
-        <source>Open Scrolling strip in the menu bar panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
-        <translation>Abre Tira desplazable en el panel de Tidewell y actívala, o elige Tira desplazable al crear una escena. Para deslizarla con tres o cuatro dedos, actívalo en esa misma página.</translation>
     </message>
     <message>
         <source>When many windows are open on one screen and you want each one full height and easy to read.</source>
@@ -2895,10 +2835,6 @@
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
         <translation>Las ventanas se organizan solas al abrirse y cerrarse, en Cuadrícula, Columnas, Filas o Principal.</translation>
-    </message>
-    <message>
-        <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
-        <translation>Abre Mosaico automático en el panel de Tidewell y arrastra una ventana sobre otra para intercambiarlas.</translation>
     </message>
     <message>
         <source>When you want windows tidy without dragging them, with many of them on screen at once.</source>
@@ -2977,10 +2913,6 @@
         <translation>Una ventana ocupa toda la pantalla. Vuelve a pulsar para devolverla a su sitio.</translation>
     </message>
     <message>
-        <source>Open Focus in the menu bar panel, or choose Focus on the hover bar.</source>
-        <translation>Abre Concentración en el panel de Tidewell, o elige Concentración en la barra emergente.</translation>
-    </message>
-    <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
         <translation>Cuando necesitas una sola cosa en pantalla: escribir, leer o una llamada.</translation>
     </message>
@@ -2991,14 +2923,6 @@
     <message>
         <source>No peek</source>
         <translation>Antimirones</translation>
-    </message>
-    <message>
-        <source>Every window but the one you point at blurs, so nobody reads over your shoulder.</source>
-        <translation>Todas las ventanas salvo la que señalas se desenfocan, para que nadie lea por encima de tu hombro.</translation>
-    </message>
-    <message>
-        <source>Open Focus in the menu bar panel.</source>
-        <translation>Abre Concentración en el panel de Tidewell.</translation>
     </message>
     <message>
         <source>When you work in public, like on a train or in a café, or share a desk.</source>
@@ -3180,6 +3104,70 @@
         <source>they would take %1, more than the %2 Tidewell can read back, so nothing was changed. Remove some Scenes or saved window places first.</source>
         <translation>ocuparían %1, más de los %2 que Tidewell puede volver a leer, así que no se ha cambiado nada. Quite primero algunas escenas o posiciones de ventanas guardadas.</translation>
     </message>
+    <message>
+        <source>Dim the screens while a Scene opens</source>
+        <translation>Oscurecer las pantallas mientras se abre una escena</translation>
+    </message>
+    <message>
+        <source>Swipe the strip on the touchpad</source>
+        <translation>Deslizar la tira en el panel táctil</translation>
+    </message>
+    <message>
+        <source>The welcome window, the tray panel and the features page so far.</source>
+        <translation>La ventana de bienvenida, el panel de la bandeja y la página de funciones, por ahora.</translation>
+    </message>
+    <message>
+        <source>One thing to try at a time, in the tray panel.</source>
+        <translation>Una cosa para probar cada vez, en el panel de la bandeja.</translation>
+    </message>
+    <message>
+        <source>Dim windows behind the one you&apos;re in</source>
+        <translation>Oscurecer las ventanas detrás de la que usas</translation>
+    </message>
+    <message>
+        <source>These %1 tabs won&apos;t reopen when the Scene wakes: %2.</source>
+        <translation>Estas pestañas de %1 no se volverán a abrir cuando la escena despierte: %2.</translation>
+    </message>
+    <message>
+        <source>No peek: dim every other window</source>
+        <translation>Sin miradas: oscurecer las demás ventanas</translation>
+    </message>
+    <message>
+        <source>Open Tidewell from its tray icon to retry.</source>
+        <translation>Abre Tidewell desde su icono en la bandeja del sistema para reintentarlo.</translation>
+    </message>
+    <message>
+        <source>Click Tidewell&apos;s tray icon, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
+        <translation>Haz clic en el icono de Tidewell en la bandeja del sistema, abre Escenas y elige una. Haz clic en la escena activa, o en Detener, para salir de ella.</translation>
+    </message>
+    <message>
+        <source>The tray panel shows the same Scenes.</source>
+        <translation>El panel de la bandeja muestra las mismas escenas.</translation>
+    </message>
+    <message>
+        <source>Click Undo in the tray panel.</source>
+        <translation>Haz clic en Deshacer en el panel de la bandeja.</translation>
+    </message>
+    <message>
+        <source>Open Scrolling strip in the tray panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
+        <translation>Abre Tira desplazable en el panel de la bandeja y actívala, o elige Tira desplazable al crear una escena. Una vez activada, deslízala con tres o cuatro dedos, en la misma página.</translation>
+    </message>
+    <message>
+        <source>Open Auto-tile in the tray panel, then drag one window onto another to swap them.</source>
+        <translation>Abre Mosaico automático en el panel de la bandeja y arrastra una ventana sobre otra para intercambiarlas.</translation>
+    </message>
+    <message>
+        <source>Open Focus in the tray panel, or choose Focus on the hover bar.</source>
+        <translation>Abre Concentración en el panel de la bandeja, o elige Concentración en la barra flotante.</translation>
+    </message>
+    <message>
+        <source>Every window but the one you point at darkens, so nobody reads over your shoulder.</source>
+        <translation>Todas las ventanas salvo la que señalas se oscurecen, para que nadie lea por encima de tu hombro.</translation>
+    </message>
+    <message>
+        <source>Open Focus in the tray panel.</source>
+        <translation>Abre Concentración en el panel de la bandeja.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3208,8 +3196,8 @@
         <translation>La próxima vez, pulsa</translation>
     </message>
     <message>
-        <source>or pick it in the menu bar.</source>
-        <translation>o elígela en el área de notificación.</translation>
+        <source>or pick it from the tray icon.</source>
+        <translation>o elígela desde el icono de la bandeja del sistema.</translation>
     </message>
 </context>
 <context>

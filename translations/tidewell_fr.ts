@@ -660,8 +660,8 @@
         <translation>pour voir tous les raccourcis. Rien ne bouge.</translation>
     </message>
     <message>
-        <source>Tidewell lives in the menu bar, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
-        <translation>Tidewell se trouve dans la zone de notification, sans entrée dans la barre des tâches. Les premiers pas vous attendent dans son panneau, une étape à la fois, et vous pouvez les masquer quand vous voulez.</translation>
+        <source>Tidewell lives in the tray, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
+        <translation>Tidewell se trouve dans la zone de notification, sans entrée dans la barre des tâches. La prise en main vous attend dans son panneau, une étape à la fois, et vous pouvez la masquer quand vous voulez.</translation>
     </message>
 </context>
 <context>
@@ -1197,10 +1197,6 @@
         <translation>Passer la configuration</translation>
     </message>
     <message>
-        <source>Tidewell starts now. You can come back to this from the menu bar or Settings.</source>
-        <translation>Tidewell démarre maintenant. Vous pouvez revenir ici depuis la zone de notification ou les Paramètres.</translation>
-    </message>
-    <message>
         <source>Step %1 of %2</source>
         <translation>Étape %1 sur %2</translation>
     </message>
@@ -1227,6 +1223,10 @@
     <message>
         <source>You won&apos;t need these today. Each one is here when you do.</source>
         <translation>Vous n’en aurez pas besoin aujourd’hui. Chacune sera là le moment venu.</translation>
+    </message>
+    <message>
+        <source>Tidewell starts now. You can come back to this from the tray icon or Settings.</source>
+        <translation>Tidewell démarre maintenant. Vous pourrez revenir ici depuis l&apos;icône de la zone de notification ou les Paramètres.</translation>
     </message>
 </context>
 <context>
@@ -1689,10 +1689,6 @@
         <translation>Les fenêtres s’alignent en colonnes qui dépassent de l’écran. Annuler les remet en place.</translation>
     </message>
     <message>
-        <source>Swipe on the trackpad</source>
-        <translation>Balayer sur le pavé tactile</translation>
-    </message>
-    <message>
         <source>The desktop may move between workspaces with one of these; pick the other.</source>
         <translation>Le bureau utilise peut-être l’un de ces gestes pour changer d’espace de travail&#xa0;; choisissez l’autre.</translation>
     </message>
@@ -1715,6 +1711,10 @@
     <message>
         <source>Set the strip&apos;s keys in Settings → Shortcuts.</source>
         <translation>Réglez les touches de la bande dans Paramètres → Raccourcis.</translation>
+    </message>
+    <message>
+        <source>Swipe on the touchpad</source>
+        <translation>Balayer sur le pavé tactile</translation>
     </message>
 </context>
 <context>
@@ -1754,10 +1754,6 @@
     <message>
         <source>Playlist name</source>
         <translation>Nom de la playlist</translation>
-    </message>
-    <message>
-        <source>Shortcut name</source>
-        <translation>Nom du raccourci</translation>
     </message>
 </context>
 <context>
@@ -1877,16 +1873,8 @@
         <translation>Échap réaffiche l’écran. Un son doux retentit quand la Scène est prête.</translation>
     </message>
     <message>
-        <source>Blur the screens while a Scene opens</source>
-        <translation>Flouter les écrans pendant l’ouverture d’une Scène</translation>
-    </message>
-    <message>
         <source>Strip animation</source>
         <translation>Animation de la bande</translation>
-    </message>
-    <message>
-        <source>Swipe the strip on the trackpad</source>
-        <translation>Balayer la bande sur le pavé tactile</translation>
     </message>
     <message>
         <source>The desk may use one of these for its own gestures, such as changing workspaces; pick the other.</source>
@@ -2009,10 +1997,6 @@
         <translation>Langue</translation>
     </message>
     <message>
-        <source>The welcome window, the menu bar panel and the features page so far.</source>
-        <translation>La fenêtre d’accueil, le panneau de la zone de notification et la page des fonctionnalités, pour l’instant.</translation>
-    </message>
-    <message>
         <source>Put windows back when a monitor connects</source>
         <translation>Remettre les fenêtres en place au branchement d’un écran</translation>
     </message>
@@ -2047,10 +2031,6 @@
     <message>
         <source>Getting started</source>
         <translation>Premiers pas</translation>
-    </message>
-    <message>
-        <source>One thing to try at a time, in the menu bar panel.</source>
-        <translation>Une chose à essayer à la fois, dans le panneau de la zone de notification.</translation>
     </message>
     <message>
         <source>Support log</source>
@@ -2185,18 +2165,6 @@
         <translation>Lire une playlist dans le lecteur multimédia</translation>
     </message>
     <message>
-        <source>Run Shortcut on switching</source>
-        <translation>Exécuter un raccourci en arrivant</translation>
-    </message>
-    <message>
-        <source>For Presenting, make Shortcuts that turn Do Not Disturb on and off, and put their names here.</source>
-        <translation>Pour la Scène Presenting, créez des raccourcis qui activent et désactivent Ne pas déranger, et indiquez leurs noms ici.</translation>
-    </message>
-    <message>
-        <source>Run Shortcut on leaving</source>
-        <translation>Exécuter un raccourci en sortant</translation>
-    </message>
-    <message>
         <source>Sound output</source>
         <translation>Sortie audio</translation>
     </message>
@@ -2211,10 +2179,6 @@
     <message>
         <source>Hide desktop icons</source>
         <translation>Masquer les icônes du bureau</translation>
-    </message>
-    <message>
-        <source>Blur windows behind the one you&apos;re in</source>
-        <translation>Flouter les fenêtres derrière celle où vous êtes</translation>
     </message>
     <message>
         <source>What it does</source>
@@ -2445,10 +2409,6 @@
         <translation>Espace épuré pour le partage d’écran</translation>
     </message>
     <message>
-        <source>No peek: blur every other window</source>
-        <translation>Anti-regard&#xa0;: assombrir toutes les autres fenêtres</translation>
-    </message>
-    <message>
         <source>Bring the next stacked window forward</source>
         <translation>Amener la fenêtre empilée suivante au premier plan</translation>
     </message>
@@ -2603,10 +2563,6 @@
     <message>
         <source>Window arrangement failed</source>
         <translation>Échec de la disposition des fenêtres</translation>
-    </message>
-    <message>
-        <source>Open Tidewell in the menu bar to retry.</source>
-        <translation>Ouvrez Tidewell dans la zone de notification pour réessayer.</translation>
     </message>
     <message>
         <source>Scene arrival</source>
@@ -2781,10 +2737,6 @@
         <translation>Une touche ouvre les applications d’une Scène, remet leurs fenêtres en place et masque le reste. Sortez-en et les fenêtres restent en place.</translation>
     </message>
     <message>
-        <source>Click Tidewell in the menu bar, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
-        <translation>Cliquez sur Tidewell dans la zone de notification, ouvrez Scènes et choisissez-en une. Cliquez sur la Scène active, ou sur Arrêter, pour en sortir.</translation>
-    </message>
-    <message>
         <source>When you move between kinds of work, like coding, writing and calls, and want the right apps and windows for each.</source>
         <translation>Quand vous passez d’un type de travail à un autre, comme coder, écrire ou téléphoner, et voulez les bonnes applications et fenêtres pour chacun.</translation>
     </message>
@@ -2805,10 +2757,6 @@
         <translation>Maintenez les touches pour voir toutes les Scènes, appuyez brièvement pour avancer, relâchez pour y passer. Un appui bref revient à la dernière.</translation>
     </message>
     <message>
-        <source>The menu bar panel shows the same Scenes.</source>
-        <translation>Le panneau de la zone de notification montre les mêmes Scènes.</translation>
-    </message>
-    <message>
         <source>When you have more Scenes than keys you remember, or go back and forth between two.</source>
         <translation>Quand vous avez plus de Scènes que de touches en mémoire, ou faites des allers-retours entre deux.</translation>
     </message>
@@ -2819,10 +2767,6 @@
     <message>
         <source>Every window goes back to where it just was, up to ten steps.</source>
         <translation>Chaque fenêtre revient là où elle était à l’instant, jusqu’à dix étapes.</translation>
-    </message>
-    <message>
-        <source>Click Undo in the menu bar panel.</source>
-        <translation>Cliquez sur Annuler dans le panneau de la zone de notification.</translation>
     </message>
     <message>
         <source>When a switch or a layout put windows somewhere you didn&apos;t want them.</source>
@@ -2855,10 +2799,6 @@
     <message>
         <source>Windows line up as columns that run off the screen. Move along them and nothing shrinks.</source>
         <translation>Les fenêtres s’alignent en colonnes qui dépassent de l’écran. Parcourez-les et rien ne rétrécit.</translation>
-    </message>
-    <message>
-        <source>Open Scrolling strip in the menu bar panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
-        <translation>Ouvrez Bande défilante dans le panneau de la zone de notification et activez-la, ou choisissez Bande défilante en créant une Scène. Une fois activée, balayez-la avec trois ou quatre doigts, sur la même page.</translation>
     </message>
     <message>
         <source>When many windows are open on one screen and you want each one full height and easy to read.</source>
@@ -2895,10 +2835,6 @@
     <message>
         <source>Windows arrange themselves as they open and close, in Grid, Columns, Rows or Main + side.</source>
         <translation>Les fenêtres se disposent d’elles-mêmes à leur ouverture et à leur fermeture, en Grille, Colonnes, Lignes ou Principale + côté.</translation>
-    </message>
-    <message>
-        <source>Open Auto-tile in the menu bar panel, then drag one window onto another to swap them.</source>
-        <translation>Ouvrez Mosaïque auto dans le panneau de la zone de notification, puis faites glisser une fenêtre sur une autre pour les échanger.</translation>
     </message>
     <message>
         <source>When you want windows tidy without dragging them, with many of them on screen at once.</source>
@@ -2977,10 +2913,6 @@
         <translation>Une fenêtre remplit l’écran. Appuyez à nouveau pour la remettre en place.</translation>
     </message>
     <message>
-        <source>Open Focus in the menu bar panel, or choose Focus on the hover bar.</source>
-        <translation>Ouvrez Concentration dans le panneau de la zone de notification, ou choisissez Concentration dans la barre de survol.</translation>
-    </message>
-    <message>
         <source>When you need one thing on screen: writing, reading or a call.</source>
         <translation>Quand il vous faut une seule chose à l’écran&#xa0;: un texte, une lecture ou un appel.</translation>
     </message>
@@ -2991,14 +2923,6 @@
     <message>
         <source>No peek</source>
         <translation>Anti-regard</translation>
-    </message>
-    <message>
-        <source>Every window but the one you point at blurs, so nobody reads over your shoulder.</source>
-        <translation>Toutes les fenêtres sauf celle que vous pointez s’assombrissent&#xa0;: personne ne lit par-dessus votre épaule.</translation>
-    </message>
-    <message>
-        <source>Open Focus in the menu bar panel.</source>
-        <translation>Ouvrez Concentration dans le panneau de la zone de notification.</translation>
     </message>
     <message>
         <source>When you work in public, like on a train or in a café, or share a desk.</source>
@@ -3180,6 +3104,70 @@
         <source>they would take %1, more than the %2 Tidewell can read back, so nothing was changed. Remove some Scenes or saved window places first.</source>
         <translation>elles occuperaient %1, plus que les %2 que Tidewell peut relire ; rien n’a donc été modifié. Supprimez d’abord des scènes ou des emplacements de fenêtres enregistrés.</translation>
     </message>
+    <message>
+        <source>Dim the screens while a Scene opens</source>
+        <translation>Assombrir les écrans pendant l&apos;ouverture d&apos;une scène</translation>
+    </message>
+    <message>
+        <source>Swipe the strip on the touchpad</source>
+        <translation>Faire défiler la bande sur le pavé tactile</translation>
+    </message>
+    <message>
+        <source>The welcome window, the tray panel and the features page so far.</source>
+        <translation>La fenêtre d&apos;accueil, le panneau de la zone de notification et la page des fonctionnalités, pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>One thing to try at a time, in the tray panel.</source>
+        <translation>Une chose à essayer à la fois, dans le panneau de la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Dim windows behind the one you&apos;re in</source>
+        <translation>Assombrir les fenêtres derrière celle que vous utilisez</translation>
+    </message>
+    <message>
+        <source>These %1 tabs won&apos;t reopen when the Scene wakes: %2.</source>
+        <translation>Ces onglets de %1 ne se rouvriront pas au réveil de la scène : %2.</translation>
+    </message>
+    <message>
+        <source>No peek: dim every other window</source>
+        <translation>Pas de coup d&apos;œil : assombrir toutes les autres fenêtres</translation>
+    </message>
+    <message>
+        <source>Open Tidewell from its tray icon to retry.</source>
+        <translation>Ouvrez Tidewell depuis son icône dans la zone de notification pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Click Tidewell&apos;s tray icon, open Scenes and choose one. Click the Scene that&apos;s on, or Stop, to leave it.</source>
+        <translation>Cliquez sur l&apos;icône de Tidewell dans la zone de notification, ouvrez Scènes et choisissez-en une. Cliquez sur la scène active, ou sur Arrêter, pour la quitter.</translation>
+    </message>
+    <message>
+        <source>The tray panel shows the same Scenes.</source>
+        <translation>Le panneau de la zone de notification affiche les mêmes scènes.</translation>
+    </message>
+    <message>
+        <source>Click Undo in the tray panel.</source>
+        <translation>Cliquez sur Annuler dans le panneau de la zone de notification.</translation>
+    </message>
+    <message>
+        <source>Open Scrolling strip in the tray panel and turn it on, or choose Scrolling strip when you make a Scene. Swipe it with three or four fingers once that is on, on the same page.</source>
+        <translation>Ouvrez Bande défilante dans le panneau de la zone de notification et activez-la, ou choisissez Bande défilante en créant une scène. Une fois activée, faites-la défiler avec trois ou quatre doigts, sur la même page.</translation>
+    </message>
+    <message>
+        <source>Open Auto-tile in the tray panel, then drag one window onto another to swap them.</source>
+        <translation>Ouvrez Mosaïque automatique dans le panneau de la zone de notification, puis faites glisser une fenêtre sur une autre pour les échanger.</translation>
+    </message>
+    <message>
+        <source>Open Focus in the tray panel, or choose Focus on the hover bar.</source>
+        <translation>Ouvrez Concentration dans le panneau de la zone de notification, ou choisissez Concentration dans la barre de survol.</translation>
+    </message>
+    <message>
+        <source>Every window but the one you point at darkens, so nobody reads over your shoulder.</source>
+        <translation>Toutes les fenêtres sauf celle que vous pointez s&apos;assombrissent, pour que personne ne lise par-dessus votre épaule.</translation>
+    </message>
+    <message>
+        <source>Open Focus in the tray panel.</source>
+        <translation>Ouvrez Concentration dans le panneau de la zone de notification.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3208,8 +3196,8 @@
         <translation>La prochaine fois, appuyez sur</translation>
     </message>
     <message>
-        <source>or pick it in the menu bar.</source>
-        <translation>ou choisissez-la dans la zone de notification.</translation>
+        <source>or pick it from the tray icon.</source>
+        <translation>ou choisissez-la depuis l&apos;icône de la zone de notification.</translation>
     </message>
 </context>
 <context>
