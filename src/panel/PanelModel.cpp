@@ -679,8 +679,9 @@ QVariantList PanelModel::stripKeys() const {
     QVariantList list;
     for (const KeyRow &row : stripKeyRows)
         if (const auto shortcut = shortcutFor(row.action))
-            list << QVariantMap{
-                {"title", tr(row.title)}, {"symbol", QString::fromLatin1(row.symbol)}, {"key", label(*shortcut)}};
+            list << QVariantMap{{"title", QCoreApplication::translate("PanelModel", row.title)},
+                                {"symbol", QString::fromLatin1(row.symbol)},
+                                {"key", label(*shortcut)}};
     return list;
 }
 
@@ -760,9 +761,10 @@ QVariantList PanelModel::focusRows() const {
         const FocusRow &row = focusRowTable[i];
         // Without a compositor No peek shows nothing: the row says why.
         const QString cannot = i == 2 && c_.dimmer ? c_.dimmer->explanation() : QString();
-        QString explanation = on[i] ? tr("On. Click to put the window back.") : tr(row.explanation);
+        QString explanation = on[i] ? tr("On. Click to put the window back.")
+                                    : QCoreApplication::translate("PanelModel", row.explanation);
         if (!cannot.isEmpty()) explanation = cannot;
-        list << QVariantMap{{"title", tr(row.title)},
+        list << QVariantMap{{"title", QCoreApplication::translate("PanelModel", row.title)},
                             {"symbol", QString::fromLatin1(row.symbol)},
                             {"explanation", explanation},
                             {"key", keyLabel(row.action)},

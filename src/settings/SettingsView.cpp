@@ -31,8 +31,6 @@ const QString showInDockKey = QStringLiteral("showInDock");
 const QString appearanceKey = QStringLiteral("appearance");
 const QString advancedSectionKey = QStringLiteral("advancedSection");
 
-QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
-
 void copyPlainText(const SettingsServices &services, const QString &text) {
     if (services.copyText) {
         services.copyText(text);
@@ -48,15 +46,15 @@ void haptic(const SettingsServices &services) {
 } // namespace
 
 QString versionString(const std::optional<QString> &shortVersion, const std::optional<QString> &build) {
-    return tr("Version %1 (%2)")
+    return QCoreApplication::translate("Tidewell", "Version %1 (%2)")
         .arg(shortVersion && !shortVersion->isEmpty() ? *shortVersion : QStringLiteral("?"),
              build && !build->isEmpty() ? *build : QStringLiteral("?"));
 }
 
 QString timeSavedText(qint64 windows) {
     const qint64 minutes = windows * ActivityPage::secondsPerWindow / 60;
-    if (minutes < 1) return tr("Under 1 min");
-    return tr("%1 min").arg(minutes);
+    if (minutes < 1) return QCoreApplication::translate("Tidewell", "Under 1 min");
+    return QCoreApplication::translate("Tidewell", "%1 min").arg(minutes);
 }
 
 QString storedAppearanceName(const Settings &settings) {
@@ -130,7 +128,7 @@ void SettingsView::setShowInDock(bool on) { settings().set(showInDockKey, Settin
 
 QString SettingsView::titleOf(const QString &key) const {
     const std::optional<SettingsPage> p = pageFromKey(key);
-    return p ? tr(pageTitle(*p).toUtf8().constData()) : QString();
+    return p ? QCoreApplication::translate("Tidewell", pageTitle(*p).toUtf8().constData()) : QString();
 }
 
 QString SettingsView::symbolOf(const QString &key) const {

@@ -150,7 +150,7 @@ Item {
                     ColumnLayout {
                         spacing: 8
                         Layout.fillWidth: true
-                        SectionLabel { text: "Name" }
+                        SectionLabel { text: qsTr("Name") }
                         RowLayout {
                             spacing: 10
                             Layout.fillWidth: true
@@ -190,7 +190,7 @@ Item {
                     // Colour
                     ColumnLayout {
                         spacing: 8
-                        SectionLabel { text: "Colour" }
+                        SectionLabel { text: qsTr("Colour") }
                         ColourChooser {
                             colour: root.form.colour
                             onPicked: colour => root.form.colour = colour
@@ -297,7 +297,7 @@ Item {
                     ColumnLayout {
                         spacing: 8
                         Layout.fillWidth: true
-                        SectionLabel { text: "Layout" }
+                        SectionLabel { text: qsTr("Layout") }
                         LayoutChooser {
                             Layout.fillWidth: true
                             layout: root.form.layout

@@ -96,14 +96,6 @@ SoftButton {
                 font.weight: Font.DemiBold
                 color: Design.primary
             }
-            Text {
-                width: parent.width
-                text: qsTr("Shortcuts and most of Settings stay in English for now.")
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: 11
-                color: Design.secondary
-            }
             Row {
                 spacing: 8
                 anchors.horizontalCenter: parent.horizontalCenter

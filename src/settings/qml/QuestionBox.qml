@@ -40,6 +40,7 @@ T.Popup {
             width: parent.width
             textFormat: Text.PlainText
             text: root.message
+            visible: text !== ""
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 11

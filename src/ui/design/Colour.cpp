@@ -1,5 +1,7 @@
 #include "ui/design/Colour.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -131,13 +133,13 @@ const QList<PaletteColour> &paletteNames() {
 QString layoutKindLabel(DeskScene::LayoutKind kind) {
     switch (kind) {
     case DeskScene::LayoutKind::savedPositions:
-        return QStringLiteral("Saved positions");
+        return QCoreApplication::translate("Tidewell", "Saved positions");
     case DeskScene::LayoutKind::autoTile:
-        return QStringLiteral("Auto-tile");
+        return QCoreApplication::translate("Tidewell", "Auto-tile");
     case DeskScene::LayoutKind::strip:
         break;
     }
-    return QStringLiteral("Scrolling strip");
+    return QCoreApplication::translate("Tidewell", "Scrolling strip");
 }
 
 double relativeLuminance(const QColor &colour) {
