@@ -3266,7 +3266,7 @@
     </message>
     <message>
         <source> pt</source>
-        <translation> pt</translation>
+        <translation>&#xa0;pt</translation>
     </message>
     <message>
         <source>Max Window Width</source>
@@ -3282,7 +3282,7 @@
     </message>
     <message>
         <source>Layout: </source>
-        <translation>Disposition : </translation>
+        <translation>Disposition&#xa0;: </translation>
     </message>
     <message>
         <source>Off</source>
@@ -3306,15 +3306,15 @@
     </message>
     <message>
         <source>Move window to next display: </source>
-        <translation>Fenêtre vers l’écran suivant : </translation>
+        <translation>Fenêtre vers l’écran suivant&#xa0;: </translation>
     </message>
     <message>
         <source>Move window to previous display: </source>
-        <translation>Fenêtre vers l’écran précédent : </translation>
+        <translation>Fenêtre vers l’écran précédent&#xa0;: </translation>
     </message>
     <message>
         <source>Move window to next display: no key</source>
-        <translation>Fenêtre vers l’écran suivant : aucune touche</translation>
+        <translation>Fenêtre vers l’écran suivant&#xa0;: aucune touche</translation>
     </message>
     <message>
         <source>Displays</source>
@@ -3322,7 +3322,7 @@
     </message>
     <message>
         <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
-        <translation>Quitte ses applications pour libérer de la mémoire ; les onglets sont d’abord enregistrés. Y passer la réveille.</translation>
+        <translation>Quitte ses applications pour libérer de la mémoire&#xa0;; les onglets sont d’abord enregistrés. Y passer la réveille.</translation>
     </message>
     <message>
         <source>Sleep Scene</source>
@@ -3334,11 +3334,11 @@
     </message>
     <message>
         <source> is the current Scene; switch away first.</source>
-        <translation> est la Scène actuelle ; changez d’abord de Scène.</translation>
+        <translation> est la Scène actuelle&#xa0;; changez d’abord de Scène.</translation>
     </message>
     <message>
         <source> is being switched to; put it to sleep after the switch.</source>
-        <translation> est en cours d’activation ; mettez-la en veille après le changement.</translation>
+        <translation> est en cours d’activation&#xa0;; mettez-la en veille après le changement.</translation>
     </message>
     <message>
         <source>%1 kept running so no tabs are lost.</source>
@@ -3378,11 +3378,11 @@
     </message>
     <message>
         <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation>Elle contenait plus qu’une Scène n’en garde : Tidewell a donc laissé de côté %1.</translation>
+        <translation>Elle contenait plus qu’une Scène n’en garde&#xa0;: Tidewell a donc laissé de côté %1.</translation>
     </message>
     <message>
         <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
-        <translation>Ses heures de changement et les raccourcis qu’elle exécutait en arrivant et en sortant ont été laissés de côté ; réglez-les à nouveau dans l’éditeur de Scène si vous le souhaitez.</translation>
+        <translation>Ses heures de changement et les raccourcis qu’elle exécutait en arrivant et en sortant ont été laissés de côté&#xa0;; réglez-les à nouveau dans l’éditeur de Scène si vous le souhaitez.</translation>
     </message>
     <message>
         <source>Switch to Scene %1</source>
@@ -3430,7 +3430,7 @@
     </message>
     <message>
         <source>60%</source>
-        <translation>60 %</translation>
+        <translation>60&#xa0;%</translation>
     </message>
     <message>
         <source>Two-thirds</source>
@@ -3438,7 +3438,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Never</source>
@@ -3518,15 +3518,15 @@
     </message>
     <message>
         <source>run “%1” on switching</source>
-        <translation>exécuter « %1 » en arrivant</translation>
+        <translation>exécuter «&#xa0;%1&#xa0;» en arrivant</translation>
     </message>
     <message>
         <source>run “%1” on leaving</source>
-        <translation>exécuter « %1 » en sortant</translation>
+        <translation>exécuter «&#xa0;%1&#xa0;» en sortant</translation>
     </message>
     <message>
         <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
-        <translation>Éléments laissés de côté à l’import de cette Scène, donc rien ne se lance tout seul : %1. Réglez-les à nouveau ici si vous le souhaitez.</translation>
+        <translation>Éléments laissés de côté à l’import de cette Scène, donc rien ne se lance tout seul&#xa0;: %1. Réglez-les à nouveau ici si vous le souhaitez.</translation>
     </message>
     <message>
         <source>Launch at Login</source>
@@ -3722,11 +3722,11 @@
     </message>
     <message>
         <source>Under 1 min</source>
-        <translation>Moins d’1 min</translation>
+        <translation>Moins d’1&#xa0;min</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>%1 uses %2 for %3.</source>
@@ -3742,11 +3742,79 @@
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
-        <translation>%1 raccourci de Rectangle (moitiés, tiers, etc.) n’a pas d’équivalent dans Tidewell : il a été ignoré.</translation>
+        <translation>%1 raccourci de Rectangle (moitiés, tiers, etc.) n’a pas d’équivalent dans Tidewell&#xa0;: il a été ignoré.</translation>
     </message>
     <message>
         <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
-        <translation>%1 raccourcis de Rectangle (moitiés, tiers, etc.) n’ont pas d’équivalent dans Tidewell : ils ont été ignorés.</translation>
+        <translation>%1 raccourcis de Rectangle (moitiés, tiers, etc.) n’ont pas d’équivalent dans Tidewell&#xa0;: ils ont été ignorés.</translation>
+    </message>
+    <message>
+        <source>Briefcase</source>
+        <translation>Porte-documents</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Paintbrush</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Tray</source>
+        <translation>Bac</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambre</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "settings/SettingsView.h"
 #include "switching/SceneSwitcher.h"
 #include "ui/design/Colour.h"
+#include "ui/design/DesignContext.h"
 #include "ui/design/Localisation.h"
 
 #include <QtTest>
@@ -100,6 +101,7 @@ private slots:
         QTest::newRow("desk summary") << "deskSummary"
                                       << QString::fromUtf8("1 Fenster aus 2 Apps, genau dort, wo es jetzt ist.");
         QTest::newRow("template name") << "template" << QString::fromUtf8("Arbeit");
+        QTest::newRow("colour name, spoken") << "colourName" << QString::fromUtf8("Blau");
         QTest::newRow("action refusal") << "intent" << QString::fromUtf8("Diese Szene wurde gelöscht.");
     }
     void germanThroughout() {
@@ -149,6 +151,9 @@ private slots:
             shown = deskSummaryText(1, 2);
         } else if (place == u"template") {
             shown = DeskScene::templates().value(0).name;
+        } else if (place == u"colourName") {
+            DesignContext design(d.desk.platform());
+            shown = design.palette().value(0).toMap().value("name").toString();
         } else if (place == u"intent") {
             shown = intentTarget({}, QUuid::createUuid(), false).refusal.value_or(QString());
         }
