@@ -17,16 +17,14 @@ namespace tw {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
-
 QString shapeTitle(DisplayShape shape) {
     switch (shape) {
     case DisplayShape::standard:
-        return tr("Standard");
+        return QCoreApplication::translate("Tidewell", "Standard");
     case DisplayShape::vertical:
-        return tr("Vertical");
+        return QCoreApplication::translate("Tidewell", "Vertical");
     case DisplayShape::ultrawide:
-        return tr("Ultrawide");
+        return QCoreApplication::translate("Tidewell", "Ultrawide");
     }
     return {};
 }
@@ -34,11 +32,11 @@ QString shapeTitle(DisplayShape shape) {
 QString roleTitle(DisplayRole role) {
     switch (role) {
     case DisplayRole::main:
-        return tr("Main");
+        return QCoreApplication::translate("Tidewell", "Main");
     case DisplayRole::second:
-        return tr("Second");
+        return QCoreApplication::translate("Tidewell", "Second");
     case DisplayRole::laptop:
-        return tr("Laptop");
+        return QCoreApplication::translate("Tidewell", "Laptop");
     }
     return {};
 }
@@ -57,9 +55,17 @@ QList<TileKind> kindsForShape(DisplayShape shape) {
 }
 
 QString edgeTitle(Reserve::Edge edge) {
-    QString raw = rawValue(edge);
-    raw[0] = raw[0].toUpper();
-    return raw + tr(", 32 pt");
+    switch (edge) {
+    case Reserve::Edge::top:
+        return QCoreApplication::translate("Tidewell", "Top, 32 pt");
+    case Reserve::Edge::bottom:
+        return QCoreApplication::translate("Tidewell", "Bottom, 32 pt");
+    case Reserve::Edge::left:
+        return QCoreApplication::translate("Tidewell", "Left, 32 pt");
+    case Reserve::Edge::right:
+        break;
+    }
+    return QCoreApplication::translate("Tidewell", "Right, 32 pt");
 }
 
 // "Keep in This Spot" applies to any slot.
@@ -81,46 +87,50 @@ QList<MenuItem> displayItems(AutoTiler &tiler, const Display &display, DisplaySh
         };
     };
     QList<MenuItem> items;
-    items << MenuItem::toggle(tr("Tile Windows Here"), s.tiling,
+    items << MenuItem::toggle(QCoreApplication::translate("Tidewell", "Tile Windows Here"), s.tiling,
                               change([](DisplaySettings &d) { d.tiling = !d.tiling; }));
 
-    QList<MenuItem> shapes{MenuItem::choice(tr("Detect (") + shapeTitle(shapeOfFrame(display.visible)) + ')', !s.shape,
-                                            change([](DisplaySettings &d) { d.shape.reset(); }))};
+    QList<MenuItem> shapes{MenuItem::choice(QCoreApplication::translate("Tidewell", "Detect (") +
+                                                shapeTitle(shapeOfFrame(display.visible)) + ')',
+                                            !s.shape, change([](DisplaySettings &d) { d.shape.reset(); }))};
     for (DisplayShape option : allDisplayShapes())
         shapes << MenuItem::choice(shapeTitle(option), s.shape == option,
                                    change([option](DisplaySettings &d) { d.shape = option; }));
-    items << MenuItem::submenu(tr("Shape"), shapes);
+    items << MenuItem::submenu(QCoreApplication::translate("Tidewell", "Shape"), shapes);
 
-    QList<MenuItem> kinds{
-        MenuItem::choice(tr("Same as Layout menu"), !s.kind, change([](DisplaySettings &d) { d.kind.reset(); }))};
+    QList<MenuItem> kinds{MenuItem::choice(QCoreApplication::translate("Tidewell", "Same as Layout menu"), !s.kind,
+                                           change([](DisplaySettings &d) { d.kind.reset(); }))};
     for (TileKind kind : kindsForShape(shape))
         kinds << MenuItem::choice(PanelModel::tileKindTitle(kind), s.kind == kind,
                                   change([kind](DisplaySettings &d) { d.kind = kind; }));
-    items << MenuItem::submenu(tr("Layout"), kinds);
+    items << MenuItem::submenu(QCoreApplication::translate("Tidewell", "Layout"), kinds);
 
-    QList<MenuItem> edges{MenuItem::choice(tr("Same as every screen"), !s.reserved,
+    QList<MenuItem> edges{MenuItem::choice(QCoreApplication::translate("Tidewell", "Same as every screen"), !s.reserved,
                                            change([](DisplaySettings &d) { d.reserved.reset(); }))};
     for (Reserve::Edge edge : allReserveEdges())
         edges << MenuItem::choice(edgeTitle(edge), s.reserved && s.reserved->edge == edge,
                                   change([edge](DisplaySettings &d) {
                                       d.reserved = Reserve{edge, 32};
                                   }));
-    items << MenuItem::submenu(tr("Keep Edge Free"), edges);
+    items << MenuItem::submenu(QCoreApplication::translate("Tidewell", "Keep Edge Free"), edges);
 
     if (shape == DisplayShape::ultrawide) {
         QList<MenuItem> screens;
-        const QList<std::pair<int, QString>> counts{{1, tr("None")}, {2, tr("Two")}, {3, tr("Three")}};
+        const QList<std::pair<int, QString>> counts{{1, QCoreApplication::translate("Tidewell", "None")},
+                                                    {2, QCoreApplication::translate("Tidewell", "Two")},
+                                                    {3, QCoreApplication::translate("Tidewell", "Three")}};
         for (const auto &[count, title] : counts)
             screens << MenuItem::choice(title, s.virtualScreens == count,
                                         change([count](DisplaySettings &d) { d.virtualScreens = count; }));
-        items << MenuItem::submenu(tr("Virtual Screens"), screens);
+        items << MenuItem::submenu(QCoreApplication::translate("Tidewell", "Virtual Screens"), screens);
 
-        QList<MenuItem> widths{MenuItem::choice(tr("No limit"), !s.maxWindowWidth,
+        QList<MenuItem> widths{MenuItem::choice(QCoreApplication::translate("Tidewell", "No limit"), !s.maxWindowWidth,
                                                 change([](DisplaySettings &d) { d.maxWindowWidth.reset(); }))};
         for (const double width : {1600.0, 2000.0, 2560.0})
-            widths << MenuItem::choice(QString::number(int(width)) + tr(" pt"), s.maxWindowWidth == width,
+            widths << MenuItem::choice(QString::number(int(width)) + QCoreApplication::translate("Tidewell", " pt"),
+                                       s.maxWindowWidth == width,
                                        change([width](DisplaySettings &d) { d.maxWindowWidth = width; }));
-        items << MenuItem::submenu(tr("Max Window Width"), widths);
+        items << MenuItem::submenu(QCoreApplication::translate("Tidewell", "Max Window Width"), widths);
     }
     return items;
 }
@@ -178,7 +188,8 @@ DisplayShape shapeOfFrame(const QRectF &visible) {
 }
 
 QString displayLabel(const Display &display, std::optional<DisplayRole> role, int number, DisplayShape shape) {
-    const QString name = role ? roleTitle(*role) : tr("Display ") + QString::number(number);
+    const QString name =
+        role ? roleTitle(*role) : QCoreApplication::translate("Tidewell", "Display ") + QString::number(number);
     return name + QStringLiteral(" · ") + shapeTitle(shape) + QStringLiteral(", ") +
            QString::number(qint64(display.visible.width())) + QStringLiteral(" × ") +
            QString::number(qint64(display.visible.height()));
@@ -186,13 +197,17 @@ QString displayLabel(const Display &display, std::optional<DisplayRole> role, in
 
 QList<MenuItem> layoutMenu(AutoTiler &tiler, const std::optional<RunningApp> &frontmost, const QString &ownBundleID) {
     AutoTiler *t = &tiler;
-    QList<MenuItem> layout{MenuItem::toggle(tr("Auto-tile"), tiler.isOn(), [t] { t->setIsOn(!t->isOn()); })};
+    QList<MenuItem> layout{MenuItem::toggle(QCoreApplication::translate("Tidewell", "Auto-tile"), tiler.isOn(),
+                                            [t] { t->setIsOn(!t->isOn()); })};
     for (TileKind kind : allTileKinds())
         layout << MenuItem::choice(PanelModel::tileKindTitle(kind), tiler.kind() == kind,
                                    [t, kind] { t->setKind(kind); });
-    layout << MenuItem::toggle(tr("Snap to Screen Edges"), tiler.snapping(), [t] { t->setSnapping(!t->snapping()); })
-           << MenuItem::text(tr("Hold Shift while dragging for drop zones"));
-    const QString title = tr("Layout: ") + (tiler.isOn() ? PanelModel::tileKindTitle(tiler.kind()) : tr("Off"));
+    layout << MenuItem::toggle(QCoreApplication::translate("Tidewell", "Snap to Screen Edges"), tiler.snapping(), [t] {
+        t->setSnapping(!t->snapping());
+    }) << MenuItem::text(QCoreApplication::translate("Tidewell", "Hold Shift while dragging for drop zones"));
+    const QString title =
+        QCoreApplication::translate("Tidewell", "Layout: ") +
+        (tiler.isOn() ? PanelModel::tileKindTitle(tiler.kind()) : QCoreApplication::translate("Tidewell", "Off"));
     QList<MenuItem> menus{MenuItem::submenu(title, layout)};
 
     // Not for this program, whatever id the desk gives its windows.
@@ -206,13 +221,15 @@ QList<MenuItem> layoutMenu(AutoTiler &tiler, const std::optional<RunningApp> &fr
         tiler.rules().contains(id) ? std::optional(tiler.rules().value(id)) : std::nullopt;
     using K = AppRule::Action::Kind;
     menus << MenuItem::submenu(
-        tr("Rule for ") + name,
-        {MenuItem::choice(tr("None"), sameRule(rule, std::nullopt), [t, id] { t->setRule(std::nullopt, id); }),
-         MenuItem::choice(tr("Float"), sameRule(rule, K::floating),
+        QCoreApplication::translate("Tidewell", "Rule for ") + name,
+        {MenuItem::choice(QCoreApplication::translate("Tidewell", "None"), sameRule(rule, std::nullopt),
+                          [t, id] { t->setRule(std::nullopt, id); }),
+         MenuItem::choice(QCoreApplication::translate("Tidewell", "Float"), sameRule(rule, K::floating),
                           [t, id] { t->setRule(AppRule::Action::floatRule(), id); }),
-         MenuItem::choice(tr("Leave Alone"), sameRule(rule, K::exclude),
+         MenuItem::choice(QCoreApplication::translate("Tidewell", "Leave Alone"), sameRule(rule, K::exclude),
                           [t, id] { t->setRule(AppRule::Action::excludeRule(), id); }),
-         MenuItem::choice(tr("Keep in This Spot"), sameRule(rule, K::fixed), [t, id] { t->keepInSpot(id); })});
+         MenuItem::choice(QCoreApplication::translate("Tidewell", "Keep in This Spot"), sameRule(rule, K::fixed),
+                          [t, id] { t->keepInSpot(id); })});
     return menus;
 }
 
@@ -222,13 +239,14 @@ MenuItem displaysMenu(AutoTiler &tiler, const QList<Display> &displays, const Sh
     const std::optional<Shortcut> previous = shortcuts.shortcut(ShortcutAction::previousDisplay);
     QString keys;
     if (next && previous)
-        keys = tr("Move window to next display: ") + label(*next) + QStringLiteral(" / ") + label(*previous);
+        keys = QCoreApplication::translate("Tidewell", "Move window to next display: ") + label(*next) +
+               QStringLiteral(" / ") + label(*previous);
     else if (next)
-        keys = tr("Move window to next display: ") + label(*next);
+        keys = QCoreApplication::translate("Tidewell", "Move window to next display: ") + label(*next);
     else if (previous)
-        keys = tr("Move window to previous display: ") + label(*previous);
+        keys = QCoreApplication::translate("Tidewell", "Move window to previous display: ") + label(*previous);
     else
-        keys = tr("Move window to next display: no key");
+        keys = QCoreApplication::translate("Tidewell", "Move window to next display: no key");
     QList<MenuItem> items{MenuItem::text(keys)};
     const QHash<QString, DisplayRole> roles = displayRoles(displays);
     for (int i = 0; i < displays.size(); ++i) {
@@ -238,7 +256,7 @@ MenuItem displaysMenu(AutoTiler &tiler, const QList<Display> &displays, const Sh
             roles.contains(display.uuid) ? std::optional(roles.value(display.uuid)) : std::nullopt;
         items << MenuItem::submenu(displayLabel(display, role, i + 1, shape), displayItems(tiler, display, shape));
     }
-    return MenuItem::submenu(tr("Displays"), items);
+    return MenuItem::submenu(QCoreApplication::translate("Tidewell", "Displays"), items);
 }
 
 QList<MenuItem> sleepSceneMenu(TidewellApp &app, Sleeping &sleeping) {
@@ -246,7 +264,8 @@ QList<MenuItem> sleepSceneMenu(TidewellApp &app, Sleeping &sleeping) {
     Sleeping *s = &sleeping;
     for (const DeskScene &scene : app.library().activeScenes())
         if (sleeping.canSleep(scene)) items << MenuItem::button(scene.name, [s, scene] { s->sleepFromMenu(scene); });
-    items << MenuItem::text(tr("Quits its apps to free memory; tabs are saved first. Switching to it wakes it."));
+    items << MenuItem::text(QCoreApplication::translate(
+        "Tidewell", "Quits its apps to free memory; tabs are saved first. Switching to it wakes it."));
     return items;
 }
 
@@ -255,13 +274,14 @@ QList<MenuItem> moreMenu(TidewellApp &app, Sleeping &sleeping, const std::option
     QList<MenuItem> items;
     const bool advanced = app.platform().settings->boolValue(QStringLiteral("showAdvanced")).value_or(false);
     if (advanced && app.accessibility().isTrusted()) {
-        MenuItem sleep = MenuItem::submenu(tr("Sleep Scene"), sleepSceneMenu(app, sleeping));
+        MenuItem sleep =
+            MenuItem::submenu(QCoreApplication::translate("Tidewell", "Sleep Scene"), sleepSceneMenu(app, sleeping));
         sleep.enabled = !app.controls().paused();
         items << sleep << layoutMenu(app.tiler(), frontmost, app.switcher().ownBundleID)
               << displaysMenu(app.tiler(), WindowEngine::displays(app.platform()), app.controls().shortcuts())
               << MenuItem::divider();
     }
-    items << MenuItem::button(tr("Quit Tidewell"), std::move(quit));
+    items << MenuItem::button(QCoreApplication::translate("Tidewell", "Quit Tidewell"), std::move(quit));
     return items;
 }
 

@@ -11,10 +11,6 @@
 
 namespace tw {
 
-namespace {
-QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
-} // namespace
-
 Sleeping::Sleeping(const Platform &platform, SceneLibrary &library, SceneSwitcher &switcher, WindowEngine *engine)
     : p_(platform), library_(library), switcher_(switcher), sleeper_(std::make_unique<SceneSleeper>(platform, engine)) {
 }
@@ -26,10 +22,12 @@ bool Sleeping::canSleep(const DeskScene &scene) const {
 }
 
 Sleeping::Answer Sleeping::busy(const DeskScene &scene) const {
-    if (scene.id == switcher_.current()) return scene.name + tr(" is the current Scene; switch away first.");
+    if (scene.id == switcher_.current())
+        return scene.name + QCoreApplication::translate("Tidewell", " is the current Scene; switch away first.");
     // Quitting its applications now would only make the switch launch them again.
     if (scene.id == switcher_.switchingTo() || scene.id == switcher_.parkedScene())
-        return scene.name + tr(" is being switched to; put it to sleep after the switch.");
+        return scene.name +
+               QCoreApplication::translate("Tidewell", " is being switched to; put it to sleep after the switch.");
     return std::nullopt;
 }
 
@@ -126,7 +124,8 @@ QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene) {
 
     QStringList message;
     if (!namesInOrder.isEmpty())
-        message << tr("%1 kept running so no tabs are lost.").arg(QLocale().createSeparatedList(namesInOrder));
+        message << QCoreApplication::translate("Tidewell", "%1 kept running so no tabs are lost.")
+                       .arg(QLocale().createSeparatedList(namesInOrder));
     if (!refused.isEmpty()) message << didntQuitMessage(refused);
     message << lostLines;
     if (message.isEmpty()) co_return std::nullopt;

@@ -9,12 +9,11 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <climits>
 
 namespace tw {
 
 namespace {
-
-QString formText(const char *text) { return QCoreApplication::translate("tw::NewSceneForm", text); }
 
 // The tabs of the ticked browsers.
 QMap<QString, QStringList> tabsOf(const QMap<QString, QStringList> &tabs, const QStringList &picked) {
@@ -42,25 +41,31 @@ struct NewSceneForm::Reading {
 };
 
 QString deskSummaryText(qsizetype windows, qsizetype apps) {
-    return QString::number(windows) + (windows == 1 ? QStringLiteral(" window") : QStringLiteral(" windows")) +
-           QStringLiteral(" from ") + QString::number(apps) +
-           (apps == 1 ? QStringLiteral(" app") : QStringLiteral(" apps")) +
-           QStringLiteral(", exactly where they are now.");
+    // English has no catalogue, so its singular and plural are separate
+    // sources; each language then picks its own form by the count.
+    const int w = int(std::min<qsizetype>(windows, INT_MAX)), a = int(std::min<qsizetype>(apps, INT_MAX));
+    const QString fromApps =
+        w == 1 ? QCoreApplication::translate("tw::NewSceneForm", "%n window from %1, exactly where they are now.",
+                                             nullptr, w)
+               : QCoreApplication::translate("tw::NewSceneForm", "%n windows from %1, exactly where they are now.",
+                                             nullptr, w);
+    return fromApps.arg(a == 1 ? QCoreApplication::translate("tw::NewSceneForm", "%n app", nullptr, a)
+                               : QCoreApplication::translate("tw::NewSceneForm", "%n apps", nullptr, a));
 }
 
 QString displayLabel(const Display &display, const QHash<QString, DisplayRole> &roles) {
-    const QString word = roles.value(display.uuid, DisplayRole::second) == DisplayRole::main ? QStringLiteral("Main")
-                                                                                             : QStringLiteral("Second");
-    return formText("%1 display, %2 × %3")
-        .arg(word)
+    const bool main = roles.value(display.uuid, DisplayRole::second) == DisplayRole::main;
+    return (main ? QCoreApplication::translate("tw::NewSceneForm", "Main display, %1 × %2")
+                 : QCoreApplication::translate("tw::NewSceneForm", "Second display, %1 × %2"))
         .arg(qint64(display.visible.width()))
         .arg(qint64(display.visible.height()));
 }
 
 QString conjunctionList(const QStringList &names) {
     if (names.size() <= 1) return names.value(0);
-    if (names.size() == 2) return formText("%1 and %2").arg(names.at(0), names.at(1));
-    return formText("%1 and %2").arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
+    const QString both = QCoreApplication::translate("tw::NewSceneForm", "%1 and %2");
+    if (names.size() == 2) return both.arg(names.at(0), names.at(1));
+    return both.arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
 NewSceneForm::NewSceneForm(SceneLibrary *library, CreatorDesk *desk, Settings *settings, QObject *parent)

@@ -19,7 +19,7 @@ namespace tw {
 class SceneLibrary;
 class Settings;
 
-// "3 windows from 2 apps, exactly where they are now." Not translated.
+// "3 windows from 2 apps, exactly where they are now." in the user's language.
 QString deskSummaryText(qsizetype windows, qsizetype apps);
 // "Main display, 1920 × 1055" for a display and the roles of all displays.
 QString displayLabel(const Display &display, const QHash<QString, DisplayRole> &roles);

@@ -10,8 +10,6 @@ void run(const std::function<void()> &entry) {
     if (entry) entry();
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("Intents", text); }
-
 } // namespace
 
 void performAction(const TidewellAction &action, const ActionTargets &to) {
@@ -61,14 +59,15 @@ void performAction(const TidewellAction &action, const ActionTargets &to) {
 }
 
 IntentTarget intentTarget(const QList<DeskScene> &scenes, const QUuid &id, bool paused) {
-    if (paused) return {std::nullopt, tr("Tidewell is paused.")};
+    if (paused) return {std::nullopt, QCoreApplication::translate("Intents", "Tidewell is paused.")};
     for (const DeskScene &scene : scenes) {
         if (scene.id != id) continue;
         if (scene.archived.value_or(false))
-            return {std::nullopt, scene.name + tr(" is archived. Restore it in Settings → Scenes.")};
+            return {std::nullopt, scene.name + QCoreApplication::translate(
+                                                   "Intents", " is archived. Restore it in Settings → Scenes.")};
         return {scene, std::nullopt};
     }
-    return {std::nullopt, tr("That Scene was deleted.")};
+    return {std::nullopt, QCoreApplication::translate("Intents", "That Scene was deleted.")};
 }
 
 } // namespace tw

@@ -14,9 +14,7 @@
 
 namespace tw {
 
-namespace {
-QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
-} // namespace
+namespace {} // namespace
 
 DeskScene withoutUnattendedTriggers(DeskScene scene, bool *dropped) {
     const bool any = scene.switchAt.has_value() || scene.scheduleMode.has_value() ||
@@ -31,8 +29,8 @@ DeskScene withoutUnattendedTriggers(DeskScene scene, bool *dropped) {
 
 namespace {
 ImportOutcome readOnlyOutcome() {
-    return {tr("This Scene can't be added right now."),
-            tr("Tidewell couldn't read your Scenes, so it isn't changing them."),
+    return {QCoreApplication::translate("Tidewell", "This Scene can't be added right now."),
+            QCoreApplication::translate("Tidewell", "Tidewell couldn't read your Scenes, so it isn't changing them."),
             std::nullopt,
             std::nullopt,
             {}};
@@ -52,14 +50,18 @@ PreparedImport prepareImport(const QByteArray &bytes, const QStringList &names) 
     try {
         out.scene = SceneFile::read(bytes, names, &out.cut);
     } catch (const NewerVersionError &) {
-        out.refused = ImportOutcome{tr("That Scene is from a newer Tidewell."),
-                                    tr("Update Tidewell to import it."),
+        out.refused = ImportOutcome{QCoreApplication::translate("Tidewell", "That Scene is from a newer Tidewell."),
+                                    QCoreApplication::translate("Tidewell", "Update Tidewell to import it."),
                                     std::nullopt,
                                     std::nullopt,
                                     {}};
         return out;
     } catch (const std::exception &) {
-        out.refused = ImportOutcome{tr("That file isn't a Tidewell Scene."), {}, std::nullopt, std::nullopt, {}};
+        out.refused = ImportOutcome{QCoreApplication::translate("Tidewell", "That file isn't a Tidewell Scene."),
+                                    {},
+                                    std::nullopt,
+                                    std::nullopt,
+                                    {}};
         return out;
     }
     out.asRead = out.scene;
@@ -68,14 +70,18 @@ PreparedImport prepareImport(const QByteArray &bytes, const QStringList &names) 
     try {
         size = SceneStore::encodeScene(out.scene).size();
     } catch (const std::exception &) {
-        out.refused = ImportOutcome{tr("That file isn't a Tidewell Scene."), {}, std::nullopt, std::nullopt, {}};
+        out.refused = ImportOutcome{QCoreApplication::translate("Tidewell", "That file isn't a Tidewell Scene."),
+                                    {},
+                                    std::nullopt,
+                                    std::nullopt,
+                                    {}};
         return out;
     }
     if (size > maxImportedSceneBytes) {
         const QLocale locale;
         out.refused = ImportOutcome{
-            tr("That Scene is too large to add."),
-            tr("It would take %1 in your Scenes; one Scene may take at most %2.")
+            QCoreApplication::translate("Tidewell", "That Scene is too large to add."),
+            QCoreApplication::translate("Tidewell", "It would take %1 in your Scenes; one Scene may take at most %2.")
                 .arg(locale.formattedDataSize(size, 1, QLocale::DataSizeTraditionalFormat),
                      locale.formattedDataSize(maxImportedSceneBytes, 0, QLocale::DataSizeTraditionalFormat)),
             std::nullopt,
@@ -91,22 +97,29 @@ ImportOutcome finishImport(SceneLibrary &library, PreparedImport prepared) {
     const DeskScene &scene = prepared.scene;
     if (!library.add(scene)) {
         const QString problem = library.problemText();
-        return {tr("This Scene couldn't be saved."),
-                problem.isEmpty() ? tr("Check that Tidewell can write its Scenes, then try again.") : problem,
+        return {QCoreApplication::translate("Tidewell", "This Scene couldn't be saved."),
+                problem.isEmpty() ? QCoreApplication::translate(
+                                        "Tidewell", "Check that Tidewell can write its Scenes, then try again.")
+                                  : problem,
                 std::nullopt,
                 prepared.asRead,
                 {}};
     }
-    ImportOutcome out{scene.name + tr(" is now one of your Scenes."), {}, scene, prepared.asRead, {}};
+    ImportOutcome out{scene.name + QCoreApplication::translate("Tidewell", " is now one of your Scenes."),
+                      {},
+                      scene,
+                      prepared.asRead,
+                      {}};
     QStringList notes;
     if (!prepared.cut.isEmpty()) {
-        out.cut = tr("It held more than a Scene keeps, so Tidewell left out %1.")
+        out.cut = QCoreApplication::translate("Tidewell", "It held more than a Scene keeps, so Tidewell left out %1.")
                       .arg(QLocale().createSeparatedList(prepared.cut));
         notes << out.cut;
     }
     if (prepared.dropped)
-        notes << tr("Its switch times and the Shortcuts it ran on switching and leaving were left out; "
-                    "set them again in the Scene editor if you want them.");
+        notes << QCoreApplication::translate(
+            "Tidewell", "Its switch times and the Shortcuts it ran on switching and leaving were left out; "
+                        "set them again in the Scene editor if you want them.");
     out.informative = notes.join(u' ');
     return out;
 }
@@ -123,7 +136,11 @@ PreparedImport prepareFile(const QString &path, const QStringList &names) {
     const std::optional<QByteArray> bytes = readRegularFile(path, &problem, maxSceneFileBytes);
     if (!bytes) {
         PreparedImport out;
-        out.refused = ImportOutcome{tr("That file isn't a Tidewell Scene."), problem, std::nullopt, std::nullopt, {}};
+        out.refused = ImportOutcome{QCoreApplication::translate("Tidewell", "That file isn't a Tidewell Scene."),
+                                    problem,
+                                    std::nullopt,
+                                    std::nullopt,
+                                    {}};
         return out;
     }
     return prepareImport(*bytes, names);

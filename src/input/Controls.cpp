@@ -20,8 +20,7 @@ Controls::Controls(const Platform &platform, HotKeyRegistry &registry, QObject *
     QStringList setAside;
     for (ShortcutAction action : allShortcutActions())
         if (auto it = shortcuts_.setAside.constFind(toRaw(action)); it != shortcuts_.setAside.constEnd())
-            setAside << QStringLiteral("%1 (%2)").arg(
-                QCoreApplication::translate("Tidewell", shortcutTitle(action).toUtf8().constData()), label(*it));
+            setAside << QStringLiteral("%1 (%2)").arg(shortcutTitleText(action), label(*it));
     if (!setAside.isEmpty())
         loadProblem_ = tr("Shortcuts without Control, Alt or Super are not used and are kept in the settings file as "
                           "they are: %1.")

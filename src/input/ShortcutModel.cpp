@@ -168,6 +168,11 @@ QString shortcutTitle(ShortcutAction action) {
     return QString::fromUtf8(info(action).title);
 }
 
+QString shortcutTitleText(ShortcutAction action) {
+    if (auto n = sceneNumber(action)) return QCoreApplication::translate("Tidewell", "Switch to Scene %1").arg(*n + 1);
+    return QCoreApplication::translate("Tidewell", info(action).title);
+}
+
 ShortcutGroup shortcutGroup(ShortcutAction action) { return info(action).group; }
 
 std::optional<int> sceneNumber(ShortcutAction action) {

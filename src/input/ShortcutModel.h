@@ -30,10 +30,11 @@ QString toRaw(ShortcutGroup group);
 template <> std::optional<ShortcutGroup> fromRaw<ShortcutGroup>(const QString &raw);
 inline QString groupTitle(ShortcutGroup group) { return toRaw(group); }
 
-// What every action is: its title (English source; views translate it in the
-// context "Tidewell"), group, suggested key and whether that key is in force
-// without the user doing anything.
+// What every action is: its title (English source, as stored and compared),
+// the title as views show it in the user's language, group, suggested key and
+// whether that key is in force without the user doing anything.
 QString shortcutTitle(ShortcutAction action);
+QString shortcutTitleText(ShortcutAction action);
 ShortcutGroup shortcutGroup(ShortcutAction action);
 // 0 to 8 for scene1 to scene9.
 std::optional<int> sceneNumber(ShortcutAction action);

@@ -386,28 +386,32 @@ const QList<DeskScene> &DeskScene::templates() {
         auto make = [](const char *name, const char *icon, const char *colour, QStringList apps) {
             DeskScene s;
             s.id = QUuid::createUuid();
-            s.name = QLatin1String(name);
+            // Offered in the user's language; a Scene made from it keeps that name.
+            s.name = QCoreApplication::translate("Tidewell", name);
             s.icon = QLatin1String(icon);
             s.colour = QLatin1String(colour);
             s.apps = std::move(apps);
             return s;
         };
         QList<DeskScene> l{
-            make("Work", "briefcase", "#3B82F6",
+            make(QT_TRANSLATE_NOOP("Tidewell", "Work"), "briefcase", "#3B82F6",
                  {"com.apple.mail", "com.apple.iCal", "com.tinyspeck.slackmacgap", "com.apple.Safari"}),
-            make("Study", "book", "#10B981", {"com.apple.Safari", "com.apple.Notes", "com.apple.Preview"}),
-            make("Design", "paintbrush", "#EC4899",
+            make(QT_TRANSLATE_NOOP("Tidewell", "Study"), "book", "#10B981",
+                 {"com.apple.Safari", "com.apple.Notes", "com.apple.Preview"}),
+            make(QT_TRANSLATE_NOOP("Tidewell", "Design"), "paintbrush", "#EC4899",
                  {"com.figma.Desktop", "com.apple.finder", "com.apple.Preview", "com.apple.Safari"}),
-            make("Writing", "pencil", "#F59E0B", {"com.apple.Pages", "com.apple.Notes", "com.apple.Safari"}),
-            make("Meetings", "video", "#8B5CF6",
+            make(QT_TRANSLATE_NOOP("Tidewell", "Writing"), "pencil", "#F59E0B",
+                 {"com.apple.Pages", "com.apple.Notes", "com.apple.Safari"}),
+            make(QT_TRANSLATE_NOOP("Tidewell", "Meetings"), "video", "#8B5CF6",
                  {"us.zoom.xos", "com.microsoft.teams2", "com.apple.iCal", "com.apple.Notes"}),
-            make("Admin", "tray", "#6B7280",
+            make(QT_TRANSLATE_NOOP("Tidewell", "Admin"), "tray", "#6B7280",
                  {"com.apple.mail", "com.apple.iCal", "com.apple.Numbers", "com.apple.finder"}),
-            make("Personal", "house", "#EF4444",
+            make(QT_TRANSLATE_NOOP("Tidewell", "Personal"), "house", "#EF4444",
                  {"com.apple.MobileSMS", "com.apple.Music", "com.apple.Photos", "com.apple.Safari"}),
-            make("Developer", "chevron.left.forwardslash.chevron.right", "#10B981",
+            make(QT_TRANSLATE_NOOP("Tidewell", "Developer"), "chevron.left.forwardslash.chevron.right", "#10B981",
                  {"com.microsoft.VSCode", "com.apple.Terminal", "com.apple.Safari", "com.apple.dt.Xcode"}),
-            make("Presenting", "play.rectangle", "#F97316", {"com.apple.Keynote", "us.zoom.xos"}),
+            make(QT_TRANSLATE_NOOP("Tidewell", "Presenting"), "play.rectangle", "#F97316",
+                 {"com.apple.Keynote", "us.zoom.xos"}),
         };
         DeskScene &presenting = l.last();
         presenting.hideDesktopIcons = true;

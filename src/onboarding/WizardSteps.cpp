@@ -259,7 +259,7 @@ QVariantList FinishStep::finishKeys() const {
     for (ShortcutAction action : finishKeyActions()) {
         const QString key = keyLabel(controls_, action);
         out.append(QVariantMap{{QStringLiteral("action"), toRaw(action)},
-                               {QStringLiteral("title"), shortcutTitle(action)},
+                               {QStringLiteral("title"), shortcutTitleText(action)},
                                {QStringLiteral("key"), key.isEmpty() ? tr("Off") : key}});
     }
     return out;

@@ -765,7 +765,6 @@ QVariantList PanelModel::focusRows() const {
         const FocusRow &row = focusRowTable[i];
         // Without a compositor No peek shows nothing: the row says why.
         const QString cannot = i == 2 && c_.dimmer ? c_.dimmer->explanation() : QString();
-        // The table's texts are marked in the "PanelModel" context, not tr()'s "tw::PanelModel".
         QString explanation = on[i] ? tr("On. Click to put the window back.")
                                     : QCoreApplication::translate("PanelModel", row.explanation);
         if (!cannot.isEmpty()) explanation = cannot;

@@ -163,7 +163,7 @@ QList<SheetSection> sheetSections(const ShortcutSet &set, const QList<DeskScene>
     QList<SheetSection> sections;
     for (ShortcutGroup group :
          {ShortcutGroup::scenes, ShortcutGroup::windows, ShortcutGroup::strip, ShortcutGroup::general}) {
-        SheetSection section{groupTitle(group), {}};
+        SheetSection section{QCoreApplication::translate("Tidewell", groupTitle(group).toUtf8().constData()), {}};
         for (ShortcutAction action : allShortcutActions()) {
             if (shortcutGroup(action) != group) continue;
             const std::optional<Shortcut> key = set.shortcut(action);
@@ -173,7 +173,9 @@ QList<SheetSection> sheetSections(const ShortcutSet &set, const QList<DeskScene>
                 if (*n >= scenes.size()) continue;
                 title = scenes[*n].name;
             } else {
-                title = shortcutTitle(action).remove(QStringLiteral("Strip: "));
+                title = shortcutTitleText(action);
+                // Under its section the strip's prefix ("Strip: ", in any language) says nothing.
+                if (group == ShortcutGroup::strip) title = title.mid(title.indexOf(u':') + 1).trimmed();
                 if (!title.isEmpty()) title[0] = title[0].toUpper();
             }
             section.rows.append({title, label(*key)});

@@ -27,8 +27,6 @@ const QString sectionKey = QStringLiteral("advancedSection");
 // What the preview lays out, at most.
 constexpr double reserveDefault = 32;
 
-QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
-
 QVariantMap option(const QString &title, const QString &value) {
     return {{QStringLiteral("title"), title}, {QStringLiteral("value"), value}};
 }
@@ -77,10 +75,12 @@ void sortAppsByName(QStringList &bundleIDs, Workspace *workspace) {
 }
 
 QVariantList mainShareOptions(double share) {
-    QVariantList out{option(tr("Half"), QStringLiteral("0")), option(tr("60%"), QStringLiteral("1")),
-                     option(tr("Two-thirds"), QStringLiteral("2"))};
+    QVariantList out{option(QCoreApplication::translate("Tidewell", "Half"), QStringLiteral("0")),
+                     option(QCoreApplication::translate("Tidewell", "60%"), QStringLiteral("1")),
+                     option(QCoreApplication::translate("Tidewell", "Two-thirds"), QStringLiteral("2"))};
     if (std::find(std::begin(mainShares), std::end(mainShares), share) == std::end(mainShares))
-        out.append(option(tr("%1%").arg(std::llround(share * 100)), QStringLiteral("current")));
+        out.append(option(QCoreApplication::translate("Tidewell", "%1%").arg(std::llround(share * 100)),
+                          QStringLiteral("current")));
     return out;
 }
 

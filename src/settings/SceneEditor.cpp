@@ -21,9 +21,7 @@ namespace tw {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
-
-QVariantMap option(const QString &title, const QString &value) {
+QVariantMap menuOption(const QString &title, const QString &value) {
     return {{QStringLiteral("title"), title}, {QStringLiteral("value"), value}};
 }
 
@@ -36,38 +34,44 @@ std::optional<bool> trueOrAbsent(bool on) { return on ? std::optional(true) : st
 } // namespace
 
 QVariantList displayChoices(const QList<Display> &displays, const std::optional<QString> &stored) {
-    QVariantList out{option(tr("Never"), QString())};
+    QVariantList out{menuOption(QCoreApplication::translate("Tidewell", "Never"), QString())};
     bool found = false;
     for (qsizetype i = 0; i < displays.size(); ++i) {
         const Display &d = displays[i];
-        out.append(
-            option(tr("Display %1, %2 × %3").arg(i + 1).arg(qint64(d.visible.width())).arg(qint64(d.visible.height())),
-                   d.uuid));
+        out.append(menuOption(QCoreApplication::translate("Tidewell", "Display %1, %2 × %3")
+                                  .arg(i + 1)
+                                  .arg(qint64(d.visible.width()))
+                                  .arg(qint64(d.visible.height())),
+                              d.uuid));
         found = found || (stored && d.uuid == *stored);
     }
-    if (stored && !found) out.append(option(tr("A display not connected now"), *stored));
+    if (stored && !found)
+        out.append(menuOption(QCoreApplication::translate("Tidewell", "A display not connected now"), *stored));
     return out;
 }
 
 QVariantList deviceOptions(const QList<SoundDevice> &devices, const std::optional<QString> &stored) {
-    QVariantList out{option(tr("Unchanged"), QString())};
+    QVariantList out{menuOption(QCoreApplication::translate("Tidewell", "Unchanged"), QString())};
     bool found = false;
     for (const SoundDevice &d : devices) {
-        out.append(option(d.name, d.uid));
+        out.append(menuOption(d.name, d.uid));
         found = found || (stored && d.uid == *stored);
     }
-    if (stored && !found) out.append(option(tr("A device not connected now"), *stored));
+    if (stored && !found)
+        out.append(menuOption(QCoreApplication::translate("Tidewell", "A device not connected now"), *stored));
     return out;
 }
 
 QVariantList devToolOptions(const QList<QPair<QString, QString>> &tools, const std::optional<QString> &stored) {
-    QVariantList out{option(tr("None"), QString())};
+    QVariantList out{menuOption(QCoreApplication::translate("Tidewell", "None"), QString())};
     bool found = false;
     for (const auto &[bundleID, name] : tools) {
-        out.append(option(name, bundleID));
+        out.append(menuOption(name, bundleID));
         found = found || (stored && bundleID == *stored);
     }
-    if (stored && !found) out.append(option(devToolName(*stored) + tr(" (not installed)"), *stored));
+    if (stored && !found)
+        out.append(
+            menuOption(devToolName(*stored) + QCoreApplication::translate("Tidewell", " (not installed)"), *stored));
     return out;
 }
 
@@ -76,8 +80,9 @@ QString tabCountText(const DeskScene &scene) {
     if (scene.tabs)
         for (const QStringList &list : *scene.tabs)
             total += list.size();
-    if (total == 0) return tr("None saved");
-    return QString::number(total) + (total == 1 ? tr(" tab") : tr(" tabs"));
+    if (total == 0) return QCoreApplication::translate("Tidewell", "None saved");
+    return QString::number(total) + (total == 1 ? QCoreApplication::translate("Tidewell", " tab")
+                                                : QCoreApplication::translate("Tidewell", " tabs"));
 }
 
 QString clockText(qint64 minutes) { return QString::asprintf("%02d:%02d", int(minutes / 60), int(minutes % 60)); }

@@ -19,37 +19,37 @@
 
 namespace tw {
 
-namespace {
-
-QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
-
-} // namespace
+namespace {} // namespace
 
 QStringList chooseWithDialog(const FileRequest &request) {
     switch (request.kind) {
     case FileRequest::Kind::openScene: {
-        const QString path = QFileDialog::getOpenFileName(nullptr, tr("Import Scene"), {},
-                                                          tr("Tidewell Scenes (*.tidewell *.json);;All files (*)"));
+        const QString path = QFileDialog::getOpenFileName(
+            nullptr, QCoreApplication::translate("Tidewell", "Import Scene"), {},
+            QCoreApplication::translate("Tidewell", "Tidewell Scenes (*.tidewell *.json);;All files (*)"));
         return path.isEmpty() ? QStringList() : QStringList{path};
     }
     case FileRequest::Kind::saveScene: {
-        const QString path = QFileDialog::getSaveFileName(nullptr, tr("Export Scene"), request.suggestedName);
+        const QString path = QFileDialog::getSaveFileName(
+            nullptr, QCoreApplication::translate("Tidewell", "Export Scene"), request.suggestedName);
         return path.isEmpty() ? QStringList() : QStringList{path};
     }
     case FileRequest::Kind::openFiles: {
         // Files and folders alike: the dialog's own list, not the native one.
-        QFileDialog dialog(nullptr, tr("Add Files or Folders"));
+        QFileDialog dialog(nullptr, QCoreApplication::translate("Tidewell", "Add Files or Folders"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setFileMode(QFileDialog::ExistingFiles);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     }
     case FileRequest::Kind::openPicture: {
         const QString path = QFileDialog::getOpenFileName(
-            nullptr, tr("Choose a Picture"), {}, tr("Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)"));
+            nullptr, QCoreApplication::translate("Tidewell", "Choose a Picture"), {},
+            QCoreApplication::translate("Tidewell", "Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)"));
         return path.isEmpty() ? QStringList() : QStringList{path};
     }
     case FileRequest::Kind::openFolder: {
-        const QString path = QFileDialog::getExistingDirectory(nullptr, tr("Choose the Project Folder"));
+        const QString path = QFileDialog::getExistingDirectory(
+            nullptr, QCoreApplication::translate("Tidewell", "Choose the Project Folder"));
         return path.isEmpty() ? QStringList() : QStringList{path};
     }
     }
@@ -78,18 +78,23 @@ QString droppedTriggersText(const DeskScene &read) {
         QStringList times;
         for (qint64 m : *read.switchAt)
             times << clockText(m);
-        QString part = tr("switch at %1").arg(QLocale().createSeparatedList(times));
+        QString part =
+            QCoreApplication::translate("Tidewell", "switch at %1").arg(QLocale().createSeparatedList(times));
         if (read.scheduleMode == DeskScene::ScheduleMode::waitForPause)
-            part += tr(" (wait for a pause)");
+            part += QCoreApplication::translate("Tidewell", " (wait for a pause)");
         else if (read.scheduleMode == DeskScene::ScheduleMode::ask)
-            part += tr(" (ask first)");
+            part += QCoreApplication::translate("Tidewell", " (ask first)");
         parts << part;
     }
-    if (read.shortcutOnSwitch) parts << tr("run “%1” on switching").arg(*read.shortcutOnSwitch);
-    if (read.shortcutOnLeave) parts << tr("run “%1” on leaving").arg(*read.shortcutOnLeave);
+    if (read.shortcutOnSwitch)
+        parts << QCoreApplication::translate("Tidewell", "run “%1” on switching").arg(*read.shortcutOnSwitch);
+    if (read.shortcutOnLeave)
+        parts << QCoreApplication::translate("Tidewell", "run “%1” on leaving").arg(*read.shortcutOnLeave);
     if (parts.isEmpty()) return {};
-    return tr("Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you "
-              "want them.")
+    return QCoreApplication::translate(
+               "Tidewell",
+               "Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you "
+               "want them.")
         .arg(parts.join(QStringLiteral("; ")));
 }
 

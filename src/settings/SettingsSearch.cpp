@@ -14,57 +14,80 @@ namespace tw {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
-
-#define E(title, subtitle, page)                                                                                       \
-    { QT_TRANSLATE_NOOP("Tidewell", title), QT_TRANSLATE_NOOP("Tidewell", subtitle), page, nullptr }
-#define R(title, subtitle, page, row)                                                                                  \
-    { QT_TRANSLATE_NOOP("Tidewell", title), QT_TRANSLATE_NOOP("Tidewell", subtitle), page, row }
+QString entryText(const char *text) { return QCoreApplication::translate("Tidewell", text); }
 
 } // namespace
 
 const QList<SearchEntry> &searchIndex() {
     using P = SettingsPage;
     static const QList<SearchEntry> index{
-        E("Launch at Login", "Start Tidewell when you log in", P::general),
-        R("Put windows back when a monitor connects", "Monitor memory", P::general, "monitorMemoryRow"),
-        R("Show the sorn when switching", "The animation on each switch", P::general, "showSornRow"),
-        R("Show in taskbar", "A taskbar entry as well as the tray icon", P::general, "showInDockRow"),
-        E("Appearance", "Tidewell in light or dark mode, or the same as the desk", P::general),
-        R("Scrolling strip", "Where the strip keeps the window you're in", P::general, "stripCentreRow"),
-        R("Show advanced features", "The Advanced page and extra menus", P::general, "advancedRow"),
-        R("Copy Diagnostics", "The support log", P::general, "copyDiagnostics"),
-        E("Capture Current Desk", "Save the open windows into a Scene", P::scenes),
-        E("Export or import a Scene", "A .tidewell file", P::scenes),
-        E("Switch here when connected", "Change Scene when a monitor connects", P::scenes),
-        R("Focus", "Switch Scenes with a Focus, or turn one on", P::scenes, "focusRow"),
-        E("Light or dark mode with a Scene", "The desk turns light or dark as the Scene switches", P::scenes),
-        E("Sound with a Scene", "Its own speakers and microphone", P::scenes),
-        E("Change a shortcut", "Click it and press new keys", P::shortcuts),
-        R("Shortcuts start with", "Ctrl+Alt, Alt+Super or Ctrl+Shift", P::shortcuts, "prefixRow"),
-        E("Use Vim keys", "H, J, K and L on the strip", P::shortcuts),
-        E("Import from Rectangle", "Bring your shortcuts across", P::shortcuts),
-        E("Desk Setup", "Check the desk's settings", P::setup),
-        R("Auto-tile", "Windows arrange themselves", P::advanced, "autoTileRow"),
-        R("Windows per screen", "Past this, new windows stack", P::advanced, "windowsPerScreenRow"),
-        E("App rules", "Float, Leave Alone or Keep in This Spot", P::advanced),
-        E("Left alone by default", "Apps that float, and Tile Anyway", P::advanced),
-        R("Gap between windows", "Space between tiles", P::advanced, "gapRow"),
-        R("Strip animation and column widths", "How the scrolling strip moves, and swiping it", P::advanced,
-          "speedRow"),
-        R("Borders", "Highlight the active window", P::advanced, "borderStyleRow"),
-        R("Focus follows mouse", "Raise the window under the pointer", P::advanced, "followsMouseRow"),
-        R("Hover bar", "Quick actions above a window", P::advanced, "hoverBarRow"),
-        E("Activity", "Time saved, on this computer only", P::activity),
-        E("Privacy", "What Tidewell reads and sends", P::about),
-        R("Report a problem", "Email support", P::about, "reportProblem"),
-        E("What's new", "This version's changes", P::about),
+        {QT_TRANSLATE_NOOP("Tidewell", "Launch at Login"),
+         QT_TRANSLATE_NOOP("Tidewell", "Start Tidewell when you log in"), P::general, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Put windows back when a monitor connects"),
+         QT_TRANSLATE_NOOP("Tidewell", "Monitor memory"), P::general, "monitorMemoryRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Show the sorn when switching"),
+         QT_TRANSLATE_NOOP("Tidewell", "The animation on each switch"), P::general, "showSornRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Show in taskbar"),
+         QT_TRANSLATE_NOOP("Tidewell", "A taskbar entry as well as the tray icon"), P::general, "showInDockRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Appearance"),
+         QT_TRANSLATE_NOOP("Tidewell", "Tidewell in light or dark mode, or the same as the desk"), P::general, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Scrolling strip"),
+         QT_TRANSLATE_NOOP("Tidewell", "Where the strip keeps the window you're in"), P::general, "stripCentreRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Show advanced features"),
+         QT_TRANSLATE_NOOP("Tidewell", "The Advanced page and extra menus"), P::general, "advancedRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Copy Diagnostics"), QT_TRANSLATE_NOOP("Tidewell", "The support log"),
+         P::general, "copyDiagnostics"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Capture Current Desk"),
+         QT_TRANSLATE_NOOP("Tidewell", "Save the open windows into a Scene"), P::scenes, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Export or import a Scene"), QT_TRANSLATE_NOOP("Tidewell", "A .tidewell file"),
+         P::scenes, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Switch here when connected"),
+         QT_TRANSLATE_NOOP("Tidewell", "Change Scene when a monitor connects"), P::scenes, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Focus"),
+         QT_TRANSLATE_NOOP("Tidewell", "Switch Scenes with a Focus, or turn one on"), P::scenes, "focusRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Light or dark mode with a Scene"),
+         QT_TRANSLATE_NOOP("Tidewell", "The desk turns light or dark as the Scene switches"), P::scenes, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Sound with a Scene"),
+         QT_TRANSLATE_NOOP("Tidewell", "Its own speakers and microphone"), P::scenes, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Change a shortcut"),
+         QT_TRANSLATE_NOOP("Tidewell", "Click it and press new keys"), P::shortcuts, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Shortcuts start with"),
+         QT_TRANSLATE_NOOP("Tidewell", "Ctrl+Alt, Alt+Super or Ctrl+Shift"), P::shortcuts, "prefixRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Use Vim keys"), QT_TRANSLATE_NOOP("Tidewell", "H, J, K and L on the strip"),
+         P::shortcuts, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Import from Rectangle"),
+         QT_TRANSLATE_NOOP("Tidewell", "Bring your shortcuts across"), P::shortcuts, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Desk Setup"), QT_TRANSLATE_NOOP("Tidewell", "Check the desk's settings"),
+         P::setup, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Auto-tile"), QT_TRANSLATE_NOOP("Tidewell", "Windows arrange themselves"),
+         P::advanced, "autoTileRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Windows per screen"),
+         QT_TRANSLATE_NOOP("Tidewell", "Past this, new windows stack"), P::advanced, "windowsPerScreenRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "App rules"),
+         QT_TRANSLATE_NOOP("Tidewell", "Float, Leave Alone or Keep in This Spot"), P::advanced, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Left alone by default"),
+         QT_TRANSLATE_NOOP("Tidewell", "Apps that float, and Tile Anyway"), P::advanced, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Gap between windows"), QT_TRANSLATE_NOOP("Tidewell", "Space between tiles"),
+         P::advanced, "gapRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Strip animation and column widths"),
+         QT_TRANSLATE_NOOP("Tidewell", "How the scrolling strip moves, and swiping it"), P::advanced, "speedRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Borders"), QT_TRANSLATE_NOOP("Tidewell", "Highlight the active window"),
+         P::advanced, "borderStyleRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Focus follows mouse"),
+         QT_TRANSLATE_NOOP("Tidewell", "Raise the window under the pointer"), P::advanced, "followsMouseRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Hover bar"), QT_TRANSLATE_NOOP("Tidewell", "Quick actions above a window"),
+         P::advanced, "hoverBarRow"},
+        {QT_TRANSLATE_NOOP("Tidewell", "Activity"), QT_TRANSLATE_NOOP("Tidewell", "Time saved, on this computer only"),
+         P::activity, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Privacy"), QT_TRANSLATE_NOOP("Tidewell", "What Tidewell reads and sends"),
+         P::about, nullptr},
+        {QT_TRANSLATE_NOOP("Tidewell", "Report a problem"), QT_TRANSLATE_NOOP("Tidewell", "Email support"), P::about,
+         "reportProblem"},
+        {QT_TRANSLATE_NOOP("Tidewell", "What's new"), QT_TRANSLATE_NOOP("Tidewell", "This version's changes"), P::about,
+         nullptr},
     };
     return index;
 }
-
-#undef E
-#undef R
 
 bool settingsRowExists(const QString &objectName) {
     // Read once from the pages' own sources, so a row added or left out of a
@@ -129,7 +152,8 @@ SearchResults searchResults(const QString &query, bool advanced, bool canWriteTo
         if (entry.row && !settingsRowExists(QString::fromLatin1(entry.row))) continue;
         // The About page has no way to write when the build names no address.
         if (!canWriteToSupport && entry.row && qstrcmp(entry.row, "reportProblem") == 0) continue;
-        if (matchesQuery(tr(entry.title) + QLatin1Char(' ') + tr(entry.subtitle), query)) out.entries.append(entry);
+        if (matchesQuery(entryText(entry.title) + QLatin1Char(' ') + entryText(entry.subtitle), query))
+            out.entries.append(entry);
     }
     for (const Feature &feature : Feature::all())
         if (matchesQuery(featureText(feature.title) + QLatin1Char(' ') + featureText(feature.line) + QLatin1Char(' ') +
@@ -154,8 +178,9 @@ QVariantList SettingsSearch::settings() const {
     for (const SearchEntry &entry : results().entries) {
         const auto at =
             std::find_if(index.begin(), index.end(), [&](const SearchEntry &e) { return e.title == entry.title; });
-        out.append(QVariantMap{
-            {"title", tr(entry.title)}, {"subtitle", tr(entry.subtitle)}, {"index", int(at - index.begin())}});
+        out.append(QVariantMap{{"title", entryText(entry.title)},
+                               {"subtitle", entryText(entry.subtitle)},
+                               {"index", int(at - index.begin())}});
     }
     return out;
 }

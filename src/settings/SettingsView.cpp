@@ -31,8 +31,6 @@ const QString showInDockKey = QStringLiteral("showInDock");
 const QString appearanceKey = QStringLiteral("appearance");
 const QString advancedSectionKey = QStringLiteral("advancedSection");
 
-QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
-
 void copyPlainText(const SettingsServices &services, const QString &text) {
     if (services.copyText) {
         services.copyText(text);
@@ -49,14 +47,14 @@ void haptic(const SettingsServices &services) {
 
 QString versionString(const std::optional<QString> &shortVersion, const std::optional<QString> &build) {
     const QString version = shortVersion && !shortVersion->isEmpty() ? *shortVersion : QStringLiteral("?");
-    if (!build || build->isEmpty()) return tr("Version %1").arg(version);
-    return tr("Version %1 (%2)").arg(version, *build);
+    if (!build || build->isEmpty()) return QCoreApplication::translate("Tidewell", "Version %1").arg(version);
+    return QCoreApplication::translate("Tidewell", "Version %1 (%2)").arg(version, *build);
 }
 
 QString timeSavedText(qint64 windows) {
     const qint64 minutes = windows * ActivityPage::secondsPerWindow / 60;
-    if (minutes < 1) return tr("Under 1 min");
-    return tr("%1 min").arg(minutes);
+    if (minutes < 1) return QCoreApplication::translate("Tidewell", "Under 1 min");
+    return QCoreApplication::translate("Tidewell", "%1 min").arg(minutes);
 }
 
 QString storedAppearanceName(const Settings &settings) {
@@ -130,7 +128,6 @@ void SettingsView::setShowInDock(bool on) { settings().set(showInDockKey, Settin
 
 QString SettingsView::titleOf(const QString &key) const {
     const std::optional<SettingsPage> p = pageFromKey(key);
-    // Marked in the "Tidewell" context: the member tr() would look in this class's.
     return p ? QCoreApplication::translate("Tidewell", pageTitle(*p).toUtf8().constData()) : QString();
 }
 

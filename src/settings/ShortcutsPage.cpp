@@ -13,12 +13,12 @@ namespace tw {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Tidewell", text); }
-QString trText(const QString &text) { return tr(text.toUtf8().constData()); }
+QString trText(const QString &text) { return QCoreApplication::translate("Tidewell", text.toUtf8().constData()); }
 
 // "openbox uses Alt+Tab for switching windows."
 QString deskUseNote(const Shortcut &shortcut, const DeskShortcut &use) {
-    return tr("%1 uses %2 for %3.").arg(use.desk, label(shortcut), trText(use.use));
+    return QCoreApplication::translate("Tidewell", "%1 uses %2 for %3.")
+        .arg(use.desk, label(shortcut), trText(use.use));
 }
 
 } // namespace
@@ -45,13 +45,19 @@ QList<std::pair<ShortcutGroup, int>> shortcutGroupCounts(const QList<ShortcutAct
 }
 
 QString importMessage(int applied, int skipped) {
-    QString text = (applied == 1 ? tr("Imported %1 shortcut") : tr("Imported %1 shortcuts")).arg(applied);
+    QString text = (applied == 1 ? QCoreApplication::translate("Tidewell", "Imported %1 shortcut")
+                                 : QCoreApplication::translate("Tidewell", "Imported %1 shortcuts"))
+                       .arg(applied);
     if (skipped == 0) return text + QStringLiteral(".");
     return text + QStringLiteral(". ") +
            (skipped == 1
-                ? tr("%1 of Rectangle's (halves, thirds and the like) has no Tidewell action, so it was left out.")
-                : tr("%1 of Rectangle's (halves, thirds and the like) have no Tidewell action, so they were "
-                     "left out."))
+                ? QCoreApplication::translate(
+                      "Tidewell",
+                      "%1 of Rectangle's (halves, thirds and the like) has no Tidewell action, so it was left out.")
+                : QCoreApplication::translate(
+                      "Tidewell",
+                      "%1 of Rectangle's (halves, thirds and the like) have no Tidewell action, so they were "
+                      "left out."))
                .arg(skipped);
 }
 
@@ -143,7 +149,7 @@ QVariantList ShortcutsPage::rows() const {
     for (ShortcutAction action : visibleActions()) {
         if (shortcutGroup(action) != group_) continue;
         const std::optional<Shortcut> key = set.shortcut(action);
-        const QString title = trText(shortcutTitle(action));
+        const QString title = shortcutTitleText(action);
         const bool recording = recordingFor_ == action;
         QString reservedNote;
         if (key)

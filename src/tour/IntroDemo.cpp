@@ -2,23 +2,24 @@
 
 #include "model/DisplayModel.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 namespace tw {
 
 const QList<DemoSceneRecipe> &introDemoRecipes() {
     static const QList<DemoSceneRecipe> recipes{
-        {QStringLiteral("Work"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Work")),
          QStringLiteral("#3B82F6"),
          {{QStringLiteral("com.apple.mail"), {0, 0, 0.36, 1}},
           {QStringLiteral("com.apple.Safari"), {0.36, 0, 0.64, 0.64}},
           {QStringLiteral("com.apple.iCal"), {0.36, 0.64, 0.64, 0.36}}}},
-        {QStringLiteral("Study"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Study")),
          QStringLiteral("#10B981"),
          {{QStringLiteral("com.apple.Safari"), {0, 0, 0.6, 1}},
           {QStringLiteral("com.apple.Notes"), {0.6, 0, 0.4, 0.56}},
           {QStringLiteral("com.apple.Preview"), {0.6, 0.56, 0.4, 0.44}}}},
-        {QStringLiteral("Personal"),
+        {QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Personal")),
          QStringLiteral("#EF4444"),
          {{QStringLiteral("com.apple.MobileSMS"), {0, 0, 0.32, 0.58}},
           {QStringLiteral("com.apple.Photos"), {0, 0.58, 0.32, 0.42}},
@@ -54,7 +55,8 @@ DeskScene introDemoScene(const QString &name, const QString &colour, const QList
 QList<DeskScene> introDemoScenes(const QList<Display> &displays) {
     QList<DeskScene> scenes;
     for (const DemoSceneRecipe &r : introDemoRecipes())
-        scenes << introDemoScene(r.name, r.colour, r.windows, displays);
+        scenes << introDemoScene(QCoreApplication::translate("Tidewell", r.name.toUtf8().constData()), r.colour,
+                                 r.windows, displays);
     return scenes;
 }
 

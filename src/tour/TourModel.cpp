@@ -59,7 +59,7 @@ QVariantMap TourModel::how(const QString &id) const {
     for (ShortcutAction action : f->keys) {
         const QString key = keyLabel(toRaw(action));
         off = off || key.isEmpty();
-        rows << QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("title"), shortcutTitle(action)}};
+        rows << QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("title"), shortcutTitleText(action)}};
     }
     return {{QStringLiteral("rows"), rows}, {QStringLiteral("note"), off}};
 }

@@ -42,7 +42,6 @@ SoftButton {
         objectName: "reopenQuestion"
         shown: root.menu.asking
         title: root.menu.question
-        message: qsTr("Shortcuts and most of Settings stay in English for now.")
         acceptText: qsTr("Reopen")
         rejectText: qsTr("Later")
         onAccepted: root.menu.reopen()

@@ -179,7 +179,6 @@ SettingsPage {
         parent: page
         shown: page.asking !== null
         title: page.asking === null ? "" : page.general.reopenQuestion(page.asking)
-        message: qsTr("Shortcuts and most of Settings stay in English for now.")
         acceptText: qsTr("Reopen")
         rejectText: qsTr("Later")
         onAccepted: {

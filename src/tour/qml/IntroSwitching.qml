@@ -54,6 +54,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: chips.width
             height: chips.height
+            // Scene names in a long language: the row shrinks to the page rather than being cut.
+            scale: root.width > 0 && chips.width > root.width ? root.width / chips.width : 1
             // The ring glides from the chip picked before to the new one.
             Rectangle {
                 id: ring

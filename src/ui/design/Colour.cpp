@@ -1,5 +1,7 @@
 #include "ui/design/Colour.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -105,25 +107,30 @@ bool noticeUsesMaterial(bool material, bool reduceTransparency, bool increasedCo
 
 const QList<SceneIconLabel> &sceneIconLabels() {
     static const QList<SceneIconLabel> table{
-        {QStringLiteral("briefcase"), QStringLiteral("Briefcase")},
-        {QStringLiteral("book"), QStringLiteral("Book")},
-        {QStringLiteral("paintbrush"), QStringLiteral("Paintbrush")},
-        {QStringLiteral("pencil"), QStringLiteral("Pencil")},
-        {QStringLiteral("video"), QStringLiteral("Video")},
-        {QStringLiteral("tray"), QStringLiteral("Tray")},
-        {QStringLiteral("house"), QStringLiteral("House")},
-        {QStringLiteral("chevron.left.forwardslash.chevron.right"), QStringLiteral("Code")},
-        {QStringLiteral("play.rectangle"), QStringLiteral("Presentation")},
+        {QStringLiteral("briefcase"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Briefcase"))},
+        {QStringLiteral("book"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Book"))},
+        {QStringLiteral("paintbrush"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Paintbrush"))},
+        {QStringLiteral("pencil"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Pencil"))},
+        {QStringLiteral("video"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Video"))},
+        {QStringLiteral("tray"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Tray"))},
+        {QStringLiteral("house"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "House"))},
+        {QStringLiteral("chevron.left.forwardslash.chevron.right"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Code"))},
+        {QStringLiteral("play.rectangle"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Presentation"))},
     };
     return table;
 }
 
 const QList<PaletteColour> &paletteNames() {
     static const QList<PaletteColour> table{
-        {QStringLiteral("#3B82F6"), QStringLiteral("Blue")},   {QStringLiteral("#10B981"), QStringLiteral("Green")},
-        {QStringLiteral("#F59E0B"), QStringLiteral("Amber")},  {QStringLiteral("#EF4444"), QStringLiteral("Red")},
-        {QStringLiteral("#8B5CF6"), QStringLiteral("Violet")}, {QStringLiteral("#EC4899"), QStringLiteral("Pink")},
-        {QStringLiteral("#6B7280"), QStringLiteral("Grey")},   {QStringLiteral("#F97316"), QStringLiteral("Orange")},
+        {QStringLiteral("#3B82F6"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Blue"))},
+        {QStringLiteral("#10B981"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Green"))},
+        {QStringLiteral("#F59E0B"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Amber"))},
+        {QStringLiteral("#EF4444"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Red"))},
+        {QStringLiteral("#8B5CF6"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Violet"))},
+        {QStringLiteral("#EC4899"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Pink"))},
+        {QStringLiteral("#6B7280"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Grey"))},
+        {QStringLiteral("#F97316"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Orange"))},
     };
     return table;
 }
@@ -131,13 +138,13 @@ const QList<PaletteColour> &paletteNames() {
 QString layoutKindLabel(DeskScene::LayoutKind kind) {
     switch (kind) {
     case DeskScene::LayoutKind::savedPositions:
-        return QStringLiteral("Saved positions");
+        return QCoreApplication::translate("Tidewell", "Saved positions");
     case DeskScene::LayoutKind::autoTile:
-        return QStringLiteral("Auto-tile");
+        return QCoreApplication::translate("Tidewell", "Auto-tile");
     case DeskScene::LayoutKind::strip:
         break;
     }
-    return QStringLiteral("Scrolling strip");
+    return QCoreApplication::translate("Tidewell", "Scrolling strip");
 }
 
 double relativeLuminance(const QColor &colour) {

@@ -232,14 +232,16 @@ QString DesignContext::localized(const QString &text) const {
 QVariantList DesignContext::sceneIcons() const {
     QVariantList list;
     for (const SceneIconLabel &entry : sceneIconLabels())
-        list.append(QVariantMap{{QStringLiteral("icon"), entry.icon}, {QStringLiteral("label"), entry.label}});
+        list.append(
+            QVariantMap{{QStringLiteral("icon"), entry.icon}, {QStringLiteral("label"), localized(entry.label)}});
     return list;
 }
 
 QVariantList DesignContext::palette() const {
     QVariantList list;
     for (const PaletteColour &entry : paletteNames())
-        list.append(QVariantMap{{QStringLiteral("colour"), entry.colour}, {QStringLiteral("name"), entry.name}});
+        list.append(
+            QVariantMap{{QStringLiteral("colour"), entry.colour}, {QStringLiteral("name"), localized(entry.name)}});
     return list;
 }
 

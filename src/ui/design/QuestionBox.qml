@@ -44,6 +44,7 @@ Sheet {
             visible: text !== ""
             textFormat: Text.PlainText
             text: root.message
+            visible: text !== ""
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 11

@@ -1,10 +1,14 @@
 // Every language the program offers is complete: a message left unfinished
 // shows English after the relaunch, and a placeholder or tag the translation
-// lost, added or changed breaks the text the view builds from it.
+// lost, added or changed breaks the text the view builds from it. And every
+// message is filed under a context the code asks with: one filed elsewhere
+// is translated in the catalogue but never reaches the screen.
 #include "ui/design/Localisation.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -66,6 +70,31 @@ QStringList markers(const QString &text) {
     return out;
 }
 
+// The contexts the program's sources ask with: each QML file's name (qsTr),
+// each literal context (translate, QT_TRANSLATE_NOOP, qsTranslate) and each
+// Q_OBJECT class's name (tr); every class lives in namespace tw.
+QSet<QString> contextsAskedFor() {
+    static const QRegularExpression literal(
+        QStringLiteral("(?:\\btranslate|QT_TRANSLATE_N?_?NOOP3?|qsTranslate)\\(\\s*\"([^\"]+)\""));
+    static const QRegularExpression qobject(QStringLiteral("\\bclass\\s+(\\w+)[^;{]*\\{\\s*Q_"
+                                                           "OBJECT\\b"));
+    QSet<QString> out;
+    QDirIterator it(QStringLiteral(TIDEWELL_SOURCE_DIR "/src"), {"*.cpp", "*.h", "*.qml"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        if (info.suffix() == u"qml") out.insert(info.completeBaseName());
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto m = literal.globalMatch(text); m.hasNext();)
+            out.insert(m.next().captured(1));
+        for (auto m = qobject.globalMatch(text); m.hasNext();)
+            out.insert(QStringLiteral("tw::") + m.next().captured(1));
+    }
+    return out;
+}
+
 } // namespace
 
 class TestCatalogues : public QObject {
@@ -106,6 +135,22 @@ private slots:
             qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("%1 faulty messages in %2, listed above").arg(faults.size()).arg(language)));
+    }
+
+    // lupdate files a tr() outside a Q_OBJECT class under the namespace or
+    // class around it ("tw", "tw::Sleeping"), a context no lookup uses.
+    void everyContextAskedFor() {
+        QString error;
+        const QList<Message> messages =
+            readCatalogue(QStringLiteral(TIDEWELL_SOURCE_DIR "/translations/tidewell_de.ts"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QSet<QString> asked = contextsAskedFor();
+        QVERIFY(asked.contains(QStringLiteral("Tidewell")));
+        QStringList stray;
+        for (const Message &m : messages)
+            if (m.type != u"vanished" && m.type != u"obsolete" && !asked.contains(m.context))
+                stray << m.context + QStringLiteral(" \"") + m.source + u'"';
+        QVERIFY2(stray.isEmpty(), qPrintable(QStringLiteral("filed where no code asks: ") + stray.join(u'\n')));
     }
 };
 

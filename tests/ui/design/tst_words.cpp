@@ -42,11 +42,10 @@ QString literalsAt(const QString &s, qsizetype &i) {
 }
 
 QList<SourceText> sourceTexts() {
-    // The callers whose text reaches the catalogues, and the settings search's
-    // E(title, subtitle, page) and R(title, subtitle, page, row) entries,
-    // which are shown as they are written.
+    // The callers whose text reaches the catalogues (the settings search's
+    // entries among them).
     static const QRegularExpression opener(
-        QStringLiteral(R"((?<![\w.])(qsTr|tr|QT_TR_NOOP|QT_TRANSLATE_NOOP|qsTranslate|translate|E|R)\s*\()"));
+        QStringLiteral(R"((?<![\w.])(qsTr|tr|QT_TR_NOOP|QT_TRANSLATE_NOOP|qsTranslate|translate)\s*\()"));
     QList<SourceText> out;
     QDirIterator files(QStringLiteral(TIDEWELL_SOURCE_DIR "/src"), {"*.cpp", "*.h", "*.qml"}, QDir::Files,
                        QDirIterator::Subdirectories);
@@ -60,7 +59,7 @@ QList<SourceText> sourceTexts() {
             const QString name = m.captured(1);
             qsizetype i = m.capturedEnd();
             const bool context = name == u"QT_TRANSLATE_NOOP" || name == u"qsTranslate" || name == u"translate";
-            const int texts = name == u"E" || name == u"R" ? 2 : 1;
+            const int texts = 1;
             if (context) {
                 if (literalsAt(s, i).isEmpty()) continue;
                 while (i < s.size() && (s[i].isSpace() || s[i] == u','))
