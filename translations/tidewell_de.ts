@@ -793,10 +793,6 @@
         <translation>Protokoll zeigen</translation>
     </message>
     <message>
-        <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation>Tastenkürzel und die meisten Einstellungen bleiben vorerst auf Englisch.</translation>
-    </message>
-    <message>
         <source>Reopen</source>
         <translation>Neu öffnen</translation>
     </message>
@@ -875,6 +871,18 @@
     <message>
         <source>Tidewell isn&apos;t ready yet.</source>
         <translation>Tidewell ist noch nicht bereit.</translation>
+    </message>
+    <message>
+        <source>Tidewell is paused.</source>
+        <translation>Tidewell ist pausiert.</translation>
+    </message>
+    <message>
+        <source> is archived. Restore it in Settings → Scenes.</source>
+        <translation> ist archiviert. Unter Einstellungen → Szenen wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>That Scene was deleted.</source>
+        <translation>Diese Szene wurde gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -962,10 +970,6 @@
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation>Tastenkürzel und die meisten Einstellungen bleiben vorerst auf Englisch.</translation>
     </message>
     <message>
         <source>Later</source>
@@ -3168,6 +3172,654 @@
         <source>Open Focus in the tray panel.</source>
         <translation>Öffnen Sie „Fokus“ im Panel im Infobereich.</translation>
     </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Ultrawide</source>
+        <translation>Ultrabreit</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Hauptbildschirm</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Zweitbildschirm</translation>
+    </message>
+    <message>
+        <source>Laptop</source>
+        <translation>Laptop</translation>
+    </message>
+    <message>
+        <source>Top, 32 pt</source>
+        <translation>Oben, 32 pt</translation>
+    </message>
+    <message>
+        <source>Bottom, 32 pt</source>
+        <translation>Unten, 32 pt</translation>
+    </message>
+    <message>
+        <source>Left, 32 pt</source>
+        <translation>Links, 32 pt</translation>
+    </message>
+    <message>
+        <source>Right, 32 pt</source>
+        <translation>Rechts, 32 pt</translation>
+    </message>
+    <message>
+        <source>Tile Windows Here</source>
+        <translation>Fenster hier kacheln</translation>
+    </message>
+    <message>
+        <source>Detect (</source>
+        <translation>Erkennen (</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Same as Layout menu</source>
+        <translation>Wie im Menü „Anordnung“</translation>
+    </message>
+    <message>
+        <source>Same as every screen</source>
+        <translation>Wie jeder Bildschirm</translation>
+    </message>
+    <message>
+        <source>Keep Edge Free</source>
+        <translation>Rand frei halten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Virtual Screens</source>
+        <translation>Virtuelle Bildschirme</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Keine Grenze</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Max Window Width</source>
+        <translation>Maximale Fensterbreite</translation>
+    </message>
+    <message>
+        <source>Display </source>
+        <translation>Bildschirm </translation>
+    </message>
+    <message>
+        <source>Hold Shift while dragging for drop zones</source>
+        <translation>Umschalt beim Ziehen halten für Ablagezonen</translation>
+    </message>
+    <message>
+        <source>Layout: </source>
+        <translation>Anordnung: </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Rule for </source>
+        <translation>Regel für </translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Schweben</translation>
+    </message>
+    <message>
+        <source>Leave Alone</source>
+        <translation>In Ruhe lassen</translation>
+    </message>
+    <message>
+        <source>Keep in This Spot</source>
+        <translation>An dieser Stelle halten</translation>
+    </message>
+    <message>
+        <source>Move window to next display: </source>
+        <translation>Fenster auf nächsten Bildschirm: </translation>
+    </message>
+    <message>
+        <source>Move window to previous display: </source>
+        <translation>Fenster auf vorherigen Bildschirm: </translation>
+    </message>
+    <message>
+        <source>Move window to next display: no key</source>
+        <translation>Fenster auf nächsten Bildschirm: keine Taste</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Bildschirme</translation>
+    </message>
+    <message>
+        <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
+        <translation>Beendet ihre Apps, um Speicher freizugeben; Tabs werden vorher gespeichert. Beim Wechsel dorthin wacht sie auf.</translation>
+    </message>
+    <message>
+        <source>Sleep Scene</source>
+        <translation>Szene schlafen legen</translation>
+    </message>
+    <message>
+        <source>Quit Tidewell</source>
+        <translation>Tidewell beenden</translation>
+    </message>
+    <message>
+        <source> is the current Scene; switch away first.</source>
+        <translation> ist die aktuelle Szene; wechseln Sie zuerst weg.</translation>
+    </message>
+    <message>
+        <source> is being switched to; put it to sleep after the switch.</source>
+        <translation> wird gerade aufgerufen; legen Sie sie nach dem Wechsel schlafen.</translation>
+    </message>
+    <message>
+        <source>%1 kept running so no tabs are lost.</source>
+        <translation>%1 lief weiter, damit keine Tabs verloren gehen.</translation>
+    </message>
+    <message>
+        <source>This Scene can&apos;t be added right now.</source>
+        <translation>Diese Szene kann gerade nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Tidewell couldn&apos;t read your Scenes, so it isn&apos;t changing them.</source>
+        <translation>Tidewell konnte Ihre Szenen nicht lesen und ändert sie daher nicht.</translation>
+    </message>
+    <message>
+        <source>That Scene is from a newer Tidewell.</source>
+        <translation>Diese Szene stammt aus einem neueren Tidewell.</translation>
+    </message>
+    <message>
+        <source>Update Tidewell to import it.</source>
+        <translation>Aktualisieren Sie Tidewell, um sie zu importieren.</translation>
+    </message>
+    <message>
+        <source>That file isn&apos;t a Tidewell Scene.</source>
+        <translation>Diese Datei ist keine Tidewell-Szene.</translation>
+    </message>
+    <message>
+        <source>That Scene is too large to add.</source>
+        <translation>Diese Szene ist zu groß zum Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>It would take %1 in your Scenes; one Scene may take at most %2.</source>
+        <translation>Sie würde %1 in Ihren Szenen belegen; eine Szene darf höchstens %2 belegen.</translation>
+    </message>
+    <message>
+        <source>This Scene couldn&apos;t be saved.</source>
+        <translation>Diese Szene konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Check that Tidewell can write its Scenes, then try again.</source>
+        <translation>Prüfen Sie, ob Tidewell seine Szenen schreiben kann, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source> is now one of your Scenes.</source>
+        <translation> ist jetzt eine Ihrer Szenen.</translation>
+    </message>
+    <message>
+        <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
+        <translation>Sie enthielt mehr, als eine Szene aufnimmt, daher hat Tidewell Folgendes weggelassen: %1.</translation>
+    </message>
+    <message>
+        <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
+        <translation>Ihre Wechselzeiten und die Kurzbefehle beim Wechseln und Verlassen wurden weggelassen; legen Sie sie bei Bedarf im Szenen-Editor neu fest.</translation>
+    </message>
+    <message>
+        <source>Switch to Scene %1</source>
+        <translation>Zu Szene %1 wechseln</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Lernen</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Besprechungen</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Verwaltung</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Privat</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Entwicklung</translation>
+    </message>
+    <message>
+        <source>Presenting</source>
+        <translation>Präsentieren</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>Halb</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60 %</translation>
+    </message>
+    <message>
+        <source>Two-thirds</source>
+        <translation>Zwei Drittel</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Display %1, %2 × %3</source>
+        <translation>Bildschirm %1, %2 × %3</translation>
+    </message>
+    <message>
+        <source>A display not connected now</source>
+        <translation>Ein derzeit nicht angeschlossener Bildschirm</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>A device not connected now</source>
+        <translation>Ein derzeit nicht angeschlossenes Gerät</translation>
+    </message>
+    <message>
+        <source> (not installed)</source>
+        <translation> (nicht installiert)</translation>
+    </message>
+    <message>
+        <source>None saved</source>
+        <translation>Keine gespeichert</translation>
+    </message>
+    <message>
+        <source> tab</source>
+        <translation> Tab</translation>
+    </message>
+    <message>
+        <source> tabs</source>
+        <translation> Tabs</translation>
+    </message>
+    <message>
+        <source>Import Scene</source>
+        <translation>Szene importieren</translation>
+    </message>
+    <message>
+        <source>Tidewell Scenes (*.tidewell *.json);;All files (*)</source>
+        <translation>Tidewell-Szenen (*.tidewell *.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export Scene</source>
+        <translation>Szene exportieren</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders</source>
+        <translation>Dateien oder Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</translation>
+    </message>
+    <message>
+        <source>Choose the Project Folder</source>
+        <translation>Projektordner auswählen</translation>
+    </message>
+    <message>
+        <source>switch at %1</source>
+        <translation>Wechsel um %1</translation>
+    </message>
+    <message>
+        <source> (wait for a pause)</source>
+        <translation> (auf eine Pause warten)</translation>
+    </message>
+    <message>
+        <source> (ask first)</source>
+        <translation> (vorher fragen)</translation>
+    </message>
+    <message>
+        <source>run “%1” on switching</source>
+        <translation>„%1“ beim Wechseln ausführen</translation>
+    </message>
+    <message>
+        <source>run “%1” on leaving</source>
+        <translation>„%1“ beim Verlassen ausführen</translation>
+    </message>
+    <message>
+        <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
+        <translation>Beim Import dieser Szene weggelassen, daher läuft nichts von selbst: %1. Legen Sie sie hier bei Bedarf neu fest.</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation>Beim Anmelden öffnen</translation>
+    </message>
+    <message>
+        <source>Start Tidewell when you log in</source>
+        <translation>Tidewell beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>The animation on each switch</source>
+        <translation>Die Animation bei jedem Wechsel</translation>
+    </message>
+    <message>
+        <source>A taskbar entry as well as the tray icon</source>
+        <translation>Ein Eintrag in der Fensterliste zusätzlich zum Symbol im Systemabschnitt</translation>
+    </message>
+    <message>
+        <source>Tidewell in light or dark mode, or the same as the desk</source>
+        <translation>Tidewell hell oder dunkel, oder wie die Arbeitsfläche</translation>
+    </message>
+    <message>
+        <source>Where the strip keeps the window you&apos;re in</source>
+        <translation>Wo das Band das aktive Fenster hält</translation>
+    </message>
+    <message>
+        <source>The Advanced page and extra menus</source>
+        <translation>Die Seite „Erweitert“ und zusätzliche Menüs</translation>
+    </message>
+    <message>
+        <source>Copy Diagnostics</source>
+        <translation>Diagnosedaten kopieren</translation>
+    </message>
+    <message>
+        <source>The support log</source>
+        <translation>Das Protokoll für den Support</translation>
+    </message>
+    <message>
+        <source>Capture Current Desk</source>
+        <translation>Aktuelle Arbeitsfläche erfassen</translation>
+    </message>
+    <message>
+        <source>Save the open windows into a Scene</source>
+        <translation>Die offenen Fenster in einer Szene speichern</translation>
+    </message>
+    <message>
+        <source>Export or import a Scene</source>
+        <translation>Eine Szene exportieren oder importieren</translation>
+    </message>
+    <message>
+        <source>A .tidewell file</source>
+        <translation>Eine .tidewell-Datei</translation>
+    </message>
+    <message>
+        <source>Change Scene when a monitor connects</source>
+        <translation>Szene wechseln, wenn ein Bildschirm angeschlossen wird</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Switch Scenes with a Focus, or turn one on</source>
+        <translation>Mit einem Fokus die Szene wechseln oder einen einschalten</translation>
+    </message>
+    <message>
+        <source>Light or dark mode with a Scene</source>
+        <translation>Hell oder dunkel mit einer Szene</translation>
+    </message>
+    <message>
+        <source>The desk turns light or dark as the Scene switches</source>
+        <translation>Die Arbeitsfläche wird beim Szenenwechsel hell oder dunkel</translation>
+    </message>
+    <message>
+        <source>Sound with a Scene</source>
+        <translation>Ton mit einer Szene</translation>
+    </message>
+    <message>
+        <source>Its own speakers and microphone</source>
+        <translation>Eigene Lautsprecher und eigenes Mikrofon</translation>
+    </message>
+    <message>
+        <source>Change a shortcut</source>
+        <translation>Ein Tastenkürzel ändern</translation>
+    </message>
+    <message>
+        <source>Click it and press new keys</source>
+        <translation>Anklicken und die neuen Tasten drücken</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt, Alt+Super or Ctrl+Shift</source>
+        <translation>Strg+Alt, Alt+Super oder Strg+Umschalt</translation>
+    </message>
+    <message>
+        <source>Use Vim keys</source>
+        <translation>Vim-Tasten verwenden</translation>
+    </message>
+    <message>
+        <source>H, J, K and L on the strip</source>
+        <translation>H, J, K und L im Band</translation>
+    </message>
+    <message>
+        <source>Import from Rectangle</source>
+        <translation>Aus Rectangle importieren</translation>
+    </message>
+    <message>
+        <source>Bring your shortcuts across</source>
+        <translation>Ihre Tastenkürzel übernehmen</translation>
+    </message>
+    <message>
+        <source>Check the desk&apos;s settings</source>
+        <translation>Die Einstellungen der Arbeitsumgebung prüfen</translation>
+    </message>
+    <message>
+        <source>Windows arrange themselves</source>
+        <translation>Fenster ordnen sich selbst an</translation>
+    </message>
+    <message>
+        <source>Past this, new windows stack</source>
+        <translation>Darüber hinaus werden neue Fenster gestapelt</translation>
+    </message>
+    <message>
+        <source>App rules</source>
+        <translation>App-Regeln</translation>
+    </message>
+    <message>
+        <source>Float, Leave Alone or Keep in This Spot</source>
+        <translation>Schweben, In Ruhe lassen oder An dieser Stelle halten</translation>
+    </message>
+    <message>
+        <source>Left alone by default</source>
+        <translation>Standardmäßig in Ruhe gelassen</translation>
+    </message>
+    <message>
+        <source>Apps that float, and Tile Anyway</source>
+        <translation>Schwebende Apps und „Trotzdem kacheln“</translation>
+    </message>
+    <message>
+        <source>Gap between windows</source>
+        <translation>Abstand zwischen Fenstern</translation>
+    </message>
+    <message>
+        <source>Space between tiles</source>
+        <translation>Platz zwischen den Kacheln</translation>
+    </message>
+    <message>
+        <source>Strip animation and column widths</source>
+        <translation>Band-Animation und Spaltenbreiten</translation>
+    </message>
+    <message>
+        <source>How the scrolling strip moves, and swiping it</source>
+        <translation>Wie sich das Fensterband bewegt, und Wischen</translation>
+    </message>
+    <message>
+        <source>Highlight the active window</source>
+        <translation>Das aktive Fenster hervorheben</translation>
+    </message>
+    <message>
+        <source>Raise the window under the pointer</source>
+        <translation>Das Fenster unter dem Zeiger nach vorn holen</translation>
+    </message>
+    <message>
+        <source>Quick actions above a window</source>
+        <translation>Schnellaktionen über einem Fenster</translation>
+    </message>
+    <message>
+        <source>Time saved, on this computer only</source>
+        <translation>Gesparte Zeit, nur auf diesem Rechner</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message>
+        <source>What Tidewell reads and sends</source>
+        <translation>Was Tidewell liest und sendet</translation>
+    </message>
+    <message>
+        <source>Email support</source>
+        <translation>Dem Support schreiben</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>This version&apos;s changes</source>
+        <translation>Die Änderungen dieser Version</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Under 1 min</source>
+        <translation>Unter 1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 uses %2 for %3.</source>
+        <translation>%1 nutzt %2 für %3.</translation>
+    </message>
+    <message>
+        <source>Imported %1 shortcut</source>
+        <translation>%1 Tastenkürzel importiert</translation>
+    </message>
+    <message>
+        <source>Imported %1 shortcuts</source>
+        <translation>%1 Tastenkürzel importiert</translation>
+    </message>
+    <message>
+        <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
+        <translation>%1 der Rectangle-Kürzel (Hälften, Drittel und Ähnliches) hat keine Tidewell-Aktion und wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
+        <translation>%1 der Rectangle-Kürzel (Hälften, Drittel und Ähnliches) haben keine Tidewell-Aktion und wurden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Briefcase</source>
+        <translation>Aktentasche</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Paintbrush</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Bleistift</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Tray</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Bernstein</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3280,361 +3932,6 @@
     <message>
         <source>No EWMH window manager runs on the X display &quot;%1&quot; (start one such as openbox, xfwm4, KWin or Mutter first).</source>
         <translation>Auf dem X-Display „%1“ läuft keine EWMH-Fensterverwaltung (starten Sie zuerst eine, etwa openbox, xfwm4, KWin oder Mutter).</translation>
-    </message>
-</context>
-<context>
-    <name>tw</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Vertical</source>
-        <translation>Hochformat</translation>
-    </message>
-    <message>
-        <source>Ultrawide</source>
-        <translation>Ultrabreit</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Hauptbildschirm</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Zweitbildschirm</translation>
-    </message>
-    <message>
-        <source>Laptop</source>
-        <translation>Laptop</translation>
-    </message>
-    <message>
-        <source>, 32 pt</source>
-        <translation>, 32 pt</translation>
-    </message>
-    <message>
-        <source>Tile Windows Here</source>
-        <translation>Fenster hier kacheln</translation>
-    </message>
-    <message>
-        <source>Detect (</source>
-        <translation>Erkennen (</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Same as Layout menu</source>
-        <translation>Wie im Menü „Anordnung“</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Anordnung</translation>
-    </message>
-    <message>
-        <source>Same as every screen</source>
-        <translation>Wie jeder Bildschirm</translation>
-    </message>
-    <message>
-        <source>Keep Edge Free</source>
-        <translation>Rand frei halten</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Zwei</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Drei</translation>
-    </message>
-    <message>
-        <source>Virtual Screens</source>
-        <translation>Virtuelle Bildschirme</translation>
-    </message>
-    <message>
-        <source>No limit</source>
-        <translation>Keine Grenze</translation>
-    </message>
-    <message>
-        <source> pt</source>
-        <translation> pt</translation>
-    </message>
-    <message>
-        <source>Max Window Width</source>
-        <translation>Maximale Fensterbreite</translation>
-    </message>
-    <message>
-        <source>Display </source>
-        <translation>Bildschirm </translation>
-    </message>
-    <message>
-        <source>Auto-tile</source>
-        <translation>Auto-Kacheln</translation>
-    </message>
-    <message>
-        <source>Snap to Screen Edges</source>
-        <translation>An Bildschirmrändern einrasten</translation>
-    </message>
-    <message>
-        <source>Hold Shift while dragging for drop zones</source>
-        <translation>Umschalt beim Ziehen halten für Ablagezonen</translation>
-    </message>
-    <message>
-        <source>Layout: </source>
-        <translation>Anordnung: </translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Rule for </source>
-        <translation>Regel für </translation>
-    </message>
-    <message>
-        <source>Float</source>
-        <translation>Schweben</translation>
-    </message>
-    <message>
-        <source>Leave Alone</source>
-        <translation>In Ruhe lassen</translation>
-    </message>
-    <message>
-        <source>Keep in This Spot</source>
-        <translation>An dieser Stelle halten</translation>
-    </message>
-    <message>
-        <source>Move window to next display: </source>
-        <translation>Fenster auf nächsten Bildschirm: </translation>
-    </message>
-    <message>
-        <source>Move window to previous display: </source>
-        <translation>Fenster auf vorherigen Bildschirm: </translation>
-    </message>
-    <message>
-        <source>Move window to next display: no key</source>
-        <translation>Fenster auf nächsten Bildschirm: keine Taste</translation>
-    </message>
-    <message>
-        <source>Displays</source>
-        <translation>Bildschirme</translation>
-    </message>
-    <message>
-        <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
-        <translation>Beendet ihre Apps, um Speicher freizugeben; Tabs werden vorher gespeichert. Beim Wechsel dorthin wacht sie auf.</translation>
-    </message>
-    <message>
-        <source>Sleep Scene</source>
-        <translation>Szene schlafen legen</translation>
-    </message>
-    <message>
-        <source>Quit Tidewell</source>
-        <translation>Tidewell beenden</translation>
-    </message>
-    <message>
-        <source>Tidewell is paused.</source>
-        <translation>Tidewell ist pausiert.</translation>
-    </message>
-    <message>
-        <source> is archived. Restore it in Settings → Scenes.</source>
-        <translation> ist archiviert. Unter Einstellungen → Szenen wiederherstellen.</translation>
-    </message>
-    <message>
-        <source>That Scene was deleted.</source>
-        <translation>Diese Szene wurde gelöscht.</translation>
-    </message>
-    <message>
-        <source>This Scene can&apos;t be added right now.</source>
-        <translation>Diese Szene kann gerade nicht hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source>Tidewell couldn&apos;t read your Scenes, so it isn&apos;t changing them.</source>
-        <translation>Tidewell konnte Ihre Szenen nicht lesen und ändert sie daher nicht.</translation>
-    </message>
-    <message>
-        <source>That Scene is from a newer Tidewell.</source>
-        <translation>Diese Szene stammt aus einem neueren Tidewell.</translation>
-    </message>
-    <message>
-        <source>Update Tidewell to import it.</source>
-        <translation>Aktualisieren Sie Tidewell, um sie zu importieren.</translation>
-    </message>
-    <message>
-        <source>That file isn&apos;t a Tidewell Scene.</source>
-        <translation>Diese Datei ist keine Tidewell-Szene.</translation>
-    </message>
-    <message>
-        <source>This Scene couldn&apos;t be saved.</source>
-        <translation>Diese Szene konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Check that Tidewell can write its Scenes, then try again.</source>
-        <translation>Prüfen Sie, ob Tidewell seine Szenen schreiben kann, und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source> is now one of your Scenes.</source>
-        <translation> ist jetzt eine Ihrer Szenen.</translation>
-    </message>
-    <message>
-        <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation>Sie enthielt mehr, als eine Szene aufnimmt, daher hat Tidewell Folgendes weggelassen: %1.</translation>
-    </message>
-    <message>
-        <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
-        <translation>Ihre Wechselzeiten und die Kurzbefehle beim Wechseln und Verlassen wurden weggelassen; legen Sie sie bei Bedarf im Szenen-Editor neu fest.</translation>
-    </message>
-    <message>
-        <source>Half</source>
-        <translation>Halb</translation>
-    </message>
-    <message>
-        <source>60%</source>
-        <translation>60 %</translation>
-    </message>
-    <message>
-        <source>Two-thirds</source>
-        <translation>Zwei Drittel</translation>
-    </message>
-    <message>
-        <source>%1%</source>
-        <translation>%1 %</translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>Display %1, %2 × %3</source>
-        <translation>Bildschirm %1, %2 × %3</translation>
-    </message>
-    <message>
-        <source>A display not connected now</source>
-        <translation>Ein derzeit nicht angeschlossener Bildschirm</translation>
-    </message>
-    <message>
-        <source>Unchanged</source>
-        <translation>Unverändert</translation>
-    </message>
-    <message>
-        <source>A device not connected now</source>
-        <translation>Ein derzeit nicht angeschlossenes Gerät</translation>
-    </message>
-    <message>
-        <source> (not installed)</source>
-        <translation> (nicht installiert)</translation>
-    </message>
-    <message>
-        <source>None saved</source>
-        <translation>Keine gespeichert</translation>
-    </message>
-    <message>
-        <source> tab</source>
-        <translation> Tab</translation>
-    </message>
-    <message>
-        <source> tabs</source>
-        <translation> Tabs</translation>
-    </message>
-    <message>
-        <source>Import Scene</source>
-        <translation>Szene importieren</translation>
-    </message>
-    <message>
-        <source>Tidewell Scenes (*.tidewell *.json);;All files (*)</source>
-        <translation>Tidewell-Szenen (*.tidewell *.json);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Export Scene</source>
-        <translation>Szene exportieren</translation>
-    </message>
-    <message>
-        <source>Add Files or Folders</source>
-        <translation>Dateien oder Ordner hinzufügen</translation>
-    </message>
-    <message>
-        <source>Choose a Picture</source>
-        <translation>Bild auswählen</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</source>
-        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</translation>
-    </message>
-    <message>
-        <source>Choose the Project Folder</source>
-        <translation>Projektordner auswählen</translation>
-    </message>
-    <message>
-        <source>switch at %1</source>
-        <translation>Wechsel um %1</translation>
-    </message>
-    <message>
-        <source> (wait for a pause)</source>
-        <translation> (auf eine Pause warten)</translation>
-    </message>
-    <message>
-        <source> (ask first)</source>
-        <translation> (vorher fragen)</translation>
-    </message>
-    <message>
-        <source>run “%1” on switching</source>
-        <translation>„%1“ beim Wechseln ausführen</translation>
-    </message>
-    <message>
-        <source>run “%1” on leaving</source>
-        <translation>„%1“ beim Verlassen ausführen</translation>
-    </message>
-    <message>
-        <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
-        <translation>Beim Import dieser Szene weggelassen, daher läuft nichts von selbst: %1. Legen Sie sie hier bei Bedarf neu fest.</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>Version %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Under 1 min</source>
-        <translation>Unter 1 Min.</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 Min.</translation>
-    </message>
-    <message>
-        <source>%1 uses %2 for %3.</source>
-        <translation>%1 nutzt %2 für %3.</translation>
-    </message>
-    <message>
-        <source>Imported %1 shortcut</source>
-        <translation>%1 Tastenkürzel importiert</translation>
-    </message>
-    <message>
-        <source>Imported %1 shortcuts</source>
-        <translation>%1 Tastenkürzel importiert</translation>
-    </message>
-    <message>
-        <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
-        <translation>%1 der Rectangle-Kürzel (Hälften, Drittel und Ähnliches) hat keine Tidewell-Aktion und wurde weggelassen.</translation>
-    </message>
-    <message>
-        <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
-        <translation>%1 der Rectangle-Kürzel (Hälften, Drittel und Ähnliches) haben keine Tidewell-Aktion und wurden weggelassen.</translation>
-    </message>
-    <message>
-        <source>That Scene is too large to add.</source>
-        <translation>Diese Szene ist zu groß zum Hinzufügen.</translation>
-    </message>
-    <message>
-        <source>It would take %1 in your Scenes; one Scene may take at most %2.</source>
-        <translation>Sie würde %1 in Ihren Szenen belegen; eine Szene darf höchstens %2 belegen.</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -3828,6 +4125,46 @@
     <message>
         <source>Scene saved: %1</source>
         <translation>Szene gespeichert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window from %1, exactly where they are now.</source>
+        <translation>
+            <numerusform>%n Fenster aus %1, genau dort, wo es jetzt ist.</numerusform>
+            <numerusform>%n Fenster aus %1, genau dort, wo sie jetzt sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n windows from %1, exactly where they are now.</source>
+        <translation>
+            <numerusform>%n Fenster aus %1, genau dort, wo es jetzt ist.</numerusform>
+            <numerusform>%n Fenster aus %1, genau dort, wo sie jetzt sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app</source>
+        <translation>
+            <numerusform>%n App</numerusform>
+            <numerusform>%n Apps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps</source>
+        <translation>
+            <numerusform>%n App</numerusform>
+            <numerusform>%n Apps</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Main display, %1 × %2</source>
+        <translation>Hauptbildschirm, %1 × %2</translation>
+    </message>
+    <message>
+        <source>Second display, %1 × %2</source>
+        <translation>Zweitbildschirm, %1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -4320,21 +4657,6 @@
     <message>
         <source>That file isn&apos;t a Rectangle export. In Rectangle, open Settings and choose Export.</source>
         <translation>Diese Datei ist kein Rectangle-Export. Öffnen Sie in Rectangle die Einstellungen und wählen Sie „Export“.</translation>
-    </message>
-</context>
-<context>
-    <name>tw::Sleeping</name>
-    <message>
-        <source> is the current Scene; switch away first.</source>
-        <translation> ist die aktuelle Szene; wechseln Sie zuerst weg.</translation>
-    </message>
-    <message>
-        <source> is being switched to; put it to sleep after the switch.</source>
-        <translation> wird gerade aufgerufen; legen Sie sie nach dem Wechsel schlafen.</translation>
-    </message>
-    <message>
-        <source>%1 kept running so no tabs are lost.</source>
-        <translation>%1 lief weiter, damit keine Tabs verloren gehen.</translation>
     </message>
 </context>
 <context>

@@ -793,10 +793,6 @@
         <translation>Mostrar el registro</translation>
     </message>
     <message>
-        <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation>Los atajos y casi toda la configuración siguen en inglés por ahora.</translation>
-    </message>
-    <message>
         <source>Reopen</source>
         <translation>Volver a abrir</translation>
     </message>
@@ -875,6 +871,18 @@
     <message>
         <source>Tidewell isn&apos;t ready yet.</source>
         <translation>Tidewell aún no está listo.</translation>
+    </message>
+    <message>
+        <source>Tidewell is paused.</source>
+        <translation>Tidewell está en pausa.</translation>
+    </message>
+    <message>
+        <source> is archived. Restore it in Settings → Scenes.</source>
+        <translation> está archivada. Restáurala en Configuración → Escenas.</translation>
+    </message>
+    <message>
+        <source>That Scene was deleted.</source>
+        <translation>Esa escena se eliminó.</translation>
     </message>
 </context>
 <context>
@@ -962,10 +970,6 @@
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation>Los atajos y casi toda la configuración siguen en inglés por ahora.</translation>
     </message>
     <message>
         <source>Later</source>
@@ -3168,6 +3172,654 @@
         <source>Open Focus in the tray panel.</source>
         <translation>Abre Concentración en el panel de la bandeja.</translation>
     </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Ultrawide</source>
+        <translation>Ultrapanorámica</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Secundaria</translation>
+    </message>
+    <message>
+        <source>Laptop</source>
+        <translation>Portátil</translation>
+    </message>
+    <message>
+        <source>Top, 32 pt</source>
+        <translation>Arriba, 32 pt</translation>
+    </message>
+    <message>
+        <source>Bottom, 32 pt</source>
+        <translation>Abajo, 32 pt</translation>
+    </message>
+    <message>
+        <source>Left, 32 pt</source>
+        <translation>Izquierda, 32 pt</translation>
+    </message>
+    <message>
+        <source>Right, 32 pt</source>
+        <translation>Derecha, 32 pt</translation>
+    </message>
+    <message>
+        <source>Tile Windows Here</source>
+        <translation>Poner ventanas en mosaico aquí</translation>
+    </message>
+    <message>
+        <source>Detect (</source>
+        <translation>Detectar (</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Same as Layout menu</source>
+        <translation>Igual que el menú Disposición</translation>
+    </message>
+    <message>
+        <source>Same as every screen</source>
+        <translation>Igual que en todas las pantallas</translation>
+    </message>
+    <message>
+        <source>Keep Edge Free</source>
+        <translation>Dejar un borde libre</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Virtual Screens</source>
+        <translation>Pantallas virtuales</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Max Window Width</source>
+        <translation>Ancho máximo de ventana</translation>
+    </message>
+    <message>
+        <source>Display </source>
+        <translation>Pantalla </translation>
+    </message>
+    <message>
+        <source>Hold Shift while dragging for drop zones</source>
+        <translation>Mantén Mayús al arrastrar para ver las zonas de destino</translation>
+    </message>
+    <message>
+        <source>Layout: </source>
+        <translation>Disposición: </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>Rule for </source>
+        <translation>Regla para </translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Flotar</translation>
+    </message>
+    <message>
+        <source>Leave Alone</source>
+        <translation>Dejar tal cual</translation>
+    </message>
+    <message>
+        <source>Keep in This Spot</source>
+        <translation>Mantener en este sitio</translation>
+    </message>
+    <message>
+        <source>Move window to next display: </source>
+        <translation>Mover la ventana a la pantalla siguiente: </translation>
+    </message>
+    <message>
+        <source>Move window to previous display: </source>
+        <translation>Mover la ventana a la pantalla anterior: </translation>
+    </message>
+    <message>
+        <source>Move window to next display: no key</source>
+        <translation>Mover la ventana a la pantalla siguiente: sin tecla</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Pantallas</translation>
+    </message>
+    <message>
+        <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
+        <translation>Cierra sus aplicaciones para liberar memoria; antes guarda las pestañas. Al cambiar a ella, se despierta.</translation>
+    </message>
+    <message>
+        <source>Sleep Scene</source>
+        <translation>Dormir la escena</translation>
+    </message>
+    <message>
+        <source>Quit Tidewell</source>
+        <translation>Salir de Tidewell</translation>
+    </message>
+    <message>
+        <source> is the current Scene; switch away first.</source>
+        <translation> es la escena actual; cambia antes a otra.</translation>
+    </message>
+    <message>
+        <source> is being switched to; put it to sleep after the switch.</source>
+        <translation> se está abriendo ahora; duérmela cuando termine el cambio.</translation>
+    </message>
+    <message>
+        <source>%1 kept running so no tabs are lost.</source>
+        <translation>%1 sigue abierto para no perder pestañas.</translation>
+    </message>
+    <message>
+        <source>This Scene can&apos;t be added right now.</source>
+        <translation>Ahora no se puede añadir esta escena.</translation>
+    </message>
+    <message>
+        <source>Tidewell couldn&apos;t read your Scenes, so it isn&apos;t changing them.</source>
+        <translation>Tidewell no pudo leer tus escenas, así que no las modifica.</translation>
+    </message>
+    <message>
+        <source>That Scene is from a newer Tidewell.</source>
+        <translation>Esa escena es de un Tidewell más reciente.</translation>
+    </message>
+    <message>
+        <source>Update Tidewell to import it.</source>
+        <translation>Actualiza Tidewell para importarla.</translation>
+    </message>
+    <message>
+        <source>That file isn&apos;t a Tidewell Scene.</source>
+        <translation>Ese archivo no es una escena de Tidewell.</translation>
+    </message>
+    <message>
+        <source>That Scene is too large to add.</source>
+        <translation>Esta escena es demasiado grande para añadirla.</translation>
+    </message>
+    <message>
+        <source>It would take %1 in your Scenes; one Scene may take at most %2.</source>
+        <translation>Ocuparía %1 en sus escenas; una escena puede ocupar como máximo %2.</translation>
+    </message>
+    <message>
+        <source>This Scene couldn&apos;t be saved.</source>
+        <translation>No se pudo guardar esta escena.</translation>
+    </message>
+    <message>
+        <source>Check that Tidewell can write its Scenes, then try again.</source>
+        <translation>Comprueba que Tidewell puede escribir sus escenas y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source> is now one of your Scenes.</source>
+        <translation> ya es una de tus escenas.</translation>
+    </message>
+    <message>
+        <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
+        <translation>Contenía más de lo que guarda una escena, así que Tidewell omitió %1.</translation>
+    </message>
+    <message>
+        <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
+        <translation>Se omitieron sus horas de cambio y los atajos de Shortcuts que ejecutaba al entrar y al salir; vuelve a configurarlos en el editor de escenas si los quieres.</translation>
+    </message>
+    <message>
+        <source>Switch to Scene %1</source>
+        <translation>Cambiar a la escena %1</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Estudio</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Reuniones</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Gestiones</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Personal</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Desarrollo</translation>
+    </message>
+    <message>
+        <source>Presenting</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>Mitad</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60%</translation>
+    </message>
+    <message>
+        <source>Two-thirds</source>
+        <translation>Dos tercios</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Display %1, %2 × %3</source>
+        <translation>Pantalla %1, %2 × %3</translation>
+    </message>
+    <message>
+        <source>A display not connected now</source>
+        <translation>Una pantalla no conectada ahora</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Sin cambios</translation>
+    </message>
+    <message>
+        <source>A device not connected now</source>
+        <translation>Un dispositivo no conectado ahora</translation>
+    </message>
+    <message>
+        <source> (not installed)</source>
+        <translation> (no instalado)</translation>
+    </message>
+    <message>
+        <source>None saved</source>
+        <translation>Ninguna guardada</translation>
+    </message>
+    <message>
+        <source> tab</source>
+        <translation> pestaña</translation>
+    </message>
+    <message>
+        <source> tabs</source>
+        <translation> pestañas</translation>
+    </message>
+    <message>
+        <source>Import Scene</source>
+        <translation>Importar escena</translation>
+    </message>
+    <message>
+        <source>Tidewell Scenes (*.tidewell *.json);;All files (*)</source>
+        <translation>Escenas de Tidewell (*.tidewell *.json);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export Scene</source>
+        <translation>Exportar escena</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders</source>
+        <translation>Añadir archivos o carpetas</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Elegir una imagen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</translation>
+    </message>
+    <message>
+        <source>Choose the Project Folder</source>
+        <translation>Elegir la carpeta del proyecto</translation>
+    </message>
+    <message>
+        <source>switch at %1</source>
+        <translation>cambio a las %1</translation>
+    </message>
+    <message>
+        <source> (wait for a pause)</source>
+        <translation> (esperar una pausa)</translation>
+    </message>
+    <message>
+        <source> (ask first)</source>
+        <translation> (preguntar antes)</translation>
+    </message>
+    <message>
+        <source>run “%1” on switching</source>
+        <translation>ejecutar «%1» al entrar</translation>
+    </message>
+    <message>
+        <source>run “%1” on leaving</source>
+        <translation>ejecutar «%1» al salir</translation>
+    </message>
+    <message>
+        <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
+        <translation>Se omitieron al importar esta escena, así que nada se ejecuta por sí solo: %1. Vuelve a configurarlos aquí si los quieres.</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Start Tidewell when you log in</source>
+        <translation>Iniciar Tidewell al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>The animation on each switch</source>
+        <translation>La animación de cada cambio de escena</translation>
+    </message>
+    <message>
+        <source>A taskbar entry as well as the tray icon</source>
+        <translation>Una entrada en la barra de tareas además del icono del área de notificación</translation>
+    </message>
+    <message>
+        <source>Tidewell in light or dark mode, or the same as the desk</source>
+        <translation>Tidewell en modo claro u oscuro, o igual que el escritorio</translation>
+    </message>
+    <message>
+        <source>Where the strip keeps the window you&apos;re in</source>
+        <translation>Dónde deja la tira la ventana en la que estás</translation>
+    </message>
+    <message>
+        <source>The Advanced page and extra menus</source>
+        <translation>La página Avanzado y menús adicionales</translation>
+    </message>
+    <message>
+        <source>Copy Diagnostics</source>
+        <translation>Copiar diagnóstico</translation>
+    </message>
+    <message>
+        <source>The support log</source>
+        <translation>El registro para el soporte</translation>
+    </message>
+    <message>
+        <source>Capture Current Desk</source>
+        <translation>Capturar el escritorio actual</translation>
+    </message>
+    <message>
+        <source>Save the open windows into a Scene</source>
+        <translation>Guardar las ventanas abiertas en una escena</translation>
+    </message>
+    <message>
+        <source>Export or import a Scene</source>
+        <translation>Exportar o importar una escena</translation>
+    </message>
+    <message>
+        <source>A .tidewell file</source>
+        <translation>Un archivo .tidewell</translation>
+    </message>
+    <message>
+        <source>Change Scene when a monitor connects</source>
+        <translation>Cambiar de escena al conectar un monitor</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Concentración</translation>
+    </message>
+    <message>
+        <source>Switch Scenes with a Focus, or turn one on</source>
+        <translation>Cambiar de escena con un modo de concentración, o activar uno</translation>
+    </message>
+    <message>
+        <source>Light or dark mode with a Scene</source>
+        <translation>Modo claro u oscuro con una escena</translation>
+    </message>
+    <message>
+        <source>The desk turns light or dark as the Scene switches</source>
+        <translation>El escritorio pasa a claro u oscuro al cambiar de escena</translation>
+    </message>
+    <message>
+        <source>Sound with a Scene</source>
+        <translation>Sonido con una escena</translation>
+    </message>
+    <message>
+        <source>Its own speakers and microphone</source>
+        <translation>Sus propios altavoces y micrófono</translation>
+    </message>
+    <message>
+        <source>Change a shortcut</source>
+        <translation>Cambiar un atajo</translation>
+    </message>
+    <message>
+        <source>Click it and press new keys</source>
+        <translation>Haz clic en él y pulsa las nuevas teclas</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt, Alt+Super or Ctrl+Shift</source>
+        <translation>Ctrl+Alt, Alt+Súper o Ctrl+Mayús</translation>
+    </message>
+    <message>
+        <source>Use Vim keys</source>
+        <translation>Usar teclas de Vim</translation>
+    </message>
+    <message>
+        <source>H, J, K and L on the strip</source>
+        <translation>H, J, K y L en la tira</translation>
+    </message>
+    <message>
+        <source>Import from Rectangle</source>
+        <translation>Importar de Rectangle</translation>
+    </message>
+    <message>
+        <source>Bring your shortcuts across</source>
+        <translation>Trae tus atajos</translation>
+    </message>
+    <message>
+        <source>Check the desk&apos;s settings</source>
+        <translation>Comprobar la configuración del escritorio</translation>
+    </message>
+    <message>
+        <source>Windows arrange themselves</source>
+        <translation>Las ventanas se colocan solas</translation>
+    </message>
+    <message>
+        <source>Past this, new windows stack</source>
+        <translation>A partir de aquí, las ventanas nuevas se apilan</translation>
+    </message>
+    <message>
+        <source>App rules</source>
+        <translation>Reglas de aplicaciones</translation>
+    </message>
+    <message>
+        <source>Float, Leave Alone or Keep in This Spot</source>
+        <translation>Flotar, Dejar tal cual o Mantener en este sitio</translation>
+    </message>
+    <message>
+        <source>Left alone by default</source>
+        <translation>Dejadas tal cual de forma predeterminada</translation>
+    </message>
+    <message>
+        <source>Apps that float, and Tile Anyway</source>
+        <translation>Aplicaciones que flotan, y Poner en mosaico igualmente</translation>
+    </message>
+    <message>
+        <source>Gap between windows</source>
+        <translation>Separación entre ventanas</translation>
+    </message>
+    <message>
+        <source>Space between tiles</source>
+        <translation>Espacio entre las casillas del mosaico</translation>
+    </message>
+    <message>
+        <source>Strip animation and column widths</source>
+        <translation>Animación de la tira y anchos de columna</translation>
+    </message>
+    <message>
+        <source>How the scrolling strip moves, and swiping it</source>
+        <translation>Cómo se mueve la tira desplazable, y cómo deslizarla</translation>
+    </message>
+    <message>
+        <source>Highlight the active window</source>
+        <translation>Resaltar la ventana activa</translation>
+    </message>
+    <message>
+        <source>Raise the window under the pointer</source>
+        <translation>Traer al frente la ventana bajo el puntero</translation>
+    </message>
+    <message>
+        <source>Quick actions above a window</source>
+        <translation>Acciones rápidas encima de una ventana</translation>
+    </message>
+    <message>
+        <source>Time saved, on this computer only</source>
+        <translation>Tiempo ahorrado, solo en este ordenador</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message>
+        <source>What Tidewell reads and sends</source>
+        <translation>Qué lee y qué envía Tidewell</translation>
+    </message>
+    <message>
+        <source>Email support</source>
+        <translation>Escribir al soporte</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>This version&apos;s changes</source>
+        <translation>Los cambios de esta versión</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Versión %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Under 1 min</source>
+        <translation>Menos de 1 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 uses %2 for %3.</source>
+        <translation>%1 usa %2 para %3.</translation>
+    </message>
+    <message>
+        <source>Imported %1 shortcut</source>
+        <translation>Se importó %1 atajo</translation>
+    </message>
+    <message>
+        <source>Imported %1 shortcuts</source>
+        <translation>Se importaron %1 atajos</translation>
+    </message>
+    <message>
+        <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
+        <translation>%1 de los de Rectangle (mitades, tercios y similares) no tiene acción en Tidewell, así que se omitió.</translation>
+    </message>
+    <message>
+        <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
+        <translation>%1 de los de Rectangle (mitades, tercios y similares) no tienen acción en Tidewell, así que se omitieron.</translation>
+    </message>
+    <message>
+        <source>Briefcase</source>
+        <translation>Maletín</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Libro</translation>
+    </message>
+    <message>
+        <source>Paintbrush</source>
+        <translation>Pincel</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Tray</source>
+        <translation>Bandeja</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ámbar</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violeta</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3280,361 +3932,6 @@
     <message>
         <source>No EWMH window manager runs on the X display &quot;%1&quot; (start one such as openbox, xfwm4, KWin or Mutter first).</source>
         <translation>No hay ningún gestor de ventanas EWMH en el display X «%1» (inicia antes uno como openbox, xfwm4, KWin o Mutter).</translation>
-    </message>
-</context>
-<context>
-    <name>tw</name>
-    <message>
-        <source>Standard</source>
-        <translation>Estándar</translation>
-    </message>
-    <message>
-        <source>Vertical</source>
-        <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>Ultrawide</source>
-        <translation>Ultrapanorámica</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Principal</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Secundaria</translation>
-    </message>
-    <message>
-        <source>Laptop</source>
-        <translation>Portátil</translation>
-    </message>
-    <message>
-        <source>, 32 pt</source>
-        <translation>, 32 pt</translation>
-    </message>
-    <message>
-        <source>Tile Windows Here</source>
-        <translation>Poner ventanas en mosaico aquí</translation>
-    </message>
-    <message>
-        <source>Detect (</source>
-        <translation>Detectar (</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Forma</translation>
-    </message>
-    <message>
-        <source>Same as Layout menu</source>
-        <translation>Igual que el menú Disposición</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Disposición</translation>
-    </message>
-    <message>
-        <source>Same as every screen</source>
-        <translation>Igual que en todas las pantallas</translation>
-    </message>
-    <message>
-        <source>Keep Edge Free</source>
-        <translation>Dejar un borde libre</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Ninguna</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dos</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tres</translation>
-    </message>
-    <message>
-        <source>Virtual Screens</source>
-        <translation>Pantallas virtuales</translation>
-    </message>
-    <message>
-        <source>No limit</source>
-        <translation>Sin límite</translation>
-    </message>
-    <message>
-        <source> pt</source>
-        <translation> pt</translation>
-    </message>
-    <message>
-        <source>Max Window Width</source>
-        <translation>Ancho máximo de ventana</translation>
-    </message>
-    <message>
-        <source>Display </source>
-        <translation>Pantalla </translation>
-    </message>
-    <message>
-        <source>Auto-tile</source>
-        <translation>Mosaico automático</translation>
-    </message>
-    <message>
-        <source>Snap to Screen Edges</source>
-        <translation>Ajustar a los bordes de la pantalla</translation>
-    </message>
-    <message>
-        <source>Hold Shift while dragging for drop zones</source>
-        <translation>Mantén Mayús al arrastrar para ver las zonas de destino</translation>
-    </message>
-    <message>
-        <source>Layout: </source>
-        <translation>Disposición: </translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>desactivada</translation>
-    </message>
-    <message>
-        <source>Rule for </source>
-        <translation>Regla para </translation>
-    </message>
-    <message>
-        <source>Float</source>
-        <translation>Flotar</translation>
-    </message>
-    <message>
-        <source>Leave Alone</source>
-        <translation>Dejar tal cual</translation>
-    </message>
-    <message>
-        <source>Keep in This Spot</source>
-        <translation>Mantener en este sitio</translation>
-    </message>
-    <message>
-        <source>Move window to next display: </source>
-        <translation>Mover la ventana a la pantalla siguiente: </translation>
-    </message>
-    <message>
-        <source>Move window to previous display: </source>
-        <translation>Mover la ventana a la pantalla anterior: </translation>
-    </message>
-    <message>
-        <source>Move window to next display: no key</source>
-        <translation>Mover la ventana a la pantalla siguiente: sin tecla</translation>
-    </message>
-    <message>
-        <source>Displays</source>
-        <translation>Pantallas</translation>
-    </message>
-    <message>
-        <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
-        <translation>Cierra sus aplicaciones para liberar memoria; antes guarda las pestañas. Al cambiar a ella, se despierta.</translation>
-    </message>
-    <message>
-        <source>Sleep Scene</source>
-        <translation>Dormir la escena</translation>
-    </message>
-    <message>
-        <source>Quit Tidewell</source>
-        <translation>Salir de Tidewell</translation>
-    </message>
-    <message>
-        <source>Tidewell is paused.</source>
-        <translation>Tidewell está en pausa.</translation>
-    </message>
-    <message>
-        <source> is archived. Restore it in Settings → Scenes.</source>
-        <translation> está archivada. Restáurala en Configuración → Escenas.</translation>
-    </message>
-    <message>
-        <source>That Scene was deleted.</source>
-        <translation>Esa escena se eliminó.</translation>
-    </message>
-    <message>
-        <source>This Scene can&apos;t be added right now.</source>
-        <translation>Ahora no se puede añadir esta escena.</translation>
-    </message>
-    <message>
-        <source>Tidewell couldn&apos;t read your Scenes, so it isn&apos;t changing them.</source>
-        <translation>Tidewell no pudo leer tus escenas, así que no las modifica.</translation>
-    </message>
-    <message>
-        <source>That Scene is from a newer Tidewell.</source>
-        <translation>Esa escena es de un Tidewell más reciente.</translation>
-    </message>
-    <message>
-        <source>Update Tidewell to import it.</source>
-        <translation>Actualiza Tidewell para importarla.</translation>
-    </message>
-    <message>
-        <source>That file isn&apos;t a Tidewell Scene.</source>
-        <translation>Ese archivo no es una escena de Tidewell.</translation>
-    </message>
-    <message>
-        <source>This Scene couldn&apos;t be saved.</source>
-        <translation>No se pudo guardar esta escena.</translation>
-    </message>
-    <message>
-        <source>Check that Tidewell can write its Scenes, then try again.</source>
-        <translation>Comprueba que Tidewell puede escribir sus escenas y vuelve a intentarlo.</translation>
-    </message>
-    <message>
-        <source> is now one of your Scenes.</source>
-        <translation> ya es una de tus escenas.</translation>
-    </message>
-    <message>
-        <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation>Contenía más de lo que guarda una escena, así que Tidewell omitió %1.</translation>
-    </message>
-    <message>
-        <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
-        <translation>Se omitieron sus horas de cambio y los atajos de Shortcuts que ejecutaba al entrar y al salir; vuelve a configurarlos en el editor de escenas si los quieres.</translation>
-    </message>
-    <message>
-        <source>Half</source>
-        <translation>Mitad</translation>
-    </message>
-    <message>
-        <source>60%</source>
-        <translation>60%</translation>
-    </message>
-    <message>
-        <source>Two-thirds</source>
-        <translation>Dos tercios</translation>
-    </message>
-    <message>
-        <source>%1%</source>
-        <translation>%1%</translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation>Nunca</translation>
-    </message>
-    <message>
-        <source>Display %1, %2 × %3</source>
-        <translation>Pantalla %1, %2 × %3</translation>
-    </message>
-    <message>
-        <source>A display not connected now</source>
-        <translation>Una pantalla no conectada ahora</translation>
-    </message>
-    <message>
-        <source>Unchanged</source>
-        <translation>Sin cambios</translation>
-    </message>
-    <message>
-        <source>A device not connected now</source>
-        <translation>Un dispositivo no conectado ahora</translation>
-    </message>
-    <message>
-        <source> (not installed)</source>
-        <translation> (no instalado)</translation>
-    </message>
-    <message>
-        <source>None saved</source>
-        <translation>Ninguna guardada</translation>
-    </message>
-    <message>
-        <source> tab</source>
-        <translation> pestaña</translation>
-    </message>
-    <message>
-        <source> tabs</source>
-        <translation> pestañas</translation>
-    </message>
-    <message>
-        <source>Import Scene</source>
-        <translation>Importar escena</translation>
-    </message>
-    <message>
-        <source>Tidewell Scenes (*.tidewell *.json);;All files (*)</source>
-        <translation>Escenas de Tidewell (*.tidewell *.json);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Export Scene</source>
-        <translation>Exportar escena</translation>
-    </message>
-    <message>
-        <source>Add Files or Folders</source>
-        <translation>Añadir archivos o carpetas</translation>
-    </message>
-    <message>
-        <source>Choose a Picture</source>
-        <translation>Elegir una imagen</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</source>
-        <translation>Imágenes (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</translation>
-    </message>
-    <message>
-        <source>Choose the Project Folder</source>
-        <translation>Elegir la carpeta del proyecto</translation>
-    </message>
-    <message>
-        <source>switch at %1</source>
-        <translation>cambio a las %1</translation>
-    </message>
-    <message>
-        <source> (wait for a pause)</source>
-        <translation> (esperar una pausa)</translation>
-    </message>
-    <message>
-        <source> (ask first)</source>
-        <translation> (preguntar antes)</translation>
-    </message>
-    <message>
-        <source>run “%1” on switching</source>
-        <translation>ejecutar «%1» al entrar</translation>
-    </message>
-    <message>
-        <source>run “%1” on leaving</source>
-        <translation>ejecutar «%1» al salir</translation>
-    </message>
-    <message>
-        <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
-        <translation>Se omitieron al importar esta escena, así que nada se ejecuta por sí solo: %1. Vuelve a configurarlos aquí si los quieres.</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>Versión %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Under 1 min</source>
-        <translation>Menos de 1 min</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 uses %2 for %3.</source>
-        <translation>%1 usa %2 para %3.</translation>
-    </message>
-    <message>
-        <source>Imported %1 shortcut</source>
-        <translation>Se importó %1 atajo</translation>
-    </message>
-    <message>
-        <source>Imported %1 shortcuts</source>
-        <translation>Se importaron %1 atajos</translation>
-    </message>
-    <message>
-        <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
-        <translation>%1 de los de Rectangle (mitades, tercios y similares) no tiene acción en Tidewell, así que se omitió.</translation>
-    </message>
-    <message>
-        <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
-        <translation>%1 de los de Rectangle (mitades, tercios y similares) no tienen acción en Tidewell, así que se omitieron.</translation>
-    </message>
-    <message>
-        <source>That Scene is too large to add.</source>
-        <translation>Esta escena es demasiado grande para añadirla.</translation>
-    </message>
-    <message>
-        <source>It would take %1 in your Scenes; one Scene may take at most %2.</source>
-        <translation>Ocuparía %1 en sus escenas; una escena puede ocupar como máximo %2.</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
@@ -3828,6 +4125,46 @@
     <message>
         <source>Scene saved: %1</source>
         <translation>Escena guardada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window from %1, exactly where they are now.</source>
+        <translation>
+            <numerusform>%n ventana de %1, justo donde está ahora.</numerusform>
+            <numerusform>%n ventanas de %1, justo donde están ahora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n windows from %1, exactly where they are now.</source>
+        <translation>
+            <numerusform>%n ventana de %1, justo donde está ahora.</numerusform>
+            <numerusform>%n ventanas de %1, justo donde están ahora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app</source>
+        <translation>
+            <numerusform>%n aplicación</numerusform>
+            <numerusform>%n aplicaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps</source>
+        <translation>
+            <numerusform>%n aplicación</numerusform>
+            <numerusform>%n aplicaciones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Main display, %1 × %2</source>
+        <translation>Pantalla principal, %1 × %2</translation>
+    </message>
+    <message>
+        <source>Second display, %1 × %2</source>
+        <translation>Pantalla secundaria, %1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>
@@ -4320,21 +4657,6 @@
     <message>
         <source>That file isn&apos;t a Rectangle export. In Rectangle, open Settings and choose Export.</source>
         <translation>Ese archivo no es una exportación de Rectangle. En Rectangle, abre la configuración y elige Exportar.</translation>
-    </message>
-</context>
-<context>
-    <name>tw::Sleeping</name>
-    <message>
-        <source> is the current Scene; switch away first.</source>
-        <translation> es la escena actual; cambia antes a otra.</translation>
-    </message>
-    <message>
-        <source> is being switched to; put it to sleep after the switch.</source>
-        <translation> se está abriendo ahora; duérmela cuando termine el cambio.</translation>
-    </message>
-    <message>
-        <source>%1 kept running so no tabs are lost.</source>
-        <translation>%1 sigue abierto para no perder pestañas.</translation>
     </message>
 </context>
 <context>

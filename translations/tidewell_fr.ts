@@ -793,10 +793,6 @@
         <translation>Afficher le journal</translation>
     </message>
     <message>
-        <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation>Les raccourcis et la plupart des Paramètres restent en anglais pour l’instant.</translation>
-    </message>
-    <message>
         <source>Reopen</source>
         <translation>Rouvrir</translation>
     </message>
@@ -875,6 +871,18 @@
     <message>
         <source>Tidewell isn&apos;t ready yet.</source>
         <translation>Tidewell n’est pas encore prêt.</translation>
+    </message>
+    <message>
+        <source>Tidewell is paused.</source>
+        <translation>Tidewell est en pause.</translation>
+    </message>
+    <message>
+        <source> is archived. Restore it in Settings → Scenes.</source>
+        <translation> est archivée. Restaurez-la dans Paramètres → Scènes.</translation>
+    </message>
+    <message>
+        <source>That Scene was deleted.</source>
+        <translation>Cette Scène a été supprimée.</translation>
     </message>
 </context>
 <context>
@@ -962,10 +970,6 @@
     <message>
         <source>Language</source>
         <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Shortcuts and most of Settings stay in English for now.</source>
-        <translation>Les raccourcis et la plupart des Paramètres restent en anglais pour l’instant.</translation>
     </message>
     <message>
         <source>Later</source>
@@ -3168,6 +3172,654 @@
         <source>Open Focus in the tray panel.</source>
         <translation>Ouvrez Concentration dans le panneau de la zone de notification.</translation>
     </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Ultrawide</source>
+        <translation>Ultra-large</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Secondaire</translation>
+    </message>
+    <message>
+        <source>Laptop</source>
+        <translation>Portable</translation>
+    </message>
+    <message>
+        <source>Top, 32 pt</source>
+        <translation>Haut, 32 pt</translation>
+    </message>
+    <message>
+        <source>Bottom, 32 pt</source>
+        <translation>Bas, 32 pt</translation>
+    </message>
+    <message>
+        <source>Left, 32 pt</source>
+        <translation>Gauche, 32 pt</translation>
+    </message>
+    <message>
+        <source>Right, 32 pt</source>
+        <translation>Droite, 32 pt</translation>
+    </message>
+    <message>
+        <source>Tile Windows Here</source>
+        <translation>Mosaïque sur cet écran</translation>
+    </message>
+    <message>
+        <source>Detect (</source>
+        <translation>Détecter (</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Same as Layout menu</source>
+        <translation>Comme le menu Disposition</translation>
+    </message>
+    <message>
+        <source>Same as every screen</source>
+        <translation>Comme tous les écrans</translation>
+    </message>
+    <message>
+        <source>Keep Edge Free</source>
+        <translation>Garder un bord libre</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Virtual Screens</source>
+        <translation>Écrans virtuels</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation>&#xa0;pt</translation>
+    </message>
+    <message>
+        <source>Max Window Width</source>
+        <translation>Largeur max. des fenêtres</translation>
+    </message>
+    <message>
+        <source>Display </source>
+        <translation>Écran </translation>
+    </message>
+    <message>
+        <source>Hold Shift while dragging for drop zones</source>
+        <translation>Maintenez Maj pendant le glisser pour les zones de dépôt</translation>
+    </message>
+    <message>
+        <source>Layout: </source>
+        <translation>Disposition&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>Rule for </source>
+        <translation>Règle pour </translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Flottante</translation>
+    </message>
+    <message>
+        <source>Leave Alone</source>
+        <translation>Laisser telle quelle</translation>
+    </message>
+    <message>
+        <source>Keep in This Spot</source>
+        <translation>Garder à cet endroit</translation>
+    </message>
+    <message>
+        <source>Move window to next display: </source>
+        <translation>Fenêtre vers l’écran suivant&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Move window to previous display: </source>
+        <translation>Fenêtre vers l’écran précédent&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Move window to next display: no key</source>
+        <translation>Fenêtre vers l’écran suivant&#xa0;: aucune touche</translation>
+    </message>
+    <message>
+        <source>Displays</source>
+        <translation>Écrans</translation>
+    </message>
+    <message>
+        <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
+        <translation>Quitte ses applications pour libérer de la mémoire&#xa0;; les onglets sont d’abord enregistrés. Y passer la réveille.</translation>
+    </message>
+    <message>
+        <source>Sleep Scene</source>
+        <translation>Mettre la Scène en veille</translation>
+    </message>
+    <message>
+        <source>Quit Tidewell</source>
+        <translation>Quitter Tidewell</translation>
+    </message>
+    <message>
+        <source> is the current Scene; switch away first.</source>
+        <translation> est la Scène actuelle&#xa0;; changez d’abord de Scène.</translation>
+    </message>
+    <message>
+        <source> is being switched to; put it to sleep after the switch.</source>
+        <translation> est en cours d’activation&#xa0;; mettez-la en veille après le changement.</translation>
+    </message>
+    <message>
+        <source>%1 kept running so no tabs are lost.</source>
+        <translation>%1 a été laissé ouvert pour ne perdre aucun onglet.</translation>
+    </message>
+    <message>
+        <source>This Scene can&apos;t be added right now.</source>
+        <translation>Impossible d’ajouter cette Scène pour le moment.</translation>
+    </message>
+    <message>
+        <source>Tidewell couldn&apos;t read your Scenes, so it isn&apos;t changing them.</source>
+        <translation>Tidewell n’a pas pu lire vos Scènes et ne les modifie donc pas.</translation>
+    </message>
+    <message>
+        <source>That Scene is from a newer Tidewell.</source>
+        <translation>Cette Scène vient d’une version plus récente de Tidewell.</translation>
+    </message>
+    <message>
+        <source>Update Tidewell to import it.</source>
+        <translation>Mettez Tidewell à jour pour l’importer.</translation>
+    </message>
+    <message>
+        <source>That file isn&apos;t a Tidewell Scene.</source>
+        <translation>Ce fichier n’est pas une Scène Tidewell.</translation>
+    </message>
+    <message>
+        <source>That Scene is too large to add.</source>
+        <translation>Cette scène est trop volumineuse pour être ajoutée.</translation>
+    </message>
+    <message>
+        <source>It would take %1 in your Scenes; one Scene may take at most %2.</source>
+        <translation>Elle occuperait %1 dans vos scènes ; une scène peut occuper au plus %2.</translation>
+    </message>
+    <message>
+        <source>This Scene couldn&apos;t be saved.</source>
+        <translation>Impossible d’enregistrer cette Scène.</translation>
+    </message>
+    <message>
+        <source>Check that Tidewell can write its Scenes, then try again.</source>
+        <translation>Vérifiez que Tidewell peut écrire ses Scènes, puis réessayez.</translation>
+    </message>
+    <message>
+        <source> is now one of your Scenes.</source>
+        <translation> fait désormais partie de vos Scènes.</translation>
+    </message>
+    <message>
+        <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
+        <translation>Elle contenait plus qu’une Scène n’en garde&#xa0;: Tidewell a donc laissé de côté %1.</translation>
+    </message>
+    <message>
+        <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
+        <translation>Ses heures de changement et les raccourcis qu’elle exécutait en arrivant et en sortant ont été laissés de côté&#xa0;; réglez-les à nouveau dans l’éditeur de Scène si vous le souhaitez.</translation>
+    </message>
+    <message>
+        <source>Switch to Scene %1</source>
+        <translation>Passer à la Scène %1</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Études</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation>Réunions</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Administratif</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Personnel</translation>
+    </message>
+    <message>
+        <source>Developer</source>
+        <translation>Développement</translation>
+    </message>
+    <message>
+        <source>Presenting</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Half</source>
+        <translation>Moitié</translation>
+    </message>
+    <message>
+        <source>60%</source>
+        <translation>60&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Two-thirds</source>
+        <translation>Deux tiers</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Display %1, %2 × %3</source>
+        <translation>Écran %1, %2 × %3</translation>
+    </message>
+    <message>
+        <source>A display not connected now</source>
+        <translation>Un écran non branché actuellement</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Inchangé</translation>
+    </message>
+    <message>
+        <source>A device not connected now</source>
+        <translation>Un périphérique non connecté actuellement</translation>
+    </message>
+    <message>
+        <source> (not installed)</source>
+        <translation> (non installé)</translation>
+    </message>
+    <message>
+        <source>None saved</source>
+        <translation>Aucun enregistré</translation>
+    </message>
+    <message>
+        <source> tab</source>
+        <translation> onglet</translation>
+    </message>
+    <message>
+        <source> tabs</source>
+        <translation> onglets</translation>
+    </message>
+    <message>
+        <source>Import Scene</source>
+        <translation>Importer une Scène</translation>
+    </message>
+    <message>
+        <source>Tidewell Scenes (*.tidewell *.json);;All files (*)</source>
+        <translation>Scènes Tidewell (*.tidewell *.json);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export Scene</source>
+        <translation>Exporter la Scène</translation>
+    </message>
+    <message>
+        <source>Add Files or Folders</source>
+        <translation>Ajouter des fichiers ou des dossiers</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</translation>
+    </message>
+    <message>
+        <source>Choose the Project Folder</source>
+        <translation>Choisir le dossier du projet</translation>
+    </message>
+    <message>
+        <source>switch at %1</source>
+        <translation>changement à %1</translation>
+    </message>
+    <message>
+        <source> (wait for a pause)</source>
+        <translation> (attendre une pause)</translation>
+    </message>
+    <message>
+        <source> (ask first)</source>
+        <translation> (demander d’abord)</translation>
+    </message>
+    <message>
+        <source>run “%1” on switching</source>
+        <translation>exécuter «&#xa0;%1&#xa0;» en arrivant</translation>
+    </message>
+    <message>
+        <source>run “%1” on leaving</source>
+        <translation>exécuter «&#xa0;%1&#xa0;» en sortant</translation>
+    </message>
+    <message>
+        <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
+        <translation>Éléments laissés de côté à l’import de cette Scène, donc rien ne se lance tout seul&#xa0;: %1. Réglez-les à nouveau ici si vous le souhaitez.</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <translation>Ouvrir à la connexion</translation>
+    </message>
+    <message>
+        <source>Start Tidewell when you log in</source>
+        <translation>Démarrer Tidewell à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>The animation on each switch</source>
+        <translation>L’animation à chaque changement de Scène</translation>
+    </message>
+    <message>
+        <source>A taskbar entry as well as the tray icon</source>
+        <translation>Une entrée dans la barre des tâches en plus de l’icône de la zone de notification</translation>
+    </message>
+    <message>
+        <source>Tidewell in light or dark mode, or the same as the desk</source>
+        <translation>Tidewell en mode clair ou sombre, ou comme le bureau</translation>
+    </message>
+    <message>
+        <source>Where the strip keeps the window you&apos;re in</source>
+        <translation>Où la bande garde la fenêtre active</translation>
+    </message>
+    <message>
+        <source>The Advanced page and extra menus</source>
+        <translation>La page Avancé et des menus supplémentaires</translation>
+    </message>
+    <message>
+        <source>Copy Diagnostics</source>
+        <translation>Copier les diagnostics</translation>
+    </message>
+    <message>
+        <source>The support log</source>
+        <translation>Le journal pour l’assistance</translation>
+    </message>
+    <message>
+        <source>Capture Current Desk</source>
+        <translation>Capturer le bureau actuel</translation>
+    </message>
+    <message>
+        <source>Save the open windows into a Scene</source>
+        <translation>Enregistrer les fenêtres ouvertes dans une Scène</translation>
+    </message>
+    <message>
+        <source>Export or import a Scene</source>
+        <translation>Exporter ou importer une Scène</translation>
+    </message>
+    <message>
+        <source>A .tidewell file</source>
+        <translation>Un fichier .tidewell</translation>
+    </message>
+    <message>
+        <source>Change Scene when a monitor connects</source>
+        <translation>Changer de Scène au branchement d’un écran</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Switch Scenes with a Focus, or turn one on</source>
+        <translation>Changer de Scène avec un mode Concentration, ou en activer un</translation>
+    </message>
+    <message>
+        <source>Light or dark mode with a Scene</source>
+        <translation>Mode clair ou sombre avec une Scène</translation>
+    </message>
+    <message>
+        <source>The desk turns light or dark as the Scene switches</source>
+        <translation>Le bureau passe en clair ou en sombre au changement de Scène</translation>
+    </message>
+    <message>
+        <source>Sound with a Scene</source>
+        <translation>Son avec une Scène</translation>
+    </message>
+    <message>
+        <source>Its own speakers and microphone</source>
+        <translation>Ses propres haut-parleurs et micro</translation>
+    </message>
+    <message>
+        <source>Change a shortcut</source>
+        <translation>Modifier un raccourci</translation>
+    </message>
+    <message>
+        <source>Click it and press new keys</source>
+        <translation>Cliquez dessus et appuyez sur les nouvelles touches</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt, Alt+Super or Ctrl+Shift</source>
+        <translation>Ctrl+Alt, Alt+Super ou Ctrl+Maj</translation>
+    </message>
+    <message>
+        <source>Use Vim keys</source>
+        <translation>Utiliser les touches Vim</translation>
+    </message>
+    <message>
+        <source>H, J, K and L on the strip</source>
+        <translation>H, J, K et L sur la bande</translation>
+    </message>
+    <message>
+        <source>Import from Rectangle</source>
+        <translation>Importer depuis Rectangle</translation>
+    </message>
+    <message>
+        <source>Bring your shortcuts across</source>
+        <translation>Récupérez vos raccourcis</translation>
+    </message>
+    <message>
+        <source>Check the desk&apos;s settings</source>
+        <translation>Vérifier les paramètres du bureau</translation>
+    </message>
+    <message>
+        <source>Windows arrange themselves</source>
+        <translation>Les fenêtres se disposent d’elles-mêmes</translation>
+    </message>
+    <message>
+        <source>Past this, new windows stack</source>
+        <translation>Au-delà, les nouvelles fenêtres s’empilent</translation>
+    </message>
+    <message>
+        <source>App rules</source>
+        <translation>Règles d’application</translation>
+    </message>
+    <message>
+        <source>Float, Leave Alone or Keep in This Spot</source>
+        <translation>Flottante, Laisser telle quelle ou Garder à cet endroit</translation>
+    </message>
+    <message>
+        <source>Left alone by default</source>
+        <translation>Laissées telles quelles par défaut</translation>
+    </message>
+    <message>
+        <source>Apps that float, and Tile Anyway</source>
+        <translation>Applications flottantes, et Mosaïque quand même</translation>
+    </message>
+    <message>
+        <source>Gap between windows</source>
+        <translation>Espacement entre les fenêtres</translation>
+    </message>
+    <message>
+        <source>Space between tiles</source>
+        <translation>Espace entre les cases de la mosaïque</translation>
+    </message>
+    <message>
+        <source>Strip animation and column widths</source>
+        <translation>Animation de la bande et largeurs de colonne</translation>
+    </message>
+    <message>
+        <source>How the scrolling strip moves, and swiping it</source>
+        <translation>Comment la bande défilante se déplace, et le balayage</translation>
+    </message>
+    <message>
+        <source>Highlight the active window</source>
+        <translation>Mettre en évidence la fenêtre active</translation>
+    </message>
+    <message>
+        <source>Raise the window under the pointer</source>
+        <translation>Mettre au premier plan la fenêtre sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Quick actions above a window</source>
+        <translation>Actions rapides au-dessus d’une fenêtre</translation>
+    </message>
+    <message>
+        <source>Time saved, on this computer only</source>
+        <translation>Temps gagné, sur cet ordinateur uniquement</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>What Tidewell reads and sends</source>
+        <translation>Ce que Tidewell lit et envoie</translation>
+    </message>
+    <message>
+        <source>Email support</source>
+        <translation>Écrire à l’assistance</translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>This version&apos;s changes</source>
+        <translation>Les changements de cette version</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Version %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Under 1 min</source>
+        <translation>Moins d’1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>%1 uses %2 for %3.</source>
+        <translation>%1 utilise %2 pour %3.</translation>
+    </message>
+    <message>
+        <source>Imported %1 shortcut</source>
+        <translation>%1 raccourci importé</translation>
+    </message>
+    <message>
+        <source>Imported %1 shortcuts</source>
+        <translation>%1 raccourcis importés</translation>
+    </message>
+    <message>
+        <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
+        <translation>%1 raccourci de Rectangle (moitiés, tiers, etc.) n’a pas d’équivalent dans Tidewell&#xa0;: il a été ignoré.</translation>
+    </message>
+    <message>
+        <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
+        <translation>%1 raccourcis de Rectangle (moitiés, tiers, etc.) n’ont pas d’équivalent dans Tidewell&#xa0;: ils ont été ignorés.</translation>
+    </message>
+    <message>
+        <source>Briefcase</source>
+        <translation>Porte-documents</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Paintbrush</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Tray</source>
+        <translation>Bac</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambre</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3280,361 +3932,6 @@
     <message>
         <source>No EWMH window manager runs on the X display &quot;%1&quot; (start one such as openbox, xfwm4, KWin or Mutter first).</source>
         <translation>Aucun gestionnaire de fenêtres EWMH ne tourne sur l’affichage X «&#xa0;%1&#xa0;» (lancez-en d’abord un, comme openbox, xfwm4, KWin ou Mutter).</translation>
-    </message>
-</context>
-<context>
-    <name>tw</name>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Vertical</source>
-        <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>Ultrawide</source>
-        <translation>Ultra-large</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>Principal</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Secondaire</translation>
-    </message>
-    <message>
-        <source>Laptop</source>
-        <translation>Portable</translation>
-    </message>
-    <message>
-        <source>, 32 pt</source>
-        <translation>, 32&#xa0;pt</translation>
-    </message>
-    <message>
-        <source>Tile Windows Here</source>
-        <translation>Mosaïque sur cet écran</translation>
-    </message>
-    <message>
-        <source>Detect (</source>
-        <translation>Détecter (</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>Forme</translation>
-    </message>
-    <message>
-        <source>Same as Layout menu</source>
-        <translation>Comme le menu Disposition</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>Disposition</translation>
-    </message>
-    <message>
-        <source>Same as every screen</source>
-        <translation>Comme tous les écrans</translation>
-    </message>
-    <message>
-        <source>Keep Edge Free</source>
-        <translation>Garder un bord libre</translation>
-    </message>
-    <message>
-        <source>None</source>
-        <translation>Aucun</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Deux</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trois</translation>
-    </message>
-    <message>
-        <source>Virtual Screens</source>
-        <translation>Écrans virtuels</translation>
-    </message>
-    <message>
-        <source>No limit</source>
-        <translation>Sans limite</translation>
-    </message>
-    <message>
-        <source> pt</source>
-        <translation>&#xa0;pt</translation>
-    </message>
-    <message>
-        <source>Max Window Width</source>
-        <translation>Largeur max. des fenêtres</translation>
-    </message>
-    <message>
-        <source>Display </source>
-        <translation>Écran </translation>
-    </message>
-    <message>
-        <source>Auto-tile</source>
-        <translation>Mosaïque auto</translation>
-    </message>
-    <message>
-        <source>Snap to Screen Edges</source>
-        <translation>Aimanter aux bords de l’écran</translation>
-    </message>
-    <message>
-        <source>Hold Shift while dragging for drop zones</source>
-        <translation>Maintenez Maj pendant le glisser pour les zones de dépôt</translation>
-    </message>
-    <message>
-        <source>Layout: </source>
-        <translation>Disposition&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Désactivée</translation>
-    </message>
-    <message>
-        <source>Rule for </source>
-        <translation>Règle pour </translation>
-    </message>
-    <message>
-        <source>Float</source>
-        <translation>Flottante</translation>
-    </message>
-    <message>
-        <source>Leave Alone</source>
-        <translation>Laisser telle quelle</translation>
-    </message>
-    <message>
-        <source>Keep in This Spot</source>
-        <translation>Garder à cet endroit</translation>
-    </message>
-    <message>
-        <source>Move window to next display: </source>
-        <translation>Fenêtre vers l’écran suivant&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Move window to previous display: </source>
-        <translation>Fenêtre vers l’écran précédent&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Move window to next display: no key</source>
-        <translation>Fenêtre vers l’écran suivant&#xa0;: aucune touche</translation>
-    </message>
-    <message>
-        <source>Displays</source>
-        <translation>Écrans</translation>
-    </message>
-    <message>
-        <source>Quits its apps to free memory; tabs are saved first. Switching to it wakes it.</source>
-        <translation>Quitte ses applications pour libérer de la mémoire&#xa0;; les onglets sont d’abord enregistrés. Y passer la réveille.</translation>
-    </message>
-    <message>
-        <source>Sleep Scene</source>
-        <translation>Mettre la Scène en veille</translation>
-    </message>
-    <message>
-        <source>Quit Tidewell</source>
-        <translation>Quitter Tidewell</translation>
-    </message>
-    <message>
-        <source>Tidewell is paused.</source>
-        <translation>Tidewell est en pause.</translation>
-    </message>
-    <message>
-        <source> is archived. Restore it in Settings → Scenes.</source>
-        <translation> est archivée. Restaurez-la dans Paramètres → Scènes.</translation>
-    </message>
-    <message>
-        <source>That Scene was deleted.</source>
-        <translation>Cette Scène a été supprimée.</translation>
-    </message>
-    <message>
-        <source>This Scene can&apos;t be added right now.</source>
-        <translation>Impossible d’ajouter cette Scène pour le moment.</translation>
-    </message>
-    <message>
-        <source>Tidewell couldn&apos;t read your Scenes, so it isn&apos;t changing them.</source>
-        <translation>Tidewell n’a pas pu lire vos Scènes et ne les modifie donc pas.</translation>
-    </message>
-    <message>
-        <source>That Scene is from a newer Tidewell.</source>
-        <translation>Cette Scène vient d’une version plus récente de Tidewell.</translation>
-    </message>
-    <message>
-        <source>Update Tidewell to import it.</source>
-        <translation>Mettez Tidewell à jour pour l’importer.</translation>
-    </message>
-    <message>
-        <source>That file isn&apos;t a Tidewell Scene.</source>
-        <translation>Ce fichier n’est pas une Scène Tidewell.</translation>
-    </message>
-    <message>
-        <source>This Scene couldn&apos;t be saved.</source>
-        <translation>Impossible d’enregistrer cette Scène.</translation>
-    </message>
-    <message>
-        <source>Check that Tidewell can write its Scenes, then try again.</source>
-        <translation>Vérifiez que Tidewell peut écrire ses Scènes, puis réessayez.</translation>
-    </message>
-    <message>
-        <source> is now one of your Scenes.</source>
-        <translation> fait désormais partie de vos Scènes.</translation>
-    </message>
-    <message>
-        <source>It held more than a Scene keeps, so Tidewell left out %1.</source>
-        <translation>Elle contenait plus qu’une Scène n’en garde&#xa0;: Tidewell a donc laissé de côté %1.</translation>
-    </message>
-    <message>
-        <source>Its switch times and the Shortcuts it ran on switching and leaving were left out; set them again in the Scene editor if you want them.</source>
-        <translation>Ses heures de changement et les raccourcis qu’elle exécutait en arrivant et en sortant ont été laissés de côté&#xa0;; réglez-les à nouveau dans l’éditeur de Scène si vous le souhaitez.</translation>
-    </message>
-    <message>
-        <source>Half</source>
-        <translation>Moitié</translation>
-    </message>
-    <message>
-        <source>60%</source>
-        <translation>60&#xa0;%</translation>
-    </message>
-    <message>
-        <source>Two-thirds</source>
-        <translation>Deux tiers</translation>
-    </message>
-    <message>
-        <source>%1%</source>
-        <translation>%1&#xa0;%</translation>
-    </message>
-    <message>
-        <source>Never</source>
-        <translation>Jamais</translation>
-    </message>
-    <message>
-        <source>Display %1, %2 × %3</source>
-        <translation>Écran %1, %2 × %3</translation>
-    </message>
-    <message>
-        <source>A display not connected now</source>
-        <translation>Un écran non branché actuellement</translation>
-    </message>
-    <message>
-        <source>Unchanged</source>
-        <translation>Inchangé</translation>
-    </message>
-    <message>
-        <source>A device not connected now</source>
-        <translation>Un périphérique non connecté actuellement</translation>
-    </message>
-    <message>
-        <source> (not installed)</source>
-        <translation> (non installé)</translation>
-    </message>
-    <message>
-        <source>None saved</source>
-        <translation>Aucun enregistré</translation>
-    </message>
-    <message>
-        <source> tab</source>
-        <translation> onglet</translation>
-    </message>
-    <message>
-        <source> tabs</source>
-        <translation> onglets</translation>
-    </message>
-    <message>
-        <source>Import Scene</source>
-        <translation>Importer une Scène</translation>
-    </message>
-    <message>
-        <source>Tidewell Scenes (*.tidewell *.json);;All files (*)</source>
-        <translation>Scènes Tidewell (*.tidewell *.json);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Export Scene</source>
-        <translation>Exporter la Scène</translation>
-    </message>
-    <message>
-        <source>Add Files or Folders</source>
-        <translation>Ajouter des fichiers ou des dossiers</translation>
-    </message>
-    <message>
-        <source>Choose a Picture</source>
-        <translation>Choisir une image</translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</source>
-        <translation>Images (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.svg *.jxl)</translation>
-    </message>
-    <message>
-        <source>Choose the Project Folder</source>
-        <translation>Choisir le dossier du projet</translation>
-    </message>
-    <message>
-        <source>switch at %1</source>
-        <translation>changement à %1</translation>
-    </message>
-    <message>
-        <source> (wait for a pause)</source>
-        <translation> (attendre une pause)</translation>
-    </message>
-    <message>
-        <source> (ask first)</source>
-        <translation> (demander d’abord)</translation>
-    </message>
-    <message>
-        <source>run “%1” on switching</source>
-        <translation>exécuter «&#xa0;%1&#xa0;» en arrivant</translation>
-    </message>
-    <message>
-        <source>run “%1” on leaving</source>
-        <translation>exécuter «&#xa0;%1&#xa0;» en sortant</translation>
-    </message>
-    <message>
-        <source>Left out when this Scene was imported, so nothing runs by itself: %1. Set them again here if you want them.</source>
-        <translation>Éléments laissés de côté à l’import de cette Scène, donc rien ne se lance tout seul&#xa0;: %1. Réglez-les à nouveau ici si vous le souhaitez.</translation>
-    </message>
-    <message>
-        <source>Version %1 (%2)</source>
-        <translation>Version %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Under 1 min</source>
-        <translation>Moins d’1&#xa0;min</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1&#xa0;min</translation>
-    </message>
-    <message>
-        <source>%1 uses %2 for %3.</source>
-        <translation>%1 utilise %2 pour %3.</translation>
-    </message>
-    <message>
-        <source>Imported %1 shortcut</source>
-        <translation>%1 raccourci importé</translation>
-    </message>
-    <message>
-        <source>Imported %1 shortcuts</source>
-        <translation>%1 raccourcis importés</translation>
-    </message>
-    <message>
-        <source>%1 of Rectangle&apos;s (halves, thirds and the like) has no Tidewell action, so it was left out.</source>
-        <translation>%1 raccourci de Rectangle (moitiés, tiers, etc.) n’a pas d’équivalent dans Tidewell&#xa0;: il a été ignoré.</translation>
-    </message>
-    <message>
-        <source>%1 of Rectangle&apos;s (halves, thirds and the like) have no Tidewell action, so they were left out.</source>
-        <translation>%1 raccourcis de Rectangle (moitiés, tiers, etc.) n’ont pas d’équivalent dans Tidewell&#xa0;: ils ont été ignorés.</translation>
-    </message>
-    <message>
-        <source>That Scene is too large to add.</source>
-        <translation>Cette scène est trop volumineuse pour être ajoutée.</translation>
-    </message>
-    <message>
-        <source>It would take %1 in your Scenes; one Scene may take at most %2.</source>
-        <translation>Elle occuperait %1 dans vos scènes ; une scène peut occuper au plus %2.</translation>
-    </message>
-    <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -3828,6 +4125,46 @@
     <message>
         <source>Scene saved: %1</source>
         <translation>Scène enregistrée&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window from %1, exactly where they are now.</source>
+        <translation>
+            <numerusform>%n fenêtre de %1, exactement là où elle est maintenant.</numerusform>
+            <numerusform>%n fenêtres de %1, exactement là où elles sont maintenant.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n windows from %1, exactly where they are now.</source>
+        <translation>
+            <numerusform>%n fenêtre de %1, exactement là où elle est maintenant.</numerusform>
+            <numerusform>%n fenêtres de %1, exactement là où elles sont maintenant.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n app</source>
+        <translation>
+            <numerusform>%n application</numerusform>
+            <numerusform>%n applications</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n apps</source>
+        <translation>
+            <numerusform>%n application</numerusform>
+            <numerusform>%n applications</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Main display, %1 × %2</source>
+        <translation>Écran principal, %1 × %2</translation>
+    </message>
+    <message>
+        <source>Second display, %1 × %2</source>
+        <translation>Écran secondaire, %1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
     </message>
 </context>
 <context>
@@ -4320,21 +4657,6 @@
     <message>
         <source>That file isn&apos;t a Rectangle export. In Rectangle, open Settings and choose Export.</source>
         <translation>Ce fichier n’est pas un export de Rectangle. Dans Rectangle, ouvrez les paramètres et choisissez Exporter.</translation>
-    </message>
-</context>
-<context>
-    <name>tw::Sleeping</name>
-    <message>
-        <source> is the current Scene; switch away first.</source>
-        <translation> est la Scène actuelle&#xa0;; changez d’abord de Scène.</translation>
-    </message>
-    <message>
-        <source> is being switched to; put it to sleep after the switch.</source>
-        <translation> est en cours d’activation&#xa0;; mettez-la en veille après le changement.</translation>
-    </message>
-    <message>
-        <source>%1 kept running so no tabs are lost.</source>
-        <translation>%1 a été laissé ouvert pour ne perdre aucun onglet.</translation>
     </message>
 </context>
 <context>
