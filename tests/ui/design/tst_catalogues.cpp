@@ -72,7 +72,7 @@ QStringList markers(const QString &text) {
 
 // The contexts the program's sources ask with: each QML file's name (qsTr),
 // each literal context (translate, QT_TRANSLATE_NOOP, qsTranslate) and each
-// Q_OBJECT class's name (tr); every class lives in namespace tw.
+// moc-handled class's name (tr); every class lives in namespace tw.
 QSet<QString> contextsAskedFor() {
     static const QRegularExpression literal(
         QStringLiteral("(?:\\btranslate|QT_TRANSLATE_N?_?NOOP3?|qsTranslate)\\(\\s*\"([^\"]+)\""));
@@ -137,7 +137,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 faulty messages in %2, listed above").arg(faults.size()).arg(language)));
     }
 
-    // lupdate files a tr() outside a Q_OBJECT class under the namespace or
+    // lupdate files a tr() outside a moc-handled class under the namespace or
     // class around it ("tw", "tw::Sleeping"), a context no lookup uses.
     void everyContextAskedFor() {
         QString error;
