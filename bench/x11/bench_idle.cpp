@@ -11,23 +11,38 @@
 // under 1), server_cpu_pct (the X server's meanwhile) and quit_ms (SIGTERM
 // until it ended). The windows come from one connection of this process,
 // each with what xterm sets: class, title, pid, size steps and input hint.
+//
+//  FirstPass/N: on a fresh desk of N windows (BENCH_PASS_WINDOWS, 20, 200 and
+//    2,000 by default), its first auto-tile pass, from the first frame the
+//    window manager moved until the last, plus the check that follows it.
+//
+// Counters: moved (windows whose frame moved), pass_ms, floor_ms (one pacing
+// wait of the engine per moved window, slept one after another in the same
+// run, after the pass) and ratio (pass over floor; the goal is within 1.05).
 // TIDEWELL_BENCH_EXECUTABLE runs another build of tidewell (a sanitizer
 // build, to look at where the time goes).
 
 #include "../../tests/platform/x11/XvfbDesk.h"
 #include "../ProcessCpu.h"
 
+#include "engine/WindowEngine.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
+#include <poll.h>
 #include <unistd.h>
+#include <unordered_set>
 #include <xcb/xcb.h>
 
 namespace {
@@ -62,84 +77,113 @@ QByteArray frames(xcb_connection_t *c, xcb_window_t root, const std::vector<xcb_
     return out;
 }
 
-void Idle(benchmark::State &state) {
-    const int count = int(state.range(0));
+// A private desk holding `count` xterm-like windows, all taken in by the
+// window manager.
+struct WindowDesk {
     XvfbDesk xvfb;
-    QString why;
-    if (!xvfb.start(&why, QStringLiteral("2560x1600x24"))) {
-        state.SkipWithError(qPrintable(why));
-        return;
-    }
-    xcb_connection_t *c = xcb_connect(xvfb.display().constData(), nullptr);
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_atom_t netName = internAtom(c, "_NET_WM_NAME"), utf8 = internAtom(c, "UTF8_STRING"),
-                     netPid = internAtom(c, "_NET_WM_PID");
-    const quint32 pid = quint32(getpid());
+    xcb_connection_t *c = nullptr;
+    const xcb_screen_t *screen = nullptr;
     std::vector<xcb_window_t> windows;
-    for (int i = 0; i < count; ++i) {
-        const xcb_window_t w = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 20 + (i * 7) % 1800, 20 + (i * 5) % 1100, 484, 316,
-                          0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-        const QByteArray title = "xterm " + QByteArray::number(i);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, 12, "xterm\0XTerm\0");
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, quint32(title.size()),
-                            title.constData());
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, quint32(title.size()), title.constData());
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
-        // xterm's with -geometry: a position of the user's (the window
-        // manager then places nothing, which for 2,000 windows takes it
-        // minutes), minimum and base size, and steps of one character cell.
-        const quint32 normal[18] = {1 | 16 | 64 | 256, 0, 0, 0, 0, 25, 17, 0, 0, 6, 13, 0, 0, 0, 0, 19, 4, 0};
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
-                            normal);
-        const quint32 hints[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
-        xcb_map_window(c, w);
-        windows.push_back(w);
-        if (i % 100 == 99) free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    double managedSeconds = 0;
+
+    ~WindowDesk() {
+        if (c) xcb_disconnect(c);
     }
-    xcb_flush(c);
-    // Managed: all of them in the window manager's client list (at most 10
-    // minutes). A desk still taking windows in is no idle desk.
-    const xcb_atom_t clientList = internAtom(c, "_NET_CLIENT_LIST");
-    QElapsedTimer managing;
-    managing.start();
-    for (;;) {
-        xcb_get_property_reply_t *r = xcb_get_property_reply(
-            c, xcb_get_property(c, 0, screen->root, clientList, XCB_ATOM_WINDOW, 0, quint32(count) + 64), nullptr);
-        const int managed = r ? xcb_get_property_value_length(r) / 4 : 0;
-        free(r);
-        if (managed >= count) break;
-        if (managing.elapsed() > 600000) {
-            state.SkipWithError("the window manager did not take every window in within 10 minutes");
-            xcb_disconnect(c);
-            return;
+
+    // False with the reason given to the state.
+    bool up(int count, benchmark::State &state) {
+        QString why;
+        if (!xvfb.start(&why, QStringLiteral("2560x1600x24"))) {
+            state.SkipWithError(qPrintable(why));
+            return false;
         }
-        // openbox can sleep with map requests already read; an event on the root wakes it.
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, internAtom(c, "TW_BENCH_NUDGE"), XCB_ATOM_CARDINAL,
-                            32, 1, &pid);
+        c = xcb_connect(xvfb.display().constData(), nullptr);
+        screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_atom_t netName = internAtom(c, "_NET_WM_NAME"), utf8 = internAtom(c, "UTF8_STRING"),
+                         netPid = internAtom(c, "_NET_WM_PID");
+        const quint32 pid = quint32(getpid());
+        for (int i = 0; i < count; ++i) {
+            const xcb_window_t w = xcb_generate_id(c);
+            xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 20 + (i * 7) % 1800, 20 + (i * 5) % 1100, 484,
+                              316, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+            const QByteArray title = "xterm " + QByteArray::number(i);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, 12,
+                                "xterm\0XTerm\0");
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                                quint32(title.size()), title.constData());
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, quint32(title.size()),
+                                title.constData());
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
+            // xterm's with -geometry: a position of the user's (the window
+            // manager then places nothing, which for 2,000 windows takes it
+            // minutes), minimum and base size, and steps of one character cell.
+            const quint32 normal[18] = {1 | 16 | 64 | 256, 0, 0, 0, 0, 25, 17, 0, 0, 6, 13, 0, 0, 0, 0, 19, 4, 0};
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                                normal);
+            const quint32 hints[9] = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+            xcb_map_window(c, w);
+            windows.push_back(w);
+            if (i % 100 == 99) free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        }
         xcb_flush(c);
-        QThread::msleep(200);
+        // Managed: all of them in the window manager's client list (at most 10
+        // minutes). A desk still taking windows in is no idle desk.
+        const xcb_atom_t clientList = internAtom(c, "_NET_CLIENT_LIST");
+        QElapsedTimer managing;
+        managing.start();
+        for (;;) {
+            xcb_get_property_reply_t *r = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, screen->root, clientList, XCB_ATOM_WINDOW, 0, quint32(count) + 64), nullptr);
+            const int managed = r ? xcb_get_property_value_length(r) / 4 : 0;
+            free(r);
+            if (managed >= count) break;
+            if (managing.elapsed() > 600000) {
+                state.SkipWithError("the window manager did not take every window in within 10 minutes");
+                return false;
+            }
+            // openbox can sleep with map requests already read; an event on the root wakes it.
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, internAtom(c, "TW_BENCH_NUDGE"),
+                                XCB_ATOM_CARDINAL, 32, 1, &pid);
+            xcb_flush(c);
+            QThread::msleep(200);
+        }
+        managedSeconds = double(managing.elapsed()) / 1000.0;
+        return true;
     }
+};
 
-    state.counters["managed_s"] = double(managing.elapsed()) / 1000.0;
-
-    QTemporaryDir home;
-    QProcess app;
+// Starts tidewell on the desk with auto-tiling on; false with the reason
+// given to the state.
+bool startTidewell(QProcess &app, const QTemporaryDir &home, const XvfbDesk &xvfb, benchmark::State &state) {
     app.setProcessEnvironment(tidewellEnvironment(home.path(), xvfb.display()));
     app.setStandardOutputFile(QProcess::nullDevice());
     app.setStandardErrorFile(home.filePath(QStringLiteral("stderr")));
     const QString program = qEnvironmentVariableIsSet("TIDEWELL_BENCH_EXECUTABLE")
                                 ? qEnvironmentVariable("TIDEWELL_BENCH_EXECUTABLE")
                                 : QStringLiteral(TIDEWELL_EXECUTABLE);
-    QElapsedTimer sinceStart;
-    sinceStart.start();
     app.start(program,
               {QStringLiteral("--display"), QString::fromLatin1(xvfb.display()), QStringLiteral("--auto-tile")});
-    if (!app.waitForStarted(10000)) {
-        state.SkipWithError("tidewell did not start");
-        return;
-    }
+    if (app.waitForStarted(10000)) return true;
+    state.SkipWithError("tidewell did not start");
+    return false;
+}
+
+void Idle(benchmark::State &state) {
+    const int count = int(state.range(0));
+    WindowDesk d;
+    if (!d.up(count, state)) return;
+    xcb_connection_t *c = d.c;
+    const xcb_screen_t *screen = d.screen;
+    const std::vector<xcb_window_t> &windows = d.windows;
+    XvfbDesk &xvfb = d.xvfb;
+    state.counters["managed_s"] = d.managedSeconds;
+
+    QTemporaryDir home;
+    QProcess app;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    if (!startTidewell(app, home, xvfb, state)) return;
     // Its first passes are over when, once it has begun to move windows,
     // nothing has moved for 5 s (at most 10 minutes).
     QByteArray last = frames(c, screen->root, windows);
@@ -173,13 +217,103 @@ void Idle(benchmark::State &state) {
     app.terminate();
     if (!app.waitForFinished(60000)) app.kill();
     state.counters["quit_ms"] = double(quitting.elapsed());
-    xcb_disconnect(c);
+}
+
+// The window manager's frame around each window.
+std::unordered_set<xcb_window_t> framesOf(xcb_connection_t *c, const std::vector<xcb_window_t> &windows) {
+    std::vector<xcb_query_tree_cookie_t> asked;
+    asked.reserve(windows.size());
+    for (xcb_window_t w : windows)
+        asked.push_back(xcb_query_tree(c, w));
+    std::unordered_set<xcb_window_t> out;
+    for (xcb_query_tree_cookie_t cookie : asked) {
+        xcb_query_tree_reply_t *r = xcb_query_tree_reply(c, cookie, nullptr);
+        if (r) out.insert(r->parent);
+        free(r);
+    }
+    return out;
+}
+
+void FirstPass(benchmark::State &state) {
+    const int count = int(state.range(0));
+    WindowDesk d;
+    if (!d.up(count, state)) return;
+    const std::unordered_set<xcb_window_t> frames = framesOf(d.c, d.windows);
+    const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(d.c, d.screen->root, XCB_CW_EVENT_MASK, &mask);
+    free(xcb_get_input_focus_reply(d.c, xcb_get_input_focus(d.c), nullptr));
+
+    QTemporaryDir home;
+    QProcess app;
+    if (!startTidewell(app, home, d.xvfb, state)) return;
+    // The pass: from the first frame the window manager moved to the last,
+    // over once nothing has moved for 5 s (at most 15 minutes).
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<qint64> first;
+    qint64 last = 0;
+    std::unordered_set<xcb_window_t> moved;
+    pollfd fd{xcb_get_file_descriptor(d.c), POLLIN, 0};
+    while (clock.elapsed() < 900000 && app.state() == QProcess::Running && !xcb_connection_has_error(d.c)) {
+        if (first && clock.elapsed() - last > 5000) break;
+        while (xcb_generic_event_t *e = xcb_poll_for_event(d.c)) {
+            if ((e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+                const auto *ev = reinterpret_cast<const xcb_configure_notify_event_t *>(e);
+                if (frames.contains(ev->window)) {
+                    last = clock.elapsed();
+                    if (!first) first = last;
+                    moved.insert(ev->window);
+                }
+            }
+            free(e);
+        }
+        app.waitForReadyRead(0); // lets QProcess see an early end
+        poll(&fd, 1, 100);
+    }
+    if (!first) {
+        state.SkipWithError("tidewell moved no window");
+        return;
+    }
+    // Each moved window is checked one pacing wait after its write; the last
+    // one's check ends the pass.
+    const qint64 wait = tw::WindowEngine::firstCheckWait.count();
+    const double passMs = double(last - *first + wait);
+
+    // The floor in the same run, on the same loaded machine: one pacing wait
+    // per moved window, one after another, through a timer as the engine's.
+    double floorMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        for (size_t i = 0; i < moved.size(); ++i) {
+            QEventLoop loop;
+            QTimer::singleShot(std::chrono::milliseconds(wait), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        floorMs = double(t.nsecsElapsed()) * 1e-6;
+        state.SetIterationTime(passMs / 1000.0);
+    }
+    state.counters["windows"] = count;
+    state.counters["moved"] = double(moved.size());
+    state.counters["pass_ms"] = passMs;
+    state.counters["floor_ms"] = floorMs;
+    state.counters["ratio"] = passMs / floorMs;
+    state.counters["pass_ms_per_window"] = passMs / double(std::max<size_t>(1, moved.size()));
+    app.terminate();
+    if (!app.waitForFinished(60000)) app.kill();
 }
 
 int windowCount() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("BENCH_IDLE_WINDOWS", &ok);
     return ok && n > 0 ? n : 2000;
+}
+
+QList<int> passCounts() {
+    QList<int> out;
+    for (const QByteArray &c : qgetenv("BENCH_PASS_WINDOWS").split(','))
+        if (const int n = c.trimmed().toInt(); n > 0) out.append(n);
+    return out.isEmpty() ? QList<int>{20, 200, 2000} : out;
 }
 
 } // namespace
@@ -193,6 +327,12 @@ int main(int argc, char **argv) {
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kSecond);
+    for (int n : passCounts())
+        benchmark::RegisterBenchmark("FirstPass", FirstPass)
+            ->Arg(n)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

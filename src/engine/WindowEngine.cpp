@@ -72,6 +72,7 @@ const QSet<QString> &slowResizeApps() {
 
 constexpr Millis normalStep{1};
 constexpr Millis slowStep{3};
+static_assert(normalStep * 50 == WindowEngine::firstCheckWait);
 constexpr Millis slowReadThreshold{240};
 constexpr qint64 minimumAgeForFreezeMs = 15000;
 constexpr Millis sweepInterval{2000};
@@ -206,6 +207,11 @@ void WindowEngine::refresh() {
     if (signatures == lastListing_) return;
     lastListing_ = std::move(signatures);
     windows_ = std::move(listed);
+    byId_.clear();
+    byId_.reserve(windows_.size());
+    // Back to front, so the first of a key stands, as a scan would find it.
+    for (qsizetype i = windows_.size() - 1; i >= 0; --i)
+        byId_.insert(windows_[i].id(), i);
     emit windowsChanged();
     bumpChangeCount();
 }
@@ -296,6 +302,19 @@ std::optional<AXElement> WindowEngine::focusedElement() {
 std::optional<AXWindow> WindowEngine::focusedWindow() {
     const auto focused = focusedElement();
     if (!focused) return std::nullopt;
+    // Only the focused window's application is listed again, so a hot key
+    // costs the same with 2,000 windows as with 20.
+    const auto known =
+        std::find_if(windows_.cbegin(), windows_.cend(), [&](const AXWindow &w) { return w.element == *focused; });
+    if (known != windows_.cend()) {
+        if (const std::optional<RunningApp> app = p_.workspace->application(known->pid);
+            app && isRegular(*app) && !app->terminated)
+            for (const AXWindow &w : windowsOfApp(*app))
+                if (w.element == *focused) {
+                    if (listingSignature(w) != listingSignature(*known)) scheduleRefresh();
+                    return w;
+                }
+    }
     refresh();
     for (const AXWindow &w : windows_)
         if (w.element == *focused) return w;
@@ -311,9 +330,9 @@ std::optional<AXWindow> WindowEngine::knownFocusedWindow() {
 }
 
 std::optional<AXWindow> WindowEngine::window(const QString &id) const {
-    for (const AXWindow &w : windows_)
-        if (w.id() == id) return w;
-    return std::nullopt;
+    const auto it = byId_.constFind(id);
+    if (it == byId_.constEnd()) return std::nullopt;
+    return windows_.at(*it);
 }
 
 bool WindowEngine::isElectronApp(Pid pid) {
@@ -590,8 +609,11 @@ Millis WindowEngine::stepFor(const AXWindow &window) {
 void WindowEngine::writeFrame(Pid pid, const AXElement &element, const QRectF &target) {
     if (!fitsCoordinates(target)) return;
     const auto write = [&](const QString &attribute, const AXValue &value) {
-        ask(pid, [&] { return p_.elements->setAttribute(element, attribute, value); });
+        return ask(pid, [&] { return p_.elements->setAttribute(element, attribute, value); });
     };
+    // One request where the desk takes both at once; a window it will not
+    // resize still moves by the three writes.
+    if (p_.elements->framesInOneWrite() && write(ax::frame, target) != AXError::attributeUnsupported) return;
     write(ax::size, target.size());
     write(ax::position, target.topLeft());
     write(ax::size, target.size());

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -35,6 +36,9 @@ class WindowEngine : public QObject {
 public:
     // How long an unresponsive application is left alone.
     static constexpr Millis frozenWait{5000};
+    // How long a checked frame write waits before its first check, for a
+    // window of no slow kind: the pace of a tiling pass.
+    static constexpr Millis firstCheckWait{50};
 
     // log may be null (nothing is then written anywhere).
     WindowEngine(const Platform &platform, DiagnosticsLog *log, QObject *parent = nullptr);
@@ -167,6 +171,7 @@ private:
     std::shared_ptr<int> inFlight_ = std::make_shared<int>(0);
 
     QList<AXWindow> windows_;
+    QHash<QString, qsizetype> byId_; // index into windows_ by AXWindow::id()
     qint64 changeCount_ = 0;
     std::map<Pid, std::unique_ptr<AXObserver>> observers_;
     bool started_ = false;

@@ -118,6 +118,9 @@ public:
     virtual AXError setAttribute(const AXElement &element, const QString &attribute, const AXValue &value) = 0;
     // Whether the attribute can be written; an error when the query fails.
     virtual std::variant<bool, AXError> isSettable(const AXElement &element, const QString &attribute) = 0;
+    // Whether one write of "AXFrame" places a window as a size, a position
+    // and a size again would (the window manager takes both in one request).
+    virtual bool framesInOneWrite() { return false; }
     virtual AXError performAction(const AXElement &element, const QString &action) = 0;
     // The window server's number of a window element; 0 when none.
     virtual WindowNumber windowNumber(const AXElement &element) = 0;

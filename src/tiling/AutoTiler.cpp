@@ -1177,16 +1177,20 @@ QList<AXWindow> AutoTiler::stack(const AXWindow &window) const {
 }
 
 int AutoTiler::stackedCount() const {
-    if (!engine_) return 0;
-    QSet<QString> counted;
+    if (!isOn_ || !engine_) return 0;
+    // One pass over the tiled windows: each area holds at most one stack,
+    // of the windows past its slots.
+    const QList<Display> areaList = areas();
+    QHash<QString, int> inArea;
+    for (const QString &k : tiledInOrder()) {
+        const auto w = engine_->window(k);
+        if (!w) continue;
+        if (const auto a = areaForRect(areaList, w->frame)) ++inArea[a->uuid];
+    }
     int total = 0;
-    for (const AXWindow &w : engine_->windows()) {
-        if (counted.contains(w.id())) continue;
-        const QList<AXWindow> members = stack(w);
-        if (members.isEmpty()) continue;
-        for (const AXWindow &m : members)
-            counted.insert(m.id());
-        total += int(members.size()) - 1;
+    for (const Display &area : areaList) {
+        const int members = inArea.value(area.uuid) - stackStart(area);
+        if (members >= 2) total += members - 1;
     }
     return total;
 }

@@ -197,6 +197,26 @@ private slots:
         QCOMPARE(f.engine.changeCount(), 1); // the dialog changed nothing listed
     }
 
+    // A hot key asks only the focused window's application, and still
+    // answers with the window as it is now.
+    void focusedWindowAsksOnlyItsApplication() {
+        EngineFixture f;
+        const Pid a = f.desk.addApp({.name = "A"});
+        const Pid b = f.desk.addApp({.name = "B"});
+        const AXElement doc = f.desk.addWindow(a, {.title = "doc"});
+        f.desk.addWindow(b, {.title = "other"});
+        f.desk.focusWindow(doc);
+        f.engine.refresh();
+        const QRectF moved(30, 40, 500, 300);
+        f.desk.window(doc).frame = moved; // not yet told
+        const int otherCalls = f.desk.records().calls.value(b);
+        const auto focused = f.engine.focusedWindow();
+        QVERIFY(focused.has_value());
+        QCOMPARE(focused->element, doc);
+        QCOMPARE(focused->frame, moved);
+        QCOMPARE(f.desk.records().calls.value(b), otherCalls);
+    }
+
     void displays_data() {
         QTest::addColumn<QList<tw::Screen>>("screens");
         QTest::addColumn<QList<tw::Display>>("expected");

@@ -58,6 +58,39 @@ private slots:
         QCOMPARE(writes[2].attribute, ax::size);
     }
 
+    // Where the desk takes a move and a resize in one request, a frame is one
+    // write; a window it will not resize is still moved by the three.
+    void frameWriteIsOneRequestWhereTheDeskTakesIt_data() {
+        QTest::addColumn<bool>("oneWrite");
+        QTest::addColumn<bool>("fixedSize");
+        QTest::addColumn<QStringList>("attributes");
+        QTest::addColumn<QRectF>("placed");
+        const QRectF fixedAt(target.topLeft(), QSizeF(800, 600));
+        QTest::newRow("three writes") << false << false << QStringList{ax::size, ax::position, ax::size} << target;
+        QTest::newRow("one write") << true << false << QStringList{ax::frame} << target;
+        QTest::newRow("fixed size") << true << true << QStringList{ax::frame, ax::size, ax::position, ax::size}
+                                    << fixedAt;
+    }
+    void frameWriteIsOneRequestWhereTheDeskTakesIt() {
+        QFETCH(bool, oneWrite);
+        QFETCH(bool, fixedSize);
+        QFETCH(QStringList, attributes);
+        QFETCH(QRectF, placed);
+        Outcome<bool> done;
+        EngineFixture f;
+        f.desk.setFramesInOneWrite(oneWrite);
+        const Pid pid = f.desk.addApp({.name = "App"});
+        const AXElement w = f.desk.addWindow(pid, {.fixedSize = fixedSize});
+        collect(f.engine.setFrame(listed(f, w), target), f.clock(), done);
+        QStringList written;
+        for (const auto &write : f.desk.records().frameWrites(w))
+            written << write.attribute;
+        QCOMPARE(written, attributes);
+        QCOMPARE(f.desk.frameOf(w), placed);
+        f.clock().advance(50ms);
+        if (!fixedSize) QCOMPARE(done.value, std::optional<bool>(true));
+    }
+
     // Checks at 50, 200 and 350 ms (with a rewrite after each miss), and a
     // last one after a further second.
     void checkedOutcome_data() {

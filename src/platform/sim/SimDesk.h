@@ -315,6 +315,10 @@ public:
     // ----- Trust -----
     void setTrusted(bool trusted) { trusted_ = trusted; }
 
+    // As an X desk whose window manager takes a move and a resize in one request.
+    void setFramesInOneWrite(bool oneWrite) { framesInOneWrite_ = oneWrite; }
+    bool framesInOneWrite() const { return framesInOneWrite_; }
+
     // ----- Window server -----
     // An entry of another kind (menu bar, desktop picture, ...) in front of everything
     // of its layer. Desktop elements are left out by option 16.
@@ -492,6 +496,7 @@ private:
     bool increaseContrast_ = false;
     Appearance appearance_ = Appearance::light;
     bool trusted_ = true;
+    bool framesInOneWrite_ = false;
     bool windowListAvailable_ = true;
     Pid nextPid_ = 500;
     WindowNumber nextNumber_ = 100;

@@ -22,6 +22,7 @@ public:
     std::variant<bool, AXError> isSettable(const AXElement &element, const QString &attribute) override {
         return desk_.isSettable(element, attribute);
     }
+    bool framesInOneWrite() override { return desk_.framesInOneWrite(); }
     AXError performAction(const AXElement &element, const QString &action) override {
         return desk_.performAction(element, action);
     }

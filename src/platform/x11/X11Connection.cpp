@@ -89,6 +89,7 @@ Connection::Connection(const QByteArray &displayName, QObject *parent) : QObject
 
     refreshOrigin();
     readCurrentDesktop();
+    readSupported();
     readClientList();
     readStacking();
     readActive();
@@ -217,6 +218,8 @@ void Connection::handle(const xcb_generic_event_t *e) {
                 emit workAreaChanged();
             else if (p->atom == ewmh_._NET_CURRENT_DESKTOP)
                 readCurrentDesktop();
+            else if (p->atom == ewmh_._NET_SUPPORTED)
+                readSupported();
         } else if (info_.contains(p->window)) {
             if (auto it = propByAtom_.constFind(p->atom); it != propByAtom_.constEnd())
                 changedProps_.insert(propKey(p->window, *it));
@@ -682,6 +685,11 @@ void Connection::readCurrentDesktop() {
     if (now == currentDesktop_) return;
     currentDesktop_ = now;
     emit currentDesktopChanged();
+}
+
+void Connection::readSupported() {
+    const std::vector<quint32> atoms = cardinals(root_, ewmh_._NET_SUPPORTED, XCB_ATOM_ATOM, 1024);
+    movesAndResizesAtOnce_ = std::find(atoms.begin(), atoms.end(), ewmh_._NET_MOVERESIZE_WINDOW) != atoms.end();
 }
 
 bool Connection::isOnCurrentDesktop(xcb_window_t w) const {

@@ -118,6 +118,8 @@ public:
     std::optional<ClientInfo> clientInfo(xcb_window_t w) const;
     xcb_window_t activeWindow() const { return active_; }
     quint32 currentDesktop() const { return currentDesktop_; }
+    // The window manager lists _NET_MOVERESIZE_WINDOW in _NET_SUPPORTED.
+    bool movesAndResizesAtOnce() const { return movesAndResizesAtOnce_; }
     // On the desktop shown now (or on all of them).
     bool isOnCurrentDesktop(xcb_window_t w) const;
 
@@ -206,6 +208,7 @@ private:
     void readStacking();
     void readActive();
     void readCurrentDesktop();
+    void readSupported();
     void fill(const std::vector<xcb_window_t> &added);
     void apply(ClientInfo &info, int prop, const xcb_get_property_reply_t *reply);
     void readChangedProperties(bool deferredToo);
@@ -266,6 +269,7 @@ private:
     bool anyStale_ = false;
     xcb_window_t active_ = XCB_NONE;
     quint32 currentDesktop_ = 0;
+    bool movesAndResizesAtOnce_ = false;
 };
 
 } // namespace tw::x11

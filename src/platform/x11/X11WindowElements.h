@@ -27,6 +27,7 @@ public:
     AXResult copyAttribute(const AXElement &element, const QString &attribute) override;
     AXError setAttribute(const AXElement &element, const QString &attribute, const AXValue &value) override;
     std::variant<bool, AXError> isSettable(const AXElement &element, const QString &attribute) override;
+    bool framesInOneWrite() override { return conn_.movesAndResizesAtOnce(); }
     AXError performAction(const AXElement &element, const QString &action) override;
     WindowNumber windowNumber(const AXElement &element) override;
     void setMessagingTimeout(const AXElement &element, double seconds) override;

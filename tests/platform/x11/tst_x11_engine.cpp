@@ -103,6 +103,40 @@ private slots:
         QVERIFY(conn.roundTrips() - before <= 1);
     }
 
+    // openbox takes a move and a resize in one _NET_MOVERESIZE_WINDOW, so a
+    // frame write sends one request, and the frame still lands where asked.
+    void frameWriteIsOneRequest() {
+        x11::Connection &conn = rig_.desk->connection();
+        QVERIFY(conn.movesAndResizesAtOnce());
+        const AXWindow w = *rig_.titled(QStringLiteral("tw-engine-1"));
+        std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> watcher(
+            xcb_connect(xvfb_.display().constData(), nullptr), &xcb_disconnect);
+        QVERIFY(!xcb_connection_has_error(watcher.get()));
+        const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(watcher.get(), conn.root(), XCB_CW_EVENT_MASK, &mask);
+        const auto roundTrip = [](xcb_connection_t *c) {
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        };
+        roundTrip(watcher.get());
+
+        const QRectF target(260, 180, 520, 330);
+        rig_.engine->setFrameNow(w, target);
+        // Every request sent is then processed, and its copy queued for the watcher.
+        roundTrip(conn.xcb());
+        conn.scheduleDrain();
+        roundTrip(watcher.get());
+        int requests = 0;
+        while (xcb_generic_event_t *e = xcb_poll_for_event(watcher.get())) {
+            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto *m = reinterpret_cast<const xcb_client_message_event_t *>(e);
+                if (m->type == conn.ewmh()->_NET_MOVERESIZE_WINDOW && m->window == w.windowID) ++requests;
+            }
+            std::free(e);
+        }
+        QCOMPARE(requests, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(WindowEngine::framesMatch(rig_.engine->frame(w).value_or(QRectF()), target), waitMs);
+    }
+
     // A check right after a move asks nothing: openbox's frames are children
     // of the root, so their ConfigureNotify tells where the client went. The
     // cached frame is the one the server gives.
