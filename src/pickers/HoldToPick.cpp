@@ -24,11 +24,20 @@ bool HoldToPick::arm(const Shortcut &key, quint32 held, std::function<void(int)>
     disarm();
     if (held == 0 || !p_.input) return false;
     held_ = held;
-    monitor_ =
-        connect(p_.input, &Input::globalEvent, this, [this, released = std::move(released)](const MouseEvent &event) {
-            if (!armed_ || event.kind != MouseEventKind::flagsChanged) return;
-            if (event.modifiers & held_) return;
-            released();
+    released_ = std::move(released);
+    monitor_ = connect(p_.input, &Input::globalEvent, this, [this](const MouseEvent &event) {
+        if (!armed_ || event.kind != MouseEventKind::flagsChanged) return;
+        if (event.modifiers & held_) return;
+        const auto f = released_; // it may arm anew
+        f();
+    });
+    // While a hot key is down its grab holds the keyboard, and modifiers let
+    // go meanwhile are told to nobody: read them when the key comes up.
+    if (p_.hotKeys)
+        keyUp_ = connect(p_.hotKeys, &HotKeys::released, this, [this] {
+            if (!armed_ || (p_.input->modifierFlags() & held_)) return;
+            const auto f = released_;
+            f();
         });
     if (!(p_.input->modifierFlags() & held)) {
         disarm();
@@ -60,6 +69,8 @@ bool HoldToPick::arm(const Shortcut &key, quint32 held, std::function<void(int)>
 void HoldToPick::disarm() {
     if (monitor_) disconnect(monitor_);
     monitor_ = {};
+    if (keyUp_) disconnect(keyUp_);
+    keyUp_ = {};
     if (!armed_) return;
     armed_ = false;
     hasBackKey_ = false;

@@ -48,6 +48,8 @@ private:
     QString owner_;
     DiagnosticsLog *log_;
     QMetaObject::Connection monitor_;
+    QMetaObject::Connection keyUp_;
+    std::function<void()> released_;
     quint32 held_ = 0;
     bool armed_ = false;
     bool hasBackKey_ = false;

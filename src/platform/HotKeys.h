@@ -22,6 +22,10 @@ public:
 
 signals:
     void pressed(quint32 id);
+    // The key of a pressed hot key came up, with whatever modifiers are held
+    // by then. While the key is down the desk may not tell of modifier
+    // changes, so this is the moment to read them again.
+    void released(quint32 id);
 };
 
 } // namespace tw

@@ -288,7 +288,9 @@ QCoro::Task<> DragController::finishDrop(Frames startFrames, bool shift, bool co
     std::optional<AXWindow> grabbedWindow;
     bool resizeCase = false;
     if (const auto g = tiler_->grabbed ? engine->window(*tiler_->grabbed) : std::nullopt) {
-        if (wasMoved(*g, startFrames))
+        // A manager that moves windows only on an unmodified drag leaves a
+        // Shift-drag's window where it was: the window grabbed is the one dropped.
+        if (wasMoved(*g, startFrames) || (shift && startFrames.value(g->id()) == g->frame))
             dropped = g;
         else {
             grabbedWindow = g;

@@ -7,6 +7,7 @@
 #include "pickers/FloatingNotices.h"
 #include "pickers/ScenePicker.h"
 #include "pickers/ShortcutSheet.h"
+#include "pickers/WindowPicker.h"
 #include "platform/QtClock.h"
 #include "platform/Settings.h"
 #include "platform/x11/X11Desk.h"
@@ -21,7 +22,19 @@ namespace {
 constexpr int waitMs = 20000;
 // Option+` (openbox holds Alt+Tab and Alt+Shift+Tab itself).
 constexpr quint32 altL = 0xffe9, shiftL = 0xffe1, tab = '`';
+constexpr quint32 controlL = 0xffe3, superL = 0xffeb, realTab = 0xff09;
 const Shortcut optionTab{50, carbon::optionKey};
+// Tidewell's own keys: Ctrl+Alt+` for Scenes, Ctrl+Super+Tab for windows.
+const Shortcut sceneSwitcher{50, carbon::controlKey | carbon::optionKey};
+const Shortcut windowSwitcher{48, carbon::controlKey | carbon::cmdKey};
+
+AXWindow window(Pid pid, const QString &title) {
+    AXWindow w;
+    w.pid = pid;
+    w.title = title;
+    w.frame = QRectF(100, 100, 300, 200);
+    return w;
+}
 
 DeskScene scene(const QString &name) {
     DeskScene s;
@@ -45,6 +58,7 @@ private:
     std::unique_ptr<DesignContext> design_;
     std::unique_ptr<HotKeyRegistry> registry_;
     std::unique_ptr<ScenePicker> picker_;
+    std::unique_ptr<WindowPicker> windowPicker_;
     QList<DeskScene> scenes_{scene("A"), scene("B"), scene("C")};
     QStringList picked_;
 
@@ -80,10 +94,20 @@ private slots:
             picker_->show(scenes_, scenes_[1].id, scenes_[0].id, optionTab,
                           [this](const DeskScene &s) { picked_ << s.name; });
         }));
+        QVERIFY(registry_->registerHotKey(2, sceneSwitcher, [this] {
+            picker_->show(scenes_, scenes_[1].id, scenes_[0].id, sceneSwitcher,
+                          [this](const DeskScene &s) { picked_ << s.name; });
+        }));
+        windowPicker_ = std::make_unique<WindowPicker>(platform_, *registry_);
+        QVERIFY(registry_->registerHotKey(3, windowSwitcher, [this] {
+            const QList<AXWindow> windows{window(101, QStringLiteral("one")), window(102, QStringLiteral("two"))};
+            windowPicker_->show(windows, windows[0], std::nullopt, windowSwitcher);
+        }));
     }
 
     void cleanupTestCase() {
         picker_.reset();
+        windowPicker_.reset();
         registry_.reset();
         if (platform_.panels) platform_.panels->setViewSetup({});
         design_.reset();
@@ -123,6 +147,40 @@ private slots:
         QTest::qWait(200);
         QVERIFY(!picker_->isOpen());
         QCOMPARE(picked_, QStringList{"A"});
+    }
+
+    // Held, each picker stays open; however the key and the two modifiers
+    // come up, it picks (and closes) once both modifiers are up. While the
+    // key is down the keyboard is grabbed, so modifiers let go before it are
+    // not heard as they go.
+    void releaseInAnyOrder_data() {
+        QTest::addColumn<bool>("scenes");
+        QTest::addColumn<QList<quint32>>("order");
+        for (const bool scenes : {true, false}) {
+            const quint32 k = scenes ? tab : realTab, m = scenes ? altL : superL;
+            const QList<QList<quint32>> orders{{k, m, controlL}, {k, controlL, m}, {m, k, controlL},
+                                               {controlL, k, m}, {m, controlL, k}, {controlL, m, k}};
+            const QStringList names{"key, other, Ctrl", "key, Ctrl, other", "other, key, Ctrl",
+                                    "Ctrl, key, other", "other, Ctrl, key", "Ctrl, other, key"};
+            for (qsizetype i = 0; i < orders.size(); ++i)
+                QTest::addRow("%s: %s", scenes ? "scenes" : "windows", qPrintable(names[i])) << scenes << orders[i];
+        }
+    }
+    void releaseInAnyOrder() {
+        QFETCH(bool, scenes);
+        QFETCH(QList<quint32>, order);
+        picked_.clear();
+        const quint32 k = scenes ? tab : realTab, m = scenes ? altL : superL;
+        const auto isOpen = [&] { return scenes ? picker_->isOpen() : windowPicker_->isOpen(); };
+        key(controlL, true);
+        key(m, true);
+        key(k, true);
+        QTRY_VERIFY_WITH_TIMEOUT(isOpen(), waitMs);
+        for (const quint32 up : std::as_const(order))
+            key(up, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!isOpen(), waitMs);
+        if (scenes) QCOMPARE(picked_, QStringList{"A"});
+        QVERIFY(!registry_->isRegistered(scenes ? ScenePicker::backID : WindowPicker::backID));
     }
 
     // Mended: on two RandR monitors of different sizes, the sheet, the

@@ -6,6 +6,7 @@
 #include "XvfbDesk.h"
 #include "tiling/AutoTiler.h"
 #include "tiling/DragController.h"
+#include "tiling/TileGeometry.h"
 
 #include <QtTest>
 
@@ -85,6 +86,41 @@ private slots:
         const auto now = rig_.engine->frame(before);
         QVERIFY(now);
         QVERIFY2(WindowEngine::framesMatch(*now, leftHalf), qPrintable(rectText(*now)));
+    }
+
+    // openbox moves a window only on an unmodified title-bar drag: with Shift
+    // held from the press the window stays put, and the drop must still place
+    // the window grabbed in the zone under the pointer.
+    void shiftHeldFromThePressDropsIntoAZone() {
+        // The engine lists the window where the last drop left it.
+        const auto listed = [this] { return rig_.titled(QStringLiteral("tw-drag")); };
+        QTRY_VERIFY_WITH_TIMEOUT(listed() && rig_.engine->frame(*listed()) == listed()->frame, waitMs);
+        const AXWindow before = *listed();
+        const QRectF area = tiler_->areas().value(0).visible;
+        const QPoint grab = QPoint(int(before.frame.x()) + 80, int(before.frame.y()) + 8);
+        moveTo(grab);
+        sendKey(rig_.desk->connection().xcb(), 0xffe1, true); // Shift_L
+        rig_.desk->connection().flush();
+        fake(XCB_BUTTON_PRESS, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(drag_->state(), DragController::State::pressed, waitMs);
+        QCOMPARE(tiler_->grabbed, std::optional<QString>(before.id()));
+
+        // The middle of the bottom-right zone of six.
+        const QRectF zone = sixZones(area).value(5);
+        const QPoint target = zone.center().toPoint();
+        for (int i = 1; i <= 10; ++i)
+            moveTo(grab + (target - grab) * i / 10);
+        QTRY_VERIFY_WITH_TIMEOUT(drag_->overlay() && drag_->overlay()->panel()->isShown(), waitMs);
+
+        // Shift goes up once the drop is taken, as a hand lets go.
+        fake(XCB_BUTTON_RELEASE, 1, target);
+        QTRY_VERIFY_WITH_TIMEOUT(drag_->state() != DragController::State::previewing, waitMs);
+        sendKey(rig_.desk->connection().xcb(), 0xffe1, false);
+        rig_.desk->connection().flush();
+        QTRY_COMPARE_WITH_TIMEOUT(drag_->state(), DragController::State::idle, waitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            WindowEngine::framesMatch(rig_.engine->frame(before).value_or(QRectF()), zone),
+            qPrintable(rectText(rig_.engine->frame(before).value_or(QRectF())) + " in " + rectText(zone)), waitMs);
     }
 };
 

@@ -58,10 +58,19 @@ HotKeys::HotKeys(Connection &connection, QObject *parent) : tw::HotKeys(parent),
                                   (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4);
             for (auto it = grabs_.cbegin(); it != grabs_.cend(); ++it) {
                 if (it->mask == state && it->keycodes.contains(k->detail)) {
+                    down_ = std::pair(k->detail, it.key());
                     emit pressed(it.key());
                     break;
                 }
             }
+        } else if (type == XCB_KEY_RELEASE) {
+            // The grab of the key ends here; the modifiers may have gone up
+            // before it, unseen while the keyboard was ours.
+            const auto *k = reinterpret_cast<const xcb_key_release_event_t *>(e);
+            if (!down_ || down_->first != k->detail) return;
+            const quint32 id = down_->second;
+            down_.reset();
+            emit released(id);
         } else if (type == XCB_MAPPING_NOTIFY) {
             auto *m = const_cast<xcb_mapping_notify_event_t *>(reinterpret_cast<const xcb_mapping_notify_event_t *>(e));
             if (m->request == XCB_MAPPING_POINTER) return;

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <optional>
+#include <utility>
 
 struct _XCBKeySymbols;
 
@@ -44,6 +45,8 @@ private:
     _XCBKeySymbols *symbols_ = nullptr;
     quint16 numLock_ = XCB_MOD_MASK_2;
     QHash<quint32, Grab> grabs_;
+    // The grabbed key held down now, and whose it is.
+    std::optional<std::pair<xcb_keycode_t, quint32>> down_;
 };
 
 } // namespace tw::x11
