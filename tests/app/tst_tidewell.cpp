@@ -725,6 +725,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!shows(c, picker), waitMs);
         QCOMPARE(said.count(QStringLiteral("Switched to")), 2);
 
+        // Held, with the modifiers let go before the key: the key's coming up
+        // picks, and the picker does not stay open.
+        sendKey(c.xcb(), controlL, true);
+        sendKey(c.xcb(), altL, true);
+        sendKey(c.xcb(), '`', true);
+        QTRY_VERIFY_WITH_TIMEOUT(shows(c, picker), waitMs);
+        sendKey(c.xcb(), altL, false);
+        sendKey(c.xcb(), controlL, false);
+        sendKey(c.xcb(), '`', false);
+        QTRY_VERIFY2_WITH_TIMEOUT(said.count(QStringLiteral("Switched to")) == 3, qPrintable(said.right(3000)), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!shows(c, picker), waitMs);
+
         p.terminate();
         QVERIFY(p.waitForFinished(waitMs));
         said += QString::fromLocal8Bit(p.readAllStandardError());
