@@ -166,7 +166,8 @@ QVariantList NewSceneForm::makeTemplateCards() const {
         for (const QString &app : t.apps)
             if (auto choice = installedChoice(app)) here.append(choice->bundleID);
         if (!here.isEmpty()) shown.apps = here;
-        cards.append(QVariantMap{{"title", t.name}, {"scene", QVariant::fromValue(shown)}});
+        shown.name = DeskScene::offeredName(t.name);
+        cards.append(QVariantMap{{"title", shown.name}, {"scene", QVariant::fromValue(shown)}});
     }
     return cards;
 }
@@ -297,7 +298,7 @@ std::optional<AppChoice> NewSceneForm::installedChoice(const QString &templateAp
 bool NewSceneForm::isInstalled(const QString &bundleID) const { return installedChoice(bundleID).has_value(); }
 
 void NewSceneForm::fillFromTemplate(const DeskScene &templ) {
-    name_ = templ.name;
+    name_ = DeskScene::offeredName(templ.name);
     icon_ = templ.icon;
     colour_ = templ.colour;
     picked_.clear();

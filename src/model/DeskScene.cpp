@@ -381,13 +381,18 @@ DeskScene sceneFromJson(const QJsonValue &value, QStringList *cut) {
 
 // ---- Starter templates --------------------------------------------------
 
+QString DeskScene::offeredName(const QString &templateName) {
+    return QCoreApplication::translate("Tidewell", templateName.toUtf8().constData());
+}
+
 const QList<DeskScene> &DeskScene::templates() {
     static const QList<DeskScene> list = [] {
         auto make = [](const char *name, const char *icon, const char *colour, QStringList apps) {
             DeskScene s;
             s.id = QUuid::createUuid();
-            // Offered in the user's language; a Scene made from it keeps that name.
-            s.name = QCoreApplication::translate("Tidewell", name);
+            // Kept in English, so a template is found by its name whatever the
+            // language; offeredName() gives it in the user's language where shown.
+            s.name = QLatin1String(name);
             s.icon = QLatin1String(icon);
             s.colour = QLatin1String(colour);
             s.apps = std::move(apps);

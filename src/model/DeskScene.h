@@ -86,6 +86,8 @@ struct DeskScene {
     bool operator==(const DeskScene &) const = default;
 
     // The nine starter Scenes; built once per run (ids fixed within a run).
+    // A template's name in the user's language, as a Scene made from it is named.
+    static QString offeredName(const QString &templateName);
     static const QList<DeskScene> &templates();
 };
 

@@ -641,7 +641,10 @@ QList<DeskScene> PanelModel::previewSceneList() const {
     for (const DeskScene &s : activeSceneList())
         if (!s.layouts.isEmpty()) kept << s;
     if (kept.size() >= 2) return kept.mid(0, 2);
-    return DeskScene::templates().mid(0, 2);
+    QList<DeskScene> offered = DeskScene::templates().mid(0, 2);
+    for (DeskScene &s : offered)
+        s.name = DeskScene::offeredName(s.name);
+    return offered;
 }
 
 QVariantList PanelModel::previewScenes() const {

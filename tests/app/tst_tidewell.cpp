@@ -65,6 +65,14 @@ bool startSaying(QProcess &p, const QProcessEnvironment &env, QString &said, con
 // Presses the keys together through XTest and lets them go.
 constexpr quint32 controlL = 0xffe3, altL = 0xffe9;
 
+// The settings windows among the managed clients.
+QList<xcb_window_t> settingsWindowsOf(x11::Connection &c) {
+    QList<xcb_window_t> found;
+    for (xcb_window_t w : c.clients())
+        if (c.title(w) == QStringLiteral("Tidewell Settings")) found << w;
+    return found;
+}
+
 // Whether a window of the root with this title is mapped now; tidewell's
 // panels are override-redirect, so they are the root's own children.
 bool shows(x11::Connection &c, const QString &title) {
@@ -326,13 +334,7 @@ private slots:
         QTemporaryDir home;
         const QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
         QVERIFY(!env.isEmpty());
-        const QString title = QStringLiteral("Tidewell Settings");
-        const auto settingsWindows = [&] {
-            QList<xcb_window_t> found;
-            for (xcb_window_t w : c.clients())
-                if (c.title(w) == title) found << w;
-            return found;
-        };
+        const auto settingsWindows = [&] { return settingsWindowsOf(c); };
         QProcess running;
         QString said;
         QVERIFY(startSaying(running, env, said));
@@ -383,12 +385,7 @@ private slots:
         QCOMPARE(again.code, 0);
         QVERIFY2(again.err.contains(QStringLiteral("Tidewell already runs on display ") + xvfb.display()),
                  qPrintable(again.err));
-        const auto settingsShown = [&] {
-            for (xcb_window_t w : c.clients())
-                if (c.title(w) == QStringLiteral("Tidewell Settings")) return true;
-            return false;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(settingsShown(), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(settingsWindowsOf(c).size(), 1, waitMs);
 
         running.terminate();
         QVERIFY(running.waitForFinished(waitMs));

@@ -96,6 +96,18 @@ QStringList netWmStates(const QByteArray &display, quint32 window) {
     return names;
 }
 
+// Starts tidewell on the display, set up, with no session bus: its icon
+// goes to the XEmbed tray the test started.
+bool startBesideTheTray(QProcess &app, const QString &home, const QByteArray &display) {
+    QProcessEnvironment env = tidewellEnvironment(home, display);
+    if (env.isEmpty()) return false;
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(QStringLiteral(TIDEWELL_EXECUTABLE), {QStringLiteral("--display"), QString::fromLatin1(display)});
+    return app.waitForStarted(5000);
+}
+
 double luminance(const QColor &c) {
     const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
@@ -231,14 +243,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return selectionOwned(desk.display(), "_NET_SYSTEM_TRAY_S0"); }, waitMs),
                  "trayer did not take the tray");
         QProcess app;
-        QProcessEnvironment env = tidewellEnvironment(home.path(), desk.display());
-        QVERIFY(!env.isEmpty());
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(QStringLiteral(TIDEWELL_EXECUTABLE),
-                  {QStringLiteral("--display"), QString::fromLatin1(desk.display())});
-        QVERIFY(app.waitForStarted(5000));
+        QVERIFY(startBesideTheTray(app, home.path(), desk.display()));
         const auto windows = [&] { return shownWindows(desk.display(), "tidewell"); };
         std::optional<QRect> icon;
         QVERIFY2(QTest::qWaitFor(
@@ -311,14 +316,7 @@ private slots:
                  "trayer did not take the tray");
 
         QProcess app;
-        QProcessEnvironment env = tidewellEnvironment(home.path(), desk.display());
-        QVERIFY(!env.isEmpty());
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(QStringLiteral(TIDEWELL_EXECUTABLE),
-                  {QStringLiteral("--display"), QString::fromLatin1(desk.display())});
-        QVERIFY(app.waitForStarted(5000));
+        QVERIFY(startBesideTheTray(app, home.path(), desk.display()));
         std::optional<QRect> icon;
         QVERIFY2(QTest::qWaitFor(
                      [&] {

@@ -230,7 +230,7 @@ private slots:
         f.settle(5s);
         QCOMPARE(switching.count(), 0);
         QVERIFY(f.tiler.isOn());
-        QCOMPARE(f.switcher->problem(), QString("kept"));
+        QCOMPARE(f.switcher->problem(), QString("kept."));
     }
 
     void undoMessages_data() {

@@ -168,7 +168,7 @@ Rectangle {
                                 objectName: "template:" + modelData.title
                                 Layout.fillWidth: true
                                 Layout.preferredWidth: 1
-                                title: qsTranslate("Tidewell", modelData.title)
+                                title: modelData.title
                                 scene: modelData.scene
                                 onClicked: root.form.pickTemplate(index)
                             }

@@ -41,7 +41,6 @@ Sheet {
         Text {
             objectName: "questionMessage"
             width: parent.width
-            visible: text !== ""
             textFormat: Text.PlainText
             text: root.message
             visible: text !== ""
