@@ -1,6 +1,7 @@
 #include "model/SceneName.h"
 
 #include <QStringView>
+#include <QList>
 
 namespace tw {
 

@@ -150,7 +150,7 @@ private slots:
         } else if (place == u"deskSummary") {
             shown = deskSummaryText(1, 2);
         } else if (place == u"template") {
-            shown = DeskScene::templates().value(0).name;
+            shown = DeskScene::offeredName(DeskScene::templates().value(0).name);
         } else if (place == u"colourName") {
             DesignContext design(d.desk.platform());
             shown = design.palette().value(0).toMap().value("name").toString();
