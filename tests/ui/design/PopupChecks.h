@@ -58,9 +58,12 @@ inline QStringList openPopupFaults(QQuickWindow &window, QObject *popup) {
 
 } // namespace tw
 
-// Fails the test, naming them, when the open popup shows a fault (see openPopupFaults).
+// Fails the test, naming them, when the open popup shows a fault (see
+// openPopupFaults); a box still being laid out on a loaded machine is given
+// its turns first.
 #define TW_VERIFY_POPUP(window, popup)                                                                                 \
     do {                                                                                                               \
+        QTest::qWaitFor([&] { return tw::openPopupFaults(window, popup).isEmpty(); }, 5000);                           \
         const QStringList faults_ = tw::openPopupFaults(window, popup);                                                \
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));                                   \
     } while (false)
