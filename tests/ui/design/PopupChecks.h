@@ -63,7 +63,7 @@ inline QStringList openPopupFaults(QQuickWindow &window, QObject *popup) {
 // its turns first.
 #define TW_VERIFY_POPUP(window, popup)                                                                                 \
     do {                                                                                                               \
-        QTest::qWaitFor([&] { return tw::openPopupFaults(window, popup).isEmpty(); }, 5000);                           \
+        (void)QTest::qWaitFor([&] { return tw::openPopupFaults(window, popup).isEmpty(); }, 5000);                     \
         const QStringList faults_ = tw::openPopupFaults(window, popup);                                                \
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));                                   \
     } while (false)
