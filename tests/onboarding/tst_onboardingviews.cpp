@@ -120,6 +120,29 @@ private slots:
         QCOMPARE(v.rig.view->step(), afterBack);
     }
 
+    // The capture's caption counts apps in the singular and the plural.
+    void savedCaption_data() {
+        QTest::addColumn<int>("apps");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("one app") << 1 << "Work is saved with 1 app.";
+        QTest::newRow("two apps") << 2 << "Work is saved with 2 apps.";
+    }
+    void savedCaption() {
+        QFETCH(int, apps);
+        QFETCH(QString, caption);
+        ViewRig v;
+        QVERIFY(v.load());
+        v.rig.view->resumeSetupStep();
+        v.settle();
+        for (int page = 0; page < 4; ++page)
+            v.returnKey();
+        for (int i = 0; i < apps; ++i)
+            v.rig.openWindow(QStringLiteral("org.example.app%1").arg(i), QRectF(i * 400, 25, 400, 400));
+        v.settle();
+        v.returnKey(); // captures
+        QCOMPARE(v.text("caption"), caption);
+    }
+
     // Return captures, continues, switches and finishes; the footer follows.
     void returnThroughTheSteps() {
         ViewRig v;
