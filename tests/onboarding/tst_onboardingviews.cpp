@@ -361,15 +361,24 @@ private slots:
     // The language menu and its question on the introduction and the layout menu of Make it
     // yours, opened by the control a user clicks: the size of their content, inside the
     // window, holding the keyboard; Escape closes each (on the question it is Later) and
-    // leaves the window where it was. Written to onboarding-box-*.png open.
+    // leaves the window where it was. Written to onboarding-box-*.png open (light, dark
+    // and in German).
     void boxesOpenAndCloseWithEscape_data() {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("light") << false << QString();
+        QTest::newRow("dark") << true << QString();
+        QTest::newRow("de") << false << QStringLiteral("de");
     }
     void boxesOpenAndCloseWithEscape() {
         QFETCH(bool, dark);
-        const QString look = dark ? "dark" : "light";
+        QFETCH(QString, language);
+        std::optional<ViewLanguage> translated;
+        if (!language.isEmpty()) {
+            translated.emplace(language);
+            QVERIFY(translated->loaded());
+        }
+        const QString look = translated ? language : dark ? "dark" : "light";
         ViewRig v(dark);
         QVERIFY(v.load());
         QVERIFY(v.rig.view->intro());
