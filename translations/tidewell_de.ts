@@ -711,16 +711,26 @@
         <translation>Ein schneller Start? Ein Klick reiht Ihre offenen Fenster auf, „Rückgängig“ stellt sie wieder her.</translation>
     </message>
     <message>
-        <source>%1 is saved with %2 apps.</source>
-        <translation>%1 ist mit %2 Apps gespeichert.</translation>
-    </message>
-    <message>
         <source>This is your desk right now. Move a window and it moves here too.</source>
         <translation>So sieht Ihre Arbeitsfläche gerade aus. Bewegen Sie ein Fenster, und es bewegt sich auch hier.</translation>
     </message>
     <message>
         <source>No windows yet. Open an app and it shows here.</source>
         <translation>Noch keine Fenster. Öffnen Sie eine App, und sie erscheint hier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is saved with %n app.</source>
+        <translation>
+            <numerusform>%1 ist mit %n App gespeichert.</numerusform>
+            <numerusform>%1 ist mit %n Apps gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is saved with %n apps.</source>
+        <translation>
+            <numerusform>%1 ist mit %n App gespeichert.</numerusform>
+            <numerusform>%1 ist mit %n Apps gespeichert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

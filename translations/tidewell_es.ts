@@ -711,16 +711,26 @@
         <translation>¿Quieres empezar con ventaja? Un clic ordena tus ventanas abiertas, y Deshacer las devuelve a su sitio.</translation>
     </message>
     <message>
-        <source>%1 is saved with %2 apps.</source>
-        <translation>%1 se ha guardado (aplicaciones: %2).</translation>
-    </message>
-    <message>
         <source>This is your desk right now. Move a window and it moves here too.</source>
         <translation>Este es tu escritorio ahora mismo. Mueve una ventana y aquí también se moverá.</translation>
     </message>
     <message>
         <source>No windows yet. Open an app and it shows here.</source>
         <translation>Aún no hay ventanas. Abre una aplicación y aparecerá aquí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is saved with %n app.</source>
+        <translation>
+            <numerusform>%1 se ha guardado con %n aplicación.</numerusform>
+            <numerusform>%1 se ha guardado con %n aplicaciones.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is saved with %n apps.</source>
+        <translation>
+            <numerusform>%1 se ha guardado con %n aplicación.</numerusform>
+            <numerusform>%1 se ha guardado con %n aplicaciones.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

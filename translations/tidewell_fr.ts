@@ -711,16 +711,26 @@
         <translation>Envie de gagner du temps&#xa0;? Un clic aligne vos fenêtres ouvertes, et Annuler les remet en place.</translation>
     </message>
     <message>
-        <source>%1 is saved with %2 apps.</source>
-        <translation>%1 est enregistrée avec %2 applications.</translation>
-    </message>
-    <message>
         <source>This is your desk right now. Move a window and it moves here too.</source>
         <translation>Voici votre bureau en ce moment. Déplacez une fenêtre et elle bouge ici aussi.</translation>
     </message>
     <message>
         <source>No windows yet. Open an app and it shows here.</source>
         <translation>Pas encore de fenêtre. Ouvrez une application et elle apparaît ici.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is saved with %n app.</source>
+        <translation>
+            <numerusform>%1 est enregistrée avec %n application.</numerusform>
+            <numerusform>%1 est enregistrée avec %n applications.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is saved with %n apps.</source>
+        <translation>
+            <numerusform>%1 est enregistrée avec %n application.</numerusform>
+            <numerusform>%1 est enregistrée avec %n applications.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

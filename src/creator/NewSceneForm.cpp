@@ -174,7 +174,7 @@ QVariantList NewSceneForm::makeTemplateCards() const {
 
 QString NewSceneForm::previewTitle() const {
     const QString trimmed = trimmedSceneName(name_);
-    return trimmed.isEmpty() ? QStringLiteral("New Scene") : trimmed;
+    return trimmed.isEmpty() ? QCoreApplication::translate("Tidewell", "New Scene") : trimmed;
 }
 
 QStringList NewSceneForm::layoutKinds() const {

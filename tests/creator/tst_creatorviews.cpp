@@ -155,8 +155,8 @@ private slots:
     }
 
     // Every text longer, as a long language makes it, and in German, a long name, a starter template none of
-    // whose apps is here: every page stays inside the fixed window. Writes creator-longest-*.png and
-    // creator-de-*.png.
+    // whose apps is here: every page stays inside the fixed window and the footer's hint reads in
+    // full. Writes creator-longest-*.png and creator-de-*.png.
     void longestTexts_data() { addLongLanguageRows(); }
     void longestTexts() {
         QFETCH(QString, language);
@@ -185,6 +185,9 @@ private slots:
                 QVERIFY2(untranslatedTexts(rig.view).isEmpty(), qPrintable(untranslatedTexts(rig.view).join(", ")));
             for (const char *name : {"captureCurrentDesk", "addApp", "createScene", "hint"})
                 QVERIFY2(rig.find(name)->isVisible(), name);
+            // The hint reads in full, however little room the buttons leave beside them.
+            QVERIFY2(!rig.find("hint")->property("truncated").toBool(),
+                     qPrintable(rig.find("hint")->property("text").toString()));
 
             rig.form->setName("A Scene for the long afternoons of quarterly planning and review");
             rig.form->captureDesk();
@@ -198,6 +201,14 @@ private slots:
             TW_VERIFY_INSIDE(rig.view, window);
             QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
         }
+        // A blank Scene not yet named is shown by a stand-in name in the language too.
+        ViewRig rig;
+        QVERIFY(rig.load());
+        rig.form->pickTemplate(-1);
+        rig.settle();
+        rig.save(prefix + "blank.png");
+        if (!language.isEmpty())
+            QVERIFY2(untranslatedTexts(rig.view).isEmpty(), qPrintable(untranslatedTexts(rig.view).join(", ")));
     }
 
     // The footer's buttons stay on one row beside a long hint, as long as the row has room.
@@ -240,14 +251,22 @@ private slots:
 
     // Add App opens the list of applications in the window: the size of its content,
     // inside the window, holding the keyboard; Escape closes the list alone. Written to
-    // creator-apppicker-*.png open.
+    // creator-apppicker-*.png open (light, dark and in German).
     void appPicker_data() {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("light") << false << QString();
+        QTest::newRow("dark") << true << QString();
+        QTest::newRow("de") << false << QStringLiteral("de");
     }
     void appPicker() {
         QFETCH(bool, dark);
+        QFETCH(QString, language);
+        std::optional<ViewLanguage> translated;
+        if (!language.isEmpty()) {
+            translated.emplace(language);
+            QVERIFY(translated->loaded());
+        }
         ViewRig rig(dark);
         QVERIFY(rig.load());
         rig.form->pickTemplate(-1);
@@ -260,7 +279,7 @@ private slots:
         QVERIFY(picker);
         QTRY_VERIFY(picker->property("opened").toBool());
         TW_VERIFY_POPUP(rig.h.window, picker);
-        rig.save(QStringLiteral("creator-apppicker-%1.png").arg(dark ? "dark" : "light"));
+        rig.save(QStringLiteral("creator-apppicker-%1.png").arg(translated ? language : dark ? "dark" : "light"));
         QTest::keyClick(&rig.h.window, Qt::Key_Escape);
         rig.settle();
         QTRY_VERIFY(!picker->property("visible").toBool());

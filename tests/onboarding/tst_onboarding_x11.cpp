@@ -34,21 +34,6 @@ bool viewable(const QByteArray &display, const QByteArray &window) {
     return shown;
 }
 
-// Where the window's inside is on the root.
-QPoint insideOf(const QByteArray &display, const QByteArray &window) {
-    QPoint at;
-    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
-    if (!xcb_connection_has_error(c)) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        auto *t =
-            xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window.toUInt(), root, 0, 0), nullptr);
-        if (t) at = QPoint(t->dst_x, t->dst_y);
-        std::free(t);
-    }
-    xcb_disconnect(c);
-    return at;
-}
-
 } // namespace
 
 class TestOnboardingX11 : public QObject {
@@ -175,13 +160,11 @@ private slots:
     }
 
     // Another language reopens Tidewell as it was started: the new copy
-    // gets the options (Qt is handed none of them). The language button, the
-    // language and Reopen are clicked where the setup window's introduction
-    // has them (its size is fixed).
+    // gets the options (Qt is handed none of them). Driven from the keyboard
+    // as a user may: Tab to the language button, Space opens its menu, Down
+    // goes to the next language, Return picks it and Return again answers
+    // Reopen.
     void relaunchKeepsTheOptions() {
-        // Its clicks land at fixed spots of the language menu, which is now a
-        // menu popup of another shape: to be driven by the menu's own rows.
-        QSKIP("the clicks must follow the language menu's new popup");
         QString why;
         if (xvfb_.display().isEmpty() && !xvfb_.start(&why)) QSKIP(qPrintable(why));
         QTemporaryDir home;
@@ -194,27 +177,40 @@ private slots:
         const qint64 first = app.processId();
         QByteArray window;
         QVERIFY(QTest::qWaitFor([&] { return !(window = setupWindow()).isEmpty(); }, startMs));
-        activate(window);
-        QVERIFY(heldStill([&] { return insideOf(xvfb_.display(), window); }, 1000, waitMs));
-        const QPoint inside = insideOf(xvfb_.display(), window);
-        for (const QPoint at : {QPoint(577, 41), QPoint(539, 155), QPoint(422, 351)}) {
-            QVERIFY(xvfb_.click(inside + at));
+        // Each key once the one before is read (the program answers a ping
+        // sent after it); the last closes the window, which answers no more.
+        for (const char *key : {"Tab", "space", "Down", "Return"}) {
+            activate(window);
+            QVERIFY(xvfb_.run("xdotool", {"key", key}));
             QVERIFY(answersPing(xvfb_.display(), window, waitMs));
         }
+        activate(window);
+        QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
         QVERIFY(app.waitForFinished(waitMs));
         QCOMPARE(app.exitCode(), 0);
 
+        // The new copy shows the setup window again, in the language picked:
+        // its title is no longer the English one.
         qint64 pid = 0;
+        QByteArray title;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                const QByteArray again = setupWindow();
-                QByteArray said;
-                if (again.isEmpty() || !xvfb_.run("xdotool", {"getwindowpid", QString::fromLatin1(again)}, &said))
-                    return false;
-                pid = said.trimmed().toLongLong();
-                return pid > 0 && pid != first;
+                QByteArray found;
+                if (!xvfb_.run("xdotool", {"search", "--onlyvisible", "--class", "^tidewell$"}, &found)) return false;
+                for (const QByteArray &again : found.split('\n')) {
+                    QByteArray said;
+                    if (again.trimmed().isEmpty() ||
+                        !xvfb_.run("xdotool", {"getwindowpid", QString::fromLatin1(again.trimmed())}, &said) ||
+                        said.trimmed().toLongLong() == first ||
+                        !xvfb_.run("xdotool", {"getwindowname", QString::fromLatin1(again.trimmed())}, &title))
+                        continue;
+                    pid = said.trimmed().toLongLong();
+                    return pid > 0 && !title.trimmed().isEmpty();
+                }
+                return false;
             },
             startMs));
+        QVERIFY2(title.trimmed() != "Welcome to Tidewell", title.constData());
         QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
         QVERIFY(command.open(QIODevice::ReadOnly));
         QList<QByteArray> arguments = command.readAll().split('\0');

@@ -120,6 +120,29 @@ private slots:
         QCOMPARE(v.rig.view->step(), afterBack);
     }
 
+    // The capture's caption counts apps in the singular and the plural.
+    void savedCaption_data() {
+        QTest::addColumn<int>("apps");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("one app") << 1 << "Work is saved with 1 app.";
+        QTest::newRow("two apps") << 2 << "Work is saved with 2 apps.";
+    }
+    void savedCaption() {
+        QFETCH(int, apps);
+        QFETCH(QString, caption);
+        ViewRig v;
+        QVERIFY(v.load());
+        v.rig.view->resumeSetupStep();
+        v.settle();
+        for (int page = 0; page < 4; ++page)
+            v.returnKey();
+        for (int i = 0; i < apps; ++i)
+            v.rig.openWindow(QStringLiteral("org.example.app%1").arg(i), QRectF(i * 400, 25, 400, 400));
+        v.settle();
+        v.returnKey(); // captures
+        QCOMPARE(v.text("caption"), caption);
+    }
+
     // Return captures, continues, switches and finishes; the footer follows.
     void returnThroughTheSteps() {
         ViewRig v;
@@ -338,15 +361,24 @@ private slots:
     // The language menu and its question on the introduction and the layout menu of Make it
     // yours, opened by the control a user clicks: the size of their content, inside the
     // window, holding the keyboard; Escape closes each (on the question it is Later) and
-    // leaves the window where it was. Written to onboarding-box-*.png open.
+    // leaves the window where it was. Written to onboarding-box-*.png open (light, dark
+    // and in German).
     void boxesOpenAndCloseWithEscape_data() {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("light") << false << QString();
+        QTest::newRow("dark") << true << QString();
+        QTest::newRow("de") << false << QStringLiteral("de");
     }
     void boxesOpenAndCloseWithEscape() {
         QFETCH(bool, dark);
-        const QString look = dark ? "dark" : "light";
+        QFETCH(QString, language);
+        std::optional<ViewLanguage> translated;
+        if (!language.isEmpty()) {
+            translated.emplace(language);
+            QVERIFY(translated->loaded());
+        }
+        const QString look = translated ? language : dark ? "dark" : "light";
         ViewRig v(dark);
         QVERIFY(v.load());
         QVERIFY(v.rig.view->intro());

@@ -2,8 +2,11 @@
 // its icon shows in the tray, a click on the icon (XTest, through xdotool)
 // drops the panel, and a click on another window closes the panel.
 
+#include "SceneFiles.h"
 #include "XvfbDesk.h"
+#include "model/SceneStore.h"
 
+#include <QDir>
 #include <QImage>
 #include <QRect>
 #include <QTemporaryDir>
@@ -106,6 +109,16 @@ bool startBesideTheTray(QProcess &app, const QString &home, const QByteArray &di
     app.setProcessChannelMode(QProcess::ForwardedChannels);
     app.start(QStringLiteral(TIDEWELL_EXECUTABLE), {QStringLiteral("--display"), QString::fromLatin1(display)});
     return app.waitForStarted(5000);
+}
+
+// The desk's work area, as the window manager names it on the root.
+QRect workArea(XvfbDesk &desk) {
+    QByteArray out;
+    if (!desk.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}, &out)) return {};
+    const QList<QByteArray> n = out.mid(out.indexOf('=') + 1).split(',');
+    return n.size() < 4
+               ? QRect()
+               : QRect(n[0].trimmed().toInt(), n[1].trimmed().toInt(), n[2].trimmed().toInt(), n[3].trimmed().toInt());
 }
 
 double luminance(const QColor &c) {
@@ -221,9 +234,9 @@ private slots:
         QCOMPARE(app.exitCode(), 0);
     }
 
-    // Mended: on a small screen the panel drops attached to the icon of a
-    // top or a bottom tray, placed again once its page has its height, and
-    // never over the icon.
+    // Mended: on a small screen with nine Scenes, the panel drops attached to
+    // the icon of a top or a bottom tray, placed again once its page has its
+    // height, inside the work area the tray leaves, and never over the icon.
     void panelAttachedToTheIcon_data() {
         QTest::addColumn<QString>("edge");
         QTest::newRow("top tray") << QStringLiteral("top");
@@ -239,9 +252,18 @@ private slots:
         desk.launch(QStringLiteral("trayer"),
                     {QStringLiteral("--edge"), edge, QStringLiteral("--align"), QStringLiteral("right"),
                      QStringLiteral("--widthtype"), QStringLiteral("request"), QStringLiteral("--height"),
-                     QStringLiteral("24"), QStringLiteral("--SetDockType"), QStringLiteral("true")});
+                     QStringLiteral("24"), QStringLiteral("--SetDockType"), QStringLiteral("true"),
+                     QStringLiteral("--SetPartialStrut"), QStringLiteral("true")});
         QVERIFY2(QTest::qWaitFor([&] { return selectionOwned(desk.display(), "_NET_SYSTEM_TRAY_S0"); }, waitMs),
                  "trayer did not take the tray");
+        QRect area;
+        QVERIFY2(QTest::qWaitFor([&] { return (area = workArea(desk)).height() == 600 - 24; }, waitMs),
+                 "the tray keeps no room of its own");
+        QList<tw::DeskScene> scenes;
+        for (int i = 1; i <= 9; ++i)
+            scenes << tw::test::namedScene(QStringLiteral("Scene %1").arg(i));
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("data/Tidewell"))));
+        tw::test::writeFile(home.filePath(QStringLiteral("data/Tidewell/scenes.json")), tw::SceneStore::encode(scenes));
         QProcess app;
         QVERIFY(startBesideTheTray(app, home.path(), desk.display()));
         const auto windows = [&] { return shownWindows(desk.display(), "tidewell"); };
@@ -263,22 +285,40 @@ private slots:
             return panel;
         };
         QVERIFY2(QTest::qWaitFor([&] { return read().has_value(); }, waitMs), "the panel did not open");
-        // Its page chosen and laid out, it comes to rest.
-        QVERIFY(heldStill(read, 1000, waitMs));
-        QVERIFY(panel);
-        const QString where = QStringLiteral("panel %1,%2 %3x%4, icon %5,%6 %7x%8")
-                                  .arg(panel->x())
-                                  .arg(panel->y())
-                                  .arg(panel->width())
-                                  .arg(panel->height())
-                                  .arg(icon->x())
-                                  .arg(icon->y())
-                                  .arg(icon->width())
-                                  .arg(icon->height());
-        QVERIFY2(!panel->intersects(*icon), qPrintable(where));
-        const int gap = edge == "top" ? panel->top() - icon->bottom() : icon->top() - panel->bottom();
-        QVERIFY2(gap >= 1 && gap <= 8, qPrintable(where));
-        QVERIFY2(QRect(0, 0, 1024, 600).contains(*panel), qPrintable(where));
+        // Attached to the icon, beside it and inside the work area, once its
+        // page is laid out and it has come to rest.
+        const auto attached = [&](const char *page) {
+            QVERIFY(heldStill(read, 1000, waitMs));
+            QVERIFY(panel);
+            const QString where = QStringLiteral("%1: panel %2,%3 %4x%5, icon %6,%7 %8x%9, work area %10,%11 %12x%13")
+                                      .arg(QLatin1String(page))
+                                      .arg(panel->x())
+                                      .arg(panel->y())
+                                      .arg(panel->width())
+                                      .arg(panel->height())
+                                      .arg(icon->x())
+                                      .arg(icon->y())
+                                      .arg(icon->width())
+                                      .arg(icon->height())
+                                      .arg(area.x())
+                                      .arg(area.y())
+                                      .arg(area.width())
+                                      .arg(area.height());
+            QVERIFY2(!panel->intersects(*icon), qPrintable(where));
+            const int gap = edge == "top" ? panel->top() - icon->bottom() : icon->top() - panel->bottom();
+            QVERIFY2(gap >= 1 && gap <= 8, qPrintable(where));
+            QVERIFY2(area.contains(*panel), qPrintable(where));
+        };
+        attached("home");
+        if (QTest::currentTestFailed()) return;
+        // The Scenes card opens the page of nine Scenes, taller than the home
+        // grid: the panel is placed again.
+        const QRect homePanel = *panel;
+        QVERIFY(desk.click(homePanel.topLeft() + QPoint(homePanel.width() / 4, homePanel.height() / 3)));
+        QVERIFY2(QTest::qWaitFor([&] { return read() && panel->height() != homePanel.height(); }, waitMs),
+                 "the Scenes page did not open");
+        attached("Scenes");
+        if (QTest::currentTestFailed()) return;
 
         app.terminate();
         QVERIFY(app.waitForFinished(waitMs));

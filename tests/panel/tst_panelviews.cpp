@@ -2,8 +2,8 @@
 // dark, without a QML warning, checks what shows where it matters, and
 // writes <build>/gallery/panel-*.png.
 
-#include "../ui/design/ViewBounds.h"
 #include "../ui/design/PopupChecks.h"
+#include "../ui/design/ViewBounds.h"
 #include "PanelFixture.h"
 #include "platform/HotKeys.h"
 #include "platform/sim/SamplePicture.h"
@@ -274,48 +274,62 @@ private slots:
     // the menu alone, the next one the panel. Written to panel-more-open-*.png.
     void moreMenu_data() {
         QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("light") << false << QString();
+        QTest::newRow("dark") << true << QString();
+        QTest::newRow("de") << false << QStringLiteral("de");
     }
     void moreMenu() {
         QFETCH(bool, dark);
-        render("more", dark, [&](QQuickItem *root) {
-            QQuickWindow &window = *window_;
-            PanelFixture &f = *fixture_;
-            QQuickItem *more = find(root, "more");
-            QVERIFY(more);
-            QTest::mouseClick(&window, Qt::LeftButton, {}, more->mapToScene(more->boundingRect().center()).toPoint());
-            QObject *menu = more->findChild<QObject *>("moreMenu");
-            QVERIFY(menu);
-            QTRY_VERIFY(menu->property("opened").toBool());
-            TW_VERIFY_POPUP(window, menu);
-            QDir().mkpath(GALLERY_DIR);
-            QVERIFY(window.grabWindow().save(
-                QStringLiteral(GALLERY_DIR "/panel-more-open-%1.png").arg(dark ? "dark" : "light")));
+        QFETCH(QString, language);
+        std::optional<ViewLanguage> translated;
+        if (!language.isEmpty()) {
+            translated.emplace(language);
+            QVERIFY(translated->loaded());
+        }
+        const QString look = translated ? language : dark ? "dark" : "light";
+        render(
+            "more", dark,
+            [&](QQuickItem *root) {
+                QQuickWindow &window = *window_;
+                PanelFixture &f = *fixture_;
+                QQuickItem *more = find(root, "more");
+                QVERIFY(more);
+                QTest::mouseClick(&window, Qt::LeftButton, {},
+                                  more->mapToScene(more->boundingRect().center()).toPoint());
+                QObject *menu = more->findChild<QObject *>("moreMenu");
+                QVERIFY(menu);
+                QTRY_VERIFY(menu->property("opened").toBool());
+                TW_VERIFY_POPUP(window, menu);
+                QDir().mkpath(GALLERY_DIR);
+                QVERIFY(window.grabWindow().save(QStringLiteral(GALLERY_DIR "/panel-more-open-%1.png").arg(look)));
 
-            QQuickItem *box = popupBox(menu);
-            QQuickItem *sleep = find(box, "menuRow-0");
-            QQuickItem *layout = find(box, "menuRow-1");
-            QVERIFY(sleep && layout && find(box, "menuRow-2"));
-            QVERIFY(!sleep->isEnabled());
-            QVERIFY(layout->isEnabled());
-            QTest::mouseClick(&window, Qt::LeftButton, {}, sleep->mapToScene(sleep->boundingRect().center()).toPoint());
-            QVERIFY(menu->property("opened").toBool());
-            QVERIFY(!f.calls.contains("sleep"));
+                QQuickItem *box = popupBox(menu);
+                QQuickItem *sleep = find(box, "menuRow-0");
+                QQuickItem *layout = find(box, "menuRow-1");
+                QVERIFY(sleep && layout && find(box, "menuRow-2"));
+                QVERIFY(!sleep->isEnabled());
+                QVERIFY(layout->isEnabled());
+                QTest::mouseClick(&window, Qt::LeftButton, {},
+                                  sleep->mapToScene(sleep->boundingRect().center()).toPoint());
+                QVERIFY(menu->property("opened").toBool());
+                QVERIFY(!f.calls.contains("sleep"));
 
-            QTest::keyClick(&window, Qt::Key_Escape);
-            QTRY_VERIFY(!menu->property("visible").toBool());
-            QCOMPARE(f.dismissed, 0);
-            QTest::keyClick(&window, Qt::Key_Escape);
-            QCOMPARE(f.dismissed, 1);
+                QTest::keyClick(&window, Qt::Key_Escape);
+                QTRY_VERIFY(!menu->property("visible").toBool());
+                QCOMPARE(f.dismissed, 0);
+                QTest::keyClick(&window, Qt::Key_Escape);
+                QCOMPARE(f.dismissed, 1);
 
-            // The keys pass over the entry that cannot be chosen.
-            QTest::mouseClick(&window, Qt::LeftButton, {}, more->mapToScene(more->boundingRect().center()).toPoint());
-            QTRY_VERIFY(menu->property("opened").toBool());
-            QTest::keyClick(&window, Qt::Key_Down);
-            QTest::keyClick(&window, Qt::Key_Return);
-            QTRY_VERIFY(f.calls.contains("layout"));
-        });
+                // The keys pass over the entry that cannot be chosen.
+                QTest::mouseClick(&window, Qt::LeftButton, {},
+                                  more->mapToScene(more->boundingRect().center()).toPoint());
+                QTRY_VERIFY(menu->property("opened").toBool());
+                QTest::keyClick(&window, Qt::Key_Down);
+                QTest::keyClick(&window, Qt::Key_Return);
+                QTRY_VERIFY(f.calls.contains("layout"));
+            },
+            language);
     }
 
     // The strip's keys read in full at the panel's width in every language.

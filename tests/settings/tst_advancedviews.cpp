@@ -4,6 +4,7 @@
 // the rows, fields and results answer.
 
 #include "../ui/design/PopupChecks.h"
+#include "../ui/design/ViewBounds.h"
 #include "SettingsWindowRig.h"
 
 #include "input/Controls.h"
@@ -92,23 +93,26 @@ private slots:
 
     // The pages' pop-up boxes, opened by the control a user clicks: the size of their
     // content, inside the window, holding the keyboard; the colour field takes a typed
-    // colour; Escape closes each. Written to settings-box-*.png open.
+    // colour; Escape closes each. Written to settings-box-*.png open (light, dark and in
+    // German).
     void boxesOpenAndCloseWithEscape_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("dark");
-        for (bool dark : {false, true}) {
-            const char *look = dark ? " dark" : " light";
-            QTest::newRow(qPrintable(QStringLiteral("language menu") + look)) << "general"
-                                                                              << "languagePicker"
-                                                                              << "menu" << dark;
-            QTest::newRow(qPrintable(QStringLiteral("explanation") + look)) << "general"
-                                                                            << "info"
-                                                                            << "popover" << dark;
-            QTest::newRow(qPrintable(QStringLiteral("colour") + look)) << "Windows"
-                                                                       << "colourWell"
-                                                                       << "colourChooser" << dark;
+        QTest::addColumn<QString>("language");
+        for (const QString look : {"light", "dark", "de"}) {
+            const bool dark = look == "dark";
+            const QString language = look == "de" ? look : QString();
+            QTest::newRow(qPrintable("language menu " + look)) << "general"
+                                                               << "languagePicker"
+                                                               << "menu" << dark << language;
+            QTest::newRow(qPrintable("explanation " + look)) << "general"
+                                                             << "info"
+                                                             << "popover" << dark << language;
+            QTest::newRow(qPrintable("colour " + look)) << "Windows"
+                                                        << "colourWell"
+                                                        << "colourChooser" << dark << language;
         }
     }
     void boxesOpenAndCloseWithEscape() {
@@ -116,6 +120,12 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, box);
         QFETCH(bool, dark);
+        QFETCH(QString, language);
+        std::optional<ViewLanguage> translated;
+        if (!language.isEmpty()) {
+            translated.emplace(language);
+            QVERIFY(translated->loaded());
+        }
         Rig rig(dark ? Appearance::dark : Appearance::light);
         rig.view->setAdvanced(true);
         rig.borders->setStyle(Borders::Style::active);
@@ -134,7 +144,11 @@ private slots:
         QTRY_VERIFY(popup->property("opened").toBool());
         rig.settle();
         TW_VERIFY_POPUP(rig.window, popup);
-        QVERIFY(!rig.saveToGallery(QStringLiteral("settings-box-%1-%2").arg(box, dark ? "dark" : "light")).isNull());
+        QVERIFY(!rig.saveToGallery(QStringLiteral("settings-box-%1-%2")
+                                       .arg(box, translated ? language
+                                                 : dark     ? "dark"
+                                                            : "light"))
+                     .isNull());
 
         if (control == "colourWell") {
             QTest::keyClick(&rig.window, Qt::Key_A, Qt::ControlModifier);

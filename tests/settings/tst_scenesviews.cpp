@@ -3,6 +3,7 @@
 // (the whole page and each card), and their controls write the Scene.
 
 #include "../ui/design/PopupChecks.h"
+#include "../ui/design/ViewBounds.h"
 #include "SettingsWindowRig.h"
 
 #include "creator/PlatformCreatorDesk.h"
@@ -176,26 +177,34 @@ private slots:
     }
 
     // Each box the editor opens, opened by its control: the size of its content, inside
-    // the window, holding the keyboard, written to the gallery open; Escape closes it
-    // and changes nothing.
+    // the window, holding the keyboard, written to the gallery open (light, dark and in
+    // German); Escape closes it and changes nothing.
     void boxesOpenAndCloseWithEscape_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("dark");
-        for (bool dark : {false, true}) {
-            const char *look = dark ? " dark" : " light";
-            QTest::newRow(qPrintable(QStringLiteral("apps sheet") + look)) << "editApps"
-                                                                           << "appsSheet" << dark;
-            QTest::newRow(qPrintable(QStringLiteral("icon") + look)) << "iconPicker"
-                                                                     << "popover" << dark;
-            QTest::newRow(qPrintable(QStringLiteral("delete") + look)) << "deleteScene"
-                                                                       << "deleteQuestion" << dark;
+        QTest::addColumn<QString>("language");
+        for (const QString look : {"light", "dark", "de"}) {
+            const bool dark = look == "dark";
+            const QString language = look == "de" ? look : QString();
+            QTest::newRow(qPrintable("apps sheet " + look)) << "editApps"
+                                                            << "appsSheet" << dark << language;
+            QTest::newRow(qPrintable("icon " + look)) << "iconPicker"
+                                                      << "popover" << dark << language;
+            QTest::newRow(qPrintable("delete " + look)) << "deleteScene"
+                                                        << "deleteQuestion" << dark << language;
         }
     }
     void boxesOpenAndCloseWithEscape() {
         QFETCH(QString, control);
         QFETCH(QString, box);
         QFETCH(bool, dark);
+        QFETCH(QString, language);
+        std::optional<ViewLanguage> translated;
+        if (!language.isEmpty()) {
+            translated.emplace(language);
+            QVERIFY(translated->loaded());
+        }
         ScenesRig rig(dark ? Appearance::dark : Appearance::light);
         QQuickItem *root = rig.show();
         QVERIFY(root);
@@ -216,8 +225,10 @@ private slots:
         QTRY_VERIFY(popup->property("opened").toBool());
         rig.settle();
         TW_VERIFY_POPUP(rig.window, popup);
-        QVERIFY(!rig.saveToGallery(
-                        QStringLiteral("scenes-%1-%2").arg(box == "popover" ? "icons" : box, dark ? "dark" : "light"))
+        QVERIFY(!rig.saveToGallery(QStringLiteral("scenes-%1-%2")
+                                       .arg(box == "popover" ? "icons" : box, translated ? language
+                                                                              : dark     ? "dark"
+                                                                                         : "light"))
                      .isNull());
 
         QTest::keyClick(&rig.window, Qt::Key_Escape);

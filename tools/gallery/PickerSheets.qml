@@ -14,6 +14,18 @@ Item {
     width: loader.item ? loader.item.width + 40 : 100
     height: loader.item ? loader.item.height + 40 : 100
 
+    // The product's own messages, so a gallery in another language shows them translated.
+    function tr(text) { return qsTranslate("Tidewell", text); }
+    // A strip action's title under its section, as the cheat sheet shows it: without its prefix.
+    function stripRow(text) {
+        const t = tr(text);
+        const s = t.slice(t.indexOf(":") + 1).trim();
+        return s.charAt(0).toUpperCase() + s.slice(1);
+    }
+    function summary(kind, apps, asleep) {
+        return tr(kind) + " · " + tr("%1 apps").arg(apps) + (asleep ? " · " + tr("asleep") : "");
+    }
+
     function sceneJson(name, icon, colour, layout, slots) {
         return { "id": "0B8F8E54-3C1B-4E7B-9F8E-7A1C2D3E4F5" + (name.length % 10), "name": name, "icon": icon,
                  "colour": colour, "apps": ["com.example.editor", "com.example.notes", "com.example.browser"],
@@ -62,11 +74,11 @@ Item {
                 state: QtObject { property int selected: 0 }
                 cards: [
                     { "scene": root.write, "name": "Write", "icon": "pencil", "colour": "#8B5CF6",
-                      "summary": "Saved positions · 3 apps", "current": false },
+                      "summary": root.summary("Saved positions", 3, false), "current": false },
                     { "scene": root.code, "name": "Code", "icon": "chevron.left.forwardslash.chevron.right",
-                      "colour": "#EC4899", "summary": "Scrolling strip · 3 apps", "current": true },
+                      "colour": "#EC4899", "summary": root.summary("Scrolling strip", 3, false), "current": true },
                     { "scene": root.mail, "name": "Mail and calendar", "icon": "tray", "colour": "#10B981",
-                      "summary": "Auto-tile · 3 apps · asleep", "current": false }
+                      "summary": root.summary("Auto-tile", 3, true), "current": false }
                 ]
             }
         }
@@ -98,17 +110,19 @@ Item {
         Desk {
             Pickers.ShortcutSheetView {
                 sections: [
-                    { "title": "Scenes", "rows": [
-                        { "title": "Scene switcher (hold, tap for last Scene)", "key": "Ctrl+Alt+`" },
-                        { "title": "Undo Layout", "key": "Ctrl+Alt+Z" },
+                    { "title": root.tr("Scenes"), "rows": [
+                        { "title": root.tr("Scene switcher (hold, tap for last Scene)"), "key": "Ctrl+Alt+`" },
+                        { "title": root.tr("Undo Layout"), "key": "Ctrl+Alt+Z" },
                         { "title": "Write", "key": "Ctrl+Alt+1" }, { "title": "Code", "key": "Ctrl+Alt+2" },
                         { "title": "Mail and calendar", "key": "Ctrl+Alt+3" } ] },
-                    { "title": "Scrolling strip", "rows": [
-                        { "title": "Focus column left", "key": "Ctrl+Alt+," }, { "title": "Focus column right", "key": "Ctrl+Alt+." },
-                        { "title": "Next column width", "key": "Ctrl+Alt+R" }, { "title": "Stack or unstack window", "key": "Ctrl+Alt+S" },
-                        { "title": "Full width (again goes back)", "key": "Ctrl+Alt+Shift+F" },
-                        { "title": "Centre this column", "key": "Ctrl+Alt+Shift+C" } ] },
-                    { "title": "Tidewell", "rows": [ { "title": "Show every shortcut", "key": "Ctrl+Alt+/" } ] }
+                    { "title": root.tr("Scrolling strip"), "rows": [
+                        { "title": root.stripRow("Strip: focus column left"), "key": "Ctrl+Alt+," },
+                        { "title": root.stripRow("Strip: focus column right"), "key": "Ctrl+Alt+." },
+                        { "title": root.stripRow("Strip: next column width"), "key": "Ctrl+Alt+R" },
+                        { "title": root.stripRow("Strip: stack or unstack window"), "key": "Ctrl+Alt+S" },
+                        { "title": root.stripRow("Strip: full width (again goes back)"), "key": "Ctrl+Alt+Shift+F" },
+                        { "title": root.stripRow("Strip: centre this column"), "key": "Ctrl+Alt+Shift+C" } ] },
+                    { "title": root.tr("Tidewell"), "rows": [ { "title": root.tr("Show every shortcut"), "key": "Ctrl+Alt+/" } ] }
                 ]
             }
         }
@@ -164,7 +178,7 @@ Item {
                 Pickers.ArrivalView { scene: root.code; name: "Code"; colour: "#EC4899" }
                 Pickers.ToastView {
                     noticeWidth: 315
-                    title: "Scene restored"
+                    title: root.tr("Scene restored")
                     detail: "Write: 3 windows put back in place."
                     symbol: "checkmark.circle.fill"
                     tone: 0
@@ -172,8 +186,8 @@ Item {
                 }
                 Pickers.ToastView {
                     noticeWidth: 315
-                    title: "Window arrangement failed"
-                    detail: "Open Tidewell in the menu bar to retry."
+                    title: root.tr("Window arrangement failed")
+                    detail: root.tr("Open Tidewell from its tray icon to retry.")
                     symbol: "exclamationmark.triangle.fill"
                     tone: 3
                     accent: true

@@ -398,8 +398,28 @@ Item {
                 color: Design.withAlpha(Design.primary, 0.12)
                 opacity: 0.6
             }
+            // Above the buttons where the room beside them is too narrow to read it.
+            Text {
+                objectName: footer.hintBeside ? "" : "hint"
+                visible: footer.hintShown && !footer.hintBeside
+                Layout.fillWidth: true
+                Layout.leftMargin: 14
+                Layout.rightMargin: 14
+                Layout.topMargin: 12
+                textFormat: Text.PlainText
+                text: root.form.hint
+                font: Design.captionFont
+                color: Design.secondary
+                horizontalAlignment: Text.AlignRight
+                wrapMode: Text.Wrap
+            }
             RowLayout {
                 id: footer
+                // The hint stands beside the buttons only with room for a few words a line.
+                readonly property bool hintShown: !root.form.saved && !root.form.canCreate
+                readonly property bool hintBeside: formArea.width - 2 * Layout.margins
+                                                   - (cancelButton.visible ? cancelButton.width + spacing : 0)
+                                                   - spacing - buttons.Layout.preferredWidth >= 180
                 Layout.fillWidth: true
                 Layout.margins: 14
                 spacing: 8
@@ -418,8 +438,8 @@ Item {
                 // In the room the buttons leave, on up to three lines.
                 Text {
                     id: hint
-                    objectName: "hint"
-                    visible: !root.form.saved && !root.form.canCreate
+                    objectName: footer.hintBeside ? "hint" : ""
+                    visible: footer.hintShown && footer.hintBeside
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     textFormat: Text.PlainText
@@ -434,6 +454,7 @@ Item {
                 // The main buttons keep to the right, one over the other
                 // when their texts are too long for a row.
                 Flow {
+                    id: buttons
                     readonly property var shown: root.form.saved ? [doneButton, switchButton]
                                                                  : [createButton, createSwitchButton]
                     Layout.fillWidth: true

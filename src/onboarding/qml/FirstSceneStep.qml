@@ -160,7 +160,10 @@ Row {
                 color: root.step.problem !== "" ? "#E5484D" : root.hasSaved ? "#30A46C" : Design.secondary
                 textFormat: Text.PlainText
                 text: root.step.problem !== "" ? root.step.problem
-                    : root.hasSaved ? qsTr("%1 is saved with %2 apps.").arg(root.wizard.madeSceneName).arg(root.step.savedAppCount)
+                    : root.hasSaved ? (root.step.savedAppCount === 1
+                                       ? qsTr("%1 is saved with %n app.", "", 1)
+                                       : qsTr("%1 is saved with %n apps.", "", root.step.savedAppCount))
+                                      .arg(root.wizard.madeSceneName)
                     : root.hasShown ? qsTr("This is your desk right now. Move a window and it moves here too.")
                     : qsTr("No windows yet. Open an app and it shows here.")
             }

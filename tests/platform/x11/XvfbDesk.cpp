@@ -145,9 +145,31 @@ bool XvfbDesk::start(QString *why, const QString &screen, bool tcp) {
         if (why) *why = QStringLiteral("no free display between :%1 and :%2").arg(firstDisplay).arg(lastDisplay);
         return false;
     }
+    QProcessEnvironment wmEnvironment = environment();
+    if (wmBus_) {
+        // Its own bus, started here so that it goes with the desk: one that
+        // dbus-run-session starts outlives a manager stopped by a signal.
+        bus_ = std::make_unique<QProcess>();
+        dieWithParent(bus_.get());
+        bus_->setStandardErrorFile(QProcess::nullDevice());
+        bus_->start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        QByteArray address;
+        QDeadlineTimer deadline(20000);
+        bus_->waitForStarted(5000);
+        while (!address.contains('\n') && bus_->state() == QProcess::Running && !deadline.hasExpired())
+            if (bus_->waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
+                address += bus_->readAllStandardOutput();
+        if (!address.contains('\n')) {
+            if (why) *why = QStringLiteral("no session bus for ") + wmProgram_;
+            stop();
+            return false;
+        }
+        wmEnvironment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address.trimmed()));
+    }
     windowManager_ = std::make_unique<QProcess>();
     dieWithParent(windowManager_.get());
-    windowManager_->setProcessEnvironment(environment());
+    windowManager_->setProcessEnvironment(wmEnvironment);
     windowManager_->setStandardOutputFile(QProcess::nullDevice());
     windowManager_->setStandardErrorFile(QProcess::nullDevice());
     windowManager_->start(wmProgram_, wmArguments_);
@@ -167,6 +189,8 @@ void XvfbDesk::stop() {
     clients_.clear();
     if (windowManager_) endProcess(windowManager_.get());
     windowManager_.reset();
+    if (bus_) endProcess(bus_.get());
+    bus_.reset();
     if (server_) endProcess(server_.get());
     server_.reset();
 }

@@ -39,9 +39,12 @@ public:
     bool start(QString *why, const QString &screen = QStringLiteral("1280x800x24"), bool tcp = false);
     void stop();
     // The window manager start runs, in place of openbox: set before start.
-    void useWindowManager(const QString &program, const QStringList &arguments) {
+    // With a session bus it gets a private one (xfwm4 reads its settings
+    // over it), ended with the desk.
+    void useWindowManager(const QString &program, const QStringList &arguments, bool sessionBus = false) {
         wmProgram_ = program;
         wmArguments_ = arguments;
+        wmBus_ = sessionBus;
     }
     // Leaves the server running without a window manager.
     void stopWindowManager();
@@ -87,6 +90,8 @@ private:
     std::unique_ptr<QProcess> windowManager_;
     QString wmProgram_ = QStringLiteral("openbox");
     QStringList wmArguments_{QStringLiteral("--sm-disable")};
+    bool wmBus_ = false;
+    std::unique_ptr<QProcess> bus_;
     QList<QProcess *> clients_;
     static inline XvfbDesk *running_ = nullptr;
 };

@@ -1,7 +1,8 @@
 // A window's frame read and written back, as a Scene saves it and puts it
 // back after a switch away, stays where it was to the pixel on window
 // managers that report a framed client in their own ways: openbox counts the
-// client's border in the position it reports, icewm leaves it out.
+// client's border in the position it reports, icewm leaves it out; xfwm4,
+// fluxbox and metacity frame it each their own way.
 
 #include "X11EngineRig.h"
 #include "XvfbDesk.h"
@@ -42,16 +43,22 @@ private slots:
     void roundTripsLeaveTheWindowWhereItWas_data() {
         QTest::addColumn<QString>("manager");
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("openbox") << "openbox" << QStringList{"--sm-disable"};
-        QTest::newRow("icewm") << "icewm" << QStringList();
+        QTest::addColumn<bool>("sessionBus");
+        QTest::newRow("openbox") << "openbox" << QStringList{"--sm-disable"} << false;
+        QTest::newRow("icewm") << "icewm" << QStringList() << false;
+        // xfwm4 reads its settings from xfconf, over the session bus.
+        QTest::newRow("xfwm4") << "xfwm4" << QStringList{"--compositor=off"} << true;
+        QTest::newRow("fluxbox") << "fluxbox" << QStringList() << false;
+        QTest::newRow("metacity") << "metacity" << QStringList() << false;
     }
     void roundTripsLeaveTheWindowWhereItWas() {
         QFETCH(QString, manager);
         QFETCH(QStringList, arguments);
+        QFETCH(bool, sessionBus);
         if (QStandardPaths::findExecutable(manager).isEmpty())
             QFAIL(qPrintable(manager + QStringLiteral(" is not installed (scripts/setup installs it)")));
         XvfbDesk xvfb;
-        xvfb.useWindowManager(manager, arguments);
+        xvfb.useWindowManager(manager, arguments, sessionBus);
         QString why;
         if (!xvfb.start(&why)) QSKIP(qPrintable(why));
         xvfb.xterm(QStringLiteral("creep"), QStringLiteral("40x10+200+150"));
