@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QStyleHints>
 
 namespace tw {
 
@@ -23,7 +24,7 @@ MenuBarExtra::MenuBarExtra(const Platform &platform, PanelModel &model, Tray &tr
     DesignContext::install(*engine_, &design_);
     model_.dismiss = [this] { close(); };
     connect(&model_, &PanelModel::changed, this, &MenuBarExtra::refreshIcon);
-    connect(&tray_, &Tray::activated, this, &MenuBarExtra::toggle);
+    connect(&tray_, &Tray::activated, this, &MenuBarExtra::iconClicked);
     // Another application taking the focus closes the panel, also where the
     // desk's focus change never reaches Qt.
     if (platform_.workspace)
@@ -67,6 +68,20 @@ void MenuBarExtra::toggle() {
         close();
     else
         open();
+}
+
+void MenuBarExtra::iconClicked() {
+    // The second click of a double click finds the panel as the first left
+    // it and is one click with it. A click elsewhere between the two (which
+    // the desk still counts as a double click) closed the panel: the second
+    // is a click of its own.
+    const std::optional<Millis> now = platform_.clock ? std::optional(platform_.clock->monotonicNow()) : std::nullopt;
+    const Millis doubleClick(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const bool second = now && lastClick_ && *now - *lastClick_ < doubleClick && isOpen() == leftOpen_;
+    lastClick_ = now;
+    if (second) return;
+    toggle();
+    leftOpen_ = isOpen();
 }
 
 int MenuBarExtra::room(std::optional<QRect> icon, QPoint pointer, QRect screen) {

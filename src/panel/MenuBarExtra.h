@@ -49,6 +49,7 @@ public:
     static constexpr int gap = 5, pointerGap = 8;
 
 private:
+    void iconClicked();
     void refreshIcon();
     void fitWindow();
 
@@ -64,6 +65,9 @@ private:
     QString label_;
     // The window had the focus since it opened (so a later loss closes it).
     bool wasActive_ = false;
+    // The last click on the icon, and whether it left the panel open.
+    std::optional<Millis> lastClick_;
+    bool leftOpen_ = false;
     // Where it drops from, taken at each opening.
     std::optional<QRect> icon_;
     QPoint pointer_;

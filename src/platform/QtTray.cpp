@@ -14,9 +14,11 @@ QtTray::QtTray(QObject *parent) : Tray(parent), icon_(std::make_unique<QSystemTr
     probe_->setInterval(400);
     connect(probe_, &QTimer::timeout, this, &QtTray::probe);
     connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        // The first click of a double click has already triggered: the second
-        // would close what it opened.
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick) emit activated();
+        // The second click of what Qt counts as a double click comes only as
+        // DoubleClick: it may follow a click elsewhere, so the owner decides.
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick ||
+            reason == QSystemTrayIcon::MiddleClick)
+            emit activated();
     });
 }
 

@@ -27,7 +27,8 @@ public:
     virtual std::optional<QRect> iconGeometry() const = 0;
 
 signals:
-    // The user clicked the icon (or activated it from the keyboard).
+    // The user clicked the icon (or activated it from the keyboard); each
+    // click of a double click.
     void activated();
 };
 

@@ -60,16 +60,57 @@ private slots:
         f.desk.activateApp(term);
         f.settle();
         QVERIFY(!extra.isOpen());
-        // Again, and a second click on the icon closes it.
+        // Again, and a second click on the icon (a moment later: not a
+        // double click) closes it.
         tray.click();
         QVERIFY(extra.isOpen());
+        f.settle();
         tray.click();
         QVERIFY(!extra.isOpen());
         // A Scene row closes the panel before it switches.
+        f.settle();
         tray.click();
         f.panel->closePanel();
         QVERIFY(!extra.isOpen());
         Q_UNUSED(mail);
+    }
+
+    // A double click is one click, whether it finds the panel open or
+    // closed; two clicks further apart are two. A click elsewhere between two
+    // quick clicks on the icon closes the panel, and the second opens it again.
+    void doubleClickCountsOnce_data() {
+        QTest::addColumn<bool>("openBefore");
+        QTest::addColumn<bool>("elsewhere");
+        QTest::addColumn<int>("gapMs");
+        QTest::addColumn<bool>("openAfter");
+        QTest::newRow("double click, closed") << false << false << 100 << true;
+        QTest::newRow("double click, open") << true << false << 100 << false;
+        QTest::newRow("two clicks") << false << false << 1000 << false;
+        QTest::newRow("quick, a click elsewhere between") << false << true << 100 << true;
+    }
+    void doubleClickCountsOnce() {
+        QFETCH(bool, openBefore);
+        QFETCH(bool, elsewhere);
+        QFETCH(int, gapMs);
+        QFETCH(bool, openAfter);
+        PanelFixture f;
+        const Pid term = f.app("org.ex.Term", {{500, 60, 400, 300}});
+        f.settle();
+        sim::SimTray tray;
+        DesignContext design(f.desk.platform());
+        MenuBarExtra extra(f.desk.platform(), *f.panel, tray, design);
+        extra.start();
+        if (openBefore) extra.open();
+        tray.click();
+        if (elsewhere) {
+            f.desk.activateApp(term);
+            f.settle(Millis(10));
+            QVERIFY(!extra.isOpen());
+        }
+        f.settle(Millis(gapMs));
+        tray.click();
+        QCOMPARE(extra.isOpen(), openAfter);
+        extra.close();
     }
 
     // Mended: while the panel is closed an engine change recomputes nothing;

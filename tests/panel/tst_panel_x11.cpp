@@ -217,6 +217,14 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return panel().has_value(); }, waitMs));
         // Shown again, after the window manager dropped its states.
         QVERIFY2(QTest::qWaitFor(offTaskbar, waitMs), "the panel, opened again, is a taskbar entry");
+        // Closed and opened again at a hand's pace: on a fast build the click
+        // on the icon comes within the desk's double-click time of the last.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(xvfb_.click(QPoint(120, 540)));
+            QVERIFY2(QTest::qWaitFor([&] { return !panel().has_value(); }, waitMs), "the panel stayed open");
+            QVERIFY(xvfb_.click(iconRect.center()));
+            QVERIFY2(QTest::qWaitFor(offTaskbar, waitMs), "the icon did not open the panel again");
+        }
         // Mended: a double click is one click, and leaves the panel open.
         QVERIFY(xvfb_.click(QPoint(120, 540)));
         QVERIFY(QTest::qWaitFor([&] { return !panel().has_value(); }, waitMs));
