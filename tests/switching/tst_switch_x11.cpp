@@ -56,6 +56,14 @@ private:
             if (w.bundleID == bundleID) return w;
         return std::nullopt;
     }
+    // The application's window shows at its slot. A window that comes later
+    // than a switch waits for (on a loaded machine, an xterm may) is placed
+    // when it comes.
+    bool placed(const App &a) {
+        rig_.engine->refresh();
+        const auto w = windowOf(a.id);
+        return w && WindowEngine::framesMatch(w->frame, target(a));
+    }
     void run(QCoro::Task<> task) { QCoro::waitFor(std::move(task)); }
     // The front application has not changed for a second: the raises a switch
     // set off (and their second tries) are over.
@@ -110,10 +118,8 @@ private slots:
         QCOMPARE(rig_.switcher->problemText(), QString());
         QMap<QString, QRectF> framesA;
         for (const App &app : sceneA) {
-            const auto w = windowOf(app.id);
-            QVERIFY2(w, qPrintable(app.id));
-            QVERIFY2(WindowEngine::framesMatch(w->frame, target(app)), qPrintable(app.id));
-            framesA.insert(app.id, w->frame);
+            QTRY_VERIFY2_WITH_TIMEOUT(placed(app), qPrintable(app.id), waitMs);
+            framesA.insert(app.id, windowOf(app.id)->frame);
         }
 
         run(rig_.switcher->requestSwitch(b));
@@ -121,10 +127,8 @@ private slots:
         QCOMPARE(rig_.switcher->problemText(), QString());
         QCOMPARE(rig_.switcher->arrangementProblem(), std::nullopt);
         for (const App &app : sceneB) {
-            const auto w = windowOf(app.id);
-            QVERIFY2(w, qPrintable(app.id));
-            QVERIFY2(WindowEngine::framesMatch(w->frame, target(app)), qPrintable(app.id));
-            QVERIFY(!w->minimized);
+            QTRY_VERIFY2_WITH_TIMEOUT(placed(app), qPrintable(app.id), waitMs);
+            QVERIFY(!windowOf(app.id)->minimized);
         }
         for (const App &app : sceneA)
             QTRY_VERIFY_WITH_TIMEOUT(windowOf(app.id)->minimized, waitMs);

@@ -1187,11 +1187,13 @@ void TestLinuxExtras::filesAndLinksThroughXdgOpenAndTheFileManager() {
     // The browser still runs: handing the page over was enough.
     QCOMPARE(runTask(extras.openSceneExtras(scene, {})),
              (QStringList{unhandled + " didn't open", "1 file is missing"}));
-    QTRY_VERIFY(QFile::exists(log + ".pid"));
-    QFile pidFile(log + ".pid");
-    QVERIFY(pidFile.open(QIODevice::ReadOnly));
-    const qint64 browserPid = pidFile.readAll().trimmed().toLongLong();
-    QVERIFY(browserPid > 1);
+    // The shell makes the file before it writes the number into it.
+    const auto readPid = [&] {
+        QFile pidFile(log + ".pid");
+        return pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toLongLong() : 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readPid() > 1, 20000);
+    const qint64 browserPid = readPid();
     QVERIFY(::kill(pid_t(browserPid), 0) == 0);
     ::kill(pid_t(browserPid), SIGTERM);
 
