@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(f.focusedName(), QStringLiteral("A"));
     }
 
-    // Three Control+Option wheel steps move one column; a step without the keys starts again.
+    // Three wheel steps with the chord move one column; a step without the keys starts again.
     void wheel() {
         MotionFixture f;
         f.start({"A", "B", "C"}, "A", [](StripTiler &s) { s.setWheel(true); });
@@ -265,7 +265,7 @@ private slots:
                 {.kind = MouseEventKind::scroll, .location = {500, 500}, .modifiers = mods, .scrollDelta = {0, dy}});
             f.desk.clock().advance(10ms);
         };
-        const quint32 both = modifier::control | modifier::option;
+        const quint32 both = StripTiler::wheelChord;
         scroll(-1, both);
         scroll(-1, both);
         QCOMPARE(f.focusedName(), QStringLiteral("A"));
