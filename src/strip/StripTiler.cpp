@@ -506,9 +506,12 @@ void StripTiler::sync(bool animated) {
 
     reconcileDisplays(displays);
 
+    // Read for tabs too: a window the strip minimised is out of sight by our
+    // doing, at a parked frame its neighbours in parking share, so it is no
+    // tab and hosts none.
     WindowsByKey byKey;
     for (const AXWindow &w : tileable)
-        if (!byKey.contains(w.id())) byKey.insert(w.id(), w);
+        if (!byKey.contains(w.id())) byKey.insert(w.id(), w)->minimized |= tucked_.contains(w.id());
     QSet<QString> onScreen;
     for (WindowNumber n : WindowEngine::onScreenOrder(p_))
         onScreen.insert(QString::number(n));

@@ -40,7 +40,7 @@ struct MotionFixture : StripFixture {
     Pid pid = 0;
     QHash<QString, AXElement> byName;
 
-    MotionFixture() { pid = app(editor); }
+    explicit MotionFixture(const QList<Screen> &screens = {mainScreen()}) : StripFixture(screens) { pid = app(editor); }
 
     AXElement add(const QString &name, const QRectF &frame = {100, 100, 800, 600}) {
         const AXElement w = open(pid, name, frame);
@@ -378,6 +378,54 @@ private slots:
         f.settle();
         QCOMPARE(minimised(), (QList<bool>{false, false, false, false}));
         QVERIFY(s.tucked().isEmpty());
+    }
+
+    // Parked over the monitor beside it, a column is minimised. Two of one
+    // application then stand at one parked frame, both out of sight: neither
+    // is taken for the other's tab nor by the neighbour's strip, and the desk
+    // goes quiet. Brought back, each shows in its own column.
+    void parkedOverTheNeighbourStayInTheirStrip() {
+        MotionFixture f({mainScreen(), sideScreen()});
+        for (const QString &name : QStringList{"A", "B", "C", "D"})
+            f.add(name);
+        f.settle();
+        f.desk.focusWindow(f.byName.value("A"));
+        f.settle();
+        StripTiler &s = f.make();
+        s.setOn(true);
+        const auto quiet = [&] { return f.desk.clock().advanceAtMost(2s, 20000); };
+        const auto minimised = [&] {
+            QStringList out;
+            for (const QString &name : QStringList{"A", "B", "C", "D"})
+                if (f.desk.window(f.byName.value(name)).minimized) out << name;
+            return out;
+        };
+        // Every window in one column of one strip, none a tab.
+        const auto heldOnce = [&] {
+            QStringList held;
+            for (const Strip &strip : s.strips()) {
+                held += strip.windowKeys();
+                held += strip.tabs.keys();
+            }
+            held.sort();
+            QStringList all;
+            for (const AXElement &w : std::as_const(f.byName))
+                all << f.key(w);
+            all.sort();
+            return held == all && s.strips().value(mainUuid).tabs.isEmpty();
+        };
+        QVERIFY(quiet());
+        QCOMPARE(f.names(), (QStringList{"A", "B", "C", "D"}));
+        QVERIFY(heldOnce());
+        QCOMPARE(minimised(), (QStringList{"C", "D"}));
+
+        s.focusLast(false);
+        f.run();
+        QVERIFY(quiet());
+        QCOMPARE(f.names(), (QStringList{"A", "B", "C", "D"}));
+        QVERIFY(heldOnce());
+        QCOMPARE(minimised(), QStringList());
+        QCOMPARE(f.desk.frameOf(f.byName.value("D")).right(), mainArea.right() - 8);
     }
 
     // Windows that take their frames late are not taken for a manager that
