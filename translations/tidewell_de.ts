@@ -3820,6 +3820,10 @@
         <source>Orange</source>
         <translation>Orange</translation>
     </message>
+    <message>
+        <source>zooming the screen</source>
+        <translation>das Vergrößern des Bildschirms</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>

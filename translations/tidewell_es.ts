@@ -3820,6 +3820,10 @@
         <source>Orange</source>
         <translation>Naranja</translation>
     </message>
+    <message>
+        <source>zooming the screen</source>
+        <translation>ampliar la pantalla</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>

@@ -3820,6 +3820,10 @@
         <source>Orange</source>
         <translation>Orange</translation>
     </message>
+    <message>
+        <source>zooming the screen</source>
+        <translation>zoomer sur l’écran</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>

@@ -3,6 +3,8 @@
 // and swipes.
 
 #include "StripFixture.h"
+#include "input/KeyboardWorld.h"
+#include "input/ModifierBits.h"
 
 #include <functional>
 
@@ -254,6 +256,19 @@ private slots:
         f.desk.focusWindow(a); // later: followed
         f.desk.clock().advance(100ms);
         QCOMPARE(f.focusedName(), QStringLiteral("A"));
+    }
+
+    // No common desk binds the wheel under the chord (openbox takes Control+Alt and Alt).
+    void wheelChordIsFreeOnCommonDesks() {
+        qint64 stored = 0;
+        if (StripTiler::wheelChord & modifier::control) stored |= modifier_bits::control;
+        if (StripTiler::wheelChord & modifier::option) stored |= modifier_bits::option;
+        if (StripTiler::wheelChord & modifier::command) stored |= modifier_bits::cmd;
+        if (StripTiler::wheelChord & modifier::shift) stored |= modifier_bits::shift;
+        QVERIFY(stored != 0);
+        const auto held = deskWheelChords().values(stored);
+        QVERIFY2(held.isEmpty(), qPrintable(held.value(0).desk));
+        QVERIFY(deskWheelChords().contains(modifier_bits::control | modifier_bits::option));
     }
 
     // Three wheel steps with the chord move one column; a step without the keys starts again.
