@@ -257,10 +257,6 @@
         <translation>Sofort</translation>
     </message>
     <message>
-        <source>Hold Ctrl+Alt and scroll to move along the strip</source>
-        <translation>Strg+Alt halten und scrollen, um sich im Band zu bewegen</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Aus</translation>
     </message>
@@ -271,6 +267,10 @@
     <message>
         <source>Four fingers</source>
         <translation>Vier Finger</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl+Super and scroll to move along the strip</source>
+        <translation>Strg+Super gedrückt halten und scrollen, um sich im Streifen zu bewegen</translation>
     </message>
 </context>
 <context>
@@ -3829,6 +3829,10 @@
     <message>
         <source>Orange</source>
         <translation>Orange</translation>
+    </message>
+    <message>
+        <source>zooming the screen</source>
+        <translation>das Vergrößern des Bildschirms</translation>
     </message>
 </context>
 <context>

@@ -257,10 +257,6 @@
         <translation>Instantánea</translation>
     </message>
     <message>
-        <source>Hold Ctrl+Alt and scroll to move along the strip</source>
-        <translation>Mantén pulsado Ctrl+Alt y usa la rueda para moverte por la tira</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Desactivado</translation>
     </message>
@@ -271,6 +267,10 @@
     <message>
         <source>Four fingers</source>
         <translation>Cuatro dedos</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl+Super and scroll to move along the strip</source>
+        <translation>Mantén pulsadas Ctrl+Súper y desplaza la rueda para moverte por la tira</translation>
     </message>
 </context>
 <context>
@@ -3829,6 +3829,10 @@
     <message>
         <source>Orange</source>
         <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>zooming the screen</source>
+        <translation>ampliar la pantalla</translation>
     </message>
 </context>
 <context>

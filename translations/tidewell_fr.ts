@@ -257,10 +257,6 @@
         <translation>Instantanée</translation>
     </message>
     <message>
-        <source>Hold Ctrl+Alt and scroll to move along the strip</source>
-        <translation>Maintenez Ctrl+Alt et faites défiler pour parcourir la bande</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Désactivé</translation>
     </message>
@@ -271,6 +267,10 @@
     <message>
         <source>Four fingers</source>
         <translation>Quatre doigts</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl+Super and scroll to move along the strip</source>
+        <translation>Maintenez Ctrl+Super et faites défiler pour vous déplacer dans la bande</translation>
     </message>
 </context>
 <context>
@@ -3829,6 +3829,10 @@
     <message>
         <source>Orange</source>
         <translation>Orange</translation>
+    </message>
+    <message>
+        <source>zooming the screen</source>
+        <translation>zoomer sur l’écran</translation>
     </message>
 </context>
 <context>

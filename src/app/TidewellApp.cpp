@@ -212,6 +212,7 @@ void TidewellApp::startUp(bool trusted) {
         memory().start(&engine(), &tiler());
         memory().stripIsOn = [this] { return strip().isOn(); };
         memory().resyncStrip = [this] { strip().resync(); };
+        memory().stripHolds = [this](const QString &key) { return strip().holdsWindow(key); };
     }
     memory().onConnect = [this](const QStringList &added) { displaysConnected(added); };
     controls().onPause = [this](bool paused) {

@@ -262,6 +262,21 @@ std::optional<DeskShortcut> deskShortcut(const Shortcut &shortcut, const QString
     return std::nullopt;
 }
 
+const QMultiHash<qint64, DeskShortcut> &deskWheelChords() {
+    // openbox's rc.xml (window frames and the desktop), xfwm4's zoom under its
+    // "easy click" key. Plain turns (fluxbox's desktop switch) need no chord.
+    static const QMultiHash<qint64, DeskShortcut> table{
+        {option, {QStringLiteral("openbox"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "moving between desktops"))}},
+        {control | option,
+         {QStringLiteral("openbox"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "moving between desktops"))}},
+        {option | shift,
+         {QStringLiteral("openbox"),
+          QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "sending a window to another desktop"))}},
+        {option, {QStringLiteral("Xfce"), QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "zooming the screen"))}},
+    };
+    return table;
+}
+
 QList<Shortcut> freeShortcutSuggestions(const ShortcutSet &set, int count) {
     // A, B, G, I, M, O, T, V, W, X, Y, Q, H, J, K, L, U.
     constexpr std::array<qint64, 17> letters = {0, 11, 5, 34, 46, 31, 17, 9, 13, 7, 16, 12, 4, 38, 40, 37, 32};

@@ -31,6 +31,11 @@ const QHash<QString, QStringList> &deskIds();
 // are the names the desk gives itself, in any case.
 std::optional<DeskShortcut> deskShortcut(const Shortcut &shortcut, const QStringList &running);
 
+// A common desktop's own use of the wheel turned with modifiers held (the
+// stored modifier bits of the key tables), as its shipped configuration binds
+// the wheel: what the strip's wheel chord must stay clear of.
+const QMultiHash<qint64, DeskShortcut> &deskWheelChords();
+
 // Up to `count` Control+Option letter keys that no action holds and no
 // common desktop takes, in a fixed order.
 QList<Shortcut> freeShortcutSuggestions(const ShortcutSet &set, int count);

@@ -234,6 +234,8 @@ QCoro::Task<> DisplayMemory::restorePass(bool final, quint64 generation) {
     QList<quint32> windowIDs;
     for (const AXWindow &w : engine->windows()) {
         if (!w.appHidden && !moveAll) continue;
+        // A window the strip minimised to park it reads as hidden, yet its place is the strip's.
+        if (stripHolds && stripHolds(w.id())) continue;
         const auto rule = tiler->rules().constFind(w.bundleID.value_or(QString()));
         if (rule != tiler->rules().constEnd() && rule->kind != AppRule::Action::Kind::floating) continue;
         movers << w;
@@ -305,16 +307,21 @@ QCoro::Task<> DisplayMemory::recheckRestored() {
     const auto alive = alive_;
     co_await p_.clock->sleep(recheckDelay);
     if (!*alive) co_return;
+    // A restore sequence that began meanwhile chooses afresh.
+    if (settling_) co_return;
     for (const AXWindow &candidate : candidates) {
-        if (suspended_) break;
+        if (suspended_ || settling_) break;
         const auto entry = whenRestored_.constFind(candidate.id());
         if (entry == whenRestored_.constEnd()) continue;
-        const QRectF target = *entry;
-        whenRestored_.erase(entry);
         const QPointer<WindowEngine> engine = engine_;
         if (!engine) co_return;
+        // As it is now, not as it was before the wait: minimised again, it waits
+        // for its next showing; taken into the strip, it is the strip's.
         const std::optional<AXWindow> w = engine->window(candidate.id());
-        if (!w || WindowEngine::framesMatch(w->frame, target)) continue;
+        if (w && w->minimized && !(stripHolds && stripHolds(w->id()))) continue;
+        const QRectF target = *entry;
+        whenRestored_.erase(entry);
+        if (!w || (stripHolds && stripHolds(w->id())) || WindowEngine::framesMatch(w->frame, target)) continue;
         const bool placed = co_await engine->setFrame(*w, target);
         if (!*alive) co_return;
         log(placed ? QStringLiteral("A restored window went back to its place")

@@ -71,6 +71,8 @@ public:
     // Installed by the application. Empty: there is no strip.
     std::function<bool()> stripIsOn;
     std::function<void()> resyncStrip;
+    // Whether the strip holds the window (by key): the strip places it, so no pass moves it.
+    std::function<bool(const QString &key)> stripHolds;
     // UUIDs of the displays new since the last final pass, in screen order.
     std::function<void(const QStringList &uuids)> onConnect = [](const QStringList &) {};
 

@@ -48,8 +48,8 @@ std::optional<std::pair<QString, int>> StripTiler::locate(const QString &key) co
     return std::nullopt;
 }
 
-void StripTiler::wheelStep(bool controlOption, double delta) {
-    if (!controlOption || !wheel_ || !isOn_ || suspended_) {
+void StripTiler::wheelStep(bool chordHeld, double delta) {
+    if (!chordHeld || !wheel_ || !isOn_ || suspended_) {
         wheelTravel_ = 0;
         return;
     }

@@ -96,6 +96,14 @@ void StripTiler::place(const QString &key, const Display &display) {
         parked << (left != x);
         x += w + gap;
     }
+    // A column parked where another monitor shows it would be drawn there: it is minimised.
+    const QList<Display> displays = WindowEngine::displays(p_);
+    const auto overNeighbour = [&](const QRectF &rect) {
+        return std::any_of(displays.begin(), displays.end(), [&](const Display &d) {
+            return d.uuid != display.uuid && d.visible.intersected(rect).width() > 0 &&
+                   d.visible.intersected(rect).height() > 0;
+        });
+    };
 
     QHash<QString, const AXWindow *> listed;
     const QList<AXWindow> &windows = engine_->windows();
@@ -111,8 +119,9 @@ void StripTiler::place(const QString &key, const Display &display) {
             const AXWindow *w = listed.value(windowKey);
             if (!w) continue;
             const QRectF frame = wholePixels(frames[k]);
-            if (parked[i] && parksByMinimising_) {
+            if (parked[i] && (parksByMinimising_ || overNeighbour(frame))) {
                 if (!tucked_.contains(windowKey)) {
+                    mark(*w);
                     engine_->setMinimized(*w, true);
                     tucked_.insert(windowKey);
                     untucking_.remove(windowKey);
@@ -139,6 +148,10 @@ void StripTiler::place(const QString &key, const Display &display) {
                 sized_.insert(windowKey);
                 movedAfresh_ = true;
             }
+            if (parked[i])
+                mark(*w);
+            else
+                unmark(windowKey);
             s.placed.insert(windowKey, frame);
         }
     }

@@ -1,6 +1,7 @@
 #include "StripTiler.h"
 
 #include "engine/DiagnosticsLog.h"
+#include "platform/DeskMarks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -85,6 +86,9 @@ void StripTiler::attach(WindowEngine *engine, AutoTiler *tiler) {
     engine_ = engine;
     tiler_ = tiler;
     attached_ = true;
+    space_ = activeSpace();
+    // Before this run parks anything: every mark found is a window an earlier run left out of sight.
+    bringBackMarked();
     observeEngine();
 
     if (p_.workspace)
@@ -115,8 +119,7 @@ void StripTiler::attach(WindowEngine *engine, AutoTiler *tiler) {
             } else if (event.kind == MouseEventKind::scroll) {
                 const QPointF d = event.scrollDelta;
                 const double delta = -(std::abs(d.x()) > std::abs(d.y()) ? d.x() : d.y());
-                const quint32 both = modifier::control | modifier::option;
-                wheelStep((event.modifiers & both) == both, delta);
+                wheelStep((event.modifiers & wheelChord) == wheelChord, delta);
             }
         });
 
@@ -158,6 +161,9 @@ void StripTiler::isOnChanged() {
     }
     for (Strip &s : strips_)
         s.placed.clear();
+    for (Strips &strips : spaceStrips_)
+        for (Strip &s : strips)
+            s.placed.clear();
     focusedID_.reset();
     if (engine_)
         if (const auto w = engine_->knownFocusedWindow()) focusedID_ = w->id();
@@ -249,6 +255,7 @@ void StripTiler::releaseWindows() {
             // Exactly: QRectF's own comparison is fuzzy.
             if (f.x() != t.x() || f.y() != t.y() || f.width() != t.width() || f.height() != t.height())
                 engine_->setFrameNow(windows[i], t);
+            unmark(windows[i].id());
         }
         it->placed.clear();
     }
@@ -365,6 +372,7 @@ void StripTiler::untuck(const AXWindow &window) {
     const QString key = window.id();
     tucked_.remove(key);
     if (engine_) engine_->setMinimized(window, false);
+    unmark(key);
     untucking_.insert(key);
     p_.clock->after(homingTime, [this, alive = alive_, key] {
         if (*alive) untucking_.remove(key);
@@ -378,7 +386,72 @@ void StripTiler::untuckAll() {
     }
     for (const AXWindow &w : engine_->windows())
         if (tucked_.contains(w.id())) untuck(w);
+    // Those on desktops not shown now are not listed; their marks name them.
+    for (const QString &key : QSet<QString>(tucked_))
+        if (const auto w = marked_.constFind(key); w != marked_.constEnd()) untuck(*w);
     tucked_.clear();
+}
+
+void StripTiler::mark(const AXWindow &window) {
+    if (marked_.contains(window.id())) return;
+    marked_.insert(window.id(), window);
+    if (p_.elements) p_.elements->setAttribute(window.element, ax::parkedMark, true);
+}
+
+void StripTiler::unmark(const QString &key) {
+    const auto it = marked_.constFind(key);
+    if (it == marked_.constEnd()) return;
+    if (p_.elements) p_.elements->setAttribute(it->element, ax::parkedMark, false);
+    marked_.erase(it);
+}
+
+void StripTiler::bringBackMarked() {
+    if (!p_.elements) return;
+    const auto found = p_.elements->copyAttribute(p_.elements->systemWideElement(), ax::parkedMark).asElements();
+    if (!found) return;
+    const QList<Display> displays = WindowEngine::displays(p_);
+    int brought = 0;
+    for (const AXElement &element : *found) {
+        if (std::any_of(marked_.cbegin(), marked_.cend(), [&](const AXWindow &w) { return w.element == element; }))
+            continue;
+        p_.elements->setAttribute(element, ax::minimized, false);
+        const auto at = p_.elements->copyAttribute(element, ax::position).asPoint();
+        const auto size = p_.elements->copyAttribute(element, ax::size).asSize();
+        if (at && size && !displays.isEmpty()) {
+            const QRectF frame(*at, *size);
+            const auto display = displayForFrame(displays, frame);
+            const QRectF screen = display ? display->visible : displays.first().visible;
+            const QRectF inside = releaseFrames({frame}, screen).first();
+            if (inside.topLeft() != frame.topLeft()) p_.elements->setAttribute(element, ax::position, inside.topLeft());
+        }
+        p_.elements->setAttribute(element, ax::parkedMark, false);
+        ++brought;
+    }
+    if (brought > 0) log(QStringLiteral("Brought back %1 window(s) a strip had left out of sight").arg(brought));
+}
+
+QString StripTiler::activeSpace() const {
+    if (!p_.elements) return {};
+    return p_.elements->copyAttribute(p_.elements->systemWideElement(), ax::activeSpace).asText().value_or(QString());
+}
+
+void StripTiler::followSpace() {
+    const QString space = activeSpace();
+    if (space == space_) return;
+    spaceStrips_.insert(space_, strips_);
+    strips_ = spaceStrips_.take(space);
+    space_ = space;
+    // A glide belongs to the desktop it started on.
+    swipes_.clear();
+}
+
+bool StripTiler::holdsWindow(const QString &key) const {
+    if (!isOn_) return false;
+    if (tucked_.contains(key)) return true;
+    const auto inAny = [&](const Strips &strips) {
+        return std::any_of(strips.cbegin(), strips.cend(), [&](const Strip &s) { return s.holds(key); });
+    };
+    return inAny(strips_) || inAny(unplugged_) || std::any_of(spaceStrips_.cbegin(), spaceStrips_.cend(), inAny);
 }
 
 void StripTiler::startHoming(const QSet<QString> &keys) {
@@ -394,6 +467,7 @@ void StripTiler::sync(bool animated) {
     if (!isOn_ || suspended_ || missionControl_) return;
     if (p_.input && (p_.input->pressedButtons() & 1u)) return;
     if (!engine_ || !tiler_) return;
+    followSpace();
 
     const QList<Display> displays = WindowEngine::displays(p_);
     QList<AXWindow> tileable;
@@ -416,7 +490,13 @@ void StripTiler::sync(bool animated) {
             tileableKeys.insert(w.id());
         }
     }
-    tucked_.intersect(listedKeys);
+    // A window on a desktop not shown now is not listed, yet keeps its place in that desktop's strip.
+    QSet<QString> kept = listedKeys;
+    for (const Strips &strips : std::as_const(spaceStrips_))
+        for (const Strip &s : strips)
+            for (const QString &k : s.windowKeys())
+                kept.insert(k);
+    tucked_.intersect(kept);
 
     std::optional<QString> goneFocus;
     if (focusedID_) {
@@ -426,9 +506,12 @@ void StripTiler::sync(bool animated) {
 
     reconcileDisplays(displays);
 
+    // Read for tabs too: a window the strip minimised is out of sight by our
+    // doing, at a parked frame its neighbours in parking share, so it is no
+    // tab and hosts none.
     WindowsByKey byKey;
     for (const AXWindow &w : tileable)
-        if (!byKey.contains(w.id())) byKey.insert(w.id(), w);
+        if (!byKey.contains(w.id())) byKey.insert(w.id(), w)->minimized |= tucked_.contains(w.id());
     QSet<QString> onScreen;
     for (WindowNumber n : WindowEngine::onScreenOrder(p_))
         onScreen.insert(QString::number(n));
@@ -577,6 +660,15 @@ void StripTiler::sync(bool animated) {
                 focusedID_.reset();
             }
         }
+    }
+    // A window that left every strip while parked is no longer ours to bring back.
+    for (auto it = marked_.begin(); it != marked_.end();) {
+        if (holdsWindow(it.key())) {
+            ++it;
+            continue;
+        }
+        if (listedKeys.contains(it.key()) && p_.elements) p_.elements->setAttribute(it->element, ax::parkedMark, false);
+        it = marked_.erase(it);
     }
     emit stripsChanged();
 }

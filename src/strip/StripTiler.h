@@ -131,7 +131,10 @@ public:
     void followFocus(int attempt);
     // The strip and column that show a window (a tab counts as its host).
     std::optional<std::pair<QString, int>> locate(const QString &key) const;
-    void wheelStep(bool controlOption, double delta);
+    // Control and Super with the wheel: the desks take Control+Alt (openbox
+    // switches desktops with it) and Alt (openbox, xfwm4's zoom) for their own.
+    static constexpr quint32 wheelChord = modifier::control | modifier::command;
+    void wheelStep(bool chordHeld, double delta);
     // True swallows the event.
     bool handleGesture(const GestureEvent &event);
     // One swipe step on the strip under the pointer.
@@ -191,6 +194,14 @@ public:
     // Windows minimised while their column is parked, because the window
     // manager would not keep them off screen; restored when it comes back.
     const QSet<QString> &tucked() const { return tucked_; }
+    // Windows out of sight that carry the desk's mark of a parked window,
+    // by key, so that a start after a crash brings them back.
+    const QHash<QString, AXWindow> &marked() const { return marked_; }
+    // The strips of the desktops not shown now, by the desk's desktop key.
+    const QHash<QString, Strips> &spaceStrips() const { return spaceStrips_; }
+    // Whether the window is in a strip (of any desktop) while the strip is on:
+    // then the strip places it, nobody else.
+    bool holdsWindow(const QString &key) const;
     // The window manager pulled a parked window over the view: parked
     // columns are minimised from then on.
     bool parksByMinimising() const { return parksByMinimising_; }
@@ -230,6 +241,14 @@ private:
     // the strip's and as standing where the strip put it.
     void untuck(const AXWindow &window);
     void untuckAll();
+    void mark(const AXWindow &window);
+    void unmark(const QString &key);
+    // Shows again every marked window this run did not park (left by a
+    // run that ended without bringing it back) and clears its mark.
+    void bringBackMarked();
+    // Keeps the shown desktop's strips and takes up those of the one shown now.
+    void followSpace();
+    QString activeSpace() const;
 
     Platform p_;
     DiagnosticsLog *log_;
@@ -265,6 +284,9 @@ private:
     QSet<QString> moved_;
     QSet<QString> sized_;
     QSet<QString> tucked_;
+    QHash<QString, AXWindow> marked_;
+    QHash<QString, Strips> spaceStrips_;
+    QString space_;
     QSet<QString> untucking_;
     bool parksByMinimising_ = false;
     bool movedAfresh_ = false;

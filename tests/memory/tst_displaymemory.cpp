@@ -133,7 +133,15 @@ private slots:
         QVERIFY(!memory.settling());
     }
 
+    // Minimised again within the re-check's wait, it is not moved then, but
+    // once it shows again.
+    void minimisedWindowGoesBackOnceShown_data() {
+        QTest::addColumn<bool>("hiddenAgain");
+        QTest::newRow("shown") << false;
+        QTest::newRow("minimised again during the wait") << true;
+    }
     void minimisedWindowGoesBackOnceShown() {
+        QFETCH(bool, hiddenAgain);
         MemoryFixture f({screenA()});
         const AXElement w = f.open(strandedOnA);
         f.desk.setMinimized(w, true);
@@ -144,6 +152,15 @@ private slots:
         QVERIFY(!memory.settling());
         QVERIFY(f.desk.records().frameWrites(w).isEmpty());
         QCOMPARE(memory.whenRestored().size(), 1);
+
+        if (hiddenAgain) {
+            f.desk.setMinimized(w, false);
+            f.clock().advance(DisplayMemory::recheckDelay / 2);
+            f.desk.setMinimized(w, true);
+            f.clock().advance(5s);
+            QVERIFY(f.desk.records().frameWrites(w).isEmpty());
+            QCOMPARE(memory.whenRestored().size(), 1);
+        }
 
         qint64 listChanged = -1;
         QObject::connect(&f.engine, &WindowEngine::windowsChanged, &f.engine, [&] {

@@ -242,6 +242,60 @@ private slots:
         checkView();
     }
 
+    // Windows out of sight on another desktop keep their places in this
+    // desktop's strip: back on it, the strip is as it was, its parked columns
+    // still parked; turned off meanwhile, it shows every window it parked.
+    void desktopRoundTrip_data() {
+        QTest::addColumn<bool>("offAway");
+        QTest::newRow("there and back") << false;
+        QTest::newRow("off while away") << true;
+    }
+    void desktopRoundTrip() {
+        QFETCH(bool, offAway);
+        XvfbDesk *xvfb = XvfbDesk::running();
+        const QString uuid = WindowEngine::displays(rig_.platform).first().uuid;
+        strip_->focusLast(true);
+        waitStill();
+        const Strip before = strip_->strips().value(uuid);
+        QVERIFY(!strip_->tucked().isEmpty());
+        const auto listed = [&] {
+            rig_.engine->refresh();
+            int n = 0;
+            for (const QString &t : std::as_const(titles_))
+                n += rig_.titled(t) ? 1 : 0;
+            return n;
+        };
+        QVERIFY(xvfb->run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("1")}));
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), 0, waitMs);
+        // The strip of the desktop shown now has none of them.
+        QTRY_VERIFY_WITH_TIMEOUT(strip_->strips().value(uuid).columns.isEmpty(), waitMs);
+        if (offAway) strip_->setOn(false);
+        QVERIFY(xvfb->run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")}));
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), int(titles_.size()), waitMs);
+        if (offAway) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    rig_.engine->refresh();
+                    for (const QString &t : std::as_const(titles_))
+                        if (const auto w = rig_.titled(t); !w || w->minimized) return false;
+                    return true;
+                }(),
+                waitMs);
+            strip_->setOn(true);
+        }
+        waitStill();
+        const Strip after = strip_->strips().value(uuid);
+        if (offAway) {
+            // Shown meanwhile where they were minimised, they may come back in another order.
+            const QStringList keys = after.windowKeys(), was = before.windowKeys();
+            QCOMPARE(QSet<QString>(keys.begin(), keys.end()), QSet<QString>(was.begin(), was.end()));
+        } else {
+            QCOMPARE(after.windowKeys(), before.windowKeys());
+            QCOMPARE(after.focus, before.focus);
+        }
+        checkView();
+    }
+
     // X hands a closed window's id to the next window made by a client that
     // takes the closed one's place.
     void newWindowWithAClosedOnesId() {
@@ -282,6 +336,67 @@ private slots:
         QVERIFY(w);
         const QRectF frame = current(w->title)->frame;
         QVERIFY2(inside(frame, area), qPrintable(rectText(frame) + " in " + rectText(area)));
+    }
+
+    // The wheel chord is one the desk leaves free: openbox switches desktops
+    // with Control+Alt and the wheel over a window.
+    void wheelChordIsTheStripsOnly_data() {
+        QTest::addColumn<QList<quint32>>("keys");
+        QTest::addColumn<bool>("strip");
+        QTest::newRow("Control+Super") << QList<quint32>{0xffe3, 0xffeb} << true;
+        QTest::newRow("Control+Alt: the desk's") << QList<quint32>{0xffe3, 0xffe9} << false;
+    }
+    void wheelChordIsTheStripsOnly() {
+        QFETCH(QList<quint32>, keys);
+        QFETCH(bool, strip);
+        XvfbDesk *xvfb = XvfbDesk::running();
+        x11::Connection &conn = rig_.desk->connection();
+        const tw::Display display = WindowEngine::displays(rig_.platform).first();
+        strip_->setOn(true);
+        strip_->setWheel(true);
+        strip_->focusLast(false);
+        waitStill();
+        const int before = strip_->strips().value(display.uuid).focus;
+        QVERIFY(before > 0);
+        // Over the column in view.
+        rig_.desk->input().warpPointer(display.visible.center());
+        const auto desktop = [&] {
+            QByteArray out;
+            xvfb->run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CURRENT_DESKTOP")}, &out);
+            return out.trimmed();
+        };
+        const QByteArray first = desktop();
+        for (quint32 k : keys)
+            sendKey(conn.xcb(), k, true);
+        // The keys are read as each wheel event is handled: held until the last one has been.
+        QTRY_VERIFY_WITH_TIMEOUT((rig_.desk->input().modifierFlags() & modifier::control) != 0, waitMs);
+        for (int i = 0; i < 3; ++i) {
+            xcb_test_fake_input(conn.xcb(), XCB_BUTTON_PRESS, 4, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+            xcb_test_fake_input(conn.xcb(), XCB_BUTTON_RELEASE, 4, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        }
+        conn.flush();
+        const auto letGo = [&] {
+            for (auto k = keys.crbegin(); k != keys.crend(); ++k)
+                sendKey(conn.xcb(), *k, false);
+        };
+        if (strip) {
+            const bool moved =
+                QTest::qWaitFor([&] { return strip_->strips().value(display.uuid).focus == before - 1; }, waitMs);
+            letGo();
+            QVERIFY(moved);
+            waitStill();
+            QCOMPARE(desktop(), first);
+        } else {
+            // The desk acts; back on the first desktop, the strip has not moved.
+            const bool switched = QTest::qWaitFor([&] { return desktop() != first; }, waitMs);
+            letGo();
+            QVERIFY(switched);
+            QVERIFY(xvfb->run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")}));
+            QTRY_COMPARE_WITH_TIMEOUT(desktop(), first, waitMs);
+            waitStill();
+            QCOMPARE(strip_->strips().value(display.uuid).focus, before);
+        }
+        strip_->setWheel(false);
     }
 
     // XTest has no touchpad, so the swipe's events are handed to the desk as

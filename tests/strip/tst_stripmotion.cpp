@@ -3,6 +3,8 @@
 // and swipes.
 
 #include "StripFixture.h"
+#include "input/KeyboardWorld.h"
+#include "input/ModifierBits.h"
 
 #include <functional>
 
@@ -40,7 +42,7 @@ struct MotionFixture : StripFixture {
     Pid pid = 0;
     QHash<QString, AXElement> byName;
 
-    MotionFixture() { pid = app(editor); }
+    explicit MotionFixture(const QList<Screen> &screens = {mainScreen()}) : StripFixture(screens) { pid = app(editor); }
 
     AXElement add(const QString &name, const QRectF &frame = {100, 100, 800, 600}) {
         const AXElement w = open(pid, name, frame);
@@ -256,7 +258,20 @@ private slots:
         QCOMPARE(f.focusedName(), QStringLiteral("A"));
     }
 
-    // Three Control+Option wheel steps move one column; a step without the keys starts again.
+    // No common desk binds the wheel under the chord (openbox takes Control+Alt and Alt).
+    void wheelChordIsFreeOnCommonDesks() {
+        qint64 stored = 0;
+        if (StripTiler::wheelChord & modifier::control) stored |= modifier_bits::control;
+        if (StripTiler::wheelChord & modifier::option) stored |= modifier_bits::option;
+        if (StripTiler::wheelChord & modifier::command) stored |= modifier_bits::cmd;
+        if (StripTiler::wheelChord & modifier::shift) stored |= modifier_bits::shift;
+        QVERIFY(stored != 0);
+        const auto held = deskWheelChords().values(stored);
+        QVERIFY2(held.isEmpty(), qPrintable(held.value(0).desk));
+        QVERIFY(deskWheelChords().contains(modifier_bits::control | modifier_bits::option));
+    }
+
+    // Three wheel steps with the chord move one column; a step without the keys starts again.
     void wheel() {
         MotionFixture f;
         f.start({"A", "B", "C"}, "A", [](StripTiler &s) { s.setWheel(true); });
@@ -265,7 +280,7 @@ private slots:
                 {.kind = MouseEventKind::scroll, .location = {500, 500}, .modifiers = mods, .scrollDelta = {0, dy}});
             f.desk.clock().advance(10ms);
         };
-        const quint32 both = modifier::control | modifier::option;
+        const quint32 both = StripTiler::wheelChord;
         scroll(-1, both);
         scroll(-1, both);
         QCOMPARE(f.focusedName(), QStringLiteral("A"));
@@ -378,6 +393,54 @@ private slots:
         f.settle();
         QCOMPARE(minimised(), (QList<bool>{false, false, false, false}));
         QVERIFY(s.tucked().isEmpty());
+    }
+
+    // Parked over the monitor beside it, a column is minimised. Two of one
+    // application then stand at one parked frame, both out of sight: neither
+    // is taken for the other's tab nor by the neighbour's strip, and the desk
+    // goes quiet. Brought back, each shows in its own column.
+    void parkedOverTheNeighbourStayInTheirStrip() {
+        MotionFixture f({mainScreen(), sideScreen()});
+        for (const QString &name : QStringList{"A", "B", "C", "D"})
+            f.add(name);
+        f.settle();
+        f.desk.focusWindow(f.byName.value("A"));
+        f.settle();
+        StripTiler &s = f.make();
+        s.setOn(true);
+        const auto quiet = [&] { return f.desk.clock().advanceAtMost(2s, 20000); };
+        const auto minimised = [&] {
+            QStringList out;
+            for (const QString &name : QStringList{"A", "B", "C", "D"})
+                if (f.desk.window(f.byName.value(name)).minimized) out << name;
+            return out;
+        };
+        // Every window in one column of one strip, none a tab.
+        const auto heldOnce = [&] {
+            QStringList held;
+            for (const Strip &strip : s.strips()) {
+                held += strip.windowKeys();
+                held += strip.tabs.keys();
+            }
+            held.sort();
+            QStringList all;
+            for (const AXElement &w : std::as_const(f.byName))
+                all << f.key(w);
+            all.sort();
+            return held == all && s.strips().value(mainUuid).tabs.isEmpty();
+        };
+        QVERIFY(quiet());
+        QCOMPARE(f.names(), (QStringList{"A", "B", "C", "D"}));
+        QVERIFY(heldOnce());
+        QCOMPARE(minimised(), (QStringList{"C", "D"}));
+
+        s.focusLast(false);
+        f.run();
+        QVERIFY(quiet());
+        QCOMPARE(f.names(), (QStringList{"A", "B", "C", "D"}));
+        QVERIFY(heldOnce());
+        QCOMPARE(minimised(), QStringList());
+        QCOMPARE(f.desk.frameOf(f.byName.value("D")).right(), mainArea.right() - 8);
     }
 
     // Windows that take their frames late are not taken for a manager that

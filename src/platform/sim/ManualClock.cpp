@@ -45,6 +45,16 @@ void ManualClock::advance(Millis delay) {
     runUntilIdle();
 }
 
+bool ManualClock::advanceAtMost(Millis delay, quint64 turns) {
+    const Millis target = now_ + delay;
+    for (quint64 n = 0; n < turns; ++n) {
+        if (runOne(target)) continue;
+        if (now_ < target) now_ = target;
+        return true;
+    }
+    return !runOne(target);
+}
+
 void ManualClock::runUntilIdle() {
     while (runOne(now_)) {
     }

@@ -23,6 +23,10 @@ public:
     void advance(Millis delay);
     // Runs posted work and timers due now, without moving time.
     void runUntilIdle();
+    // As advance(), but runs at most `turns` callbacks, so work that keeps
+    // posting more (a loop that never settles) ends a test instead of hanging
+    // it. False when work was still due.
+    bool advanceAtMost(Millis delay, quint64 turns);
     // Moves time without running anything: a blocking call that took this long.
     void elapse(Millis delay) { now_ += delay; }
     // Time spent asleep: continuous and wall time move, monotonic does not.

@@ -1,5 +1,7 @@
 #include "X11WindowElements.h"
 
+#include "platform/DeskMarks.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -17,6 +19,8 @@ const QString focusedApplication = QStringLiteral("AXFocusedApplication");
 const QString mainWindow = QStringLiteral("AXMainWindow");
 // WM_NORMAL_HINTS resize increments, as a QSizeF; no value when the window has none.
 const QString resizeIncrement = QStringLiteral("AXResizeIncrement");
+// The property behind ax::parkedMark: a CARDINAL, 1.
+constexpr char parkedProperty[] = "_TIDEWELL_PARKED";
 
 } // namespace
 
@@ -119,6 +123,15 @@ AXResult WindowElements::copyAttribute(const AXElement &element, const QString &
             const ClientInfo *info = conn_.client(conn_.activeWindow());
             if (!info || info->pid <= 0) return {AXError::noValue, {}};
             return {AXError::success, applicationElement(info->pid)};
+        }
+        if (attribute == ax::activeSpace) return {AXError::success, QString::number(conn_.currentDesktop())};
+        if (attribute == ax::parkedMark) {
+            const xcb_atom_t mark = conn_.atom(parkedProperty);
+            QList<AXElement> list;
+            // Every client, on any desktop, at the cost of one read each.
+            for (xcb_window_t w : conn_.clients())
+                if (!conn_.cardinals(w, mark, XCB_ATOM_CARDINAL, 1).empty()) list.append(windowElement(w));
+            return {AXError::success, list};
         }
         return {AXError::attributeUnsupported, {}};
     }
@@ -265,6 +278,19 @@ AXError WindowElements::setAttribute(const AXElement &element, const QString &at
         const bool *on = std::get_if<bool>(&value);
         if (!on) return AXError::illegalArgument;
         if (*on) conn_.activate(w);
+        return AXError::success;
+    }
+    if (attribute == ax::parkedMark) {
+        const bool *on = std::get_if<bool>(&value);
+        if (!on) return AXError::illegalArgument;
+        const xcb_atom_t mark = conn_.atom(parkedProperty);
+        if (*on) {
+            const quint32 one = 1;
+            xcb_change_property(conn_.xcb(), XCB_PROP_MODE_REPLACE, w, mark, XCB_ATOM_CARDINAL, 32, 1, &one);
+        } else {
+            xcb_delete_property(conn_.xcb(), w, mark);
+        }
+        conn_.flush();
         return AXError::success;
     }
     return AXError::attributeUnsupported;

@@ -38,7 +38,7 @@ Column {
                 y: 8
                 checked: root.strip ? root.strip.wheel : false
                 onToggled: root.strip.wheel = checked
-                text: qsTr("Hold Ctrl+Alt and scroll to move along the strip")
+                text: qsTr("Hold Ctrl+Super and scroll to move along the strip")
                 spacing: 8
                 implicitWidth: implicitIndicatorWidth + spacing + implicitContentWidth
                 implicitHeight: Math.max(implicitIndicatorHeight, implicitContentHeight)
