@@ -11,10 +11,12 @@
 #include "pickers/WindowPicker.h"
 #include "platform/QtPanels.h"
 #include "ui/design/DesignContext.h"
+#include "ui/design/Localisation.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTranslator>
 
 using namespace tw;
 using namespace tw::test;
@@ -132,6 +134,42 @@ private slots:
         QCOMPARE(ring->x(), 14.0);
         QVERIFY(find<QQuickItem>(find<QQuickItem>(view, "card:B"), "currentDot")->isVisible());
         picker.close();
+    }
+
+    // Each card's summary reads in full, in English and in German, however long its
+    // layout's name: a second line where one is too short, every card as tall.
+    void sceneSummariesReadInFull_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        QTest::newRow("de") << QStringLiteral("de");
+    }
+    void sceneSummariesReadInFull() {
+        QFETCH(QString, language);
+        std::unique_ptr<QTranslator> translator;
+        if (!language.isEmpty()) {
+            translator.reset(installTranslation(QLocale(language)));
+            QVERIFY(translator);
+        }
+        ViewFixture f;
+        ScenePicker picker(f.platform(), f.registry);
+        f.desk.setModifierFlags(modifier::option);
+        QList<DeskScene> scenes{scene("A"), scene("B"), scene("C")};
+        scenes[0].layout = DeskScene::LayoutKind::savedPositions;
+        scenes[1].layout = DeskScene::LayoutKind::autoTile;
+        scenes[1].asleep = true;
+        scenes[2].layout = DeskScene::LayoutKind::strip;
+        picker.show(scenes, scenes[1].id, std::nullopt, optionTab, [](const DeskScene &) {});
+        QQuickItem *view = root(picker.panel());
+        QVERIFY(view);
+        for (const char *name : {"card:A", "card:B", "card:C"}) {
+            auto *summary = find<QQuickItem>(find<QQuickItem>(view, QString::fromLatin1(name)), "summary");
+            QVERIFY2(summary, name);
+            QVERIFY2(!summary->property("truncated").toBool(), qPrintable(summary->property("text").toString()));
+            QCOMPARE(find<QQuickItem>(view, QString::fromLatin1(name))->height(),
+                     find<QQuickItem>(view, "card:A")->height());
+        }
+        picker.close();
+        if (translator) QCoreApplication::removeTranslator(translator.get());
     }
 
     // The map under the selected window, "Active" on the first window's tile only.

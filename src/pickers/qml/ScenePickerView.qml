@@ -22,6 +22,13 @@ Item {
     readonly property int selected: state ? state.selected : 0
     readonly property int across: Math.max(1, Math.min(columns, cards.length))
 
+    // A long layout name or language takes the summaries to a second line, on every card alike.
+    readonly property int summaryLines: cards.some(c => summaryMetrics.advanceWidth(c.summary) > 150) ? 2 : 1
+    FontMetrics {
+        id: summaryMetrics
+        font: Design.captionFont
+    }
+
     readonly property real naturalWidth: grid.implicitWidth + 28
     implicitWidth: naturalWidth * fitScale
     readonly property real naturalHeight: grid.implicitHeight + 28
@@ -163,13 +170,16 @@ Item {
                             }
                         }
                         Text {
+                            objectName: "summary"
                             width: 150
+                            height: root.summaryLines * Math.ceil(summaryMetrics.lineSpacing)
                             textFormat: Text.PlainText
                             text: card.modelData.summary
                             font: Design.captionFont
                             color: Design.secondary
+                            wrapMode: Text.Wrap
                             elide: Text.ElideRight
-                            maximumLineCount: 1
+                            maximumLineCount: root.summaryLines
                         }
                     }
                 }
