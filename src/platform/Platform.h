@@ -9,6 +9,7 @@
 #include "LoginItems.h"
 #include "Panels.h"
 #include "Settings.h"
+#include "WindowCover.h"
 #include "WindowElements.h"
 #include "WindowServer.h"
 #include "Workspace.h"
@@ -33,6 +34,7 @@ struct Platform {
     LoginItems *loginItems = nullptr;
     Panels *panels = nullptr;
     FrameTicker *frameTicker = nullptr;
+    WindowCover *windowCover = nullptr;
     // The application's own folder (Scenes file, diagnostics log).
     QString appDataDir;
     // The pid the desk gives this program's own windows and application. A

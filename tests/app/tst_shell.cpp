@@ -1,6 +1,7 @@
 // The application object on the simulated desk: start-up, quitting, the
 // switch coordinators, the shortcut action table and the controller callbacks.
 
+#include "../platform/NewerSettings.h"
 #include "app/Appearance.h"
 #include "app/SettingsHost.h"
 #include "app/SwitchCoordinator.h"
@@ -962,10 +963,7 @@ private slots:
         sim::SimDesk desk;
         QTemporaryDir dir;
         const QString path = dir.filePath("settings.json");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"version": 2, "values": {}})");
-        file.close();
+        QVERIFY(test::writeNewerSettings(path));
         Settings stored(path);
         Platform platform = desk.platform();
         platform.settings = &stored;

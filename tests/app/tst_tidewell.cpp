@@ -62,6 +62,32 @@ bool startSaying(QProcess &p, const QProcessEnvironment &env, QString &said, con
     return p.waitForStarted(5000);
 }
 
+// tidewell running on a desk of its own, set up, its data under a scratch
+// home; what it says on standard error gathers in `said`. start() skips the
+// test where no desk comes up and fails it where tidewell does not start; a
+// test goes on only when `started`.
+struct TidewellOnDesk {
+    XvfbDesk xvfb;
+    std::unique_ptr<x11::Desk> desk;
+    QTemporaryDir home;
+    QProcessEnvironment env;
+    QProcess running;
+    QString said;
+    bool started = false;
+
+    void start() {
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        desk = std::make_unique<x11::Desk>(xvfb.display());
+        QVERIFY(desk->isValid());
+        env = tidewellEnvironment(home.path(), xvfb.display());
+        QVERIFY(!env.isEmpty());
+        QVERIFY(startSaying(running, env, said));
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), startMs);
+        started = true;
+    }
+};
+
 // Presses the keys together through XTest and lets them go.
 constexpr quint32 controlL = 0xffe3, altL = 0xffe9;
 
@@ -325,22 +351,13 @@ private slots:
     // tidewell://settings opens one "Tidewell Settings" window in the running
     // copy; asking again brings that window forward and opens no other.
     void settingsLinkOpensOneWindow() {
-        XvfbDesk xvfb;
-        QString why;
-        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
-        x11::Desk desk(xvfb.display());
-        QVERIFY(desk.isValid());
-        x11::Connection &c = desk.connection();
-        QTemporaryDir home;
-        const QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
-        QVERIFY(!env.isEmpty());
+        TidewellOnDesk t;
+        t.start();
+        if (!t.started) return;
+        x11::Connection &c = t.desk->connection();
         const auto settingsWindows = [&] { return settingsWindowsOf(c); };
-        QProcess running;
-        QString said;
-        QVERIFY(startSaying(running, env, said));
-        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), startMs);
         const auto ask = [&] {
-            const Outcome o = runToEnd({QStringLiteral("tidewell://settings")}, env);
+            const Outcome o = runToEnd({QStringLiteral("tidewell://settings")}, t.env);
             return o.code == 0;
         };
         QVERIFY(ask());
@@ -349,48 +366,40 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(c.activeWindow(), settings, waitMs);
 
         // Another window comes forward; the second request brings the settings back.
-        xvfb.xterm(QStringLiteral("other"), QStringLiteral("60x20+100+100"));
+        t.xvfb.xterm(QStringLiteral("other"), QStringLiteral("60x20+100+100"));
         QTRY_VERIFY_WITH_TIMEOUT(c.activeWindow() != settings && c.activeWindow() != 0, waitMs);
         QVERIFY(ask());
         QTRY_COMPARE_WITH_TIMEOUT(c.activeWindow(), settings, waitMs);
         QCOMPARE(settingsWindows(), QList<xcb_window_t>{settings});
 
-        running.terminate();
-        QVERIFY(running.waitForFinished(waitMs));
-        said += QString::fromLocal8Bit(running.readAllStandardError());
-        QVERIFY2(running.exitStatus() == QProcess::NormalExit && running.exitCode() == 0, qPrintable(said.right(3000)));
-        QVERIFY2(!said.contains(QStringLiteral("qrc:")), qPrintable(said.right(3000)));
+        t.running.terminate();
+        QVERIFY(t.running.waitForFinished(waitMs));
+        t.said += QString::fromLocal8Bit(t.running.readAllStandardError());
+        QVERIFY2(t.running.exitStatus() == QProcess::NormalExit && t.running.exitCode() == 0,
+                 qPrintable(t.said.right(3000)));
+        QVERIFY2(!t.said.contains(QStringLiteral("qrc:")), qPrintable(t.said.right(3000)));
     }
 
     // On a desk with no tray, tidewell says so and how to reach it; starting
     // it again says that it runs already and opens its settings window.
     void withoutATray() {
-        XvfbDesk xvfb;
-        QString why;
-        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
-        x11::Desk desk(xvfb.display());
-        QVERIFY(desk.isValid());
-        x11::Connection &c = desk.connection();
-        QTemporaryDir home;
-        const QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
-        QVERIFY(!env.isEmpty());
-        QProcess running;
-        QString said;
-        QVERIFY(startSaying(running, env, said));
-        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), startMs);
-        QTRY_VERIFY2_WITH_TIMEOUT(said.contains(QStringLiteral("No system tray found")), qPrintable(said), waitMs);
-        QVERIFY(said.contains(QStringLiteral("tidewell tidewell://settings")));
+        TidewellOnDesk t;
+        t.start();
+        if (!t.started) return;
+        x11::Connection &c = t.desk->connection();
+        QTRY_VERIFY2_WITH_TIMEOUT(t.said.contains(QStringLiteral("No system tray found")), qPrintable(t.said), waitMs);
+        QVERIFY(t.said.contains(QStringLiteral("tidewell tidewell://settings")));
 
-        const Outcome again = runToEnd({}, env);
+        const Outcome again = runToEnd({}, t.env);
         QCOMPARE(again.code, 0);
-        QVERIFY2(again.err.contains(QStringLiteral("Tidewell already runs on display ") + xvfb.display()),
+        QVERIFY2(again.err.contains(QStringLiteral("Tidewell already runs on display ") + t.xvfb.display()),
                  qPrintable(again.err));
         QTRY_COMPARE_WITH_TIMEOUT(settingsWindowsOf(c).size(), 1, waitMs);
 
-        running.terminate();
-        QVERIFY(running.waitForFinished(waitMs));
-        QCOMPARE(running.exitCode(), 0);
-        QFile log(home.filePath(QStringLiteral("data/Tidewell/diagnostics.log")));
+        t.running.terminate();
+        QVERIFY(t.running.waitForFinished(waitMs));
+        QCOMPARE(t.running.exitCode(), 0);
+        QFile log(t.home.filePath(QStringLiteral("data/Tidewell/diagnostics.log")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("No system tray found"));
     }

@@ -2,6 +2,7 @@
 // tint, the now card, the notices, the digit keys, the pages' rows and the
 // getting-started texts.
 
+#include "../platform/NewerSettings.h"
 #include "PanelFixture.h"
 #include "input/ShortcutModel.h"
 #include "platform/HotKeys.h"
@@ -44,10 +45,7 @@ private slots:
         PanelFixture f;
         QTemporaryDir dir;
         const QString path = dir.filePath("settings.json");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(R"({"version": 2, "values": {}})");
-        file.close();
+        QVERIFY(test::writeNewerSettings(path));
         Settings stored(path);
         PanelModel panel(PanelControllers{&f.accessibility, &f.library, f.switcher.get(), f.controls.get(), &f.engine,
                                           &f.tiler, &f.stripTiler, &f.modes, &f.dimmer, &stored, &f.updater},

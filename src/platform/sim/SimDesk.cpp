@@ -4,6 +4,7 @@
 #include "SimPanels.h"
 #include "SimServices.h"
 #include "SimTokens.h"
+#include "SimWindowCover.h"
 
 #include <QIcon>
 #include <QTemporaryDir>
@@ -62,6 +63,7 @@ SimDesk::SimDesk(const QString &appDataDir) {
     panels_ = std::make_unique<SimPanels>();
     loginItems_ = std::make_unique<SimLoginItems>();
     frameTicker_ = std::make_unique<SimFrameTicker>(*this);
+    windowCover_ = std::make_unique<SimWindowCover>(clock_);
     screens_ << Screen{1, QStringLiteral("37D8832A-2D66-02CA-B9F7-8F30A301B230"), QRectF(0, 0, 1920, 1080),
                        QRectF(0, 25, 1920, 1055), false};
 }
@@ -82,6 +84,7 @@ Platform SimDesk::platform() {
     p.panels = panels_.get();
     p.loginItems = loginItems_.get();
     p.frameTicker = frameTicker_.get();
+    p.windowCover = windowCover_.get();
     p.appDataDir = appDataDir_;
     p.ownPid = selfPid;
     return p;
@@ -98,6 +101,7 @@ Settings *SimDesk::settings() { return settings_.get(); }
 SimPanels *SimDesk::panels() { return panels_.get(); }
 SimLoginItems *SimDesk::loginItems() { return loginItems_.get(); }
 FrameTicker *SimDesk::frameTicker() { return frameTicker_.get(); }
+SimWindowCover *SimDesk::windowCover() { return windowCover_.get(); }
 
 // ----- Applications -----
 

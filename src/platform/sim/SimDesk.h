@@ -48,6 +48,7 @@ class SimFeedback;
 class SimPanels;
 class SimLoginItems;
 class SimFrameTicker;
+class SimWindowCover;
 struct ObserverState;
 
 // How an application answers a write of "AXFrontmost" = true.
@@ -249,6 +250,7 @@ public:
     SimPanels *panels();         // overlay panels made so far, with their state
     SimLoginItems *loginItems(); // the login item as the desk holds it
     FrameTicker *frameTicker();
+    SimWindowCover *windowCover(); // which of the program's windows are covered
     QString appDataDir() const { return appDataDir_; }
 
     // ----- Applications -----
@@ -462,6 +464,7 @@ private:
     std::unique_ptr<SimPanels> panels_;
     std::unique_ptr<SimLoginItems> loginItems_;
     std::unique_ptr<SimFrameTicker> frameTicker_;
+    std::unique_ptr<SimWindowCover> windowCover_;
     std::function<void()> onFrame_;
     bool tickerAvailable_ = true;
     double mediaExtra_ = 0;

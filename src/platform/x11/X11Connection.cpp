@@ -83,6 +83,7 @@ Connection::Connection(const QByteArray &displayName, QObject *parent) : QObject
     props_[desktop] = {ewmh_._NET_WM_DESKTOP, XCB_ATOM_CARDINAL, 1};
     props_[strutPartial] = {ewmh_._NET_WM_STRUT_PARTIAL, XCB_ATOM_CARDINAL, 12};
     props_[strutPlain] = {ewmh_._NET_WM_STRUT, XCB_ATOM_CARDINAL, 4};
+    props_[opacity] = {atom("_NET_WM_WINDOW_OPACITY"), XCB_ATOM_CARDINAL, 1};
     for (int p = 0; p < propCount; ++p)
         if (props_[p].atom != XCB_NONE) propByAtom_.insert(props_[p].atom, p);
     takeFocus_ = atom("WM_TAKE_FOCUS");
@@ -237,9 +238,14 @@ void Connection::handle(const xcb_generic_event_t *e) {
         const bool mapped = type == XCB_MAP_NOTIFY;
         if (auto it = info_.find(ev->window); it != info_.end()) {
             it->mapped = mapped;
+            emit stackChanged();
             if (mapped) takeFocusless(ev->window);
-        } else if (auto c = clientOfParent_.constFind(ev->window); c != clientOfParent_.constEnd())
-            if (auto ci = info_.find(*c); ci != info_.end()) ci->parentMapped = mapped;
+        } else if (auto c = clientOfParent_.constFind(ev->window); c != clientOfParent_.constEnd()) {
+            if (auto ci = info_.find(*c); ci != info_.end()) {
+                ci->parentMapped = mapped;
+                emit stackChanged();
+            }
+        }
         break;
     }
     case XCB_REPARENT_NOTIFY: {
@@ -253,7 +259,7 @@ void Connection::handle(const xcb_generic_event_t *e) {
         it->parentOnRoot = false;
         it->positionStale = anyStale_ = true;
         if (ev->parent != root_) {
-            const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            const quint32 mask = withWatched(ev->parent, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
             xcb_change_window_attributes(c_, ev->parent, XCB_CW_EVENT_MASK, &mask);
             clientOfParent_.insert(ev->parent, ev->window);
         }
@@ -428,6 +434,11 @@ void Connection::apply(ClientInfo &info, int prop, const xcb_get_property_reply_
     case strutPlain:
         info.strutPlain = values32(r, type);
         break;
+    case opacity: {
+        const std::vector<quint32> v = values32(r, type);
+        info.opacity = v.empty() ? ClientInfo::fullyOpaque : v.front();
+        break;
+    }
     default:
         break;
     }
@@ -482,6 +493,7 @@ void Connection::readChangedProperties(bool deferredToo) {
         if (it == info_.end()) continue;
         const bool wasHidden = it->hidden;
         const std::vector<quint32> oldStrut = it->strut;
+        const quint32 oldOpacity = it->opacity;
         apply(*it, prop, replies[i].get());
         derive(*it, ewmh_);
         if (prop == extents) placeFrame(w, *it);
@@ -490,6 +502,7 @@ void Connection::readChangedProperties(bool deferredToo) {
         if (it == info_.end()) continue;
         if (it->hidden != wasHidden) emit clientHiddenChanged(w, it->pid, it->hidden);
         if (it->strut != oldStrut) emit workAreaChanged();
+        if (it->opacity != oldOpacity) emit stackChanged();
     }
 }
 
@@ -507,7 +520,7 @@ void Connection::fill(const std::vector<xcb_window_t> &added) {
     for (size_t i = 0; i < added.size(); ++i) {
         const xcb_window_t w = added[i];
         // Events first, so no change between the read and the selection is lost.
-        const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        const quint32 mask = withWatched(w, XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE);
         xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &mask);
         Asked &a = asked[i];
         a.geometry = xcb_get_geometry(c_, w);
@@ -537,6 +550,7 @@ void Connection::fill(const std::vector<xcb_window_t> &added) {
         info.parent = tree->parent;
         info.offsetInParent = QPoint(g->x, g->y);
         info.border = g->border_width;
+        info.depth = g->depth;
         info.mapped = attr->map_state != XCB_MAP_STATE_UNMAPPED;
         derive(info, ewmh_);
         info.frame = outerFrameOf(info.clientPos, info.clientSize, info.extents);
@@ -565,7 +579,7 @@ void Connection::fill(const std::vector<xcb_window_t> &added) {
     for (xcb_window_t w : live) {
         const xcb_window_t parent = client(w)->parent;
         if (parent == root_ || parent == XCB_NONE) continue;
-        const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        const quint32 mask = withWatched(parent, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
         xcb_change_window_attributes(c_, parent, XCB_CW_EVENT_MASK, &mask);
         clientOfParent_.insert(parent, w);
         framed.push_back(w);
@@ -667,7 +681,9 @@ Pid Connection::standInPid(const WindowClass &windowClass, xcb_window_t w) {
 
 void Connection::readStacking() {
     std::vector<quint32> order = cardinals(root_, ewmh_._NET_CLIENT_LIST_STACKING, XCB_ATOM_WINDOW, 4096);
+    if (std::equal(order.begin(), order.end(), stacking_.begin(), stacking_.end())) return;
     stacking_.assign(order.begin(), order.end());
+    emit stackChanged();
 }
 
 void Connection::readActive() {
@@ -837,6 +853,27 @@ std::optional<QRect> Connection::outerFrame(xcb_window_t w) {
 bool Connection::isViewable(xcb_window_t w) const {
     const ClientInfo *info = client(w);
     return info && info->mapped && (info->parentMapped || info->parent == root_);
+}
+
+quint32 Connection::withWatched(xcb_window_t w, quint32 mask) const {
+    return visibilityWatched_.contains(w) ? mask | XCB_EVENT_MASK_VISIBILITY_CHANGE : mask;
+}
+
+void Connection::watchVisibility(xcb_window_t w, bool on) {
+    if (!isValid() || w == XCB_NONE || w == root_ || visibilityWatched_.contains(w) == on) return;
+    if (on)
+        visibilityWatched_.insert(w);
+    else
+        visibilityWatched_.remove(w);
+    // The mask replaces this connection's earlier one on the window.
+    quint32 own = 0;
+    if (info_.contains(w))
+        own = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    else if (clientOfParent_.contains(w))
+        own = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    const quint32 mask = withWatched(w, own);
+    xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &mask);
+    flush();
 }
 
 void Connection::activate(xcb_window_t w) {

@@ -49,11 +49,17 @@ struct ClientInfo {
     bool acceptsInput = true;          // WM_HINTS
     std::vector<xcb_atom_t> protocols; // WM_PROTOCOLS
     std::vector<quint32> strut;        // _NET_WM_STRUT_PARTIAL, else _NET_WM_STRUT
+    quint32 opacity = fullyOpaque;     // _NET_WM_WINDOW_OPACITY
+    static constexpr quint32 fullyOpaque = 0xffffffff;
+    int depth = 0; // of the client window; 32 has an alpha channel
 
     bool hasState(xcb_atom_t state) const { return std::find(states.begin(), states.end(), state) != states.end(); }
     bool speaks(xcb_atom_t protocol) const {
         return std::find(protocols.begin(), protocols.end(), protocol) != protocols.end();
     }
+    // Hides what lies below it where a compositor draws: no alpha channel and
+    // no opacity below full.
+    bool opaque() const { return depth != 32 && opacity == fullyOpaque; }
 
 private:
     friend class Connection;
@@ -139,6 +145,9 @@ public:
     // the events did not say where to (then every such client is asked at once).
     std::optional<QRect> outerFrame(xcb_window_t w);
     bool isViewable(xcb_window_t w) const;
+    // Has the server tell VisibilityNotify of the window (any window, the
+    // program's own included) while `on`; the events come through event().
+    void watchVisibility(xcb_window_t w, bool on);
 
     // Requests to the window manager (as a pager, so they are honoured).
     void activate(xcb_window_t w);
@@ -168,6 +177,9 @@ signals:
     void clientHiddenChanged(quint32 window, tw::Pid pid, bool hidden);
     void activeChanged(quint32 previous, quint32 now);
     void currentDesktopChanged();
+    // The stacking order changed, or a client was mapped or unmapped, or its
+    // opacity changed.
+    void stackChanged();
     // Work area or struts changed: the visible frames of displays move.
     void workAreaChanged();
     // Every event, after the desk's own handling.
@@ -194,6 +206,7 @@ private:
         desktop,
         strutPartial,
         strutPlain,
+        opacity,
         propCount
     };
     struct PropSpec {
@@ -217,6 +230,9 @@ private:
     void positionInFrame(ClientInfo &info);
     void resolveStalePositions();
     void takeFocusless(xcb_window_t w);
+    // The events selected on a window: its own (a client's, a frame's) and
+    // visibility while watched.
+    quint32 withWatched(xcb_window_t w, quint32 mask) const;
     // A client that neither the server nor its window names a pid for is an
     // application of its own, one per WM_CLASS (the window alone when it names
     // none), under a pid no process has: the kernel hands out at most 2^22, and
@@ -265,6 +281,7 @@ private:
     std::vector<xcb_window_t> stacking_;
     QHash<xcb_window_t, ClientInfo> info_;
     QHash<xcb_window_t, xcb_window_t> clientOfParent_;
+    QSet<xcb_window_t> visibilityWatched_;
     QHash<QString, Pid> standInPids_; // WM_CLASS -> stand-in pid
     bool anyStale_ = false;
     xcb_window_t active_ = XCB_NONE;

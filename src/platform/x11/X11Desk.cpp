@@ -9,7 +9,8 @@ Desk::Desk(const QByteArray &displayName)
       workspace_(std::make_unique<Workspace>(*connection_, *entries_)),
       displays_(std::make_unique<Displays>(*connection_)), hotKeys_(std::make_unique<HotKeys>(*connection_)),
       input_(std::make_unique<Input>(*connection_)), feedback_(std::make_unique<Feedback>(*connection_)),
-      panels_(std::make_unique<Panels>(*connection_)), frameTicker_(std::make_unique<FrameTicker>(*connection_)) {}
+      panels_(std::make_unique<Panels>(*connection_)), frameTicker_(std::make_unique<FrameTicker>(*connection_)),
+      windowCover_(std::make_unique<WindowCover>(*connection_)) {}
 
 // Members are declared so that the connection goes last.
 Desk::~Desk() = default;
@@ -24,6 +25,7 @@ void Desk::fill(Platform &platform) {
     platform.feedback = feedback_.get();
     platform.panels = panels_.get();
     platform.frameTicker = frameTicker_.get();
+    platform.windowCover = windowCover_.get();
 }
 
 } // namespace tw::x11

@@ -8,6 +8,7 @@
 #include "X11HotKeys.h"
 #include "X11Input.h"
 #include "X11Panels.h"
+#include "X11WindowCover.h"
 #include "X11WindowElements.h"
 #include "X11WindowServer.h"
 #include "X11Workspace.h"
@@ -34,6 +35,7 @@ public:
     Feedback &feedback() { return *feedback_; }
     Panels &panels() { return *panels_; }
     FrameTicker &frameTicker() { return *frameTicker_; }
+    WindowCover &windowCover() { return *windowCover_; }
 
     // Fills in the desk's services; the clock, settings and folder are the caller's.
     void fill(Platform &platform);
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<Feedback> feedback_;
     std::unique_ptr<Panels> panels_;
     std::unique_ptr<FrameTicker> frameTicker_;
+    std::unique_ptr<WindowCover> windowCover_;
 };
 
 } // namespace tw::x11

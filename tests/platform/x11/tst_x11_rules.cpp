@@ -6,6 +6,7 @@
 #include "platform/x11/X11HotKeys.h"
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11Properties.h"
+#include "platform/x11/X11WindowCover.h"
 #include "platform/x11/X11WindowElements.h"
 
 #include <QRegularExpression>
@@ -356,6 +357,40 @@ private slots:
         QFETCH(bool, transient);
         QFETCH(QString, subrole);
         QCOMPARE(subroleForTypes(types, transient), subrole);
+    }
+
+    // A window is covered where what stands above it, shown and opaque, hides
+    // all of it: the windows here have the depth, opacity and state given.
+    void coveredByWindowsAbove_data() {
+        QTest::addColumn<QList<QRect>>("above");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<quint32>("opacity");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("covered");
+        const quint32 full = ClientInfo::fullyOpaque;
+        QTest::newRow("nothing above") << QList<QRect>{} << 24 << full << true << false;
+        QTest::newRow("one over it all") << QList<QRect>{{0, 0, 400, 400}} << 24 << full << true << true;
+        QTest::newRow("two meeting over it")
+            << QList<QRect>{{0, 0, 200, 400}, {200, 0, 200, 400}} << 24 << full << true << true;
+        QTest::newRow("a column of pixels left") << QList<QRect>{{0, 0, 299, 400}} << 24 << full << true << false;
+        QTest::newRow("beside it") << QList<QRect>{{300, 0, 100, 400}} << 24 << full << true << false;
+        QTest::newRow("with an alpha channel") << QList<QRect>{{0, 0, 400, 400}} << 32 << full << true << false;
+        QTest::newRow("translucent") << QList<QRect>{{0, 0, 400, 400}} << 24 << 0x7fffffffu << true << false;
+        QTest::newRow("not shown") << QList<QRect>{{0, 0, 400, 400}} << 24 << full << false << false;
+    }
+    void coveredByWindowsAbove() {
+        QFETCH(QList<QRect>, above);
+        QFETCH(int, depth);
+        QFETCH(quint32, opacity);
+        QFETCH(bool, shown);
+        QFETCH(bool, covered);
+        ClientInfo info;
+        info.depth = depth;
+        info.opacity = opacity;
+        std::vector<StackedWindow> stack;
+        for (const QRect &frame : above)
+            stack.push_back({frame, shown, info.opaque()});
+        QCOMPARE(coveredBy(QRect(100, 100, 200, 150), stack), covered);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "DesignHarness.h"
+#include "platform/sim/SimWindowCover.h"
 #include "ui/design/Localisation.h"
 
 #include <QAccessible>
@@ -707,6 +708,38 @@ private slots:
         QCOMPARE(root->property("drifting").toBool(), false);
         h.setReduceMotion(false);
         QCOMPARE(root->property("drifting").toBool(), true);
+        VERIFY_QUIET(h);
+    }
+
+    // A window the desk calls covered shows nothing: the beat and the glow
+    // stop until it is uncovered.
+    void beatAndAuraStillWhileCovered() {
+        DesignHarness h;
+        QQuickItem *root = h.show("Item { property alias beat: b.beat; property alias drifting: a.drifting;"
+                                  " Beat { id: b; seconds: 2 } Aura { id: a; width: 100; height: 100;"
+                                  " restMillis: 3600000 } }");
+        QVERIFY2(root, qPrintable(h.warnings.join(QLatin1Char(10))));
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        h.settle();
+        QVERIFY(root->property("drifting").toBool());
+        const quint64 window = h.window.winId();
+        sim::SimWindowCover &cover = *h.desk.windowCover();
+        QCOMPARE(cover.follows(window), 2);
+
+        cover.setCovered(window, true);
+        h.settle();
+        QVERIFY(!root->property("drifting").toBool());
+        const int beat = root->property("beat").toInt();
+        h.desk.clock().advance(Millis(10000));
+        QCOMPARE(root->property("beat").toInt(), beat);
+
+        cover.setCovered(window, false);
+        h.settle();
+        QVERIFY(root->property("drifting").toBool());
+        h.desk.clock().advance(Millis(4000));
+        QVERIFY(root->property("beat").toInt() > beat);
+        delete root;
+        QCOMPARE(cover.follows(window), 0);
         VERIFY_QUIET(h);
     }
 
