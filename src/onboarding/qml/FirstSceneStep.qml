@@ -103,8 +103,9 @@ Row {
             }
         }
 
+        // Under the map's column too, as the buttons above: it runs on below both columns.
         Text {
-            width: 268
+            width: 268 + root.spacing + 230
             textFormat: Text.PlainText
             text: root.step.tidied ? qsTr("Your windows are lined up. Capture them, or Undo puts them back.")
                                      : qsTr("Want a head start? One click lines up your open windows, and Undo puts them back.")

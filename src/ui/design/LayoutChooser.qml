@@ -27,6 +27,8 @@ RowLayout {
             readonly property string label: Design.layoutKindLabel(modelData)
             objectName: "layout:" + modelData
             Layout.fillWidth: true
+            // As tall as the tallest card: a name may take two lines.
+            Layout.fillHeight: true
             Layout.preferredWidth: 1
             implicitWidth: column.implicitWidth + 18
             implicitHeight: column.implicitHeight + 18
@@ -81,6 +83,9 @@ RowLayout {
                         font.weight: Font.Medium
                         // Unselected cards are choices, not disabled: full-strength text.
                         color: Design.primary
+                        // A long name (German) goes on to a second line in a narrow card.
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         width: parent.width
                     }

@@ -543,6 +543,29 @@ private slots:
         VERIFY_QUIET(h);
     }
 
+    // In German, in the setup window's narrow chooser, each card's name reads in full
+    // (on a second line where it must) and the cards stay as tall as each other.
+    void layoutChooserNamesReadInFull() {
+        QTranslator *german = installTranslation(QLocale(QStringLiteral("de")));
+        QVERIFY(german);
+        DesignHarness h;
+        h.setReduceMotion(true);
+        QQuickItem *chooser =
+            h.show("LayoutChooser { width: 268; layout: \"savedPositions\"; kinds: [\"savedPositions\", \"strip\"] }");
+        QVERIFY2(chooser, qPrintable(h.warnings.join(QLatin1Char(10))));
+        h.settle();
+        QQuickItem *saved = h.child(chooser, "layout:savedPositions");
+        QQuickItem *strip = h.child(chooser, "layout:strip");
+        for (QQuickItem *card : {saved, strip}) {
+            QQuickItem *label = h.child(card, "label");
+            QVERIFY2(!label->property("truncated").toBool(), qPrintable(label->property("text").toString()));
+        }
+        QCOMPARE(saved->height(), strip->height());
+        QCoreApplication::removeTranslator(german);
+        delete german;
+        VERIFY_QUIET(h);
+    }
+
     void sceneMapTiles() {
         DesignHarness h;
         h.setReduceMotion(true);
