@@ -178,6 +178,8 @@ private slots:
 
         // The icon docks in the tray at the top right.
         QVERIFY2(QTest::qWaitFor([&] { return icon().has_value(); }, startMs), "no tray icon");
+        // The tray places its window and the icon in it in its own time.
+        QVERIFY(heldStill([&] { return icon(); }, 1000, waitMs));
         const QRect iconRect = *icon();
         QVERIFY2(iconRect.top() < 40, qPrintable(QString("icon at %1,%2").arg(iconRect.x()).arg(iconRect.y())));
         QVERIFY(!panel());
@@ -276,14 +278,16 @@ private slots:
         QVERIFY(startBesideTheTray(app, home.path(), desk.display()));
         const auto windows = [&] { return shownWindows(desk.display(), "tidewell"); };
         std::optional<QRect> icon;
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         for (const QRect &r : windows())
-                             if (r.width() <= 64 && r.height() <= 64) icon = r;
-                         return icon.has_value();
-                     },
-                     startMs),
-                 "no tray icon");
+        const auto readIcon = [&] {
+            icon.reset();
+            for (const QRect &r : windows())
+                if (r.width() <= 64 && r.height() <= 64) icon = r;
+            return icon;
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return readIcon().has_value(); }, startMs), "no tray icon");
+        // A tray at the bottom is moved there after it shows: the icon with it.
+        QVERIFY(heldStill(readIcon, 1000, waitMs));
+        QVERIFY(readIcon());
         QVERIFY(desk.click(icon->center()));
         std::optional<QRect> panel;
         const auto read = [&] {

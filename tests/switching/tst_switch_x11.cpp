@@ -13,6 +13,8 @@ using namespace tw;
 namespace {
 
 constexpr int waitMs = 20000;
+// A window that comes after the switch is placed for as long as this.
+constexpr int lateMs = int(SceneSwitcher::lateWait.count());
 
 struct App {
     QString id;  // the desktop entry's id, which is the bundle id
@@ -118,7 +120,7 @@ private slots:
         QCOMPARE(rig_.switcher->problemText(), QString());
         QMap<QString, QRectF> framesA;
         for (const App &app : sceneA) {
-            QTRY_VERIFY2_WITH_TIMEOUT(placed(app), qPrintable(app.id), waitMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(placed(app), qPrintable(app.id), lateMs);
             framesA.insert(app.id, windowOf(app.id)->frame);
         }
 
@@ -127,7 +129,7 @@ private slots:
         QCOMPARE(rig_.switcher->problemText(), QString());
         QCOMPARE(rig_.switcher->arrangementProblem(), std::nullopt);
         for (const App &app : sceneB) {
-            QTRY_VERIFY2_WITH_TIMEOUT(placed(app), qPrintable(app.id), waitMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(placed(app), qPrintable(app.id), lateMs);
             QVERIFY(!windowOf(app.id)->minimized);
         }
         for (const App &app : sceneA)
