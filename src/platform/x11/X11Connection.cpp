@@ -268,6 +268,7 @@ void Connection::handle(const xcb_generic_event_t *e) {
             info_.erase(it);
             churn_.remove(ev->window);
             std::erase(clients_, ev->window);
+            ++clientsVersion_;
             std::erase(stacking_, ev->window);
             if (active_ == ev->window) active_ = XCB_NONE;
             emit clientRemoved(ev->window, pid);
@@ -619,6 +620,7 @@ void Connection::readClientList() {
         clientOfParent_.remove(info.parent);
         struts = struts || !info.strut.empty();
         std::erase(clients_, w);
+        ++clientsVersion_;
         emit clientRemoved(w, info.pid);
     }
     if (!added.empty()) fill(added);
@@ -630,6 +632,7 @@ void Connection::readClientList() {
             seen.insert(w);
             clients_.push_back(w);
         }
+    ++clientsVersion_;
     for (xcb_window_t w : added) {
         const ClientInfo *info = client(w);
         if (!info) continue;
