@@ -181,14 +181,16 @@ bool startTidewell(QProcess &app, const QTemporaryDir &home, const XvfbDesk &xvf
 }
 
 // Seconds from the start until tidewell's first passes were over: once it
-// has begun to move windows, nothing has moved for 5 s (at most 10 minutes).
-double settle(const WindowDesk &d, const QProcess &app, const QElapsedTimer &sinceStart) {
+// has begun to move windows, nothing has moved for 5 s. Nothing when they
+// were not over within 30 minutes (2,000 windows take 10 on a loaded machine)
+// or tidewell ended: what is weighed then is no settled desk.
+std::optional<double> settle(const WindowDesk &d, const QProcess &app, const QElapsedTimer &sinceStart) {
     QByteArray last = frames(d.c, d.screen->root, d.windows);
     const QByteArray before = last;
     QElapsedTimer still;
     still.start();
-    while ((last == before || still.elapsed() < 5000) && sinceStart.elapsed() < 600000 &&
-           app.state() == QProcess::Running) {
+    while (last == before || still.elapsed() < 5000) {
+        if (sinceStart.elapsed() > 1800000 || app.state() != QProcess::Running) return std::nullopt;
         QThread::msleep(500);
         const QByteArray now = frames(d.c, d.screen->root, d.windows);
         if (now != last) {
@@ -211,7 +213,11 @@ void Idle(benchmark::State &state) {
     QElapsedTimer sinceStart;
     sinceStart.start();
     if (!startTidewell(app, home, xvfb, state)) return;
-    const double settled = settle(d, app, sinceStart);
+    const std::optional<double> settled = settle(d, app, sinceStart);
+    if (!settled) {
+        state.SkipWithError("tidewell's first passes did not end");
+        return;
+    }
     const qint64 tidewellPid = app.processId();
     for (auto _ : state) {
         const double cpu0 = processCpuSeconds(tidewellPid), server0 = processCpuSeconds(xvfb.serverPid());
@@ -223,7 +229,7 @@ void Idle(benchmark::State &state) {
         state.counters["idle_cpu_pct"] = 100.0 * (processCpuSeconds(tidewellPid) - cpu0) / seconds;
         state.counters["server_cpu_pct"] = 100.0 * (processCpuSeconds(xvfb.serverPid()) - server0) / seconds;
     }
-    state.counters["settle_s"] = settled;
+    state.counters["settle_s"] = *settled;
     QElapsedTimer quitting;
     quitting.start();
     app.terminate();
@@ -338,7 +344,12 @@ void Churn(benchmark::State &state) {
     QElapsedTimer sinceStart;
     sinceStart.start();
     if (!startTidewell(app, home, d.xvfb, state)) return;
-    state.counters["settle_s"] = settle(d, app, sinceStart);
+    const std::optional<double> settled = settle(d, app, sinceStart);
+    if (!settled) {
+        state.SkipWithError("tidewell's first passes did not end");
+        return;
+    }
+    state.counters["settle_s"] = *settled;
     const qint64 pid = app.processId();
     const xcb_window_t moving = d.windows.front();
     // What the window manager did with the requests: ConfigureNotify of the

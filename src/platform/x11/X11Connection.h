@@ -267,6 +267,11 @@ private:
     quint64 clientsVersion_ = 0;
     std::vector<xcb_window_t> stacking_;
     QHash<xcb_window_t, ClientInfo> info_;
+    // The last client() answer: a listing asks about one window many times
+    // in a row. Forgotten whenever info_ gains or loses an entry (which may
+    // move the others).
+    mutable xcb_window_t lastAsked_ = XCB_NONE;
+    mutable const ClientInfo *lastAnswer_ = nullptr;
     QHash<xcb_window_t, xcb_window_t> clientOfParent_;
     QHash<QString, Pid> standInPids_; // WM_CLASS -> stand-in pid
     bool anyStale_ = false;
