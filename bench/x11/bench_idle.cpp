@@ -19,6 +19,16 @@
 // Counters: moved (windows whose frame moved), pass_ms, floor_ms (one pacing
 // wait of the engine per moved window, slept one after another in the same
 // run, after the pass) and ratio (pass over floor; the goal is within 1.05).
+//
+//  Churn/N: once the first passes on a desk of N windows are over
+//    (BENCH_CHURN_WINDOWS, 20, 200, 1,000 and 2,000 by default), its CPU over
+//    20 s with nothing changing, then over 20 s while one window moves once a
+//    second (asked by the window itself, as a program moving its window).
+//
+// Counters: idle_cpu_pct, churn_cpu_pct (the goal is under 1 at 2,000),
+// moves_seen (moves of that window's frame the window manager made) and
+// change_ms (tidewell's CPU time per change beyond idle; 10 ms is 1 % of a
+// core at one change a second).
 // TIDEWELL_BENCH_EXECUTABLE runs another build of tidewell (a sanitizer
 // build, to look at where the time goes).
 
@@ -39,6 +49,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <poll.h>
 #include <unistd.h>
@@ -169,13 +180,31 @@ bool startTidewell(QProcess &app, const QTemporaryDir &home, const XvfbDesk &xvf
     return false;
 }
 
+// Seconds from the start until tidewell's first passes were over: once it
+// has begun to move windows, nothing has moved for 5 s. Nothing when they
+// were not over within 30 minutes (2,000 windows take 10 on a loaded machine)
+// or tidewell ended: what is weighed then is no settled desk.
+std::optional<double> settle(const WindowDesk &d, const QProcess &app, const QElapsedTimer &sinceStart) {
+    QByteArray last = frames(d.c, d.screen->root, d.windows);
+    const QByteArray before = last;
+    QElapsedTimer still;
+    still.start();
+    while (last == before || still.elapsed() < 5000) {
+        if (sinceStart.elapsed() > 1800000 || app.state() != QProcess::Running) return std::nullopt;
+        QThread::msleep(500);
+        const QByteArray now = frames(d.c, d.screen->root, d.windows);
+        if (now != last) {
+            last = now;
+            still.restart();
+        }
+    }
+    return double(sinceStart.elapsed() - still.elapsed()) / 1000.0;
+}
+
 void Idle(benchmark::State &state) {
     const int count = int(state.range(0));
     WindowDesk d;
     if (!d.up(count, state)) return;
-    xcb_connection_t *c = d.c;
-    const xcb_screen_t *screen = d.screen;
-    const std::vector<xcb_window_t> &windows = d.windows;
     XvfbDesk &xvfb = d.xvfb;
     state.counters["managed_s"] = d.managedSeconds;
 
@@ -184,22 +213,11 @@ void Idle(benchmark::State &state) {
     QElapsedTimer sinceStart;
     sinceStart.start();
     if (!startTidewell(app, home, xvfb, state)) return;
-    // Its first passes are over when, once it has begun to move windows,
-    // nothing has moved for 5 s (at most 10 minutes).
-    QByteArray last = frames(c, screen->root, windows);
-    const QByteArray before = last;
-    QElapsedTimer still;
-    still.start();
-    while ((last == before || still.elapsed() < 5000) && sinceStart.elapsed() < 600000 &&
-           app.state() == QProcess::Running) {
-        QThread::msleep(500);
-        const QByteArray now = frames(c, screen->root, windows);
-        if (now != last) {
-            last = now;
-            still.restart();
-        }
+    const std::optional<double> settled = settle(d, app, sinceStart);
+    if (!settled) {
+        state.SkipWithError("tidewell's first passes did not end");
+        return;
     }
-    const double settle = double(sinceStart.elapsed() - still.elapsed()) / 1000.0;
     const qint64 tidewellPid = app.processId();
     for (auto _ : state) {
         const double cpu0 = processCpuSeconds(tidewellPid), server0 = processCpuSeconds(xvfb.serverPid());
@@ -211,7 +229,7 @@ void Idle(benchmark::State &state) {
         state.counters["idle_cpu_pct"] = 100.0 * (processCpuSeconds(tidewellPid) - cpu0) / seconds;
         state.counters["server_cpu_pct"] = 100.0 * (processCpuSeconds(xvfb.serverPid()) - server0) / seconds;
     }
-    state.counters["settle_s"] = settle;
+    state.counters["settle_s"] = *settled;
     QElapsedTimer quitting;
     quitting.start();
     app.terminate();
@@ -303,17 +321,80 @@ void FirstPass(benchmark::State &state) {
     if (!app.waitForFinished(60000)) app.kill();
 }
 
+// Tidewell's CPU over `seconds`, in percent of one core; `each` runs once a
+// second meanwhile.
+double cpuPercent(qint64 pid, int seconds, const std::function<void(int)> &each) {
+    const double cpu0 = processCpuSeconds(pid);
+    QElapsedTimer wall;
+    wall.start();
+    for (int i = 0; i < seconds; ++i) {
+        each(i);
+        const qint64 due = qint64(i + 1) * 1000 - wall.elapsed();
+        if (due > 0) QThread::msleep(quint64(due));
+    }
+    return 100.0 * (processCpuSeconds(pid) - cpu0) / (double(wall.elapsed()) / 1000.0);
+}
+
+void Churn(benchmark::State &state) {
+    const int count = int(state.range(0));
+    WindowDesk d;
+    if (!d.up(count, state)) return;
+    QTemporaryDir home;
+    QProcess app;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    if (!startTidewell(app, home, d.xvfb, state)) return;
+    const std::optional<double> settled = settle(d, app, sinceStart);
+    if (!settled) {
+        state.SkipWithError("tidewell's first passes did not end");
+        return;
+    }
+    state.counters["settle_s"] = *settled;
+    const qint64 pid = app.processId();
+    const xcb_window_t moving = d.windows.front();
+    // What the window manager did with the requests: ConfigureNotify of the
+    // moving window's frame, on the root.
+    const std::unordered_set<xcb_window_t> frame = framesOf(d.c, {moving});
+    const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(d.c, d.screen->root, XCB_CW_EVENT_MASK, &mask);
+    free(xcb_get_input_focus_reply(d.c, xcb_get_input_focus(d.c), nullptr));
+    for (auto _ : state) {
+        const double idle = cpuPercent(pid, 20, [](int) {});
+        // The window asks to move, 40 pixels one way then back, once a second.
+        const double churn = cpuPercent(pid, 20, [&](int i) {
+            const quint32 at[2] = {quint32(200 + 40 * (i % 2)), quint32(200 + 40 * (i % 2))};
+            xcb_configure_window(d.c, moving, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
+            xcb_flush(d.c);
+        });
+        int moved = 0;
+        while (xcb_generic_event_t *e = xcb_poll_for_event(d.c)) {
+            if ((e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY &&
+                frame.contains(reinterpret_cast<const xcb_configure_notify_event_t *>(e)->window))
+                ++moved;
+            free(e);
+        }
+        state.SetIterationTime(20);
+        state.counters["idle_cpu_pct"] = idle;
+        state.counters["churn_cpu_pct"] = churn;
+        state.counters["moves_seen"] = moved;
+        // 20 changes in 20 s: a percent of a core is 10 ms a change.
+        state.counters["change_ms"] = (churn - idle) * 10.0;
+    }
+    app.terminate();
+    if (!app.waitForFinished(60000)) app.kill();
+}
+
 int windowCount() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("BENCH_IDLE_WINDOWS", &ok);
     return ok && n > 0 ? n : 2000;
 }
 
-QList<int> passCounts() {
+QList<int> counts(const char *variable, const QList<int> &otherwise) {
     QList<int> out;
-    for (const QByteArray &c : qgetenv("BENCH_PASS_WINDOWS").split(','))
+    for (const QByteArray &c : qgetenv(variable).split(','))
         if (const int n = c.trimmed().toInt(); n > 0) out.append(n);
-    return out.isEmpty() ? QList<int>{20, 200, 2000} : out;
+    return out.isEmpty() ? otherwise : out;
 }
 
 } // namespace
@@ -327,12 +408,14 @@ int main(int argc, char **argv) {
         ->Iterations(1)
         ->UseManualTime()
         ->Unit(benchmark::kSecond);
-    for (int n : passCounts())
+    for (int n : counts("BENCH_PASS_WINDOWS", {20, 200, 2000}))
         benchmark::RegisterBenchmark("FirstPass", FirstPass)
             ->Arg(n)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+    for (int n : counts("BENCH_CHURN_WINDOWS", {20, 200, 1000, 2000}))
+        benchmark::RegisterBenchmark("Churn", Churn)->Arg(n)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

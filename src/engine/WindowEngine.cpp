@@ -5,7 +5,6 @@
 #include <QDir>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace tw {
@@ -84,16 +83,6 @@ QString appName(const std::optional<QString> &localizedName) {
     return QStringLiteral("An app");
 }
 
-// The shortest text that reads back as the same value, so any change of a
-// coordinate changes the signature.
-template <typename N> void appendNumber(QString &out, N value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(QLatin1String(buffer, result.ptr - buffer));
-}
-
-QLatin1String flag(bool b) { return b ? QLatin1String("true") : QLatin1String("false"); }
-
 bool isRegular(const RunningApp &app) { return app.activationPolicy == ActivationPolicy::regular; }
 
 // Window systems carry 16-bit coordinates; a frame beyond them (or not a
@@ -158,35 +147,28 @@ void WindowEngine::log(const QString &line) {
 
 // ---------------------------------------------------------------- listing
 
-QString WindowEngine::listingSignature(const AXWindow &w) {
-    // Built by hand: this runs for every window at every listing.
-    QString s;
-    s.reserve(96 + w.title.size());
-    if (w.windowID != 0) {
-        appendNumber(s, w.windowID);
-    } else {
-        appendNumber(s, w.pid);
-        s.append(QLatin1Char('-'));
-        appendNumber(s, w.element.hash());
-    }
-    const QRectF &f = w.frame;
-    s.append(QLatin1Char(' '));
-    appendNumber(s, f.x());
-    s.append(QLatin1Char(','));
-    appendNumber(s, f.y());
-    s.append(QLatin1Char(','));
-    appendNumber(s, f.width());
-    s.append(QLatin1Char(','));
-    appendNumber(s, f.height());
-    s.append(QLatin1Char(' '));
-    s.append(flag(w.minimized));
-    s.append(QLatin1Char(' '));
-    s.append(flag(w.appHidden));
-    s.append(QLatin1Char(' '));
-    s.append(flag(w.fullScreen));
-    s.append(QLatin1Char(' '));
-    s.append(w.title);
-    return s;
+namespace {
+// Two coordinates that a listing tells apart: any change of value, and 0
+// against -0 (they print apart), while two NaNs of one sign are alike.
+bool sameNumber(double a, double b) {
+    if (std::signbit(a) != std::signbit(b)) return false;
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+// Same identity key, without making it.
+bool sameKey(const AXWindow &a, const AXWindow &b) {
+    if (a.windowID != b.windowID) return false;
+    return a.windowID != 0 || (a.pid == b.pid && a.element.hash() == b.element.hash());
+}
+} // namespace
+
+bool WindowEngine::sameListing(const AXWindow &a, const AXWindow &b) {
+    // What a listing compares: the key, the frame, the three flags and the
+    // title; resizability takes no part.
+    return sameKey(a, b) && sameNumber(a.frame.x(), b.frame.x()) && sameNumber(a.frame.y(), b.frame.y()) &&
+           sameNumber(a.frame.width(), b.frame.width()) && sameNumber(a.frame.height(), b.frame.height()) &&
+           a.minimized == b.minimized && a.appHidden == b.appHidden && a.fullScreen == b.fullScreen &&
+           a.title == b.title;
 }
 
 void WindowEngine::bumpChangeCount() {
@@ -200,18 +182,24 @@ void WindowEngine::refresh() {
         if (!isRegular(app) || app.terminated) continue;
         listed += windowsOfApp(app);
     }
-    QStringList signatures;
-    signatures.reserve(listed.size());
-    for (const AXWindow &w : listed)
-        signatures.append(listingSignature(w));
-    if (signatures == lastListing_) return;
-    lastListing_ = std::move(signatures);
+    // Compared field by field with what was published: one window that
+    // moved costs no text made for each of 2,000.
+    const auto sameAs = [&listed](const QList<AXWindow> &published, auto same) {
+        return listed.size() == published.size() &&
+               std::equal(listed.cbegin(), listed.cend(), published.cbegin(), same);
+    };
+    if (listingKnown_ ? sameAs(windows_, sameListing) : listed.isEmpty()) return;
+    listingKnown_ = true;
+    // The keys in the same order index the same places.
+    const bool sameKeys = sameAs(windows_, sameKey);
     windows_ = std::move(listed);
-    byId_.clear();
-    byId_.reserve(windows_.size());
-    // Back to front, so the first of a key stands, as a scan would find it.
-    for (qsizetype i = windows_.size() - 1; i >= 0; --i)
-        byId_.insert(windows_[i].id(), i);
+    if (!sameKeys) {
+        byId_.clear();
+        byId_.reserve(windows_.size());
+        // Back to front, so the first of a key stands, as a scan would find it.
+        for (qsizetype i = windows_.size() - 1; i >= 0; --i)
+            byId_.insert(windows_[i].id(), i);
+    }
     emit windowsChanged();
     bumpChangeCount();
 }
@@ -311,7 +299,7 @@ std::optional<AXWindow> WindowEngine::focusedWindow() {
             app && isRegular(*app) && !app->terminated)
             for (const AXWindow &w : windowsOfApp(*app))
                 if (w.element == *focused) {
-                    if (listingSignature(w) != listingSignature(*known)) scheduleRefresh();
+                    if (!sameListing(w, *known)) scheduleRefresh();
                     return w;
                 }
     }
@@ -524,7 +512,7 @@ void WindowEngine::renewObservers() {
     for (const RunningApp &app : p_.workspace->runningApplications())
         if (isRegular(app)) observeApp(app.pid);
     observeDock();
-    lastListing_.clear();
+    listingKnown_ = false;
     refresh();
 }
 

@@ -138,7 +138,9 @@ private:
     std::optional<AXElement> focusedElement();
     QList<AXWindow> buildWindows(const RunningApp &app, const QList<AXElement> &elements);
     QList<AXWindow> unresponsive(const RunningApp &app, Millis readTook);
-    static QString listingSignature(const AXWindow &window);
+    // Whether a listing sees no change between the two: same key, frame,
+    // flags and title (resizability takes no part).
+    static bool sameListing(const AXWindow &a, const AXWindow &b);
     void bumpChangeCount();
     void log(const QString &line);
 
@@ -177,7 +179,8 @@ private:
     bool started_ = false;
     QMetaObject::Connection workspaceConnection_;
     bool refreshPending_ = false;
-    QStringList lastListing_;
+    // Off after renewObservers: the next listing is published unless empty.
+    bool listingKnown_ = true;
     TimerHandle sweep_;
     std::map<Pid, Millis> frozenUntil_;
     std::map<Pid, int> missedReads_;

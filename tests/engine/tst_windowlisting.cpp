@@ -143,10 +143,30 @@ private slots:
         QCOMPARE(f.engine.windows().size(), 0);
     }
 
+    // Each part of a window's signature republishes the list when it alone
+    // changes; resizability does not (the old record stays until something
+    // else changes).
+    void changeCountRisesOnlyWhenTheSignatureChanges_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("publishes");
+        QTest::newRow("x by a quarter") << "x" << true;
+        QTest::newRow("y by a quarter") << "y" << true;
+        QTest::newRow("width by a quarter") << "width" << true;
+        QTest::newRow("height by a quarter") << "height" << true;
+        QTest::newRow("0 to -0") << "negative zero" << true;
+        QTest::newRow("title") << "title" << true;
+        QTest::newRow("minimised") << "minimized" << true;
+        QTest::newRow("full screen") << "fullScreen" << true;
+        QTest::newRow("application hidden") << "hidden" << true;
+        QTest::newRow("resizability") << "resizable" << false;
+    }
     void changeCountRisesOnlyWhenTheSignatureChanges() {
+        QFETCH(QString, change);
+        QFETCH(bool, publishes);
         EngineFixture f;
         const Pid pid = f.desk.addApp({.name = "A"});
-        const AXElement w = f.desk.addWindow(pid, {.title = "doc"});
+        const AXElement w = f.desk.addWindow(pid, {.title = "doc", .frame = QRectF(0, 100, 800, 600)});
+        f.desk.addWindow(pid, {.title = "other"});
         QSignalSpy windowsSpy(&f.engine, &WindowEngine::windowsChanged);
         QSignalSpy countSpy(&f.engine, &WindowEngine::changeCountChanged);
 
@@ -157,21 +177,31 @@ private slots:
         QCOMPARE(countSpy.count(), 1);
         QVERIFY(f.engine.windows().first().resizable);
 
-        // Resizability is not part of the signature: the old record stays.
-        f.desk.window(w).fixedSize = true;
+        QRectF &frame = f.desk.window(w).frame;
+        if (change == "x") frame.translate(0.25, 0);
+        if (change == "y") frame.translate(0, 0.25);
+        if (change == "width") frame.setWidth(800.25);
+        if (change == "height") frame.setHeight(600.25);
+        if (change == "negative zero") frame.moveLeft(-0.0);
+        if (change == "title") f.desk.window(w).title = "renamed";
+        if (change == "minimized") f.desk.window(w).minimized = true;
+        if (change == "fullScreen") f.desk.window(w).fullScreen = true;
+        if (change == "hidden") f.desk.hideApp(pid);
+        if (change == "resizable") f.desk.window(w).fixedSize = true;
         f.engine.refresh();
-        QCOMPARE(f.engine.changeCount(), 1);
-        QVERIFY(f.engine.windows().first().resizable);
-
-        f.desk.window(w).frame.translate(0.25, 0);
-        f.engine.refresh();
-        QCOMPARE(f.engine.changeCount(), 2);
-        QVERIFY(!f.engine.windows().first().resizable);
-
-        f.desk.window(w).title = "renamed";
-        f.engine.refresh();
-        QCOMPARE(f.engine.changeCount(), 3);
-        QCOMPARE(windowsSpy.count(), 3);
+        QCOMPARE(f.engine.changeCount(), publishes ? 2 : 1);
+        QCOMPARE(windowsSpy.count(), publishes ? 2 : 1);
+        const AXWindow listed = *f.engine.window(f.engine.windows().first().id());
+        QCOMPARE(listed.element, w);
+        QCOMPARE(listed.frame, f.desk.window(w).frame);
+        if (!publishes) {
+            QVERIFY(listed.resizable);
+            // The next change that counts brings the new resizability along.
+            f.desk.window(w).title = "renamed";
+            f.engine.refresh();
+            QCOMPARE(f.engine.changeCount(), 2);
+            QVERIFY(!f.engine.windows().first().resizable);
+        }
     }
 
     void focusedWindow() {

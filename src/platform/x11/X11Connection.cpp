@@ -272,8 +272,10 @@ void Connection::handle(const xcb_generic_event_t *e) {
             const bool strut = !it->strut.empty();
             clientOfParent_.remove(it->parent);
             info_.erase(it);
+            lastAsked_ = XCB_NONE;
             churn_.remove(ev->window);
             std::erase(clients_, ev->window);
+            ++clientsVersion_;
             std::erase(stacking_, ev->window);
             if (active_ == ev->window) active_ = XCB_NONE;
             emit clientRemoved(ev->window, pid);
@@ -555,6 +557,7 @@ void Connection::fill(const std::vector<xcb_window_t> &added) {
         derive(info, ewmh_);
         info.frame = outerFrameOf(info.clientPos, info.clientSize, info.extents);
         info_.insert(added[i], info);
+        lastAsked_ = XCB_NONE;
         live.push_back(added[i]);
     }
     const std::vector<Pid> pids = pidsFrom(pidCookie, added);
@@ -629,10 +632,12 @@ void Connection::readClientList() {
     std::erase_if(stacking_, [&](xcb_window_t w) { return gone.contains(w); });
     for (xcb_window_t w : removed) {
         const ClientInfo info = info_.take(w);
+        lastAsked_ = XCB_NONE;
         churn_.remove(w);
         clientOfParent_.remove(info.parent);
         struts = struts || !info.strut.empty();
         std::erase(clients_, w);
+        ++clientsVersion_;
         emit clientRemoved(w, info.pid);
     }
     if (!added.empty()) fill(added);
@@ -644,6 +649,7 @@ void Connection::readClientList() {
             seen.insert(w);
             clients_.push_back(w);
         }
+    ++clientsVersion_;
     for (xcb_window_t w : added) {
         const ClientInfo *info = client(w);
         if (!info) continue;
@@ -714,8 +720,11 @@ bool Connection::isOnCurrentDesktop(xcb_window_t w) const {
 }
 
 const ClientInfo *Connection::client(xcb_window_t w) const {
+    if (w != XCB_NONE && w == lastAsked_) return lastAnswer_;
     auto it = info_.constFind(w);
-    return it == info_.constEnd() ? nullptr : &*it;
+    lastAsked_ = w;
+    lastAnswer_ = it == info_.constEnd() ? nullptr : &*it;
+    return lastAnswer_;
 }
 
 std::optional<ClientInfo> Connection::clientInfo(xcb_window_t w) const {

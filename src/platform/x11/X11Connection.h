@@ -117,6 +117,8 @@ public:
     // Managed clients in mapping order (_NET_CLIENT_LIST) and bottom to top
     // (_NET_CLIENT_LIST_STACKING), both kept from the root's properties.
     const std::vector<xcb_window_t> &clients() const { return clients_; }
+    // Changes whenever clients() does (a window added, removed or reordered).
+    quint64 clientsVersion() const { return clientsVersion_; }
     const std::vector<xcb_window_t> &stacking() const { return stacking_; }
     bool isClient(xcb_window_t w) const { return info_.contains(w); }
     // The cached record of a client; null for any other window.
@@ -278,8 +280,14 @@ private:
     QHash<xcb_atom_t, int> propByAtom_;
     xcb_atom_t takeFocus_ = XCB_NONE;
     std::vector<xcb_window_t> clients_;
+    quint64 clientsVersion_ = 0;
     std::vector<xcb_window_t> stacking_;
     QHash<xcb_window_t, ClientInfo> info_;
+    // The last client() answer: a listing asks about one window many times
+    // in a row. Forgotten whenever info_ gains or loses an entry (which may
+    // move the others).
+    mutable xcb_window_t lastAsked_ = XCB_NONE;
+    mutable const ClientInfo *lastAnswer_ = nullptr;
     QHash<xcb_window_t, xcb_window_t> clientOfParent_;
     QSet<xcb_window_t> visibilityWatched_;
     QHash<QString, Pid> standInPids_; // WM_CLASS -> stand-in pid

@@ -108,6 +108,18 @@ xcb_window_t WindowElements::topWindowOf(Pid pid, bool visibleOnly) {
     return XCB_NONE;
 }
 
+const std::vector<xcb_window_t> &WindowElements::clientsOf(Pid pid) {
+    if (byPidVersion_ != conn_.clientsVersion()) {
+        byPid_.clear();
+        for (xcb_window_t w : conn_.clients())
+            if (const ClientInfo *info = conn_.client(w)) byPid_[info->pid].push_back(w);
+        byPidVersion_ = conn_.clientsVersion();
+    }
+    static const std::vector<xcb_window_t> none;
+    const auto it = byPid_.find(pid);
+    return it == byPid_.end() ? none : it->second;
+}
+
 bool WindowElements::isFixedSize(xcb_window_t w) {
     const ClientInfo *info = conn_.client(w);
     return info && info->hints.fixedSize();
@@ -143,8 +155,8 @@ AXResult WindowElements::copyAttribute(const AXElement &element, const QString &
             QList<AXElement> list;
             // Windows on other virtual desktops are out of sight, as on
             // another Space; windows on every desktop count everywhere.
-            for (xcb_window_t w : conn_.clients())
-                if (conn_.client(w)->pid == pid && conn_.isOnCurrentDesktop(w)) list.append(windowElement(w));
+            for (xcb_window_t w : clientsOf(pid))
+                if (conn_.isOnCurrentDesktop(w)) list.append(windowElement(w));
             return {AXError::success, list};
         }
         if (attribute == ax::focusedWindow || attribute == mainWindow) {
@@ -160,11 +172,9 @@ AXResult WindowElements::copyAttribute(const AXElement &element, const QString &
             return {AXError::success, bool(active && active->pid == pid)};
         }
         if (attribute == ax::title) {
-            for (xcb_window_t w : conn_.clients()) {
-                const ClientInfo *info = conn_.client(w);
-                if (info->pid == pid && !info->windowClass.klass.isEmpty())
+            for (xcb_window_t w : clientsOf(pid))
+                if (const ClientInfo *info = conn_.client(w); info && !info->windowClass.klass.isEmpty())
                     return {AXError::success, info->windowClass.klass};
-            }
             return {AXError::noValue, {}};
         }
         return {AXError::attributeUnsupported, {}};

@@ -7,6 +7,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
 namespace tw::x11 {
 
 class Observer;
@@ -43,9 +47,15 @@ private:
     xcb_window_t topWindowOf(Pid pid, bool visibleOnly);
     bool isFixedSize(xcb_window_t w);
     void notify(Pid pid, const QString &name, xcb_window_t w);
+    // The clients of one pid, in the connection's order.
+    const std::vector<xcb_window_t> &clientsOf(Pid pid);
 
     Connection &conn_;
     QList<Observer *> observers_;
+    // Clients by pid, made again when the connection's list changes: each
+    // application's window list costs its own windows, not every client.
+    std::unordered_map<Pid, std::vector<xcb_window_t>> byPid_;
+    std::optional<quint64> byPidVersion_;
 };
 
 } // namespace tw::x11
