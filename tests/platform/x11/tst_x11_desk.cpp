@@ -25,15 +25,6 @@ Q_DECLARE_METATYPE(tw::MouseEvent)
 
 namespace {
 constexpr int waitMs = 20000;
-
-// Nanoseconds a thread (this one by default) has waited for a processor (0
-// where the kernel does not say).
-qint64 runQueueWaitNs(const QString &schedstat = QStringLiteral("/proc/thread-self/schedstat")) {
-    QFile f(schedstat);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> fields = f.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
-}
 } // namespace
 
 class TestX11Desk : public QObject {
@@ -603,9 +594,9 @@ private slots:
     }
 
     // A client changing seven properties a thousand times a second for 10 s:
-    // every loop turn stays short, the churning window is read at a bounded
-    // rate, and its last values are what the desk knows at the end.
-    void propertyChurnKeepsTheLoopTurning() {
+    // the churning window is read at a bounded rate, and its last values are
+    // what the desk knows at the end.
+    void propertyChurnIsReadInBatches() {
         OwnClient own;
         QVERIFY(connectOwn(own));
         const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(own.c)).data;
@@ -652,32 +643,12 @@ private slots:
             done = true;
         });
 
-        // The loop-turn monitor: the gaps between ticks of a 10 ms timer, less
-        // the time this thread and the X server waited for a processor (a
-        // loaded machine's share).
-        const QString serverStat = QStringLiteral("/proc/%1/schedstat").arg(xvfb_.serverPid());
-        const auto waits = [&] { return runQueueWaitNs() + runQueueWaitNs(serverStat); };
-        qint64 longestMs = 0;
-        qint64 lastTick = 0, lastWait = waits();
-        QElapsedTimer wall;
-        wall.start();
-        QTimer monitor;
-        monitor.setTimerType(Qt::PreciseTimer);
-        monitor.setInterval(10);
-        QEventLoop loop;
-        QObject::connect(&monitor, &QTimer::timeout, &loop, [&] {
-            const qint64 now = wall.elapsed(), wait = waits();
-            longestMs = std::max(longestMs, now - lastTick - (wait - lastWait) / 1000000);
-            lastTick = now;
-            lastWait = wait;
-            if (done) loop.quit();
-        });
+        // How long a loop turn takes meanwhile is measured by bench_churn;
+        // here the loop turns and reads the changes in batches.
         const quint64 roundTripsBefore = conn().roundTrips();
-        monitor.start();
-        loop.exec();
+        QTRY_VERIFY_WITH_TIMEOUT(done, 20000 + waitMs);
         churner.join();
         const quint64 roundTrips = conn().roundTrips() - roundTripsBefore;
-        QVERIFY2(longestMs < 100, qPrintable(QStringLiteral("a loop turn took %1 ms").arg(longestMs)));
         // Read a few dozen times a second at most, not once for each of the 70,000 changes.
         QVERIFY2(roundTrips < 1000, qPrintable(QStringLiteral("%1 round trips").arg(roundTrips)));
         QTRY_COMPARE_WITH_TIMEOUT(conn().title(own.window), QStringLiteral("churn-done"), waitMs);
