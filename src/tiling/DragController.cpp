@@ -76,7 +76,9 @@ void DragController::handleMouse(MouseEventKind kind, bool shift, bool command) 
         return;
     }
     case MouseEventKind::leftUp:
-        drop(shift, command);
+        // The drag may have ended already at an engine change with the
+        // button up; a second drop would take the window from the first.
+        if (state_ == State::pressed || state_ == State::previewing) drop(shift, command);
         return;
     default:
         return;

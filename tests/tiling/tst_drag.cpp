@@ -448,6 +448,31 @@ private slots:
                 COMPARE_RECTS(Rects{f.frame(f.w[order[slot]])}, Rects{f.tiles[slot]});
     }
 
+    // A mouse-up heard after an engine change already ended the drag leaves
+    // that drop to finish: a second drop would take the window from the first
+    // and end the drag while the window is still on its way.
+    void lateMouseUpDuringASnap() {
+        Untiled f;
+        f.desk.window(f.w).frameDelay = 300ms;
+        const QPointF grab(450, 310), to(3, 400);
+        f.desk.setPressedButtons(1);
+        f.press(grab);
+        f.moveBy(f.w, to - grab);
+        f.dragTo(to);
+        f.desk.setPressedButtons(0);
+        f.desk.setTitle(f.w, QStringLiteral("renamed")); // any engine change
+        for (int i = 0; i < 100 && f.drag->state() == DragController::State::previewing; ++i)
+            f.clock().advance(10ms);
+        QCOMPARE(f.drag->state(), DragController::State::dropping);
+
+        f.mouse(MouseEventKind::leftUp, to);
+        f.clock().advance(200ms);
+        QCOMPARE(f.drag->state(), DragController::State::dropping);
+        f.settle(2s);
+        QCOMPARE(f.drag->state(), DragController::State::idle);
+        COMPARE_RECTS(Rects{f.frame(f.w)}, (Rects{{0, 25, 720, 875}}));
+    }
+
     // A new drag that begins while a drop is still moving a window keeps its
     // start frames when that drop ends, so its own drop works.
     void newDragDuringDrop() {
