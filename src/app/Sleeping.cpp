@@ -115,10 +115,17 @@ QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene) {
     DeskScene quitting = scene;
     quitting.apps.removeIf([&held](const QString &id) { return held.contains(id); });
     // Some of its applications stay: the Scene is not asleep, and waking it would open them twice.
+    // The browsers read, to read again once they have quit.
+    QStringList readBrowsers;
+    if (readTabs && p_.workspace)
+        for (const QString &id : std::as_const(quitting.apps))
+            if (browserKind(id, p_.workspace) && !reading.failedIDs.contains(id) && !readBrowsers.contains(id) &&
+                !runningApps(*p_.workspace, {id}).isEmpty())
+                readBrowsers << id;
     std::function<void()> done;
     if (held.isEmpty())
-        done = [this, alive, id = scene.id] {
-            if (*alive) markAsleep(id);
+        done = [this, alive, id = scene.id, readBrowsers] {
+            if (*alive) finishSleep(id, readBrowsers);
         };
     const QStringList refused = sleeper_->sleepScene(quitting, currentScene(), std::move(done));
 
@@ -136,6 +143,28 @@ QCoro::Task<> Sleeping::sleepFromMenu(DeskScene scene) {
     const auto alive = alive_;
     const Answer answer = co_await putSceneToSleep(std::move(scene));
     if (*alive) switcher_.setProblem(answer);
+}
+
+QCoro::Task<> Sleeping::finishSleep(QUuid id, QStringList browsers) {
+    const auto alive = alive_;
+    if (readQuitTabs && !browsers.isEmpty()) {
+        const TabReading after = co_await readQuitTabs(browsers);
+        if (!*alive) co_return;
+        // What a browser wrote as it quit replaces what was read while it ran;
+        // one not read now keeps that.
+        if (!after.tabs.isEmpty())
+            for (const DeskScene &s : library_.scenes()) {
+                if (s.id != id) continue;
+                DeskScene updated = s;
+                QMap<QString, QStringList> tabs = s.tabs.value_or(QMap<QString, QStringList>{});
+                for (auto it = after.tabs.cbegin(); it != after.tabs.cend(); ++it)
+                    tabs.insert(it.key(), it.value());
+                updated.tabs = tabs;
+                if (updated.tabs != s.tabs) library_.update(updated);
+                break;
+            }
+    }
+    markAsleep(id);
 }
 
 void Sleeping::markAsleep(const QUuid &id) {

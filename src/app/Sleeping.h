@@ -37,6 +37,9 @@ public:
     // Reads the tabs of the running browsers among these applications; the
     // desk's extras install it. Without one no browser counts as read.
     TabReader readTabs;
+    // Reads what the browsers wrote as they quit, once they have: a browser
+    // writes its session only now and then while it runs.
+    TabReader readQuitTabs;
 
     // Not the current Scene and not asleep already.
     bool canSleep(const DeskScene &scene) const;
@@ -50,6 +53,8 @@ public:
     SceneSleeper &sleeper() { return *sleeper_; }
 
 private:
+    // Once every application asked has quit: the browsers' tabs read again, then asleep.
+    QCoro::Task<> finishSleep(QUuid id, QStringList browsers);
     // Why this Scene cannot sleep now: it is current, or a switch to it runs or waits.
     Answer busy(const DeskScene &scene) const;
     std::optional<DeskScene> currentScene() const;

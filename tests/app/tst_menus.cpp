@@ -84,12 +84,16 @@ struct Desk {
     sim::SimDesk desk;
     DiagnosticsLog log{desk.platform()};
     std::unique_ptr<TidewellApp> app = std::make_unique<TidewellApp>(desk.platform(), &log);
-    QMap<QString, QStringList> open; // what the browsers answer
+    QMap<QString, QStringList> open;  // what the browsers answer
+    QMap<QString, QStringList> saved; // what they wrote as they quit
 
     Desk() {
         desk.setScreens({Screen{1, QStringLiteral("main"), QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), false}});
         app->startUp(true);
         app->sleeping().readTabs = [this](QStringList ids) { return readFrom(&desk.clock(), open, std::move(ids)); };
+        app->sleeping().readQuitTabs = [this](QStringList ids) {
+            return readFrom(&desk.clock(), saved, std::move(ids));
+        };
         settle();
     }
     ~Desk() {
@@ -228,15 +232,21 @@ private slots:
         QTest::addColumn<QStringList>("quit"); // of firefox, chrome, org.ex.Mail
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("asleep");
+        QTest::addColumn<Tabs>("saved"); // what the browsers wrote as they quit
         const QMap<QString, QStringList> both{{firefox, {"https://a.example/"}}, {chrome, {"https://b.example/"}}};
         QTest::newRow("all read and saved")
-            << both << false << QStringList{firefox, chrome, "org.ex.Mail"} << QString() << true;
+            << both << false << QStringList{firefox, chrome, "org.ex.Mail"} << QString() << true << Tabs{};
+        // A browser writes its session now and then while it runs: a tab
+        // opened since then is in what it writes as it quits.
+        QTest::newRow("tab opened since the browser last wrote")
+            << both << false << QStringList{firefox, chrome, "org.ex.Mail"} << QString() << true
+            << Tabs{{firefox, {"https://a.example/", "https://new.example/", "about:newtab"}}};
         QTest::newRow("one browser not read")
             << QMap<QString, QStringList>{{chrome, {"https://b.example/"}}} << false
-            << QStringList{chrome, "org.ex.Mail"} << "firefox app kept running so no tabs are lost." << false;
+            << QStringList{chrome, "org.ex.Mail"} << "firefox app kept running so no tabs are lost." << false << Tabs{};
         QTest::newRow("tabs not saved") << both << true << QStringList{"org.ex.Mail"}
                                         << "firefox app and com.google.Chrome app kept running so no tabs are lost."
-                                        << false;
+                                        << false << Tabs{};
         QTest::newRow("pages that cannot come back")
             << QMap<QString, QStringList>{{firefox,
                                            {"https://a.example/", "about:config", "about:newtab",
@@ -245,7 +255,7 @@ private slots:
             << false << QStringList{firefox, chrome, "org.ex.Mail"}
             << "These firefox app tabs won't reopen when the Scene wakes: about:config, file:///home/me/notes.pdf. "
                "These com.google.Chrome app tabs won't reopen when the Scene wakes: chrome-extension://abc/page.html."
-            << true;
+            << true << Tabs{};
     }
     void putToSleep() {
         QFETCH(Tabs, open);
@@ -253,8 +263,10 @@ private slots:
         QFETCH(QStringList, quit);
         QFETCH(QString, message);
         QFETCH(bool, asleep);
+        QFETCH(Tabs, saved);
         Desk d;
         d.open = open;
+        d.saved = saved;
         const QMap<QString, Pid> pids{
             {firefox, d.run(firefox)}, {chrome, d.run(chrome)}, {"org.ex.Mail", d.run("org.ex.Mail")}};
         const Pid shared = d.run("org.ex.Term");
@@ -277,8 +289,9 @@ private slots:
         if (!saveFails) {
             // A browser not read keeps what was saved for it.
             QMap<QString, QStringList> tabs{{firefox, {"https://old.example/"}}};
-            for (auto it = open.cbegin(); it != open.cend(); ++it)
-                tabs.insert(it.key(), it.value().filter(QRegularExpression("^https?://")));
+            for (const Tabs &read : {open, saved})
+                for (auto it = read.cbegin(); it != read.cend(); ++it)
+                    tabs.insert(it.key(), it.value().filter(QRegularExpression("^https?://")));
             QCOMPARE(d.stored(s.id).tabs.value_or(QMap<QString, QStringList>{}), tabs);
         }
     }
