@@ -105,11 +105,7 @@ QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene) {
         const QStringList lost = reading.lost.value(id);
         if (lost.isEmpty() || held.contains(id) || told.contains(id)) continue;
         told.insert(id);
-        constexpr qsizetype shown = 5;
-        QString pages = lost.mid(0, shown).join(QStringLiteral(", "));
-        if (lost.size() > shown) pages += QStringLiteral(", …");
-        lostLines << QCoreApplication::translate("Tidewell", "These %1 tabs won't reopen when the Scene wakes: %2.")
-                         .arg(appName(id), pages);
+        lostLines << lostLine(appName(id), lost);
     }
 
     DeskScene quitting = scene;
@@ -122,10 +118,14 @@ QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene) {
             if (browserKind(id, p_.workspace) && !reading.failedIDs.contains(id) && !readBrowsers.contains(id) &&
                 !runningApps(*p_.workspace, {id}).isEmpty())
                 readBrowsers << id;
+    // Named while they still run: once quit they have no name on the desk.
+    QMap<QString, QString> names;
+    for (const QString &id : std::as_const(readBrowsers))
+        names.insert(id, appName(id));
     std::function<void()> done;
     if (held.isEmpty())
-        done = [this, alive, id = scene.id, readBrowsers] {
-            if (*alive) finishSleep(id, readBrowsers);
+        done = [this, alive, id = scene.id, names, lost = reading.lost] {
+            if (*alive) finishSleep(id, names, lost);
         };
     const QStringList refused = sleeper_->sleepScene(quitting, currentScene(), std::move(done));
 
@@ -145,8 +145,17 @@ QCoro::Task<> Sleeping::sleepFromMenu(DeskScene scene) {
     if (*alive) switcher_.setProblem(answer);
 }
 
-QCoro::Task<> Sleeping::finishSleep(QUuid id, QStringList browsers) {
+QString Sleeping::lostLine(const QString &name, const QStringList &lost) {
+    constexpr qsizetype shown = 5;
+    QString pages = lost.mid(0, shown).join(QStringLiteral(", "));
+    if (lost.size() > shown) pages += QStringLiteral(", …");
+    return QCoreApplication::translate("Tidewell", "These %1 tabs won't reopen when the Scene wakes: %2.")
+        .arg(name, pages);
+}
+
+QCoro::Task<> Sleeping::finishSleep(QUuid id, QMap<QString, QString> names, QMap<QString, QStringList> told) {
     const auto alive = alive_;
+    const QStringList browsers = names.keys();
     if (readQuitTabs && !browsers.isEmpty()) {
         const TabReading after = co_await readQuitTabs(browsers);
         if (!*alive) co_return;
@@ -163,6 +172,19 @@ QCoro::Task<> Sleeping::finishSleep(QUuid id, QStringList browsers) {
                 if (updated.tabs != s.tabs) library_.update(updated);
                 break;
             }
+        // Pages opened since the browser last wrote its session were not
+        // named before it quit: they are named now, late but not in silence.
+        QStringList lines;
+        for (const QString &browser : std::as_const(browsers)) {
+            QStringList lost = after.lost.value(browser);
+            lost.removeIf([&](const QString &page) { return told.value(browser).contains(page); });
+            if (!lost.isEmpty()) lines << lostLine(names.value(browser), lost);
+        }
+        if (!lines.isEmpty()) {
+            const std::optional<QString> shown = switcher_.problem();
+            if (shown) lines.prepend(*shown);
+            switcher_.setProblem(lines.join(QLatin1Char(' ')));
+        }
     }
     markAsleep(id);
 }

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 
 #include <QCoro/QCoroTask>
+#include <QMap>
 #include <QStringList>
 #include <QUuid>
 
@@ -54,7 +55,11 @@ public:
 
 private:
     // Once every application asked has quit: the browsers' tabs read again, then asleep.
-    QCoro::Task<> finishSleep(QUuid id, QStringList browsers);
+    // names: the browsers to read again, by id; told: the pages already
+    // named as not coming back.
+    QCoro::Task<> finishSleep(QUuid id, QMap<QString, QString> names, QMap<QString, QStringList> told);
+    // The line naming a browser's pages that will not come back.
+    static QString lostLine(const QString &name, const QStringList &lost);
     // Why this Scene cannot sleep now: it is current, or a switch to it runs or waits.
     Answer busy(const DeskScene &scene) const;
     std::optional<DeskScene> currentScene() const;

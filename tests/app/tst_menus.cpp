@@ -232,21 +232,25 @@ private slots:
         QTest::addColumn<QStringList>("quit"); // of firefox, chrome, org.ex.Mail
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("asleep");
-        QTest::addColumn<Tabs>("saved"); // what the browsers wrote as they quit
+        QTest::addColumn<Tabs>("saved");    // what the browsers wrote as they quit
+        QTest::addColumn<QString>("later"); // said once they have quit
         const QMap<QString, QStringList> both{{firefox, {"https://a.example/"}}, {chrome, {"https://b.example/"}}};
         QTest::newRow("all read and saved")
-            << both << false << QStringList{firefox, chrome, "org.ex.Mail"} << QString() << true << Tabs{};
+            << both << false << QStringList{firefox, chrome, "org.ex.Mail"} << QString() << true << Tabs{} << QString();
         // A browser writes its session now and then while it runs: a tab
         // opened since then is in what it writes as it quits.
         QTest::newRow("tab opened since the browser last wrote")
             << both << false << QStringList{firefox, chrome, "org.ex.Mail"} << QString() << true
-            << Tabs{{firefox, {"https://a.example/", "https://new.example/", "about:newtab"}}};
+            << Tabs{{firefox,
+                     {"https://a.example/", "https://new.example/", "about:newtab", "file:///home/me/new.pdf"}}}
+            << "These firefox app tabs won't reopen when the Scene wakes: file:///home/me/new.pdf.";
         QTest::newRow("one browser not read")
             << QMap<QString, QStringList>{{chrome, {"https://b.example/"}}} << false
-            << QStringList{chrome, "org.ex.Mail"} << "firefox app kept running so no tabs are lost." << false << Tabs{};
+            << QStringList{chrome, "org.ex.Mail"} << "firefox app kept running so no tabs are lost." << false << Tabs{}
+            << QString();
         QTest::newRow("tabs not saved") << both << true << QStringList{"org.ex.Mail"}
                                         << "firefox app and com.google.Chrome app kept running so no tabs are lost."
-                                        << false << Tabs{};
+                                        << false << Tabs{} << QString();
         QTest::newRow("pages that cannot come back")
             << QMap<QString, QStringList>{{firefox,
                                            {"https://a.example/", "about:config", "about:newtab",
@@ -255,7 +259,7 @@ private slots:
             << false << QStringList{firefox, chrome, "org.ex.Mail"}
             << "These firefox app tabs won't reopen when the Scene wakes: about:config, file:///home/me/notes.pdf. "
                "These com.google.Chrome app tabs won't reopen when the Scene wakes: chrome-extension://abc/page.html."
-            << true << Tabs{};
+            << true << Tabs{} << QString();
     }
     void putToSleep() {
         QFETCH(Tabs, open);
@@ -264,6 +268,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, asleep);
         QFETCH(Tabs, saved);
+        QFETCH(QString, later);
         Desk d;
         d.open = open;
         d.saved = saved;
@@ -286,6 +291,7 @@ private slots:
         QVERIFY(d.running(shared));
         d.settle(3s);
         QCOMPARE(d.stored(s.id).asleep.value_or(false), asleep);
+        QCOMPARE(d.app->switcher().problem().value_or(QString()), later);
         if (!saveFails) {
             // A browser not read keeps what was saved for it.
             QMap<QString, QStringList> tabs{{firefox, {"https://old.example/"}}};
