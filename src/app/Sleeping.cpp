@@ -105,20 +105,27 @@ QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene) {
         const QStringList lost = reading.lost.value(id);
         if (lost.isEmpty() || held.contains(id) || told.contains(id)) continue;
         told.insert(id);
-        constexpr qsizetype shown = 5;
-        QString pages = lost.mid(0, shown).join(QStringLiteral(", "));
-        if (lost.size() > shown) pages += QStringLiteral(", …");
-        lostLines << QCoreApplication::translate("Tidewell", "These %1 tabs won't reopen when the Scene wakes: %2.")
-                         .arg(appName(id), pages);
+        lostLines << lostLine(appName(id), lost);
     }
 
     DeskScene quitting = scene;
     quitting.apps.removeIf([&held](const QString &id) { return held.contains(id); });
     // Some of its applications stay: the Scene is not asleep, and waking it would open them twice.
+    // The browsers read, to read again once they have quit.
+    QStringList readBrowsers;
+    if (readTabs && p_.workspace)
+        for (const QString &id : std::as_const(quitting.apps))
+            if (browserKind(id, p_.workspace) && !reading.failedIDs.contains(id) && !readBrowsers.contains(id) &&
+                !runningApps(*p_.workspace, {id}).isEmpty())
+                readBrowsers << id;
+    // Named while they still run: once quit they have no name on the desk.
+    QMap<QString, QString> names;
+    for (const QString &id : std::as_const(readBrowsers))
+        names.insert(id, appName(id));
     std::function<void()> done;
     if (held.isEmpty())
-        done = [this, alive, id = scene.id] {
-            if (*alive) markAsleep(id);
+        done = [this, alive, id = scene.id, names, lost = reading.lost] {
+            if (*alive) finishSleep(id, names, lost);
         };
     const QStringList refused = sleeper_->sleepScene(quitting, currentScene(), std::move(done));
 
@@ -136,6 +143,50 @@ QCoro::Task<> Sleeping::sleepFromMenu(DeskScene scene) {
     const auto alive = alive_;
     const Answer answer = co_await putSceneToSleep(std::move(scene));
     if (*alive) switcher_.setProblem(answer);
+}
+
+QString Sleeping::lostLine(const QString &name, const QStringList &lost) {
+    constexpr qsizetype shown = 5;
+    QString pages = lost.mid(0, shown).join(QStringLiteral(", "));
+    if (lost.size() > shown) pages += QStringLiteral(", …");
+    return QCoreApplication::translate("Tidewell", "These %1 tabs won't reopen when the Scene wakes: %2.")
+        .arg(name, pages);
+}
+
+QCoro::Task<> Sleeping::finishSleep(QUuid id, QMap<QString, QString> names, QMap<QString, QStringList> told) {
+    const auto alive = alive_;
+    const QStringList browsers = names.keys();
+    if (readQuitTabs && !browsers.isEmpty()) {
+        const TabReading after = co_await readQuitTabs(browsers);
+        if (!*alive) co_return;
+        // What a browser wrote as it quit replaces what was read while it ran;
+        // one not read now keeps that.
+        if (!after.tabs.isEmpty())
+            for (const DeskScene &s : library_.scenes()) {
+                if (s.id != id) continue;
+                DeskScene updated = s;
+                QMap<QString, QStringList> tabs = s.tabs.value_or(QMap<QString, QStringList>{});
+                for (auto it = after.tabs.cbegin(); it != after.tabs.cend(); ++it)
+                    tabs.insert(it.key(), it.value());
+                updated.tabs = tabs;
+                if (updated.tabs != s.tabs) library_.update(updated);
+                break;
+            }
+        // Pages opened since the browser last wrote its session were not
+        // named before it quit: they are named now, late but not in silence.
+        QStringList lines;
+        for (const QString &browser : std::as_const(browsers)) {
+            QStringList lost = after.lost.value(browser);
+            lost.removeIf([&](const QString &page) { return told.value(browser).contains(page); });
+            if (!lost.isEmpty()) lines << lostLine(names.value(browser), lost);
+        }
+        if (!lines.isEmpty()) {
+            const std::optional<QString> shown = switcher_.problem();
+            if (shown) lines.prepend(*shown);
+            switcher_.setProblem(lines.join(QLatin1Char(' ')));
+        }
+    }
+    markAsleep(id);
 }
 
 void Sleeping::markAsleep(const QUuid &id) {

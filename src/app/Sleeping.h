@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 
 #include <QCoro/QCoroTask>
+#include <QMap>
 #include <QStringList>
 #include <QUuid>
 
@@ -37,6 +38,9 @@ public:
     // Reads the tabs of the running browsers among these applications; the
     // desk's extras install it. Without one no browser counts as read.
     TabReader readTabs;
+    // Reads what the browsers wrote as they quit, once they have: a browser
+    // writes its session only now and then while it runs.
+    TabReader readQuitTabs;
 
     // Not the current Scene and not asleep already.
     bool canSleep(const DeskScene &scene) const;
@@ -50,6 +54,12 @@ public:
     SceneSleeper &sleeper() { return *sleeper_; }
 
 private:
+    // Once every application asked has quit: the browsers' tabs read again, then asleep.
+    // names: the browsers to read again, by id; told: the pages already
+    // named as not coming back.
+    QCoro::Task<> finishSleep(QUuid id, QMap<QString, QString> names, QMap<QString, QStringList> told);
+    // The line naming a browser's pages that will not come back.
+    static QString lostLine(const QString &name, const QStringList &lost);
     // Why this Scene cannot sleep now: it is current, or a switch to it runs or waits.
     Answer busy(const DeskScene &scene) const;
     std::optional<DeskScene> currentScene() const;

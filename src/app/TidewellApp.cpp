@@ -150,8 +150,10 @@ Scheduler &TidewellApp::scheduler() {
 Sleeping &TidewellApp::sleeping() {
     if (!sleeping_) {
         sleeping_ = std::make_unique<Sleeping>(platform_, library(), switcher(), &engine());
-        if (auto *desk = dynamic_cast<DeskExtras *>(extras_))
+        if (auto *desk = dynamic_cast<DeskExtras *>(extras_)) {
             sleeping_->readTabs = [desk](QStringList ids) { return desk->readTabs(std::move(ids)); };
+            sleeping_->readQuitTabs = [desk](QStringList ids) { return desk->readQuitTabs(std::move(ids)); };
+        }
     }
     return *sleeping_;
 }

@@ -286,11 +286,16 @@ QCoro::Task<QStringList> DeskExtras::openDevProject(DevProject project) {
     co_return notes;
 }
 
-QCoro::Task<TabReading> DeskExtras::readTabs(QStringList bundleIDs) {
+QCoro::Task<TabReading> DeskExtras::readTabsOf(QStringList bundleIDs, bool running) {
     TabReading reading;
     for (const QString &id : std::as_const(bundleIDs)) {
-        if (!services_.opener->isRunning(id) || !browserKind(id, platform_.workspace)) continue;
-        const std::optional<QStringList> open = co_await services_.browsers->openTabs(id);
+        if (services_.opener->isRunning(id) != running || !browserKind(id, platform_.workspace)) continue;
+        // Each awaited on its own: g++ 12 destroys a task chosen by ?: twice.
+        std::optional<QStringList> open;
+        if (running)
+            open = co_await services_.browsers->openTabs(id);
+        else
+            open = co_await services_.browsers->quitTabs(id);
         if (!open) {
             reading.failed << appName(id);
             reading.failedIDs << id;

@@ -50,7 +50,10 @@ public:
     void restoreSoundDevices() override { restorePrevious(true, true); }
 
     QCoro::Task<QStringList> openDevProject(DevProject project);
-    QCoro::Task<TabReading> readTabs(QStringList bundleIDs);
+    // The tabs of the running browsers among these applications.
+    QCoro::Task<TabReading> readTabs(QStringList bundleIDs) { return readTabsOf(std::move(bundleIDs), true); }
+    // The tabs these browsers wrote as they quit.
+    QCoro::Task<TabReading> readQuitTabs(QStringList bundleIDs) { return readTabsOf(std::move(bundleIDs), false); }
     // Reads the browsers' tabs into the Scene; a browser that could not be
     // read keeps what the Scene had saved for it. Returns the failed names.
     QCoro::Task<QStringList> captureTabs(QUuid sceneID, QStringList browsers, SceneLibrary *library);
@@ -66,6 +69,7 @@ public:
     const QSet<QString> &openedThisRun() const { return openedThisRun_; }
 
 private:
+    QCoro::Task<TabReading> readTabsOf(QStringList bundleIDs, bool running);
     // Holds applySceneSoundAndLook calls in turn: a restore still running
     // when the next switch comes is finished before that switch reads anything.
     struct Turn {

@@ -88,6 +88,8 @@ public:
     // The addresses of every open tab; nothing when the browser's session
     // cannot be read.
     virtual QCoro::Task<std::optional<QStringList>> openTabs(QString bundleID) = 0;
+    // The same once the browser has quit: what it wrote as it went.
+    virtual QCoro::Task<std::optional<QStringList>> quitTabs(QString bundleID) { return openTabs(std::move(bundleID)); }
     // Opens the addresses in the browser, handed over as arguments.
     virtual QCoro::Task<bool> open(QString bundleID, QStringList addresses) = 0;
 };

@@ -84,12 +84,16 @@ struct Desk {
     sim::SimDesk desk;
     DiagnosticsLog log{desk.platform()};
     std::unique_ptr<TidewellApp> app = std::make_unique<TidewellApp>(desk.platform(), &log);
-    QMap<QString, QStringList> open; // what the browsers answer
+    QMap<QString, QStringList> open;  // what the browsers answer
+    QMap<QString, QStringList> saved; // what they wrote as they quit
 
     Desk() {
         desk.setScreens({Screen{1, QStringLiteral("main"), QRectF(0, 0, 1440, 900), QRectF(0, 25, 1440, 875), false}});
         app->startUp(true);
         app->sleeping().readTabs = [this](QStringList ids) { return readFrom(&desk.clock(), open, std::move(ids)); };
+        app->sleeping().readQuitTabs = [this](QStringList ids) {
+            return readFrom(&desk.clock(), saved, std::move(ids));
+        };
         settle();
     }
     ~Desk() {
@@ -228,15 +232,25 @@ private slots:
         QTest::addColumn<QStringList>("quit"); // of firefox, chrome, org.ex.Mail
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("asleep");
+        QTest::addColumn<Tabs>("saved");    // what the browsers wrote as they quit
+        QTest::addColumn<QString>("later"); // said once they have quit
         const QMap<QString, QStringList> both{{firefox, {"https://a.example/"}}, {chrome, {"https://b.example/"}}};
         QTest::newRow("all read and saved")
-            << both << false << QStringList{firefox, chrome, "org.ex.Mail"} << QString() << true;
+            << both << false << QStringList{firefox, chrome, "org.ex.Mail"} << QString() << true << Tabs{} << QString();
+        // A browser writes its session now and then while it runs: a tab
+        // opened since then is in what it writes as it quits.
+        QTest::newRow("tab opened since the browser last wrote")
+            << both << false << QStringList{firefox, chrome, "org.ex.Mail"} << QString() << true
+            << Tabs{{firefox,
+                     {"https://a.example/", "https://new.example/", "about:newtab", "file:///home/me/new.pdf"}}}
+            << "These firefox app tabs won't reopen when the Scene wakes: file:///home/me/new.pdf.";
         QTest::newRow("one browser not read")
             << QMap<QString, QStringList>{{chrome, {"https://b.example/"}}} << false
-            << QStringList{chrome, "org.ex.Mail"} << "firefox app kept running so no tabs are lost." << false;
+            << QStringList{chrome, "org.ex.Mail"} << "firefox app kept running so no tabs are lost." << false << Tabs{}
+            << QString();
         QTest::newRow("tabs not saved") << both << true << QStringList{"org.ex.Mail"}
                                         << "firefox app and com.google.Chrome app kept running so no tabs are lost."
-                                        << false;
+                                        << false << Tabs{} << QString();
         QTest::newRow("pages that cannot come back")
             << QMap<QString, QStringList>{{firefox,
                                            {"https://a.example/", "about:config", "about:newtab",
@@ -245,7 +259,7 @@ private slots:
             << false << QStringList{firefox, chrome, "org.ex.Mail"}
             << "These firefox app tabs won't reopen when the Scene wakes: about:config, file:///home/me/notes.pdf. "
                "These com.google.Chrome app tabs won't reopen when the Scene wakes: chrome-extension://abc/page.html."
-            << true;
+            << true << Tabs{} << QString();
     }
     void putToSleep() {
         QFETCH(Tabs, open);
@@ -253,8 +267,11 @@ private slots:
         QFETCH(QStringList, quit);
         QFETCH(QString, message);
         QFETCH(bool, asleep);
+        QFETCH(Tabs, saved);
+        QFETCH(QString, later);
         Desk d;
         d.open = open;
+        d.saved = saved;
         const QMap<QString, Pid> pids{
             {firefox, d.run(firefox)}, {chrome, d.run(chrome)}, {"org.ex.Mail", d.run("org.ex.Mail")}};
         const Pid shared = d.run("org.ex.Term");
@@ -274,11 +291,13 @@ private slots:
         QVERIFY(d.running(shared));
         d.settle(3s);
         QCOMPARE(d.stored(s.id).asleep.value_or(false), asleep);
+        QCOMPARE(d.app->switcher().problem().value_or(QString()), later);
         if (!saveFails) {
             // A browser not read keeps what was saved for it.
             QMap<QString, QStringList> tabs{{firefox, {"https://old.example/"}}};
-            for (auto it = open.cbegin(); it != open.cend(); ++it)
-                tabs.insert(it.key(), it.value().filter(QRegularExpression("^https?://")));
+            for (const Tabs &read : {open, saved})
+                for (auto it = read.cbegin(); it != read.cend(); ++it)
+                    tabs.insert(it.key(), it.value().filter(QRegularExpression("^https?://")));
             QCOMPARE(d.stored(s.id).tabs.value_or(QMap<QString, QStringList>{}), tabs);
         }
     }

@@ -322,6 +322,23 @@ QCoro::Task<std::optional<QStringList>> BrowserSessions::openTabs(QString bundle
     co_return sessionTabs(*file);
 }
 
+QCoro::Task<std::optional<QStringList>> BrowserSessions::quitTabs(QString bundleID) {
+    const std::optional<QString> folder =
+        chromiumRoot(bundleID).folder.isEmpty() ? profileFolder(bundleID) : std::nullopt;
+    if (!folder) co_return co_await openTabs(bundleID);
+    // The running session is written every 15 s, so it can miss the last
+    // tabs; a clean quit writes them all to the profile folder and removes
+    // it. The previous quit's file stays there while the browser runs.
+    const QDir profile(*folder);
+    const QFileInfo running(profile.filePath(QStringLiteral("sessionstore-backups/recovery.jsonlz4")));
+    const QFileInfo quit(profile.filePath(QStringLiteral("sessionstore.jsonlz4")));
+    if (!quit.exists() || (running.exists() && running.lastModified() >= quit.lastModified()))
+        co_return co_await openTabs(bundleID);
+    const std::optional<QByteArray> file = readRegularFile(quit.filePath(), nullptr, maxFileBytes);
+    if (!file) co_return std::nullopt;
+    co_return sessionTabs(*file);
+}
+
 QCoro::Task<bool> BrowserSessions::open(QString bundleID, QStringList addresses) {
     const std::optional<x11::DesktopEntry> entry = opener_.entry(bundleID);
     if (!entry || addresses.isEmpty()) co_return false;

@@ -6,7 +6,8 @@
 
 namespace tw::linux_desk {
 
-// Open tabs from the session files of the Firefox family (recovery.jsonlz4)
+// Open tabs from the session files of the Firefox family (recovery.jsonlz4
+// while it runs, sessionstore.jsonlz4 once it has quit)
 // and of the Chromium family (SNSS files in the profile's Sessions folder);
 // pages opened by launching the browser's desktop entry with the addresses as
 // arguments.
@@ -16,6 +17,7 @@ public:
     BrowserSessions(XdgOpener &opener, QString home);
 
     QCoro::Task<std::optional<QStringList>> openTabs(QString bundleID) override;
+    QCoro::Task<std::optional<QStringList>> quitTabs(QString bundleID) override;
     QCoro::Task<bool> open(QString bundleID, QStringList addresses) override;
 
     // The profile folder holding this browser's session, if it is one of the family.

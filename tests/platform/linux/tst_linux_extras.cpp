@@ -338,6 +338,8 @@ private slots:
     void wallpaperDrawnOnTheRootWindow();
     void firefoxSessionTabs_data();
     void firefoxSessionTabs();
+    void firefoxSessionFromTheNewerFile_data();
+    void firefoxSessionFromTheNewerFile();
     void chromiumSessionTabs();
     void chromiumProfilesFromLocalState_data();
     void chromiumProfilesFromLocalState();
@@ -610,6 +612,32 @@ void TestLinuxExtras::wallpaperDrawnOnTheRootWindow() {
     QCOMPARE(QColor(back.pixel(1180, 400)), QColor(20, 40, 210));
 }
 
+namespace {
+// A session as the Firefox family stores it: "mozLz40", the size, LZ4 block.
+QByteArray mozLz4(const QJsonObject &session) {
+    const QByteArray json = QJsonDocument(session).toJson(QJsonDocument::Compact);
+    QByteArray packed(LZ4_compressBound(int(json.size())), Qt::Uninitialized);
+    packed.resize(LZ4_compress_default(json.constData(), packed.data(), int(json.size()), int(packed.size())));
+    QByteArray file("mozLz40\0", 8);
+    const quint32 size = qToLittleEndian(quint32(json.size()));
+    file.append(reinterpret_cast<const char *>(&size), 4);
+    return file + packed;
+}
+
+// The tabs of a session written while the browser ran, and of one written as it quit.
+const QStringList runningTabs{"http://127.0.0.1/1", "http://127.0.0.1/2"};
+const QStringList quitTabs{"http://127.0.0.1/1", "http://127.0.0.1/2", "http://127.0.0.1/3"};
+
+// One window of tabs, each on one page.
+QJsonObject firefoxSession(const QStringList &pages) {
+    QJsonArray tabs;
+    for (const QString &page : pages)
+        tabs << QJsonObject{{"entries", QJsonArray{QJsonObject{{"url", page}}}}};
+    return {{"windows", QJsonArray{QJsonObject{{"tabs", tabs}}}}};
+}
+
+} // namespace
+
 // Firefox keeps older profiles in ~/.mozilla and makes new ones in the XDG folder.
 void TestLinuxExtras::firefoxSessionTabs_data() {
     QTest::addColumn<QString>("root");
@@ -626,13 +654,7 @@ void TestLinuxExtras::firefoxSessionTabs() {
                                              {"entries", QJsonArray{QJsonObject{{"url", "https://old.example"}},
                                                                     QJsonObject{{"url", "https://a.example/"}}}}},
                                  QJsonObject{{"entries", QJsonArray{QJsonObject{{"url", "about:blank"}}}}}}}}}}};
-    const QByteArray json = QJsonDocument(session).toJson(QJsonDocument::Compact);
-    QByteArray packed(LZ4_compressBound(int(json.size())), Qt::Uninitialized);
-    packed.resize(LZ4_compress_default(json.constData(), packed.data(), int(json.size()), int(packed.size())));
-    QByteArray file("mozLz40\0", 8);
-    const quint32 size = qToLittleEndian(quint32(json.size()));
-    file.append(reinterpret_cast<const char *>(&size), 4);
-    file.append(packed);
+    const QByteArray file = mozLz4(session);
 
     QCOMPARE(BrowserSessions::sessionTabs(file), (QStringList{"https://a.example/", "about:blank"}));
     QByteArray lying = file;
@@ -665,6 +687,56 @@ void TestLinuxExtras::firefoxSessionTabs() {
     ini.write("[Profile0]\nIsRelative=1\nPath=../../../etc\nDefault=1\n");
     ini.close();
     QCOMPARE(sessions.profileFolder(QStringLiteral("firefox")), std::nullopt);
+}
+
+// While the browser runs its tabs are in the file it writes every 15 s, which
+// can miss the last ones; once it has quit, in the one it wrote as it went,
+// unless it crashed. The previous quit's file stays while it runs. The folder
+// and profiles.ini are as Firefox ESR makes them.
+void TestLinuxExtras::firefoxSessionFromTheNewerFile_data() {
+    QTest::addColumn<bool>("quit");     // read once the browser has quit
+    QTest::addColumn<bool>("recovery"); // sessionstore-backups/recovery.jsonlz4 is there
+    QTest::addColumn<bool>("recoveryNewer");
+    QTest::addColumn<std::optional<QStringList>>("tabs");
+    QTest::newRow("running") << false << true << true << std::optional(runningTabs);
+    QTest::newRow("just started, nothing written yet") << false << false << false << std::optional<QStringList>();
+    QTest::newRow("running, previous quit newer") << false << true << false << std::optional(runningTabs);
+    QTest::newRow("quit") << true << false << false << std::optional(quitTabs);
+    QTest::newRow("quit, older recovery left") << true << true << false << std::optional(quitTabs);
+    QTest::newRow("crashed") << true << true << true << std::optional(runningTabs);
+}
+
+void TestLinuxExtras::firefoxSessionFromTheNewerFile() {
+    QFETCH(bool, quit);
+    QFETCH(bool, recovery);
+    QFETCH(bool, recoveryNewer);
+    QFETCH(std::optional<QStringList>, tabs);
+    QTemporaryDir home;
+    const QDir root(home.filePath(".config/mozilla/firefox"));
+    QVERIFY(root.mkpath("rnzpdsed.default-esr/sessionstore-backups") && root.mkpath("849m40w9.default"));
+    // The profile of this install is not the one marked Default.
+    const QByteArray ini = "[Profile1]\nName=default\nIsRelative=1\nPath=849m40w9.default\nDefault=1\n\n"
+                           "[Profile0]\nName=default-esr\nIsRelative=1\nPath=rnzpdsed.default-esr\n\n"
+                           "[General]\nStartWithLastProfile=1\nVersion=2\n\n"
+                           "[Install90A273AEE843583A]\nDefault=rnzpdsed.default-esr\nLocked=1\n";
+    const auto write = [&](const QString &path, const QByteArray &bytes, const QDateTime &time) {
+        QFile f(root.filePath(path));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush());
+        QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    const QDateTime now = QDateTime::currentDateTime();
+    write("profiles.ini", ini, now);
+    write("rnzpdsed.default-esr/sessionstore.jsonlz4", mozLz4(firefoxSession(quitTabs)),
+          recoveryNewer ? now.addSecs(-600) : now);
+    if (recovery)
+        write("rnzpdsed.default-esr/sessionstore-backups/recovery.jsonlz4", mozLz4(firefoxSession(runningTabs)),
+              recoveryNewer ? now : now.addSecs(-600));
+    ProcessRunner runner;
+    XdgOpener opener(runner, nullptr, {scratch_.path()});
+    BrowserSessions sessions(opener, home.path());
+    QCOMPARE(runTask(quit ? sessions.quitTabs(QStringLiteral("firefox-esr"))
+                          : sessions.openTabs(QStringLiteral("firefox-esr"))),
+             tabs);
 }
 
 namespace {
