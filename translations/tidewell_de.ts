@@ -3127,10 +3127,6 @@
         <translation>Streifen auf dem Touchpad wischen</translation>
     </message>
     <message>
-        <source>The welcome window, the tray panel and the features page so far.</source>
-        <translation>Bisher das Begrüßungsfenster, das Panel im Infobereich und die Seite mit den Funktionen.</translation>
-    </message>
-    <message>
         <source>One thing to try at a time, in the tray panel.</source>
         <translation>Immer eine Sache zum Ausprobieren, im Panel im Infobereich.</translation>
     </message>
@@ -3833,6 +3829,10 @@
     <message>
         <source>zooming the screen</source>
         <translation>das Vergrößern des Bildschirms</translation>
+    </message>
+    <message>
+        <source>The language of Tidewell&apos;s windows, panels and menus.</source>
+        <translation>Die Sprache der Fenster, Panels und Menüs von Tidewell.</translation>
     </message>
 </context>
 <context>

@@ -3127,10 +3127,6 @@
         <translation>Deslizar la tira en el panel táctil</translation>
     </message>
     <message>
-        <source>The welcome window, the tray panel and the features page so far.</source>
-        <translation>La ventana de bienvenida, el panel de la bandeja y la página de funciones, por ahora.</translation>
-    </message>
-    <message>
         <source>One thing to try at a time, in the tray panel.</source>
         <translation>Una cosa para probar cada vez, en el panel de la bandeja.</translation>
     </message>
@@ -3833,6 +3829,10 @@
     <message>
         <source>zooming the screen</source>
         <translation>ampliar la pantalla</translation>
+    </message>
+    <message>
+        <source>The language of Tidewell&apos;s windows, panels and menus.</source>
+        <translation>El idioma de las ventanas, los paneles y los menús de Tidewell.</translation>
     </message>
 </context>
 <context>

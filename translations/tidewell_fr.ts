@@ -3127,10 +3127,6 @@
         <translation>Faire défiler la bande sur le pavé tactile</translation>
     </message>
     <message>
-        <source>The welcome window, the tray panel and the features page so far.</source>
-        <translation>La fenêtre d&apos;accueil, le panneau de la zone de notification et la page des fonctionnalités, pour l&apos;instant.</translation>
-    </message>
-    <message>
         <source>One thing to try at a time, in the tray panel.</source>
         <translation>Une chose à essayer à la fois, dans le panneau de la zone de notification.</translation>
     </message>
@@ -3833,6 +3829,10 @@
     <message>
         <source>zooming the screen</source>
         <translation>zoomer sur l’écran</translation>
+    </message>
+    <message>
+        <source>The language of Tidewell&apos;s windows, panels and menus.</source>
+        <translation>La langue des fenêtres, des panneaux et des menus de Tidewell.</translation>
     </message>
 </context>
 <context>

@@ -10,12 +10,16 @@
 #include "onboarding/OnboardingView.h"
 #include "onboarding/OnboardingWindow.h"
 #include "overlays/Overlays.h"
+#include "platform/Displays.h"
 #include "platform/Settings.h"
 #include "platform/Tray.h"
 #include "switching/SceneSwitcher.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QQuickWindow>
+
+#include <algorithm>
 
 namespace tw {
 
@@ -46,7 +50,7 @@ void OnboardingHost::open() {
         a.tidy = [this] { app_.switcher().tidyDesk(); };
         a.onDone = [this] { finishOnboarding(); };
         a.captureTabs = [this](const QUuid &id, const QStringList &apps) { captureTabs(id, apps); };
-        a.showHint = [this] { hint_->show(); };
+        a.showHint = [this] { showHintBesideTheWindow(); };
         view_ = std::make_unique<OnboardingView>(app_.platform(), c, std::move(a));
         Relauncher relauncher{QCoreApplication::applicationFilePath(), QCoreApplication::applicationPid(),
                               [](const QString &program, const QStringList &arguments) {
@@ -61,6 +65,48 @@ void OnboardingHost::open() {
                 app_.log()->logDiagnostic(QStringLiteral("The setup window did not load: ") + e);
     }
     window_->open();
+}
+
+void OnboardingHost::showHintBesideTheWindow() {
+    QQuickWindow *w = window_ ? window_->window() : nullptr;
+    const std::optional<HintPlacement> plan = hint_->planned();
+    if (!w || !w->isVisible() || !plan || !window_->root()) {
+        hint_->show();
+        return;
+    }
+    // On a small screen the hint, at its icon, would stand over the setup
+    // window: the window steps away from it as far as the screen lets it,
+    // and the hint slides off the window's buttons.
+    const QRect frame = w->frameGeometry();
+    const QRectF hint = plan->frame;
+    QPoint to = frame.topLeft();
+    if (hint.intersects(frame)) {
+        QRectF visible = frame;
+        for (const Screen &s : app_.platform().displays->screens())
+            if (s.frame.contains(hint.center())) visible = s.visibleFrame;
+        const double g = MenuBarHint::margin;
+        if (hint.center().x() >= frame.center().x())
+            to.setX(int(std::max(visible.left(), std::min<double>(frame.left(), hint.left() - g - frame.width()))));
+        else
+            to.setX(int(std::min(visible.right() - frame.width(), std::max<double>(frame.left(), hint.right() + g))));
+        if (hint.center().y() >= frame.center().y())
+            to.setY(int(std::max(visible.top(), std::min<double>(frame.top(), hint.top() - g - frame.height()))));
+        else
+            to.setY(int(std::min(visible.bottom() - frame.height(), std::max<double>(frame.top(), hint.bottom() + g))));
+        if (to != frame.topLeft()) w->setFramePosition(to);
+    }
+    // The footer row of buttons: 30 in from the sides, 24 up from the
+    // bottom (OnboardingView.qml), where the window will stand.
+    // Qt may not know where the window manager put the client inside its
+    // frame: the border is the same on the sides and the bottom.
+    const QSize size = w->size();
+    const int side = (frame.width() - size.width()) / 2;
+    const QRect client(to + QPoint(side, frame.height() - size.height() - side), size);
+    const std::optional<QRectF> buttons = QRectF(client.x() + 30, client.bottom() + 1 - 64, client.width() - 60, 40)
+                                              .adjusted(-2 * MenuBarHint::gap, 0, 2 * MenuBarHint::gap, 0);
+    hint_->keepClear = [buttons] { return buttons; };
+    hint_->show();
+    hint_->keepClear = [] { return std::optional<QRectF>(); };
 }
 
 void OnboardingHost::finishOnboarding() {

@@ -34,6 +34,9 @@ public:
     void startUp();
     void open();
     void finishOnboarding();
+    // The hint while the setup window shows: neither covers the other's
+    // buttons where the screen leaves room.
+    void showHintBesideTheWindow();
 
     OnboardingView *view() const { return view_.get(); }
     OnboardingWindow *window() const { return window_.get(); }

@@ -5,6 +5,7 @@
 #include "platform/Input.h"
 #include "platform/Panels.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QUrl>
 
@@ -16,7 +17,7 @@ MenuBarHint::MenuBarHint(const Platform &platform, QObject *parent) : QObject(pa
 
 MenuBarHint::~MenuBarHint() = default;
 
-HintPlacement MenuBarHint::placement(const QRectF &anchor, const QRectF &visible) {
+HintPlacement MenuBarHint::placement(const QRectF &anchor, const QRectF &visible, const std::optional<QRectF> &clear) {
     const double centre = anchor.center().x();
     double x = centre - width / 2;
     x = std::max(x, visible.left() + margin);
@@ -32,28 +33,46 @@ HintPlacement MenuBarHint::placement(const QRectF &anchor, const QRectF &visible
         y = anchor.top() - gap - height;
         below = false;
     }
+    if (clear && QRectF(x, y, width, height).intersects(*clear)) {
+        // Beside it, margin or not, while the arrow stays on the icon and
+        // the bubble on the screen; else as little over it as can be.
+        const double lo = std::max(centre - (width - tipInset), visible.left());
+        const double hi = std::max(lo, std::min(centre - tipInset, visible.right() - width));
+        const auto over = [&](double at) { return QRectF(at, y, width, height).intersected(*clear).width(); };
+        for (const double at : {std::clamp(clear->left() - width, lo, hi), std::clamp(clear->right(), lo, hi)})
+            if (over(at) < over(x)) x = at;
+    }
     return {QRectF(x, y, width, height), centre - x, below};
 }
 
-void MenuBarHint::show() {
-    if (panel_ || !platform_.panels || !platform_.displays) return;
+std::optional<HintPlacement> MenuBarHint::planned() const { return plan(std::nullopt); }
+
+std::optional<HintPlacement> MenuBarHint::plan(const std::optional<QRectF> &clear) const {
+    if (!platform_.displays) return std::nullopt;
     const QList<Screen> screens = platform_.displays->screens();
-    if (screens.isEmpty()) return;
+    if (screens.isEmpty()) return std::nullopt;
     QRectF anchor;
     if (const auto icon = iconGeometry())
         anchor = QRectF(*icon);
     else if (platform_.input)
         anchor = QRectF(platform_.input->pointerLocation(), QSizeF(1, 1));
     else
-        return;
+        return std::nullopt;
     // The screen that holds the icon, else the primary one.
     QRectF visible = screens.first().visibleFrame;
     for (const Screen &s : screens)
         if (s.frame.contains(anchor.center())) visible = s.visibleFrame;
+    return placement(anchor, visible, clear);
+}
 
-    const HintPlacement at = placement(anchor, visible);
+void MenuBarHint::show() {
+    if (panel_ || !platform_.panels) return;
+    const std::optional<HintPlacement> planned = plan(keepClear());
+    if (!planned) return;
+    const HintPlacement at = *planned;
     panel_ = platform_.panels->createPanel({.clickThrough = true, .allDesktops = true, .activates = false});
     panel_->setLevel(panellevel::statusBar);
+    panel_->setTitle(QCoreApplication::translate("MenuBarHint", "Tidewell lives here"));
     panel_->setFrame(at.frame);
     panel_->setContent(QUrl(QStringLiteral("qrc:/tidewell/onboarding/MenuBarHint.qml")),
                        {{QStringLiteral("tipX"), at.tipX},

@@ -41,9 +41,18 @@ public:
     // The tray icon's rectangle, when the tray tells it.
     std::function<std::optional<QRect>()> iconGeometry = [] { return std::optional<QRect>(); };
 
+    // Where the hint is not to stand when it can slide aside (the buttons of
+    // a window beside it), read at each showing.
+    std::function<std::optional<QRectF>()> keepClear = [] { return std::optional<QRectF>(); };
+
     // The hint under the icon (else under the pointer, where the panel drops
-    // without an icon), kept inside the visible area.
-    static HintPlacement placement(const QRectF &anchor, const QRectF &visible);
+    // without an icon), kept inside the visible area; off `clear` as far as
+    // its arrow can still reach the icon.
+    static HintPlacement placement(const QRectF &anchor, const QRectF &visible,
+                                   const std::optional<QRectF> &clear = std::nullopt);
+    // Where a showing now would stand, before it slides off anything; none
+    // without a screen or an anchor.
+    std::optional<HintPlacement> planned() const;
 
     // Shows the hint unless one shows; no screen, no hint.
     void show();
@@ -51,6 +60,7 @@ public:
     Panel *panel() const { return panel_.get(); }
 
 private:
+    std::optional<HintPlacement> plan(const std::optional<QRectF> &clear) const;
     void hide();
 
     Platform platform_;

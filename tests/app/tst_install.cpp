@@ -3,6 +3,7 @@
 // the desk's own tools accept both.
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -75,6 +76,9 @@ private slots:
         QCOMPARE(entryValue(text, QStringLiteral("Exec")), QStringLiteral("tidewell %U"));
         const QStringList types = entryValue(text, QStringLiteral("MimeType")).split(';', Qt::SkipEmptyParts);
         QCOMPARE(types, (QStringList{"x-scheme-handler/tidewell", "application/x-tidewell-scene"}));
+        // Launchers find the icon it names in the hicolor theme.
+        QCOMPARE(entryValue(text, QStringLiteral("Icon")), QStringLiteral("tidewell"));
+        QVERIFY(QImage(path(QStringLiteral("share/icons/hicolor/scalable/apps/tidewell.svg"))).width() > 0);
 
         const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         if (validate.isEmpty()) QSKIP("desktop-file-validate is not installed (scripts/setup installs it)");

@@ -364,6 +364,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(settingsWindows().size(), 1, waitMs);
         const xcb_window_t settings = settingsWindows().first();
         QTRY_COMPARE_WITH_TIMEOUT(c.activeWindow(), settings, waitMs);
+        // Task lists show its icon, not a blank one.
+        QByteArray icon;
+        QVERIFY(t.xvfb.run(QStringLiteral("xprop"),
+                           {QStringLiteral("-id"), QString::number(settings), QStringLiteral("_NET_WM_ICON")}, &icon));
+        QVERIFY2(icon.contains("Icon (16 x 16)"), icon.left(300).constData());
 
         // Another window comes forward; the second request brings the settings back.
         t.xvfb.xterm(QStringLiteral("other"), QStringLiteral("60x20+100+100"));

@@ -379,22 +379,39 @@ private slots:
         QTest::addColumn<QRectF>("frame");
         QTest::addColumn<double>("tipX");
         QTest::addColumn<bool>("below");
+        QTest::addColumn<QRectF>("clear");
         const QRectF screen(0, 0, 1440, 900);
-        QTest::newRow("middle") << QRectF(700, 0, 40, 24) << screen << QRectF(585, 26, 270, 74) << 135.0 << true;
-        QTest::newRow("right end") << QRectF(1400, 0, 40, 24) << screen << QRectF(1162, 26, 270, 74) << 258.0 << true;
-        QTest::newRow("left end") << QRectF(0, 0, 40, 24) << screen << QRectF(8, 26, 270, 74) << 12.0 << true;
+        QTest::newRow("middle") << QRectF(700, 0, 40, 24) << screen << QRectF(585, 26, 270, 74) << 135.0 << true
+                                << QRectF();
+        QTest::newRow("right end") << QRectF(1400, 0, 40, 24) << screen << QRectF(1162, 26, 270, 74) << 258.0 << true
+                                   << QRectF();
+        QTest::newRow("left end") << QRectF(0, 0, 40, 24) << screen << QRectF(8, 26, 270, 74) << 12.0 << true
+                                  << QRectF();
         QTest::newRow("too narrow: the right margin wins")
-            << QRectF(100, 0, 40, 24) << QRectF(0, 0, 280, 600) << QRectF(2, 26, 270, 74) << 118.0 << true;
+            << QRectF(100, 0, 40, 24) << QRectF(0, 0, 280, 600) << QRectF(2, 26, 270, 74) << 118.0 << true << QRectF();
         QTest::newRow("tray at the bottom")
-            << QRectF(700, 876, 40, 24) << screen << QRectF(585, 800, 270, 74) << 135.0 << false;
+            << QRectF(700, 876, 40, 24) << screen << QRectF(585, 800, 270, 74) << 135.0 << false << QRectF();
+        // Mended: beside a window's buttons (a small screen, a bottom tray),
+        // it slides off them, into its margin if need be, its arrow still
+        // on the icon; where it cannot, it covers them as little as it can.
+        const QRectF small(0, 0, 1024, 570), icon(1000, 572, 24, 24);
+        QTest::newRow("off the buttons") << icon << small << QRectF(750, 496, 270, 74) << 262.0 << false
+                                         << QRectF(30, 474, 720, 34);
+        QTest::newRow("as little over them as it can")
+            << icon << small << QRectF(754, 496, 270, 74) << 258.0 << false << QRectF(100, 474, 820, 34);
+        QTest::newRow("buttons elsewhere")
+            << icon << small << QRectF(746, 496, 270, 74) << 266.0 << false << QRectF(0, 0, 500, 300);
     }
+
     void hintPlacement() {
         QFETCH(QRectF, icon);
         QFETCH(QRectF, visible);
         QFETCH(QRectF, frame);
         QFETCH(double, tipX);
         QFETCH(bool, below);
-        const HintPlacement at = MenuBarHint::placement(icon, visible);
+        QFETCH(QRectF, clear);
+        const HintPlacement at =
+            MenuBarHint::placement(icon, visible, clear.isNull() ? std::nullopt : std::optional<QRectF>(clear));
         QCOMPARE(at.frame, frame);
         QCOMPARE(at.tipX, tipX);
         QCOMPARE(at.below, below);

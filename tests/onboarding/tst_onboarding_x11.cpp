@@ -5,10 +5,13 @@
 
 #include "XvfbDesk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +61,17 @@ private:
         app.terminate();
         return app.waitForFinished(waitMs) && app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0;
     }
+    // A window's rectangle on the screen, as xdotool tells it.
+    QRect geometryOf(const QByteArray &window) {
+        QByteArray out;
+        if (!xvfb_.run("xdotool", {"getwindowgeometry", QString::fromLatin1(window)}, &out)) return {};
+        const QRegularExpressionMatch m = QRegularExpression(R"(Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+))",
+                                                             QRegularExpression::DotMatchesEverythingOption)
+                                              .match(QString::fromLatin1(out));
+        return m.hasMatch()
+                   ? QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt())
+                   : QRect();
+    }
     QByteArray activeWindow() {
         QByteArray active;
         return xvfb_.run("xdotool", {"getactivewindow"}, &active) ? active.trimmed() : QByteArray();
@@ -88,7 +102,13 @@ private:
 private slots:
     void firstStart() {
         QString why;
-        if (!xvfb_.start(&why)) QSKIP(qPrintable(why));
+        // A small screen with a tray at the bottom right, where the hint
+        // under its icon stands by the setup window's buttons.
+        if (!xvfb_.start(&why, QStringLiteral("1024x600x24"))) QSKIP(qPrintable(why));
+        if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) QSKIP("trayer is not installed");
+        xvfb_.launch(QStringLiteral("trayer"),
+                     {"--edge", "bottom", "--align", "right", "--widthtype", "request", "--height", "30",
+                      "--SetDockType", "true", "--SetPartialStrut", "true"});
         xvfb_.xterm("one", "60x20+10+10");
         xvfb_.xterm("two", "60x20+500+10");
         xvfb_.xterm("three", "60x20+10+400");
@@ -140,6 +160,25 @@ private slots:
         // Tidewell", which closes the window.
         QVERIFY(pressReturn(window, 4));
         QVERIFY(viewable(xvfb_.display(), window));
+        // The last step shows where Tidewell lives; the hint leaves the
+        // window's buttons (its footer row) uncovered.
+        QByteArray hint;
+        QVERIFY(
+            QTest::qWaitFor([&] { return !(hint = xvfb_.shownWindow("^Tidewell lives here$")).isEmpty(); }, waitMs));
+        QVERIFY(heldStill([&] { return QList<QRect>{geometryOf(window), geometryOf(hint)}; }, 500, waitMs));
+        const QRect setup = geometryOf(window), bubble = geometryOf(hint);
+        QDir().mkpath(QStringLiteral(GALLERY_DIR));
+        xvfb_.screenshot().save(QStringLiteral(GALLERY_DIR "/onboarding-hint-1024x600.png"));
+        const QRect footer(setup.x() + 30, setup.bottom() - 24 - 40, setup.width() - 60, 40);
+        QVERIFY2(!bubble.intersects(footer), qPrintable(QStringLiteral("hint %1,%2 %3x%4 over buttons %5,%6 %7x%8")
+                                                            .arg(bubble.x())
+                                                            .arg(bubble.y())
+                                                            .arg(bubble.width())
+                                                            .arg(bubble.height())
+                                                            .arg(footer.x())
+                                                            .arg(footer.y())
+                                                            .arg(footer.width())
+                                                            .arg(footer.height())));
         activate(window);
         QVERIFY(xvfb_.run("xdotool", {"key", "Return"}));
         QVERIFY(QTest::qWaitFor([&] { return !viewable(xvfb_.display(), window); }, waitMs));

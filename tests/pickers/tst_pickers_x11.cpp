@@ -183,6 +183,30 @@ private slots:
         QVERIFY(!registry_->isRegistered(scenes ? ScenePicker::backID : WindowPicker::backID));
     }
 
+    // Mended: a key held long enough for the server to repeat it is one
+    // press. Repeats stepped the picker on and, heard late (after the
+    // modifiers went up), each picked again.
+    void heldKeyIsOnePress() {
+        picked_.clear();
+        QVERIFY(xvfb_.run(QStringLiteral("xset"),
+                          {QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("50"), QStringLiteral("50")}));
+        key(controlL, true);
+        key(altL, true);
+        key(tab, true);
+        QTRY_VERIFY_WITH_TIMEOUT(picker_->isOpen(), waitMs);
+        // On purpose: the server repeats the held key many times meanwhile.
+        QTest::qWait(500);
+        QCOMPARE(picker_->state().selected(), 0);
+        key(altL, false);
+        key(controlL, false);
+        key(tab, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker_->isOpen(), waitMs);
+        QTest::qWait(200);
+        QVERIFY(xvfb_.run(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate")}));
+        QCOMPARE(picked_, QStringList{"A"});
+        QVERIFY(!picker_->isOpen());
+    }
+
     // Mended: on two RandR monitors of different sizes, the sheet, the
     // picker, the arrival card and the notices open on, and fit, the monitor
     // under the pointer (no window has the focus), not the primary one.

@@ -6,9 +6,12 @@
 #include "engine/DiagnosticsLog.h"
 #include "onboarding/LanguageChoice.h"
 #include "ui/design/DesignContext.h"
+#include "ui/design/SornMark.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -123,6 +126,12 @@ int main(int argc, char **argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Tidewell"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TIDEWELL_VERSION));
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Task lists show it beside Tidewell's windows (data/tidewell.svg is the
+    // same picture, for launchers).
+    QIcon windowIcon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        windowIcon.addPixmap(QPixmap::fromImage(tw::appMarkImage(size)));
+    QGuiApplication::setWindowIcon(windowIcon);
     const QString renderer = tw::chooseRenderer();
 
     // Before anything starts: the first layout moves windows during start,

@@ -54,6 +54,16 @@ HotKeys::HotKeys(Connection &connection, QObject *parent) : tw::HotKeys(parent),
         const quint8 type = e->response_type & 0x7f;
         if (type == XCB_KEY_PRESS) {
             const auto *k = reinterpret_cast<const xcb_key_press_event_t *>(e);
+            // A key held long enough repeats: as a press while it is down, or
+            // as a release and a press at the same time. That is the press
+            // going on, not a new one; heard late, after the modifiers went
+            // up, it would pick again.
+            if (down_ && down_->first == k->detail) return;
+            if (lastUp_ && lastUp_->key == k->detail && lastUp_->time == k->time) {
+                down_ = std::pair(k->detail, lastUp_->id);
+                lastUp_.reset();
+                return;
+            }
             const quint16 state = k->state & ~(XCB_MOD_MASK_LOCK | numLock_) &
                                   (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4);
             for (auto it = grabs_.cbegin(); it != grabs_.cend(); ++it) {
@@ -70,6 +80,7 @@ HotKeys::HotKeys(Connection &connection, QObject *parent) : tw::HotKeys(parent),
             if (!down_ || down_->first != k->detail) return;
             const quint32 id = down_->second;
             down_.reset();
+            lastUp_ = Up{k->detail, k->time, id};
             emit released(id);
         } else if (type == XCB_MAPPING_NOTIFY) {
             auto *m = const_cast<xcb_mapping_notify_event_t *>(reinterpret_cast<const xcb_mapping_notify_event_t *>(e));

@@ -47,6 +47,13 @@ private:
     QHash<quint32, Grab> grabs_;
     // The grabbed key held down now, and whose it is.
     std::optional<std::pair<xcb_keycode_t, quint32>> down_;
+    // The last time it came up, to tell a repeat from a new press.
+    struct Up {
+        xcb_keycode_t key = 0;
+        xcb_timestamp_t time = 0;
+        quint32 id = 0;
+    };
+    std::optional<Up> lastUp_;
 };
 
 } // namespace tw::x11

@@ -67,7 +67,7 @@ SettingsPage {
         SettingRow {
             objectName: "languageRow"
             title: QT_TRANSLATE_NOOP("Tidewell", "Language")
-            detail: QT_TRANSLATE_NOOP("Tidewell", "The welcome window, the tray panel and the features page so far.")
+            detail: QT_TRANSLATE_NOOP("Tidewell", "The language of Tidewell's windows, panels and menus.")
             PopupPicker {
                 objectName: "languagePicker"
                 options: page.general.languages.map(l => ({ "title": l.name, "value": l.code }))

@@ -58,6 +58,23 @@ QImage menuBarMarkImage(bool flat, qreal devicePixelRatio) {
     return image;
 }
 
+QImage appMarkImage(int size) {
+    QImage image(QSize(size, size), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient tile(0, 0, 0, size);
+    tile.setColorAt(0, QColor(0xE0, 0x7A, 0x4F));
+    tile.setColorAt(1, QColor(0x97, 0x42, 0x26));
+    const qreal radius = 0.225 * size;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tile);
+    painter.drawRoundedRect(QRectF(0, 0, size, size), radius, radius);
+    const qreal margin = 0.2 * size;
+    painter.fillPath(sornMarkPath(false, QRectF(margin, margin, size - 2 * margin, size - 2 * margin)), Qt::white);
+    return image;
+}
+
 SornMarkItem::SornMarkItem(QQuickItem *parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
 void SornMarkItem::paint(QPainter *painter) {

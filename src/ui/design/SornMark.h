@@ -33,6 +33,9 @@ bool drawSornMark(QPainter &painter, bool flat, const QRectF &rect);
 
 // The 18 by 16 point menu-bar image (black on transparent, meant as a template).
 QImage menuBarMarkImage(bool flat, qreal devicePixelRatio = 1);
+// The application's icon (what AppMark shows): the mark, white, on the
+// rounded tile, `size` pixels square.
+QImage appMarkImage(int size);
 
 // The mark as a shape that a view fills with any colour.
 class SornMarkItem : public QQuickPaintedItem {
