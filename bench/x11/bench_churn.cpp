@@ -8,6 +8,7 @@
 //    is under 100), round_trips (requests waited for over the run) and
 //    changes (property changes sent).
 
+#include "../../tests/platform/x11/PropertyChurn.h"
 #include "../../tests/platform/x11/XvfbDesk.h"
 #include "../X11BenchSupport.h"
 #include "platform/x11/X11Desk.h"
@@ -34,13 +35,6 @@ qint64 runQueueWaitNs(const QString &schedstat = QStringLiteral("/proc/thread-se
     if (!f.open(QIODevice::ReadOnly)) return 0;
     const QList<QByteArray> fields = f.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toLongLong() : 0;
-}
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name) {
-    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : XCB_NONE;
-    free(r);
-    return a;
 }
 
 void BM_PropertyChurn(benchmark::State &state) {
@@ -76,8 +70,6 @@ void BM_PropertyChurn(benchmark::State &state) {
         xcb_disconnect(c);
         return;
     }
-    const xcb_atom_t utf8 = atom(c, "UTF8_STRING"), netName = atom(c, "_NET_WM_NAME"), role = atom(c, "WM_WINDOW_ROLE"),
-                     protocols = atom(c, "WM_PROTOCOLS"), deleteWindow = atom(c, "WM_DELETE_WINDOW");
     const QString serverStat = QStringLiteral("/proc/%1/schedstat").arg(xvfb.serverPid());
     const auto waits = [&] { return runQueueWaitNs() + runQueueWaitNs(serverStat); };
 
@@ -85,29 +77,7 @@ void BM_PropertyChurn(benchmark::State &state) {
         std::atomic<bool> done = false;
         std::atomic<int> changes = 0;
         std::thread churner([&] {
-            QElapsedTimer clock;
-            clock.start();
-            for (int i = 0; clock.elapsed() < 10000; ++i) {
-                const QByteArray title = "churn-" + QByteArray::number(i);
-                const quint32 hints[9] = {1, quint32(i % 2), 0, 0, 0, 0, 0, 0, 0};
-                const quint32 normal[18] = {16 | 32, 0, 0, 0, 0, quint32(100 + i % 50), 80};
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, quint32(title.size()),
-                                    title.constData());
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                                    quint32(title.size()), title.constData());
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, role, XCB_ATOM_STRING, 8, quint32(title.size()),
-                                    title.constData());
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, 12,
-                                    i % 2 ? "churn\0Churn\0" : "churn\0Chorn\0");
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
-                                    18, normal);
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, protocols, XCB_ATOM_ATOM, 32, i % 2, &deleteWindow);
-                xcb_flush(c);
-                changes += 7;
-                while (clock.elapsed() < i + 1 && clock.elapsed() < 10000)
-                    QThread::usleep(200);
-            }
+            changes = tw::test::churnProperties(c, w, 10000);
             done = true;
         });
         qint64 longestMs = 0;

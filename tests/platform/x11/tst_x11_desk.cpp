@@ -1,6 +1,7 @@
 // The X11 desk against a real server: Xvfb, openbox and xterms, all started
 // and stopped here.
 
+#include "PropertyChurn.h"
 #include "XvfbDesk.h"
 #include "platform/x11/X11Desk.h"
 
@@ -607,36 +608,13 @@ private slots:
         xcb_map_window(own.c, own.window);
         xcb_flush(own.c);
         QVERIFY(waitForClient([&](xcb_window_t w) { return w == own.window; }));
-        const xcb_atom_t utf8 = own.atom("UTF8_STRING"), netName = own.atom("_NET_WM_NAME"),
-                         role = own.atom("WM_WINDOW_ROLE"), protocols = own.atom("WM_PROTOCOLS"),
-                         deleteWindow = own.atom("WM_DELETE_WINDOW");
+        const xcb_atom_t utf8 = own.atom("UTF8_STRING"), netName = own.atom("_NET_WM_NAME");
 
         std::atomic<bool> done = false;
         std::thread churner([&] {
             xcb_connection_t *c = own.c;
             const xcb_window_t w = own.window;
-            QElapsedTimer clock;
-            clock.start();
-            for (int i = 0; clock.elapsed() < 10000; ++i) {
-                const QByteArray title = "churn-" + QByteArray::number(i);
-                const quint32 hints[9] = {1, quint32(i % 2), 0, 0, 0, 0, 0, 0, 0};
-                const quint32 normal[18] = {16 | 32, 0, 0, 0, 0, quint32(100 + i % 50), 80};
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, quint32(title.size()),
-                                    title.constData());
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                                    quint32(title.size()), title.constData());
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, role, XCB_ATOM_STRING, 8, quint32(title.size()),
-                                    title.constData());
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, 12,
-                                    i % 2 ? "churn\0Churn\0" : "churn\0Chorn\0");
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
-                                    18, normal);
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, protocols, XCB_ATOM_ATOM, 32, i % 2, &deleteWindow);
-                xcb_flush(c);
-                while (clock.elapsed() < i + 1 && clock.elapsed() < 10000)
-                    QThread::usleep(200);
-            }
+            test::churnProperties(c, w, 10000);
             const QByteArray last("churn-done");
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, quint32(last.size()), last.constData());
             xcb_flush(c);
