@@ -217,7 +217,10 @@ private slots:
         QTest::addColumn<QSizeF>("screen");
         for (const char *panel : {"sheet", "scenes", "windows"})
             for (const QSizeF &screen : {QSizeF(640, 480), QSizeF(1024, 600), QSizeF(1024, 768)})
-                QTest::addRow("%s on %dx%d", panel, int(screen.width()), int(screen.height()))
+                QTest::newRow(qPrintable(QStringLiteral("%1 on %2x%3")
+                                             .arg(QLatin1StringView(panel))
+                                             .arg(int(screen.width()))
+                                             .arg(int(screen.height()))))
                     << QString::fromLatin1(panel) << screen;
     }
     void panelsFitSmallScreens() {
