@@ -86,6 +86,9 @@ void SettingsWindowRig::showWholePage() {
 }
 
 void SettingsWindowRig::click(QQuickItem *item) {
+    // Rows a change just added are placed when the window is next drawn; a
+    // fast build gets here before that, so draw it first, as a user sees it.
+    (void)window.grabWindow();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
     settle();
