@@ -262,11 +262,8 @@ private slots:
     void appPicker() {
         QFETCH(bool, dark);
         QFETCH(QString, language);
-        std::optional<ViewLanguage> translated;
-        if (!language.isEmpty()) {
-            translated.emplace(language);
-            QVERIFY(translated->loaded());
-        }
+        const auto translated = ViewLanguage::forLanguage(language);
+        QVERIFY(!translated || translated->loaded());
         ViewRig rig(dark);
         QVERIFY(rig.load());
         rig.form->pickTemplate(-1);

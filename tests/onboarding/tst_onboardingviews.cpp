@@ -373,11 +373,8 @@ private slots:
     void boxesOpenAndCloseWithEscape() {
         QFETCH(bool, dark);
         QFETCH(QString, language);
-        std::optional<ViewLanguage> translated;
-        if (!language.isEmpty()) {
-            translated.emplace(language);
-            QVERIFY(translated->loaded());
-        }
+        const auto translated = ViewLanguage::forLanguage(language);
+        QVERIFY(!translated || translated->loaded());
         const QString look = translated ? language : dark ? "dark" : "light";
         ViewRig v(dark);
         QVERIFY(v.load());

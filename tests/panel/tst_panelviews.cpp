@@ -217,11 +217,8 @@ private slots:
         QFETCH(QString, state);
         QFETCH(bool, dark);
         QFETCH(QString, language);
-        std::optional<ViewLanguage> translated;
-        if (!language.isEmpty()) {
-            translated.emplace(language);
-            QVERIFY(translated->loaded());
-        }
+        const auto translated = ViewLanguage::forLanguage(language);
+        QVERIFY(!translated || translated->loaded());
         render(
             state, dark,
             [&](QQuickItem *root) {
@@ -282,11 +279,8 @@ private slots:
     void moreMenu() {
         QFETCH(bool, dark);
         QFETCH(QString, language);
-        std::optional<ViewLanguage> translated;
-        if (!language.isEmpty()) {
-            translated.emplace(language);
-            QVERIFY(translated->loaded());
-        }
+        const auto translated = ViewLanguage::forLanguage(language);
+        QVERIFY(!translated || translated->loaded());
         const QString look = translated ? language : dark ? "dark" : "light";
         render(
             "more", dark,

@@ -121,11 +121,8 @@ private slots:
         QFETCH(QString, box);
         QFETCH(bool, dark);
         QFETCH(QString, language);
-        std::optional<ViewLanguage> translated;
-        if (!language.isEmpty()) {
-            translated.emplace(language);
-            QVERIFY(translated->loaded());
-        }
+        const auto translated = ViewLanguage::forLanguage(language);
+        QVERIFY(!translated || translated->loaded());
         Rig rig(dark ? Appearance::dark : Appearance::light);
         rig.view->setAdvanced(true);
         rig.borders->setStyle(Borders::Style::active);

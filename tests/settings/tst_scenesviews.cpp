@@ -200,11 +200,8 @@ private slots:
         QFETCH(QString, box);
         QFETCH(bool, dark);
         QFETCH(QString, language);
-        std::optional<ViewLanguage> translated;
-        if (!language.isEmpty()) {
-            translated.emplace(language);
-            QVERIFY(translated->loaded());
-        }
+        const auto translated = ViewLanguage::forLanguage(language);
+        QVERIFY(!translated || translated->loaded());
         ScenesRig rig(dark ? Appearance::dark : Appearance::light);
         QQuickItem *root = rig.show();
         QVERIFY(root);

@@ -56,11 +56,8 @@ private slots:
         QFETCH(QString, page);
         QFETCH(bool, dark);
         QFETCH(QString, language);
-        std::optional<ViewLanguage> translated;
-        if (!language.isEmpty()) {
-            translated.emplace(language);
-            QVERIFY(translated->loaded());
-        }
+        const auto translated = ViewLanguage::forLanguage(language);
+        QVERIFY(!translated || translated->loaded());
         WindowRig rig(dark ? Appearance::dark : Appearance::light);
         // Something to show: a little activity, a desk with two checks to change.
         ActivityLog::record(rig.f.settings(), rig.f.desk.clock(), 12, 47, QStringLiteral("scene1"));

@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include <functional>
+#include <memory>
 
 namespace tw {
 
@@ -47,6 +48,10 @@ public:
         } else {
             QCoreApplication::removeTranslator(&longer_);
         }
+    }
+    // A language's catalogue, or none for the source texts as they are.
+    static std::unique_ptr<ViewLanguage> forLanguage(const QString &language) {
+        return language.isEmpty() ? nullptr : std::make_unique<ViewLanguage>(language);
     }
     ViewLanguage(const ViewLanguage &) = delete;
     ViewLanguage &operator=(const ViewLanguage &) = delete;
