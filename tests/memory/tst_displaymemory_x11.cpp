@@ -32,11 +32,6 @@ private:
     std::unique_ptr<AutoTiler> tiler_;
     std::unique_ptr<DisplayMemory> memory_;
 
-    bool xrandr(const QStringList &arguments) { return xvfb_.run(QStringLiteral("xrandr"), arguments); }
-    bool addRight() {
-        return xrandr({QStringLiteral("--setmonitor"), QStringLiteral("right"), QStringLiteral("640/170x800/210+640+0"),
-                       QStringLiteral("none")});
-    }
     int screenCount() { return int(rig_.platform.displays->screens().size()); }
 
     // Every window listed, and its frame.
@@ -57,9 +52,8 @@ private slots:
     void initTestCase() {
         QString why;
         if (!xvfb_.start(&why)) QSKIP(qPrintable(why));
-        QVERIFY(xrandr({QStringLiteral("--setmonitor"), QStringLiteral("left"), QStringLiteral("640/170x800/210+0+0"),
-                        QStringLiteral("screen")}));
-        QVERIFY(addRight());
+        QVERIFY(xvfb_.setLeftMonitor());
+        QVERIFY(xvfb_.setRightMonitor());
         QVERIFY(rig_.start(xvfb_.display()));
         QTRY_COMPARE_WITH_TIMEOUT(screenCount(), 2, waitMs);
         tiler_ = std::make_unique<AutoTiler>(rig_.platform, rig_.log.get());
@@ -104,7 +98,7 @@ private slots:
             QVERIFY2(f.left() >= 640, qPrintable(rectText(f)));
 
         const quint64 before = memory_->generation();
-        QVERIFY(xrandr({QStringLiteral("--delmonitor"), QStringLiteral("right")}));
+        QVERIFY(xvfb_.removeRightMonitor());
         QTRY_COMPARE_WITH_TIMEOUT(screenCount(), 1, waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(memory_->generation() > before && !memory_->settling(), waitMs);
         // The window manager brings the windows onto the monitor left.
@@ -117,7 +111,7 @@ private slots:
             waitMs);
 
         const quint64 gone = memory_->generation();
-        QVERIFY(addRight());
+        QVERIFY(xvfb_.setRightMonitor());
         QTRY_COMPARE_WITH_TIMEOUT(screenCount(), 2, waitMs);
         QTRY_VERIFY_WITH_TIMEOUT(memory_->generation() > gone && !memory_->settling(), waitMs);
         // The windows go back one after another at the desk's pace.

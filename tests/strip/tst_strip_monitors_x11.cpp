@@ -36,11 +36,6 @@ private:
     std::unique_ptr<StripTiler> strip_;
     std::unique_ptr<DisplayMemory> memory_;
 
-    bool xrandr(const QStringList &arguments) { return xvfb_.run(QStringLiteral("xrandr"), arguments); }
-    bool addRight() {
-        return xrandr({QStringLiteral("--setmonitor"), QStringLiteral("right"), QStringLiteral("640/170x800/210+640+0"),
-                       QStringLiteral("none")});
-    }
     int screenCount() { return int(rig_.platform.displays->screens().size()); }
     QString leftKey() {
         for (const tw::Display &d : WindowEngine::displays(rig_.platform))
@@ -110,9 +105,8 @@ private slots:
     void initTestCase() {
         QString why;
         if (!xvfb_.start(&why)) QSKIP(qPrintable(why));
-        QVERIFY(xrandr({QStringLiteral("--setmonitor"), QStringLiteral("left"), QStringLiteral("640/170x800/210+0+0"),
-                        QStringLiteral("screen")}));
-        QVERIFY(addRight());
+        QVERIFY(xvfb_.setLeftMonitor());
+        QVERIFY(xvfb_.setRightMonitor());
         for (int i = 0; i < windowCount; ++i)
             xvfb_.xterm(title(i), QStringLiteral("40x10+%1+%2").arg(40 + 60 * i).arg(80 + 120 * i));
         QVERIFY(rig_.start(xvfb_.display()));
@@ -176,9 +170,9 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             const quint64 before = memory_->generation();
             if (round == 0)
-                QVERIFY(xrandr({QStringLiteral("--delmonitor"), QStringLiteral("right")}));
+                QVERIFY(xvfb_.removeRightMonitor());
             else
-                QVERIFY(addRight());
+                QVERIFY(xvfb_.setRightMonitor());
             QTRY_COMPARE_WITH_TIMEOUT(screenCount(), round == 0 ? 1 : 2, waitMs);
             QTRY_VERIFY_WITH_TIMEOUT(memory_->generation() > before && !memory_->settling(), waitMs);
         }

@@ -66,6 +66,20 @@ public:
     QImage screenshot(const QRect &area = QRect()) const;
     // Runs a tool to its end (xrandr, ...); true when it exited with 0.
     bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr);
+    // RandR monitors on the one screen, as two real ones would show: the left
+    // half (on the screen's output) and the right half (on none), each
+    // 640x800 of a 1280x800 desk; and taking the right one away.
+    bool setLeftMonitor() {
+        return run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("left"),
+                                              QStringLiteral("640/170x800/210+0+0"), QStringLiteral("screen")});
+    }
+    bool setRightMonitor() {
+        return run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("right"),
+                                              QStringLiteral("640/170x800/210+640+0"), QStringLiteral("none")});
+    }
+    bool removeRightMonitor() {
+        return run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("right")});
+    }
     // The first shown window whose title matches the pattern (a regular
     // expression, as xdotool reads it); empty when none shows.
     QByteArray shownWindow(const QString &titlePattern);

@@ -462,10 +462,8 @@ private slots:
         QVERIFY(!screens[0].builtIn);
 
         QSignalSpy reconfigured(&displays, &Displays::reconfigured);
-        QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("left"),
-                                                     QStringLiteral("640/170x800/210+0+0"), QStringLiteral("screen")}));
-        QVERIFY(xvfb_.run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("right"),
-                                                     QStringLiteral("640/170x800/210+640+0"), QStringLiteral("none")}));
+        QVERIFY(xvfb_.setLeftMonitor());
+        QVERIFY(xvfb_.setRightMonitor());
         QTRY_VERIFY_WITH_TIMEOUT(reconfigured.count() > 0, waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(displays.screens().size(), 2, waitMs);
         screens = displays.screens();
