@@ -1,6 +1,7 @@
 #include "WindowEngine.h"
 
 #include "DiagnosticsLog.h"
+#include "platform/DeskMarks.h"
 
 #include <QDir>
 
@@ -177,6 +178,8 @@ void WindowEngine::bumpChangeCount() {
 }
 
 void WindowEngine::refresh() {
+    QString space =
+        p_.elements->copyAttribute(p_.elements->systemWideElement(), ax::activeSpace).asText().value_or(QString());
     QList<AXWindow> listed;
     for (const RunningApp &app : p_.workspace->runningApplications()) {
         if (!isRegular(app) || app.terminated) continue;
@@ -188,8 +191,10 @@ void WindowEngine::refresh() {
         return listed.size() == published.size() &&
                std::equal(listed.cbegin(), listed.cend(), published.cbegin(), same);
     };
-    if (listingKnown_ ? sameAs(windows_, sameListing) : listed.isEmpty()) return;
+    const bool sameSpace = space == listedSpace_;
+    if (sameSpace && (listingKnown_ ? sameAs(windows_, sameListing) : listed.isEmpty())) return;
     listingKnown_ = true;
+    listedSpace_ = std::move(space);
     // The keys in the same order index the same places.
     const bool sameKeys = sameAs(windows_, sameKey);
     windows_ = std::move(listed);

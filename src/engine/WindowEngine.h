@@ -47,6 +47,9 @@ public:
     // --- Listing (the published list and its questions) ---
     const QList<AXWindow> &windows() const { return windows_; }
     qint64 changeCount() const { return changeCount_; }
+    // The desktop the published listing was made on. Read with the listing, so
+    // a reader never pairs one desktop's windows with another desktop.
+    const QString &listedSpace() const { return listedSpace_; }
 
     // Lists now; publishes and raises changeCount only when the listing changed.
     void refresh();
@@ -173,6 +176,7 @@ private:
     std::shared_ptr<int> inFlight_ = std::make_shared<int>(0);
 
     QList<AXWindow> windows_;
+    QString listedSpace_;
     QHash<QString, qsizetype> byId_; // index into windows_ by AXWindow::id()
     qint64 changeCount_ = 0;
     std::map<Pid, std::unique_ptr<AXObserver>> observers_;

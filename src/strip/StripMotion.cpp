@@ -85,7 +85,11 @@ void StripTiler::place(const QString &key, const Display &display) {
     const QList<double> widths = stripColumnWidths(s.columns, gap, area);
     QList<QRectF> rects;
     QList<bool> parked;
+    // Parked where the scroll ends too: a column only passing out of view on
+    // its way in is not minimised (the manager would hand its focus away).
+    QList<bool> staysParked;
     double x = area.left() + gap - s.offset;
+    double atTarget = area.left() + gap - s.target;
     for (double w : widths) {
         double left = x;
         if (area.left() + sliver > x + w)
@@ -94,7 +98,9 @@ void StripTiler::place(const QString &key, const Display &display) {
             left = area.right() - sliver;
         rects << QRectF(left, area.top(), w, area.height());
         parked << (left != x);
+        staysParked << (area.left() + sliver > atTarget + w || atTarget > area.right() - sliver);
         x += w + gap;
+        atTarget += w + gap;
     }
     // A column parked where another monitor shows it would be drawn there: it is minimised.
     const QList<Display> displays = WindowEngine::displays(p_);
@@ -119,7 +125,8 @@ void StripTiler::place(const QString &key, const Display &display) {
             const AXWindow *w = listed.value(windowKey);
             if (!w) continue;
             const QRectF frame = wholePixels(frames[k]);
-            if (parked[i] && (parksByMinimising_ || overNeighbour(frame))) {
+            const bool minimising = parksByMinimising_ && (staysParked[i] || tucked_.contains(windowKey));
+            if (parked[i] && (minimising || overNeighbour(frame))) {
                 if (!tucked_.contains(windowKey)) {
                     mark(*w);
                     engine_->setMinimized(*w, true);

@@ -431,6 +431,10 @@ void StripTiler::bringBackMarked() {
 }
 
 QString StripTiler::activeSpace() const {
+    // The desktop of the listing the strip lays out, not the one shown this
+    // instant: between a desktop switch and the next listing the windows
+    // listed are still the old desktop's.
+    if (engine_) return engine_->listedSpace();
     if (!p_.elements) return {};
     return p_.elements->copyAttribute(p_.elements->systemWideElement(), ax::activeSpace).asText().value_or(QString());
 }

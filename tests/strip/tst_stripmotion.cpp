@@ -395,6 +395,42 @@ private slots:
         QVERIFY(s.tucked().isEmpty());
     }
 
+    // A new window opens right of the focused last column while the parked
+    // ones are minimised: the strip scrolls to it from the edge, and it is
+    // never minimised on the way (the manager would hand the focus back to
+    // the window it left, and the strip would follow it there).
+    void newColumnIsNotMinimisedOnItsWayIn() {
+        StripFixture f;
+        f.desk.setKeptOnScreen(0.1);
+        QList<AXElement> w;
+        for (const QString &name : QStringList{"a", "b", "c"})
+            w << f.open(f.app("com.example." + name), name);
+        f.desk.focusWindow(w[0]);
+        f.settle();
+        StripTiler &s = f.turnOn();
+        f.desk.framesUntilStill(1.0 / 60);
+        f.settle();
+        QVERIFY(s.parksByMinimising());
+        s.focusLast(false);
+        f.desk.framesUntilStill(1.0 / 60);
+        f.settle();
+
+        const AXElement fresh = f.open(f.app("com.example.d"), "d");
+        f.desk.focusWindow(fresh);
+        for (int ms = 0; ms < 200; ++ms) {
+            f.settle(1ms);
+            QVERIFY(!f.desk.window(fresh).minimized);
+        }
+        QCOMPARE(f.columnsOf(mainUuid).last(), QStringList{f.key(fresh)});
+        while (f.desk.tickerRunning()) {
+            f.desk.frame(1.0 / 60);
+            QVERIFY(!f.desk.window(fresh).minimized);
+        }
+        f.settle();
+        QVERIFY(!f.desk.window(fresh).minimized);
+        QCOMPARE(s.strips().value(mainUuid).focus, 3);
+    }
+
     // Parked over the monitor beside it, a column is minimised. Two of one
     // application then stand at one parked frame, both out of sight: neither
     // is taken for the other's tab nor by the neighbour's strip, and the desk

@@ -357,9 +357,9 @@ void Connection::placeFrame(xcb_window_t w, ClientInfo &info) {
     if (resized) emit clientResized(w, pid);
 }
 
-void Connection::derive(ClientInfo &info, const xcb_ewmh_connection_t &ewmh) {
+void Connection::derive(ClientInfo &info) const {
     info.title = !info.netName.isEmpty() ? QString::fromUtf8(info.netName) : QString::fromLatin1(info.wmName);
-    info.hidden = info.hasState(ewmh._NET_WM_STATE_HIDDEN) || info.iconic;
+    info.hidden = info.hasState(ewmh_._NET_WM_STATE_HIDDEN) || (info.iconic && !hiddenStateSupported_);
     info.strut = info.strutPartial.size() >= 12 ? info.strutPartial : info.strutPlain;
 }
 
@@ -497,7 +497,7 @@ void Connection::readChangedProperties(bool deferredToo) {
         const std::vector<quint32> oldStrut = it->strut;
         const quint32 oldOpacity = it->opacity;
         apply(*it, prop, replies[i].get());
-        derive(*it, ewmh_);
+        derive(*it);
         if (prop == extents) placeFrame(w, *it);
         // A handler may have ended the client.
         it = info_.find(w);
@@ -554,7 +554,7 @@ void Connection::fill(const std::vector<xcb_window_t> &added) {
         info.border = g->border_width;
         info.depth = g->depth;
         info.mapped = attr->map_state != XCB_MAP_STATE_UNMAPPED;
-        derive(info, ewmh_);
+        derive(info);
         info.frame = outerFrameOf(info.clientPos, info.clientSize, info.extents);
         info_.insert(added[i], info);
         lastAsked_ = XCB_NONE;
@@ -712,6 +712,18 @@ void Connection::readCurrentDesktop() {
 void Connection::readSupported() {
     const std::vector<quint32> atoms = cardinals(root_, ewmh_._NET_SUPPORTED, XCB_ATOM_ATOM, 1024);
     movesAndResizesAtOnce_ = std::find(atoms.begin(), atoms.end(), ewmh_._NET_MOVERESIZE_WINDOW) != atoms.end();
+    const bool hiddenState = std::find(atoms.begin(), atoms.end(), ewmh_._NET_WM_STATE_HIDDEN) != atoms.end();
+    if (hiddenState == hiddenStateSupported_) return;
+    hiddenStateSupported_ = hiddenState;
+    std::vector<xcb_window_t> changed;
+    for (auto it = info_.begin(); it != info_.end(); ++it) {
+        const bool wasHidden = it->hidden;
+        derive(*it);
+        if (it->hidden != wasHidden) changed.push_back(it.key());
+    }
+    // Told after the loop: a handler may end clients.
+    for (xcb_window_t w : changed)
+        if (const ClientInfo *info = client(w)) emit clientHiddenChanged(w, info->pid, info->hidden);
 }
 
 bool Connection::isOnCurrentDesktop(xcb_window_t w) const {

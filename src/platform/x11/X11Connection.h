@@ -30,10 +30,10 @@ namespace tw::x11 {
 // What a managed client window looks like to the desk: everything the desk
 // reads of it, read once when it appears and kept true by its events.
 struct ClientInfo {
-    Pid pid = 0;                   // the server's word for it, else _NET_WM_PID, else a stand-in
-    bool pidConfirmed = false;     // the X server named this pid (X-Resource)
-    QRect frame;                   // outer frame, root coordinates (outerFrame() is exact)
-    bool hidden = false;           // minimised (_NET_WM_STATE_HIDDEN or WM_STATE iconic)
+    Pid pid = 0;               // the server's word for it, else _NET_WM_PID, else a stand-in
+    bool pidConfirmed = false; // the X server named this pid (X-Resource)
+    QRect frame;               // outer frame, root coordinates (outerFrame() is exact)
+    bool hidden = false; // minimised (_NET_WM_STATE_HIDDEN, or WM_STATE iconic where the manager has no such state)
     quint32 desktop = allDesktops; // _NET_WM_DESKTOP
     static constexpr quint32 allDesktops = 0xffffffff;
 
@@ -242,7 +242,7 @@ private:
     Pid standInPid(const WindowClass &windowClass, xcb_window_t w);
     static constexpr Pid firstStandInPid = Pid(1) << 30;
     static constexpr qsizetype maxStandInPids = 4096;
-    static void derive(ClientInfo &info, const xcb_ewmh_connection_t &ewmh);
+    void derive(ClientInfo &info) const;
     xcb_res_query_client_ids_cookie_t askPids(const std::vector<xcb_window_t> &windows);
     std::vector<Pid> pidsFrom(xcb_res_query_client_ids_cookie_t cookie, const std::vector<xcb_window_t> &windows);
 
@@ -295,6 +295,9 @@ private:
     xcb_window_t active_ = XCB_NONE;
     quint32 currentDesktop_ = 0;
     bool movesAndResizesAtOnce_ = false;
+    // The manager lists _NET_WM_STATE_HIDDEN: only that state is minimised, as
+    // managers also mark windows iconic on other desktops and when shaded.
+    bool hiddenStateSupported_ = false;
 };
 
 } // namespace tw::x11

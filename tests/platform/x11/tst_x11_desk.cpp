@@ -534,6 +534,12 @@ private slots:
                                                      QStringLiteral("-t"), QStringLiteral("1")}));
         QTRY_VERIFY_WITH_TIMEOUT(windowsOf(twoPid_).isEmpty(), waitMs);
         QCOMPARE(windowsOf(onePid_).size(), 1);
+        // Openbox marks a window on another desktop iconic (ICCCM), and does so
+        // around a desktop switch before or after the desktop changes: that is
+        // not minimised, or a window would read minimised for a moment on
+        // every switch.
+        QTRY_VERIFY_WITH_TIMEOUT(conn().client(two_) && conn().client(two_)->iconic, waitMs);
+        QVERIFY(!conn().client(two_)->hidden);
 
         QSignalSpy spy(&desk_->workspace(), &Workspace::notified);
         QVERIFY(xvfb_.run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("1")}));
