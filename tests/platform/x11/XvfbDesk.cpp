@@ -65,6 +65,45 @@ bool windowManagerRuns(const QByteArray &display) {
     return ok;
 }
 
+// Whether the manager takes new windows yet: it names itself on the root
+// before it handles map requests, and a window mapped in between (a tray
+// started then) is never managed. A probe window is mapped, afresh each half
+// second, until the manager gives one a WM_STATE.
+bool windowManagerManages(const QByteArray &display, int timeoutMs) {
+    int screen = 0;
+    xcb_connection_t *c = xcb_connect(display.constData(), &screen);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const char name[] = "WM_STATE";
+    xcb_intern_atom_reply_t *a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    const xcb_atom_t wmState = a ? a->atom : XCB_NONE;
+    std::free(a);
+    const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    bool managed = false;
+    QDeadlineTimer deadline(timeoutMs);
+    while (wmState != XCB_NONE && !managed && !deadline.hasExpired()) {
+        const xcb_window_t probe = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          root->root_visual, 0, nullptr);
+        xcb_map_window(c, probe);
+        xcb_flush(c);
+        const auto stateSet = [&] {
+            xcb_get_property_reply_t *p =
+                xcb_get_property_reply(c, xcb_get_property(c, 0, probe, wmState, wmState, 0, 2), nullptr);
+            const bool set = p && xcb_get_property_value_length(p) > 0;
+            std::free(p);
+            return set;
+        };
+        managed = pollFor(stateSet, 500);
+        xcb_destroy_window(c, probe);
+        xcb_flush(c);
+    }
+    xcb_disconnect(c);
+    return managed;
+}
+
 // Whether a server holds display n. A server that was killed (a test's doing,
 // or its test killed) leaves its lock and socket behind; Xvfb takes such a
 // display over, so only a live lock holder or a listening socket counts.
@@ -173,7 +212,8 @@ bool XvfbDesk::start(QString *why, const QString &screen, bool tcp) {
     windowManager_->setStandardOutputFile(QProcess::nullDevice());
     windowManager_->setStandardErrorFile(QProcess::nullDevice());
     windowManager_->start(wmProgram_, wmArguments_);
-    if (!windowManager_->waitForStarted(5000) || !pollFor([&] { return windowManagerRuns(display_); }, 20000)) {
+    if (!windowManager_->waitForStarted(5000) || !pollFor([&] { return windowManagerRuns(display_); }, 20000) ||
+        !windowManagerManages(display_, 20000)) {
         if (why) *why = wmProgram_ + QStringLiteral(" did not come up");
         stop();
         return false;
