@@ -44,6 +44,10 @@ void addSampleApps(sim::SimDesk &desk) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Nothing else of the creator's and pickers' libraries is called here, so
+    // an optimised build would not load them, nor their views with them.
+    Q_INIT_RESOURCE(tw_creator_views);
+    Q_INIT_RESOURCE(tw_pickers_views);
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(folder);
