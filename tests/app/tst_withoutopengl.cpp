@@ -51,6 +51,7 @@ public:
         }
         return titles_.contains(title);
     }
+    QString seen() const { return QString::fromUtf8(titles_.join(", ")); }
 
 private:
     xcb_connection_t *c_;
@@ -139,8 +140,14 @@ private slots:
         // Setup is not done, so the shortcuts are paused: resume, then switch.
         QVERIFY(ask(env, QStringLiteral("tidewell://resume")));
         MapWatch mapped(xvfb_.display());
-        QVERIFY(ask(env, QStringLiteral("tidewell://switch/Home")));
-        QVERIFY2(QTest::qWaitFor([&] { return mapped.saw("Scene switch"); }, waitMs), qPrintable(alive()));
+        // Watched while the link is handed over: the switch's picture shows
+        // for under a second, and the asking copy may take longer to end.
+        QProcess link;
+        link.setProcessEnvironment(env);
+        link.start(QStringLiteral(TIDEWELL_EXECUTABLE), {QStringLiteral("tidewell://switch/Home")});
+        QVERIFY2(QTest::qWaitFor([&] { return mapped.saw("Scene switch"); }, waitMs),
+                 qPrintable(mapped.seen() + QStringLiteral(" mapped; the app said: ") + said.right(4000)));
+        QVERIFY(link.waitForFinished(waitMs) && link.exitStatus() == QProcess::NormalExit && link.exitCode() == 0);
         QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Switched to Home")), waitMs);
 
         app.terminate();
