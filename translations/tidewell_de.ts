@@ -2083,10 +2083,6 @@
         <translation>Browser-Tabs</translation>
     </message>
     <message>
-        <source>Capture also saves the open tabs of Firefox and LibreWolf. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
-        <translation>Beim Erfassen werden auch die offenen Tabs von Firefox und LibreWolf gespeichert. Sie öffnen sich wieder, wenn der Wechsel diesen Browser startet. Andere Browser öffnen ohne ihre Tabs.</translation>
-    </message>
-    <message>
         <source>Wallpaper</source>
         <translation>Hintergrundbild</translation>
     </message>
@@ -3833,6 +3829,10 @@
     <message>
         <source>The language of Tidewell&apos;s windows, panels and menus.</source>
         <translation>Die Sprache der Fenster, Panels und Menüs von Tidewell.</translation>
+    </message>
+    <message>
+        <source>Capture also saves the open tabs of Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi and Opera. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
+        <translation>Beim Erfassen werden auch die offenen Tabs von Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi und Opera gespeichert. Sie öffnen sich wieder, wenn der Wechsel diesen Browser startet. Andere Browser öffnen ohne ihre Tabs.</translation>
     </message>
 </context>
 <context>

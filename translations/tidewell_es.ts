@@ -2083,10 +2083,6 @@
         <translation>Pestañas del navegador</translation>
     </message>
     <message>
-        <source>Capture also saves the open tabs of Firefox and LibreWolf. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
-        <translation>Capturar también guarda las pestañas abiertas de Firefox y LibreWolf. Se vuelven a abrir cuando el cambio de escena inicia ese navegador. Los demás navegadores se abren sin sus pestañas.</translation>
-    </message>
-    <message>
         <source>Wallpaper</source>
         <translation>Fondo de escritorio</translation>
     </message>
@@ -3833,6 +3829,10 @@
     <message>
         <source>The language of Tidewell&apos;s windows, panels and menus.</source>
         <translation>El idioma de las ventanas, los paneles y los menús de Tidewell.</translation>
+    </message>
+    <message>
+        <source>Capture also saves the open tabs of Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi and Opera. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
+        <translation>Capturar también guarda las pestañas abiertas de Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi y Opera. Se vuelven a abrir cuando el cambio de escena inicia ese navegador. Los demás navegadores se abren sin sus pestañas.</translation>
     </message>
 </context>
 <context>

@@ -2083,10 +2083,6 @@
         <translation>Onglets du navigateur</translation>
     </message>
     <message>
-        <source>Capture also saves the open tabs of Firefox and LibreWolf. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
-        <translation>La capture enregistre aussi les onglets ouverts de Firefox et LibreWolf. Ils se rouvrent quand le changement de Scène lance ce navigateur. Les autres navigateurs s’ouvrent sans leurs onglets.</translation>
-    </message>
-    <message>
         <source>Wallpaper</source>
         <translation>Fond d’écran</translation>
     </message>
@@ -3833,6 +3829,10 @@
     <message>
         <source>The language of Tidewell&apos;s windows, panels and menus.</source>
         <translation>La langue des fenêtres, des panneaux et des menus de Tidewell.</translation>
+    </message>
+    <message>
+        <source>Capture also saves the open tabs of Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi and Opera. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
+        <translation>La capture enregistre aussi les onglets ouverts de Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi et Opera. Ils se rouvrent quand le changement de Scène lance ce navigateur. Les autres navigateurs s’ouvrent sans leurs onglets.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -95,15 +96,17 @@ void OnboardingHost::showHintBesideTheWindow() {
             to.setY(int(std::min(visible.bottom() - frame.height(), std::max<double>(frame.top(), hint.bottom() + g))));
         if (to != frame.topLeft()) w->setFramePosition(to);
     }
-    // The footer row of buttons: 30 in from the sides, 24 up from the
-    // bottom (OnboardingView.qml), where the window will stand.
-    // Qt may not know where the window manager put the client inside its
-    // frame: the border is the same on the sides and the bottom.
+    // The footer row of buttons where the window will stand. Qt may not
+    // know where the window manager put the client inside its frame: the
+    // border is the same on the sides and the bottom.
     const QSize size = w->size();
     const int side = (frame.width() - size.width()) / 2;
-    const QRect client(to + QPoint(side, frame.height() - size.height() - side), size);
-    const std::optional<QRectF> buttons = QRectF(client.x() + 30, client.bottom() + 1 - 64, client.width() - 60, 40)
-                                              .adjusted(-2 * MenuBarHint::gap, 0, 2 * MenuBarHint::gap, 0);
+    const QPoint client = to + QPoint(side, frame.height() - size.height() - side);
+    std::optional<QRectF> buttons;
+    if (const auto *footer = window_->root()->findChild<QQuickItem *>(QStringLiteral("footer")))
+        buttons = footer->mapRectToScene(footer->boundingRect())
+                      .translated(client)
+                      .adjusted(-2 * MenuBarHint::gap, 0, 2 * MenuBarHint::gap, 0);
     hint_->keepClear = [buttons] { return buttons; };
     hint_->show();
     hint_->keepClear = [] { return std::optional<QRectF>(); };

@@ -481,10 +481,21 @@ private slots:
             OnboardingView &view = v.rig.makeUntrusted();
             QVERIFY(v.load());
             const QRectF window(0, 0, 780, 512);
-            for (int page = 0; page < 3; ++page) {
+            for (int page = 0; page < 4; ++page) {
                 v.save(prefix + QStringLiteral("intro%1.png").arg(page));
                 TW_VERIFY_INSIDE(v.root, window);
-                v.returnKey();
+                if (page < 3) v.returnKey();
+            }
+            // The promise cards hold their texts, with room below.
+            for (int i = 0; i < 3; ++i) {
+                QQuickItem *card = v.find(QStringLiteral("trustCard-%1").arg(i));
+                QVERIFY(card);
+                QQuickItem *text = DesignHarness::child(card, "trustText");
+                const double bottom = text->mapRectToItem(card, text->boundingRect()).bottom();
+                QVERIFY2(bottom <= card->height() - 12, qPrintable(QStringLiteral("%1 ends at %2 in a card %3 high")
+                                                                       .arg(text->property("text").toString())
+                                                                       .arg(bottom)
+                                                                       .arg(card->height())));
             }
             view.finishIntro();
             v.settle();
@@ -516,6 +527,11 @@ private slots:
                 v.settle();
                 v.save(prefix + QStringLiteral("step%1.png").arg(step));
                 TW_VERIFY_INSIDE(v.root, window);
+                // Sentences around a key and the feature names are read whole.
+                for (const char *name : {"keyReminder", "keyCheck", "featureGrid"})
+                    for (QQuickItem *item : v.root->findChildren<QQuickItem *>(name))
+                        if (item->isVisible())
+                            QVERIFY2(cutTexts(item).isEmpty(), qPrintable(cutTexts(item).join(", ")));
             }
             QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
         }

@@ -34,13 +34,14 @@ Column {
         }
     }
 
-    Row {
+    // The words go on to a second line rather than being cut short.
+    Flow {
         objectName: "keyCheck"
+        width: root.width
         visible: root.step.keyCheck !== "none"
         spacing: 6
 
         SymbolImage {
-            anchors.verticalCenter: parent.verticalCenter
             visible: root.step.keyCheck === "taken" || root.step.keyCheck === "heard"
             name: root.step.keyCheck === "taken" ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"
             colour: root.step.keyCheck === "taken" ? "#E8870E" : "#30A46C"
@@ -48,7 +49,6 @@ Column {
         }
         Text {
             objectName: "keyCheckText"
-            anchors.verticalCenter: parent.verticalCenter
             visible: root.step.keyCheck !== "prompt"
             width: root.width - 24
             wrapMode: Text.Wrap
@@ -61,23 +61,25 @@ Column {
                   : qsTr("Your keys work. That list is every shortcut, whenever you need it.")
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
             visible: root.step.keyCheck === "prompt"
+            height: Math.max(implicitHeight, checkKey.height)
+            verticalAlignment: Text.AlignVCenter
             text: qsTr("Check your keys: press")
             font.pixelSize: 13
             color: Design.secondary
         }
         Keycap {
+            id: checkKey
             objectName: "cheatSheetKey"
-            anchors.verticalCenter: parent.verticalCenter
             visible: root.step.keyCheck === "prompt"
             text: root.step.cheatSheetKey
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
             visible: root.step.keyCheck === "prompt"
-            width: Math.min(implicitWidth, root.width - x)
-            elide: Text.ElideRight
+            width: Math.min(implicitWidth, parent.width)
+            height: Math.max(implicitHeight, checkKey.height)
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
             text: qsTr("to see every shortcut. Nothing moves.")
             font.pixelSize: 13
             color: Design.secondary

@@ -67,24 +67,28 @@ Column {
         }
     }
 
-    Row {
+    // The words go on to a second line rather than being cut short.
+    Flow {
         objectName: "keyReminder"
         visible: root.hasScene && root.step.scene1Key !== ""
+        width: root.width
         spacing: 6
         Text {
-            anchors.verticalCenter: parent.verticalCenter
+            height: Math.max(implicitHeight, reminderKey.height)
+            verticalAlignment: Text.AlignVCenter
             text: qsTr("Next time, press")
             font.pixelSize: 13
             color: Design.secondary
         }
         Keycap {
-            anchors.verticalCenter: parent.verticalCenter
+            id: reminderKey
             text: root.step.scene1Key
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, root.width - x)
-            elide: Text.ElideRight
+            width: Math.min(implicitWidth, parent.width)
+            height: Math.max(implicitHeight, reminderKey.height)
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
             text: qsTr("or pick it from the tray icon.")
             font.pixelSize: 13
             color: Design.secondary

@@ -88,7 +88,7 @@ Column {
     }
     SettingRow {
         title: QT_TRANSLATE_NOOP("Tidewell", "Browser tabs")
-        detail: QT_TRANSLATE_NOOP("Tidewell", "Capture also saves the open tabs of Firefox and LibreWolf. They reopen when switching launches that browser. Other browsers open without their tabs.")
+        detail: QT_TRANSLATE_NOOP("Tidewell", "Capture also saves the open tabs of Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi and Opera. They reopen when switching launches that browser. Other browsers open without their tabs.")
         Text {
             objectName: "tabCount"
             textFormat: Text.PlainText

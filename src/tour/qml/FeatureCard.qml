@@ -43,7 +43,8 @@ PressDown {
                 font.weight: Font.DemiBold
                 color: Design.primary
                 wrapMode: Text.Wrap
-                maximumLineCount: 2
+                // Three lines fit the card: a long language's name is read whole.
+                maximumLineCount: 3
                 elide: Text.ElideRight
             }
         }

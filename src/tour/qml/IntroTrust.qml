@@ -23,20 +23,31 @@ Item {
     Component.onCompleted: shown = true
 
     implicitHeight: content.implicitHeight
+    // All three as tall as the longest text asks, in a long language too.
+    readonly property real cardHeight: {
+        let h = 178;
+        for (let i = 0; i < cardRepeater.count; ++i) {
+            const card = cardRepeater.itemAt(i);
+            if (card) h = Math.max(h, card.needed);
+        }
+        return h;
+    }
 
     Row {
         id: content
         anchors.centerIn: parent
         spacing: 14
         Repeater {
+            id: cardRepeater
             model: root.cards
             Rectangle {
                 id: card
                 required property var modelData
                 required property int index
                 objectName: "trustCard-" + index
+                readonly property real needed: cardText.y + cardText.implicitHeight + 16
                 width: 216
-                height: 178
+                height: root.cardHeight
                 radius: 16
                 color: Design.withAlpha(Design.primary, 0.035)
                 border.width: 0.75
@@ -58,6 +69,7 @@ Item {
                     }
                 }
                 Column {
+                    id: cardText
                     x: 16
                     y: 16
                     width: parent.width - 32

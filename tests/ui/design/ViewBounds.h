@@ -80,6 +80,19 @@ inline QStringList untranslatedTexts(QQuickItem *root) {
     return out;
 }
 
+// Shown texts under root that are cut short: elided, or past their line limit.
+inline QStringList cutTexts(QQuickItem *root) {
+    QStringList out;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible()) return;
+        if (item->property("truncated").toBool()) out << item->property("text").toString();
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return out;
+}
+
 // Rows for a test run with texts made longer and in German, the longest
 // shipped language: a "language" column for ViewLanguage.
 inline void addLongLanguageRows() {
