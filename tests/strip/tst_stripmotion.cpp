@@ -29,6 +29,18 @@ QRectF columnRect(const QList<double> &widths, int i, double offset, const QRect
     return QRectF(left, area.top(), w, area.height());
 }
 
+// A window manager that keeps a tenth of every window on screen, and a
+// window of its own application for each name, the focus on the first.
+QList<AXElement> openOnAManagerThatKeepsATenth(StripFixture &f, const QStringList &names) {
+    f.desk.setKeptOnScreen(0.1);
+    QList<AXElement> windows;
+    for (const QString &name : names)
+        windows << f.open(f.app("com.example." + name), name);
+    f.desk.focusWindow(windows[0]);
+    f.settle();
+    return windows;
+}
+
 GestureEvent swipe(int fingers, double x, double y, bool began = false) {
     GestureEvent e;
     for (int i = 0; i < fingers; ++i)
@@ -357,12 +369,7 @@ private slots:
     // column comes back, and all of them when the strip is turned off.
     void parkingByMinimising() {
         StripFixture f;
-        f.desk.setKeptOnScreen(0.1);
-        QList<AXElement> w;
-        for (const QString &name : QStringList{"a", "b", "c", "d"})
-            w << f.open(f.app("com.example." + name), name);
-        f.desk.focusWindow(w[0]);
-        f.settle();
+        const QList<AXElement> w = openOnAManagerThatKeepsATenth(f, {"a", "b", "c", "d"});
         StripTiler &s = f.turnOn();
         f.desk.framesUntilStill(1.0 / 60);
         f.settle();
@@ -401,12 +408,7 @@ private slots:
     // the window it left, and the strip would follow it there).
     void newColumnIsNotMinimisedOnItsWayIn() {
         StripFixture f;
-        f.desk.setKeptOnScreen(0.1);
-        QList<AXElement> w;
-        for (const QString &name : QStringList{"a", "b", "c"})
-            w << f.open(f.app("com.example." + name), name);
-        f.desk.focusWindow(w[0]);
-        f.settle();
+        openOnAManagerThatKeepsATenth(f, {"a", "b", "c"});
         StripTiler &s = f.turnOn();
         f.desk.framesUntilStill(1.0 / 60);
         f.settle();
