@@ -604,6 +604,7 @@ void TidewellApp::openNewScene(bool afresh) {
         newScene_ =
             std::make_unique<NewSceneWindow>(&library(), &creatorDesk(), platform_.settings, &overlays().design);
         newScene_->switchTo = [this](const DeskScene &scene) { switchTo(scene, false); };
+        followTaskbarSetting(platform_, newScene_->window());
     }
     if (afresh) newScene_->openingNewScene();
     newScene_->open();

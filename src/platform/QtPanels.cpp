@@ -190,18 +190,11 @@ void QtPanel::setContent(const QUrl &qml, const QVariantMap &properties) {
     if (load) shape_.follow(view_.get(), mask_);
 }
 
-namespace {
-
-// Positioners and layouts size themselves when the window polishes them,
-// after this turn: lay the tree out now, innermost first, so a flow that
-// wraps counts its rows.
 void layOutNow(QQuickItem *item) {
     for (QQuickItem *child : item->childItems())
         layOutNow(child);
     item->ensurePolished();
 }
-
-} // namespace
 
 QSizeF QtPanel::contentSize() const {
     QQuickItem *root = view_->rootObject();

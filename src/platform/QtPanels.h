@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QQuickItem;
 class QQuickView;
 class QVariantAnimation;
 
@@ -72,6 +73,11 @@ private:
 // Puts qml in a panel's view with these values for its root's properties; when
 // the view already shows that file, only the properties are set.
 void setViewContent(QQuickView &view, const QUrl &shown, const QUrl &qml, const QVariantMap &properties);
+
+// Positioners and layouts size themselves when the window polishes them,
+// after this turn: lays the tree out now, innermost first, so a panel's
+// content size counts the rows a flow or a wrapping text makes.
+void layOutNow(QQuickItem *item);
 
 class QtPanels : public Panels {
     Q_OBJECT

@@ -405,6 +405,20 @@ private slots:
         QCOMPARE(s.desk.panels()->inTaskbar(gone), std::optional(false));
     }
 
+    // The New Scene window keeps to the setting as the settings and setup
+    // windows do.
+    void newSceneWindowFollowsTheTaskbarSetting() {
+        Shell s;
+        s.start();
+        s.app->openNewScene();
+        QVERIFY(s.app->newSceneWindow() && s.app->newSceneWindow()->window());
+        QWindow *window = s.app->newSceneWindow()->window();
+        QCOMPARE(s.desk.panels()->inTaskbar(window), std::optional(false));
+        s.platform.settings->set(showInDockKey, true);
+        QCOMPARE(s.desk.panels()->inTaskbar(window), std::optional(true));
+        s.app->newSceneWindow()->close();
+    }
+
     // ------------------------------------------------------------ coordinators
 
     // Requests made while a switch runs park; the last one wins and runs after

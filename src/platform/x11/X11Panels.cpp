@@ -160,8 +160,10 @@ void Panel::setContent(const QUrl &qml, const QVariantMap &properties) {
 }
 
 QSizeF Panel::contentSize() const {
-    const QQuickItem *root = view_ ? view_->rootObject() : nullptr;
-    return root ? QSizeF(root->implicitWidth(), root->implicitHeight()) : QSizeF();
+    QQuickItem *root = view_ ? view_->rootObject() : nullptr;
+    if (!root) return {};
+    layOutNow(root);
+    return QSizeF(root->implicitWidth(), root->implicitHeight());
 }
 
 void Panel::setMask(const QRegion &region) {

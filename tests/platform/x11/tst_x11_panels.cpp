@@ -113,6 +113,26 @@ private slots:
         QVERIFY(!panel->isShown());
     }
 
+    // The size asked for right after the content is set is the size it lays
+    // out to: a text that wraps in a row layout counts all its lines.
+    void contentSizeIsTheLaidOutSize() {
+        QFile f(dir_.filePath(QStringLiteral("Wrapped.qml")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("import QtQuick\nimport QtQuick.Layouts\n"
+                "Item { implicitWidth: column.implicitWidth; implicitHeight: column.implicitHeight\n"
+                "  Column { id: column\n"
+                "    Repeater { model: 3\n"
+                "      RowLayout { width: 120\n"
+                "        Text { Layout.fillWidth: true; wrapMode: Text.Wrap\n"
+                "               text: \"A title long enough to wrap over lines\" } } } } }\n");
+        f.close();
+        auto panel = desk_->panels().createPanel();
+        panel->setContent(QUrl::fromLocalFile(f.fileName()), {});
+        // Three rows of two lines or more.
+        const QSizeF asked = panel->contentSize();
+        QVERIFY2(asked.height() > 3 * 2 * 12, qPrintable(QString::number(asked.height())));
+    }
+
     void higherLevelsStayInFront() {
         auto low = desk_->panels().createPanel();
         auto high = desk_->panels().createPanel();
