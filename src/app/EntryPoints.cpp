@@ -19,12 +19,6 @@
 
 namespace tw {
 
-namespace {
-QCoro::Task<> sleepAndAnswer(Sleeping &sleeping, DeskScene scene, std::function<void(Intents::Answer)> done) {
-    done(co_await sleeping.putSceneToSleep(std::move(scene)));
-}
-} // namespace
-
 EntryPoints::EntryPoints(TidewellApp &app, RunningCopy &copy, QObject *parent) : QObject(parent), app_(app) {
     mailbox_.beep = [this] {
         if (app_.platform().feedback) app_.platform().feedback->beep();
@@ -76,14 +70,17 @@ void EntryPoints::start(const QStringList &items) {
         if (target.scene) app->switchTo(*target.scene, false);
         return target.refusal;
     };
-    intents_.sleepHook = [app](const QUuid &id, std::function<void(Intents::Answer)> done) {
+    intents_.sleepHook = [app](const QUuid &id, std::function<void(Intents::SleepAnswer)> done) {
         // Sleeping does not wait for a pause to end.
         const IntentTarget target = intentTarget(app->library().scenes(), id, false);
         if (!target.scene) {
-            done(target.refusal);
+            done({target.refusal, {}});
             return;
         }
-        sleepAndAnswer(app->sleeping(), *target.scene, std::move(done));
+        // Answered once the sleep has ended, not when the quits are asked for.
+        app->sleeping().putSceneToSleep(*target.scene, [done = std::move(done)](const Sleeping::Outcome &end) {
+            done({end.problem, end.note});
+        });
     };
     QString problem;
     if (!intents_.publish(QDBusConnection::sessionBus(), &problem) && app_.log())

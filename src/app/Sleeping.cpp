@@ -9,7 +9,29 @@
 #include <QLocale>
 #include <QSet>
 
+#include <utility>
+
 namespace tw {
+
+// Tells a sleep's end once: with what it is given, or, when the last holder
+// drops it untold (the wait for the applications gave up), with `untold`.
+class SleepEnd {
+public:
+    SleepEnd(Sleeping::Ended ended, std::function<Sleeping::Outcome()> untold)
+        : ended_(std::move(ended)), untold_(std::move(untold)) {}
+    ~SleepEnd() {
+        if (ended_) ended_(untold_());
+    }
+    SleepEnd(const SleepEnd &) = delete;
+    SleepEnd &operator=(const SleepEnd &) = delete;
+    void tell(const Sleeping::Outcome &outcome) {
+        if (const Sleeping::Ended ended = std::exchange(ended_, {})) ended(outcome);
+    }
+
+private:
+    Sleeping::Ended ended_;
+    std::function<Sleeping::Outcome()> untold_;
+};
 
 Sleeping::Sleeping(const Platform &platform, SceneLibrary &library, SceneSwitcher &switcher, WindowEngine *engine)
     : p_(platform), library_(library), switcher_(switcher), sleeper_(std::make_unique<SceneSleeper>(platform, engine)) {
@@ -46,9 +68,24 @@ QString Sleeping::appName(const QString &bundleID) const {
     return bundleID;
 }
 
-QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene) {
-    if (const Answer refusal = busy(scene)) co_return refusal;
+QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene, Ended ended) {
     const auto alive = alive_;
+    // Untold at the end: those asked to quit that still run kept it awake.
+    const auto asked = std::make_shared<QStringList>();
+    const auto end = std::make_shared<SleepEnd>(std::move(ended), [this, alive, asked, name = scene.name] {
+        QStringList names;
+        if (*alive && p_.workspace)
+            for (const RunningApp &app : runningApps(*p_.workspace, *asked))
+                names << app.localizedName.value_or(app.bundleID.value_or(QString()));
+        names.removeDuplicates();
+        if (names.isEmpty()) names << name;
+        return Outcome{didntQuitMessage(names), {}};
+    });
+    const auto refuse = [&end](const Answer &why) {
+        end->tell({why, {}});
+        return why;
+    };
+    if (const Answer refusal = busy(scene)) co_return refuse(refusal);
     const std::optional<DeskScene> before = currentScene();
     const QStringList apps = appsToSleep(scene.apps, before ? before->apps : QStringList());
 
@@ -64,7 +101,7 @@ QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene) {
                 reading.failed << appName(id);
             }
     }
-    if (const Answer refusal = busy(scene)) co_return refusal;
+    if (const Answer refusal = busy(scene)) co_return refuse(refusal);
 
     // Browsers that keep running: those not read, and those whose tabs could not be stored.
     QStringList held = reading.failedIDs;
@@ -124,16 +161,20 @@ QCoro::Task<Sleeping::Answer> Sleeping::putSceneToSleep(DeskScene scene) {
         names.insert(id, appName(id));
     std::function<void()> done;
     if (held.isEmpty())
-        done = [this, alive, id = scene.id, names, lost = reading.lost] {
-            if (*alive) finishSleep(id, names, lost);
+        done = [this, alive, id = scene.id, names, lost = reading.lost, lostLines, end] {
+            if (*alive) finishSleep(id, names, lost, lostLines, end);
         };
-    const QStringList refused = sleeper_->sleepScene(quitting, currentScene(), std::move(done));
+    const std::optional<DeskScene> now = currentScene();
+    *asked = appsToSleep(quitting.apps, now ? now->apps : QStringList());
+    const QStringList refused = sleeper_->sleepScene(quitting, now, std::move(done));
 
     QStringList message;
     if (!namesInOrder.isEmpty())
         message << QCoreApplication::translate("Tidewell", "%1 kept running so no tabs are lost.")
                        .arg(QLocale().createSeparatedList(namesInOrder));
     if (!refused.isEmpty()) message << didntQuitMessage(refused);
+    // Something keeps running: the Scene will not sleep, and that is the answer now.
+    if (!message.isEmpty()) end->tell({(message + lostLines).join(QLatin1Char(' ')), {}});
     message << lostLines;
     if (message.isEmpty()) co_return std::nullopt;
     co_return message.join(QLatin1Char(' '));
@@ -153,7 +194,8 @@ QString Sleeping::lostLine(const QString &name, const QStringList &lost) {
         .arg(name, pages);
 }
 
-QCoro::Task<> Sleeping::finishSleep(QUuid id, QMap<QString, QString> names, QMap<QString, QStringList> told) {
+QCoro::Task<> Sleeping::finishSleep(QUuid id, QMap<QString, QString> names, QMap<QString, QStringList> told,
+                                    QStringList said, std::shared_ptr<SleepEnd> end) {
     const auto alive = alive_;
     const QStringList browsers = names.keys();
     if (readQuitTabs && !browsers.isEmpty()) {
@@ -181,23 +223,27 @@ QCoro::Task<> Sleeping::finishSleep(QUuid id, QMap<QString, QString> names, QMap
             if (!lost.isEmpty()) lines << lostLine(names.value(browser), lost);
         }
         if (!lines.isEmpty()) {
+            said << lines;
             const std::optional<QString> shown = switcher_.problem();
             if (shown) lines.prepend(*shown);
             switcher_.setProblem(lines.join(QLatin1Char(' ')));
         }
     }
-    markAsleep(id);
+    const Answer awake = markAsleep(id);
+    end->tell({awake, awake ? QString() : said.join(QLatin1Char(' '))});
 }
 
-void Sleeping::markAsleep(const QUuid &id) {
-    if (id == switcher_.current()) return;
+Sleeping::Answer Sleeping::markAsleep(const QUuid &id) {
     for (const DeskScene &s : library_.scenes())
         if (s.id == id) {
+            if (s.id == switcher_.current()) return busy(s);
             DeskScene asleep = s;
             asleep.asleep = true;
-            library_.update(asleep);
-            return;
+            if (library_.update(asleep)) return std::nullopt;
+            const QString why = library_.problemText();
+            return why.isEmpty() ? QCoreApplication::translate("Tidewell", "This Scene couldn't be saved.") : why;
         }
+    return QCoreApplication::translate("Intents", "That Scene was deleted.");
 }
 
 } // namespace tw

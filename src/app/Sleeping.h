@@ -18,6 +18,7 @@ namespace tw {
 class SceneLibrary;
 class SceneSleeper;
 class SceneSwitcher;
+class SleepEnd;
 class WindowEngine;
 
 // Puts a Scene to sleep: the tabs of its running browsers are saved into it,
@@ -28,6 +29,13 @@ class WindowEngine;
 class Sleeping {
 public:
     using Answer = std::optional<QString>;
+    // How a sleep ended: a problem when the Scene is not asleep; else the
+    // pages that will not come back, said as a note (empty for none).
+    struct Outcome {
+        Answer problem;
+        QString note;
+    };
+    using Ended = std::function<void(const Outcome &)>;
     using TabReader = std::function<QCoro::Task<TabReading>(QStringList bundleIDs)>;
 
     Sleeping(const Platform &platform, SceneLibrary &library, SceneSwitcher &switcher, WindowEngine *engine);
@@ -44,20 +52,24 @@ public:
 
     // Not the current Scene and not asleep already.
     bool canSleep(const DeskScene &scene) const;
-    // None when all went well, else what kept it from going as asked.
-    QCoro::Task<Answer> putSceneToSleep(DeskScene scene);
+    // None when all went well, else what kept it from going as asked; said
+    // once the quits are asked for. `ended` runs once, when the sleep has
+    // ended: the Scene marked asleep, or kept from it.
+    QCoro::Task<Answer> putSceneToSleep(DeskScene scene, Ended ended = {});
     // The menu's choice: the answer replaces the switcher's problem text.
     QCoro::Task<> sleepFromMenu(DeskScene scene);
-    // Once every application asked has quit: asleep, unless it is current now.
-    void markAsleep(const QUuid &id);
+    // Once every application asked has quit: asleep, unless it is current
+    // now; what kept it awake, if anything.
+    Answer markAsleep(const QUuid &id);
 
     SceneSleeper &sleeper() { return *sleeper_; }
 
 private:
     // Once every application asked has quit: the browsers' tabs read again, then asleep.
     // names: the browsers to read again, by id; told: the pages already
-    // named as not coming back.
-    QCoro::Task<> finishSleep(QUuid id, QMap<QString, QString> names, QMap<QString, QStringList> told);
+    // named as not coming back; said: the lines that named them.
+    QCoro::Task<> finishSleep(QUuid id, QMap<QString, QString> names, QMap<QString, QStringList> told, QStringList said,
+                              std::shared_ptr<SleepEnd> end);
     // The line naming a browser's pages that will not come back.
     static QString lostLine(const QString &name, const QStringList &lost);
     // Why this Scene cannot sleep now: it is current, or a switch to it runs or waits.

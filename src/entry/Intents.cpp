@@ -49,17 +49,19 @@ QStringList Intents::LookupScenes(const QStringList &ids) {
 
 void Intents::SwitchToScene(const QString &id) { answer(switchHook(QUuid::fromString(id))); }
 
-void Intents::SleepScene(const QString &id) {
+QString Intents::SleepScene(const QString &id) {
     if (!calledFromDBus()) {
-        sleepHook(QUuid::fromString(id), [](const Answer &) {});
-        return;
+        sleepHook(QUuid::fromString(id), [](const SleepAnswer &) {});
+        return {};
     }
     setDelayedReply(true);
     const QDBusMessage request = message();
     QDBusConnection bus = connection();
-    sleepHook(QUuid::fromString(id), [request, bus](const Answer &problem) mutable {
-        bus.send(problem ? request.createErrorReply(problemError, *problem) : request.createReply());
+    sleepHook(QUuid::fromString(id), [request, bus](const SleepAnswer &end) mutable {
+        bus.send(end.problem ? request.createErrorReply(problemError, *end.problem)
+                             : request.createReply(QVariantList{end.note}));
     });
+    return {};
 }
 
 void Intents::answer(const Answer &problem) {

@@ -27,12 +27,20 @@ public:
     static inline const QString problemError = QStringLiteral("org.tidewell.Intents.Problem");
 
     using Answer = std::optional<QString>;
+    // How a sleep ended: a problem when the Scene is not asleep; else what the
+    // user should still know (pages that will not come back), maybe nothing.
+    struct SleepAnswer {
+        Answer problem;
+        QString note;
+    };
     std::function<QList<DeskScene>()> sceneLookupHook = [] { return QList<DeskScene>{}; };
     std::function<QList<DeskScene>()> sceneSuggestionHook = [] { return QList<DeskScene>{}; };
     std::function<Answer(const QUuid &)> switchHook = [](const QUuid &) { return notReady(); };
-    // Answers through `done`, maybe later.
-    std::function<void(const QUuid &, std::function<void(Answer)> done)> sleepHook =
-        [](const QUuid &, const std::function<void(Answer)> &done) { done(notReady()); };
+    // Answers through `done` once, when the sleep has ended either way.
+    std::function<void(const QUuid &, std::function<void(SleepAnswer)> done)> sleepHook =
+        [](const QUuid &, const std::function<void(SleepAnswer)> &done) {
+            done({notReady(), {}});
+        };
 
     static QString notReady();
 
@@ -46,7 +54,9 @@ public slots:
     // [id, name] pairs of the Scenes with these ids, in the library's order.
     Q_SCRIPTABLE QStringList LookupScenes(const QStringList &ids);
     Q_SCRIPTABLE void SwitchToScene(const QString &id);
-    Q_SCRIPTABLE void SleepScene(const QString &id);
+    // Replies once the Scene sleeps, with the note (empty for none); a
+    // Problem error when it does not.
+    Q_SCRIPTABLE QString SleepScene(const QString &id);
 
 private:
     void answer(const Answer &problem);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -65,19 +66,43 @@ std::optional<QString> DeskExtras::installedEntry(const QString &bundleID) {
     return installedDevTool(bundleID, platform_.workspace, *services_.opener);
 }
 
+QStringList DeskExtras::launchArguments(const DeskScene &scene, const QString &bundleID) {
+    const std::optional<BrowserKind> kind = browserKind(bundleID, platform_.workspace);
+    if (!scene.tabs || (kind != BrowserKind::firefox && kind != BrowserKind::chromium)) return {};
+    // Each page its own argument, never an option: only web addresses.
+    QStringList pages;
+    qsizetype length = 0;
+    for (const QString &address : scene.tabs->value(bundleID)) {
+        if (pages.size() >= startTabs) break;
+        if (!isWebAddress(address) || address.size() > startTabLength) continue;
+        if (length + address.size() > startTabsLength) break;
+        length += address.size();
+        pages << address;
+    }
+    if (pages.isEmpty()) return {};
+    startedWith_.insert(bundleID, pages);
+    return pages;
+}
+
 // Tabs, files, links, the project, missing files, the wallpaper: in this order.
 QCoro::Task<QStringList> DeskExtras::openSceneExtras(DeskScene scene, QStringList launched) {
     QStringList notes;
+    const QMap<QString, QStringList> startedWith = std::exchange(startedWith_, {});
     const QMap<QString, QStringList> tabs = scene.tabs.value_or(QMap<QString, QStringList>());
     for (auto it = tabs.constBegin(); it != tabs.constEnd(); ++it) {
         const QString browser = it.key();
-        if (!launched.contains(browser)) continue;
+        if (!launched.contains(browser) || !browserKind(browser, platform_.workspace)) continue;
+        // Its start opened these already.
+        QStringList missing;
+        for (const QString &address : it.value())
+            if (isWebAddress(address) && !startedWith.value(browser).contains(address)) missing << address;
+        if (missing.isEmpty()) continue;
         const TabReading reading = co_await readTabs(QStringList(browser));
         const QStringList open = reading.tabs.value(browser);
         QStringList toOpen;
-        for (const QString &address : it.value())
-            if (isWebAddress(address) && !open.contains(address)) toOpen << address;
-        if (!browserKind(browser, platform_.workspace) || toOpen.isEmpty()) continue;
+        for (const QString &address : std::as_const(missing))
+            if (!open.contains(address)) toOpen << address;
+        if (toOpen.isEmpty()) continue;
         const bool opened = co_await services_.browsers->open(browser, toOpen);
         if (!opened) notes << appName(browser) + QLatin1String(" tabs didn't open");
     }

@@ -38,8 +38,18 @@ class DeskExtras : public SceneExtras {
 public:
     using Report = std::function<void(const QString &)>;
 
+    // A browser's start takes at most this many saved pages, each at most
+    // this long and all of them at most this many characters; the rest are
+    // handed over once it runs.
+    static constexpr qsizetype startTabs = 100;
+    static constexpr qsizetype startTabLength = 8192;
+    static constexpr qsizetype startTabsLength = 256 * 1024;
+
     DeskExtras(Platform platform, ExtrasServices services);
 
+    // A browser's saved web pages, within the bounds above; remembered, so
+    // the extras do not hand them over again.
+    QStringList launchArguments(const DeskScene &scene, const QString &bundleID) override;
     QCoro::Task<QStringList> openSceneExtras(DeskScene scene, QStringList launched) override;
     QSet<QString> extrasApps(const DeskScene &scene) override;
     Wallpapers currentWallpapers() override;
@@ -87,6 +97,7 @@ private:
     Platform platform_;
     ExtrasServices services_;
     QSet<QString> openedThisRun_;
+    QMap<QString, QStringList> startedWith_; // browser -> pages its start was given
     std::optional<QString> outputBefore_, inputBefore_;
     std::optional<bool> darkModeBefore_;
     bool inTurn_ = false;

@@ -65,7 +65,9 @@ public:
     virtual bool launch(const QString &bundleID, const QStringList &arguments = {}) = 0;
     // As launch, but the application is asked not to take the focus (where the
     // desk can ask that), and a running one is not brought forward.
-    virtual bool launchInBackground(const QString &bundleID) { return launch(bundleID); }
+    virtual bool launchInBackground(const QString &bundleID, const QStringList &arguments = {}) {
+        return launch(bundleID, arguments);
+    }
     virtual bool openUrl(const QUrl &url) = 0;
     // Where the application with this bundle id lives; empty when not installed.
     virtual QString applicationPath(const QString &bundleID) = 0;

@@ -26,9 +26,9 @@ std::optional<RunningApp> runningApp(Workspace &workspace, const QString &bundle
     return std::nullopt;
 }
 
-QCoro::Task<bool> openApplication(Platform p, QString bundleID, Millis limit) {
+QCoro::Task<bool> openApplication(Platform p, QString bundleID, Millis limit, QStringList arguments) {
     const bool wasRunning = runningApp(*p.workspace, bundleID).has_value();
-    if (!p.workspace->launchInBackground(bundleID)) co_return false;
+    if (!p.workspace->launchInBackground(bundleID, wasRunning ? QStringList() : arguments)) co_return false;
     if (wasRunning) co_return true;
     const Millis deadline = p.clock->continuousNow() + limit;
     for (;;) {

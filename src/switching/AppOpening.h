@@ -19,7 +19,8 @@ std::optional<RunningApp> runningApp(Workspace &workspace, const QString &bundle
 // Starts the application in the background (or asks a running one to open a
 // window) and waits until the desk lists it as running, at most `limit`: an
 // application that never comes up is a failed open, not an endless wait.
-QCoro::Task<bool> openApplication(Platform platform, QString bundleID, Millis limit);
+// `arguments` go to a start (a running application is only asked for a window).
+QCoro::Task<bool> openApplication(Platform platform, QString bundleID, Millis limit, QStringList arguments = {});
 
 // Until every application owns a listed window, or the timeout passed.
 QCoro::Task<> waitForWindows(Platform platform, QPointer<WindowEngine> engine, QStringList apps, Millis timeout);

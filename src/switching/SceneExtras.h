@@ -27,6 +27,9 @@ class SceneExtras {
 public:
     virtual ~SceneExtras() = default;
 
+    // What the switch starts this application of the Scene with, when it is
+    // not running: a browser's saved pages, so they open as its own window.
+    virtual QStringList launchArguments(const DeskScene &, const QString &) { return {}; }
     // Opens the Scene's extras; `launched` are the applications the switch
     // itself started (only those get tabs).
     virtual QCoro::Task<QStringList> openSceneExtras(DeskScene scene, QStringList launched) = 0;

@@ -332,7 +332,7 @@ QCoro::Task<> SceneSwitcher::switchTo(DeskScene scene, std::function<void(int)> 
             run.notes << bundleID + QStringLiteral(" isn't installed");
             continue;
         }
-        const bool opened = co_await openApplication(p_, bundleID, openWait);
+        const bool opened = co_await openApplication(p_, bundleID, openWait, extras_->launchArguments(scene, bundleID));
         if (!*alive) co_return;
         if (opened)
             run.launched << bundleID;

@@ -16,6 +16,7 @@
 #include "platform/HotKeys.h"
 #include "platform/Settings.h"
 #include "platform/sim/SimDesk.h"
+#include "switching/SceneSleep.h"
 #include "switching/SceneSwitcher.h"
 #include "tiling/AutoTiler.h"
 
@@ -27,6 +28,8 @@
 
 using namespace std::chrono_literals;
 using namespace tw;
+
+Q_DECLARE_METATYPE(tw::sim::AppSpec)
 
 namespace {
 
@@ -393,12 +396,60 @@ private slots:
         d.app->controls().setPaused(true);
         QStringList answers;
         for (const QUuid &id : {QUuid::createUuid(), old.id, s.id})
-            entry.intents().sleepHook(id, [&answers](const Intents::Answer &a) { answers << a.value_or("none"); });
+            entry.intents().sleepHook(
+                id, [&answers](const Intents::SleepAnswer &a) { answers << a.problem.value_or("slept " + a.note); });
         d.settle(2s);
-        QCOMPARE(answers,
-                 (QStringList{"That Scene was deleted.", "Old is archived. Restore it in Settings → Scenes.", "none"}));
+        QCOMPARE(answers, (QStringList{"That Scene was deleted.", "Old is archived. Restore it in Settings → Scenes.",
+                                       "slept "}));
         QVERIFY(!d.running(mail));
         QVERIFY(d.stored(s.id).asleep.value_or(false));
+    }
+
+    // The bus's answer comes once the sleep has ended: asleep, with a page
+    // found lost only after the browser quit named as a note, never as a
+    // failure; or, when something keeps running, the problem as soon as it is known.
+    void sleepFromTheBusAnswersOnceEnded_data() {
+        QTest::addColumn<Tabs>("open");
+        QTest::addColumn<sim::AppSpec>("mail");
+        QTest::addColumn<bool>("answeredAtOnce");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("asleep");
+        const Tabs read{{firefox, {"https://a.example/", "about:config"}}};
+        const QString lost = "These firefox app tabs won't reopen when the Scene wakes: about:config.";
+        QTest::newRow("asleep, pages named as they quit and after")
+            << read << sim::AppSpec{} << false
+            << "slept: " + lost + " These firefox app tabs won't reopen when the Scene wakes: file:///home/me/new.pdf."
+            << true;
+        QTest::newRow("browser not read")
+            << Tabs{} << sim::AppSpec{} << true << "firefox app kept running so no tabs are lost." << false;
+        QTest::newRow("quit refused") << read << sim::AppSpec{.quitFails = true} << true
+                                      << "org.ex.Mail app didn't quit. " + lost << false;
+        QTest::newRow("never quits") << read << sim::AppSpec{.refusesQuit = true} << false
+                                     << "org.ex.Mail app didn't quit." << false;
+    }
+    void sleepFromTheBusAnswersOnceEnded() {
+        QFETCH(Tabs, open);
+        QFETCH(sim::AppSpec, mail);
+        QFETCH(bool, answeredAtOnce);
+        QFETCH(QString, answer);
+        QFETCH(bool, asleep);
+        Desk d;
+        RunningCopy copy(QDir::temp().filePath(QStringLiteral("tw-menus-copy")));
+        EntryPoints entry(*d.app, copy);
+        entry.start({});
+        d.open = open;
+        d.saved = {{firefox, {"https://a.example/", "about:config", "file:///home/me/new.pdf"}}};
+        d.run(firefox);
+        d.run("org.ex.Mail", mail);
+        const DeskScene s = d.scene("Web", {firefox, "org.ex.Mail"});
+        QStringList answers;
+        entry.intents().sleepHook(
+            s.id, [&answers](const Intents::SleepAnswer &a) { answers << a.problem.value_or("slept: " + a.note); });
+        d.settle(700ms);
+        QCOMPARE(answers, answeredAtOnce ? QStringList{answer} : QStringList());
+        d.settle(SceneSleeper::checkEvery * (SceneSleeper::checks + 2));
+        QCOMPARE(answers, QStringList{answer});
+        QCOMPARE(d.stored(s.id).asleep.value_or(false), asleep);
     }
 
     // The Layout menu follows the tiler and changes it through its setters.

@@ -78,8 +78,8 @@ private slots:
             switched << id;
             return std::nullopt;
         };
-        std::function<void(Intents::Answer)> pendingSleep;
-        intents.sleepHook = [&](const QUuid &, std::function<void(Intents::Answer)> done) {
+        std::function<void(Intents::SleepAnswer)> pendingSleep;
+        intents.sleepHook = [&](const QUuid &, std::function<void(Intents::SleepAnswer)> done) {
             pendingSleep = std::move(done);
         };
 
@@ -93,17 +93,31 @@ private slots:
         QCOMPARE(switched, QList<QUuid>{library.first().id});
         QCOMPARE(call("SwitchToScene", {someId.toString()}).errorMessage(), QStringLiteral("That Scene was deleted."));
 
-        // A sleep answers when the applications have had their say.
+        // A sleep answers when it has ended: a Scene that did not sleep is a
+        // Problem; one that did replies with its note.
         QDBusConnection caller = QDBusConnection::connectToBus(address_, QStringLiteral("caller"));
         QDBusMessage m = QDBusMessage::createMethodCall(Intents::serviceName, Intents::objectPath,
                                                         "org.tidewell.Intents", "SleepScene");
         m.setArguments({workId});
-        QDBusPendingCall sleeping = caller.asyncCall(m, 5000);
-        QTRY_VERIFY(pendingSleep);
-        QVERIFY(!sleeping.isFinished());
-        pendingSleep(QStringLiteral("Editor didn't quit."));
-        QTRY_VERIFY(sleeping.isFinished());
-        QCOMPARE(sleeping.error().message(), QStringLiteral("Editor didn't quit."));
+        for (const Intents::SleepAnswer &end :
+             {Intents::SleepAnswer{QStringLiteral("Editor didn't quit."), {}},
+              Intents::SleepAnswer{std::nullopt, QStringLiteral("These tabs won't reopen: about:config.")}}) {
+            pendingSleep = nullptr;
+            QDBusPendingCall sleeping = caller.asyncCall(m, 5000);
+            QTRY_VERIFY(pendingSleep);
+            QVERIFY(!sleeping.isFinished());
+            pendingSleep(end);
+            QTRY_VERIFY(sleeping.isFinished());
+            const QDBusMessage reply = sleeping.reply();
+            if (end.problem) {
+                QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+                QCOMPARE(reply.errorName(), Intents::problemError);
+                QCOMPARE(reply.errorMessage(), *end.problem);
+            } else {
+                QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+                QCOMPARE(reply.arguments(), QVariantList{end.note});
+            }
+        }
     }
 };
 

@@ -27,7 +27,6 @@ private slots:
             QFile(path).open(QIODevice::WriteOnly);
         sx.installed = {"firefox"};
         sx.running = {"firefox"}; // once the switch has launched it
-        sx.failingBrowsers = {"firefox"};
         sx.failingUrls = {"https://fails.example"};
         sx.pictureDisplays = {mainUuid};
         sx.pictures = {{mainUuid, {oldPicture, {{"fill", true}}}}};
@@ -49,12 +48,10 @@ private slots:
         f.switchTo(a);
         sx.clearCalls();
         f.switchTo(b);
-        QCOMPARE(f.switcher->problem(),
-                 QString("Switched to B, but firefox tabs didn't open; https://fails.example didn't open; 1 file is "
-                         "missing; the sound output isn't connected."));
+        QCOMPARE(f.switcher->problem(), QString("Switched to B, but https://fails.example didn't open; 1 file is "
+                                                "missing; the sound output isn't connected."));
         QCOMPARE(sx.calls(),
-                 (QStringList{"tabs read firefox", "tabs open firefox https://a.example",
-                              "open " + QUrl::fromLocalFile(present).toString(), "open https://fails.example",
+                 (QStringList{"open " + QUrl::fromLocalFile(present).toString(), "open https://fails.example",
                               "picture " + mainUuid + " " + *b.wallpaper, "sound default out",
                               "sound set out unplugged", "scheme read light", "scheme set dark", "scheme now dark"}));
         QVERIFY(sx.dark);
@@ -68,6 +65,64 @@ private slots:
         QCOMPARE(sx.pictures.value(mainUuid), (DesktopPicture{oldPicture, {{"fill", true}}}));
         QVERIFY(!sx.dark);
         QCOMPARE(sx.defaultOutput, std::optional<QString>("W"));
+    }
+
+    // A browser the switch starts opens the Scene's saved pages as its own
+    // window: they go on its command line, within bounds and web addresses
+    // only; what does not fit is handed over once it runs, as for any browser.
+    void browserStartsWithItsTabs_data() {
+        QTest::addColumn<QString>("browser");
+        QTest::addColumn<QStringList>("saved");
+        QTest::addColumn<QStringList>("started"); // on the command line
+        QTest::addColumn<QStringList>("after");   // handed over once it runs
+        QTest::addColumn<bool>("fails");          // the hand-over
+        const QStringList few{"https://a.example/", "http://b.example/x?y=1"};
+        QTest::newRow("firefox") << "firefox" << few << few << QStringList() << false;
+        QTest::newRow("chromium") << "chromium" << few << few << QStringList() << false;
+        QTest::newRow("only web addresses")
+            << "firefox"
+            << QStringList{"https://a.example/", "--profile", "file:///etc/passwd", "javascript:alert(1)",
+                           "https://b.example/"}
+            << QStringList{"https://a.example/", "https://b.example/"} << QStringList() << false;
+        QStringList many;
+        for (int i = 0; i < 120; ++i)
+            many << QStringLiteral("https://p%1.example/").arg(i);
+        QTest::newRow("more than a start takes") << "firefox" << many << many.mid(0, 100) << many.mid(100) << false;
+        const QString huge = "https://long.example/?q=" + QString(20000, 'x');
+        QTest::newRow("an address too long for a start")
+            << "firefox" << QStringList{"https://a.example/", huge} << QStringList{"https://a.example/"}
+            << QStringList{huge} << false;
+        QTest::newRow("the rest not handed over") << "firefox" << QStringList{"https://a.example/", huge}
+                                                  << QStringList{"https://a.example/"} << QStringList{huge} << true;
+        QTest::newRow("not a browser") << "org.ex.Editor" << few << QStringList() << QStringList() << false;
+    }
+    void browserStartsWithItsTabs() {
+        QFETCH(QString, browser);
+        QFETCH(QStringList, saved);
+        QFETCH(QStringList, started);
+        QFETCH(QStringList, after);
+        QFETCH(bool, fails);
+        SwitchFixture f;
+        sim::SimExtras sx{f.desk.clock()};
+        DeskExtras extras{f.desk.platform(), sx.services()};
+        f.switcher->setExtras(&extras);
+        sx.installed = {browser};
+        sx.running = {browser}; // once the switch has launched it
+        if (fails) sx.failingBrowsers = {browser};
+        f.installable(browser, {{10, 10, 500, 400}});
+        DeskScene s = f.scene("Web", {browser}, {{browser, rightHalf}});
+        s.tabs = QMap<QString, QStringList>{{browser, saved}};
+        f.library.update(s);
+
+        f.switchTo(s);
+        QList<QStringList> launches;
+        for (const auto &launch : f.desk.records().launches)
+            if (launch.bundleID == browser) launches << launch.arguments;
+        QCOMPARE(launches, QList<QStringList>{started});
+        QCOMPARE(sx.calls().filter("tabs open"),
+                 after.isEmpty() ? QStringList() : QStringList{"tabs open " + browser + " " + after.join(' ')});
+        QCOMPARE(f.switcher->problem(), fails ? std::optional<QString>("Switched to Web, but firefox tabs didn't open.")
+                                              : std::optional<QString>());
     }
 };
 

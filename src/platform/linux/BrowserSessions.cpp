@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QSet>
+#include <QStandardPaths>
 #include <QtEndian>
 
 #include <lz4.h>
@@ -103,7 +105,151 @@ QMap<QString, QMap<QString, QString>> iniGroups(const QByteArray &bytes) {
     return groups;
 }
 
+// CityHash64 (version 1.0), with which the Firefox family names an install's
+// section of profiles.ini.
+namespace city {
+
+constexpr quint64 k0 = 0xc3a5c85c97cb3127ULL, k1 = 0xb492b66fbe98f273ULL, k2 = 0x9ae16a3b2f90404fULL,
+                  k3 = 0xc949d7c7509e6557ULL;
+
+quint64 at64(const uchar *p) { return qFromLittleEndian<quint64>(p); }
+quint64 at32(const uchar *p) { return qFromLittleEndian<quint32>(p); }
+quint64 rotate(quint64 v, int shift) { return shift == 0 ? v : (v >> shift) | (v << (64 - shift)); }
+quint64 shiftMix(quint64 v) { return v ^ (v >> 47); }
+
+quint64 hash16(quint64 u, quint64 v) {
+    constexpr quint64 mul = 0x9ddfea08eb382d69ULL;
+    quint64 a = (u ^ v) * mul;
+    a ^= a >> 47;
+    quint64 b = (v ^ a) * mul;
+    b ^= b >> 47;
+    return b * mul;
+}
+
+quint64 upTo16(const uchar *s, size_t n) {
+    if (n > 8) {
+        const quint64 a = at64(s), b = at64(s + n - 8);
+        return hash16(a, rotate(b + n, int(n))) ^ b;
+    }
+    if (n >= 4) return hash16(n + (at32(s) << 3), at32(s + n - 4));
+    if (n > 0) {
+        const quint32 y = quint32(s[0]) + (quint32(s[n >> 1]) << 8);
+        const quint32 z = quint32(n) + (quint32(s[n - 1]) << 2);
+        return shiftMix(y * k2 ^ z * k3) * k2;
+    }
+    return k2;
+}
+
+quint64 upTo32(const uchar *s, size_t n) {
+    const quint64 a = at64(s) * k1, b = at64(s + 8), c = at64(s + n - 8) * k2, d = at64(s + n - 16) * k0;
+    return hash16(rotate(a - b, 43) + rotate(c, 30) + d, a + rotate(b ^ k3, 20) - c + n);
+}
+
+quint64 upTo64(const uchar *s, size_t n) {
+    quint64 z = at64(s + 24);
+    quint64 a = at64(s) + (n + at64(s + n - 16)) * k0;
+    quint64 b = rotate(a + z, 52);
+    quint64 c = rotate(a, 37);
+    a += at64(s + 8);
+    c += rotate(a, 7);
+    a += at64(s + 16);
+    const quint64 vf = a + z, vs = b + rotate(a, 31) + c;
+    a = at64(s + 16) + at64(s + n - 32);
+    z = at64(s + n - 8);
+    b = rotate(a + z, 52);
+    c = rotate(a, 37);
+    a += at64(s + n - 24);
+    c += rotate(a, 7);
+    a += at64(s + n - 16);
+    const quint64 wf = a + z, ws = b + rotate(a, 31) + c;
+    const quint64 r = shiftMix((vf + ws) * k2 + (wf + vs) * k0);
+    return shiftMix(r * k0 + vs) * k2;
+}
+
+struct Pair {
+    quint64 first, second;
+};
+
+Pair weak32(const uchar *s, quint64 a, quint64 b) {
+    const quint64 w = at64(s), x = at64(s + 8), y = at64(s + 16), z = at64(s + 24);
+    a += w;
+    b = rotate(b + a + z, 21);
+    const quint64 c = a;
+    a += x;
+    a += y;
+    b += rotate(a, 44);
+    return {a + z, b + c};
+}
+
+quint64 hash64(const uchar *s, size_t n) {
+    if (n <= 16) return upTo16(s, n);
+    if (n <= 32) return upTo32(s, n);
+    if (n <= 64) return upTo64(s, n);
+    // Past 64 bytes: seeded from both ends, then 64-byte blocks with 56 bytes of state.
+    quint64 x = at64(s);
+    quint64 y = at64(s + n - 16) ^ k1;
+    quint64 z = at64(s + n - 56) ^ k0;
+    Pair v = weak32(s + n - 64, n, y);
+    Pair w = weak32(s + n - 32, n * k1, k0);
+    z += shiftMix(v.second) * k1;
+    x = rotate(z + x, 39) * k1;
+    y = rotate(y, 33) * k1;
+    size_t left = (n - 1) & ~size_t(63);
+    do {
+        x = rotate(x + y + v.first + at64(s + 16), 37) * k1;
+        y = rotate(y + v.second + at64(s + 48), 42) * k1;
+        x ^= w.second;
+        y ^= v.first;
+        z = rotate(z ^ w.first, 33);
+        v = weak32(s, v.second * k1, x + w.first);
+        w = weak32(s + 32, z + w.second, y);
+        std::swap(z, x);
+        s += 64;
+        left -= 64;
+    } while (left != 0);
+    return hash16(hash16(v.first, w.first) + shiftMix(y) * k1 + z, hash16(v.second, w.second) + x);
+}
+
+} // namespace city
+
+// The folder of the program a desktop entry runs, links followed, as the
+// program itself sees it; empty when it cannot be told.
+QString programFolder(const x11::DesktopEntry &entry) {
+    const std::optional<QStringList> argv = x11::execArguments(entry.exec, {}, entry);
+    if (!argv || argv->isEmpty()) return {};
+    qsizetype i = 0;
+    if (argv->at(0).section(QLatin1Char('/'), -1) == QLatin1String("env"))
+        for (i = 1; i < argv->size() && argv->at(i).contains(QLatin1Char('='));)
+            ++i;
+    QString program = argv->value(i);
+    if (program.isEmpty()) return {};
+    if (!program.contains(QLatin1Char('/'))) program = QStandardPaths::findExecutable(program);
+    const QString real = QFileInfo(program).canonicalFilePath();
+    if (real.isEmpty()) return {};
+    return QFileInfo(real).absolutePath();
+}
+
+// When the profile in this folder was used last: its newest session file, else the folder.
+QDateTime lastUsed(const QString &folder) {
+    QDateTime newest;
+    for (const QString &file :
+         {QStringLiteral("sessionstore-backups/recovery.jsonlz4"), QStringLiteral("sessionstore.jsonlz4")}) {
+        const QDateTime time = QFileInfo(QDir(folder).filePath(file)).lastModified();
+        if (time.isValid() && (!newest.isValid() || time > newest)) newest = time;
+    }
+    return newest.isValid() ? newest : QFileInfo(folder).lastModified();
+}
+
 } // namespace
+
+QString BrowserSessions::installHash(const QString &folder) {
+    // Of the path's UTF-16 units, least significant byte first.
+    QByteArray units(folder.size() * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < folder.size(); ++i)
+        qToLittleEndian<quint16>(folder.at(i).unicode(), units.data() + 2 * i);
+    const quint64 hash = city::hash64(reinterpret_cast<const uchar *>(units.constData()), size_t(units.size()));
+    return QString::number(hash, 16).toUpper();
+}
 
 BrowserSessions::BrowserSessions(XdgOpener &opener, QString home) : opener_(opener), home_(std::move(home)) {}
 
@@ -121,9 +267,30 @@ std::optional<QString> BrowserSessions::profileFolder(const QString &bundleID) c
     const QMap<QString, QMap<QString, QString>> groups = iniGroups(*ini);
     QString chosen;
     bool relative = true;
-    // An install section names the profile in use; else the one marked default.
-    for (auto g = groups.cbegin(); g != groups.cend() && chosen.isEmpty(); ++g)
-        if (g.key().startsWith(QLatin1String("Install"))) chosen = g->value(QStringLiteral("Default"));
+    // An install section names the profile each Firefox install uses: the
+    // one of the program the entry runs, else the one used last.
+    QStringList installs;
+    for (auto g = groups.cbegin(); g != groups.cend(); ++g)
+        if (g.key().startsWith(QLatin1String("Install")) && !g->value(QStringLiteral("Default")).isEmpty())
+            installs << g.key();
+    if (!installs.isEmpty()) {
+        const std::optional<x11::DesktopEntry> entry = opener_.entry(bundleID);
+        const QString folder = entry ? programFolder(*entry) : QString();
+        const QString ours = QStringLiteral("Install") + installHash(folder);
+        if (!folder.isEmpty() && installs.contains(ours)) {
+            chosen = groups.value(ours).value(QStringLiteral("Default"));
+        } else {
+            QDateTime newest;
+            for (const QString &install : std::as_const(installs)) {
+                const QString path = groups.value(install).value(QStringLiteral("Default"));
+                const QDateTime used = lastUsed(dir.filePath(path));
+                if (chosen.isEmpty() || (used.isValid() && (!newest.isValid() || used > newest))) {
+                    chosen = path;
+                    newest = used;
+                }
+            }
+        }
+    }
     if (chosen.isEmpty())
         for (auto g = groups.cbegin(); g != groups.cend(); ++g) {
             if (!g.key().startsWith(QLatin1String("Profile"))) continue;

@@ -20,8 +20,13 @@ public:
     QCoro::Task<std::optional<QStringList>> quitTabs(QString bundleID) override;
     QCoro::Task<bool> open(QString bundleID, QStringList addresses) override;
 
-    // The profile folder holding this browser's session, if it is one of the family.
+    // The profile folder holding this browser's session, if it is one of the
+    // family: the one profiles.ini names for the install the browser's entry
+    // runs, else the install's profile used last, else the one marked default.
     std::optional<QString> profileFolder(const QString &bundleID) const;
+    // The name profiles.ini gives the install in this folder (the program's,
+    // links followed, without a trailing slash), after "Install".
+    static QString installHash(const QString &folder);
     // The page addresses of a "mozLz40" session file's bytes, window by window,
     // each tab's current page; nothing when the data is damaged or too big.
     static std::optional<QStringList> sessionTabs(const QByteArray &file);

@@ -219,14 +219,7 @@ bool XdgOpener::openAllWith(const QString &bundleID, const QStringList &argument
 bool XdgOpener::start(const QString &bundleID, const QStringList &arguments, const QString &folder, bool all) {
     std::optional<x11::DesktopEntry> found = entry(bundleID);
     if (!found) return false;
-    if (all) {
-        // The single-argument codes as whole words become their list forms.
-        static const QRegularExpression single(QStringLiteral(R"((?<![^\s])%([uf])(?![^\s]))"));
-        for (auto m = single.globalMatch(found->exec); m.hasNext();) {
-            const auto match = m.next();
-            found->exec[match.capturedStart(1)] = match.captured(1).at(0).toUpper();
-        }
-    }
+    if (all) found->exec = x11::listFieldCodes(found->exec);
     std::optional<QStringList> argv = x11::execArguments(found->exec, arguments, *found);
     if (!argv || argv->isEmpty()) return false;
     QProcess process;

@@ -757,7 +757,9 @@ bool SimWorkspace::launch(const QString &bundleID, const QStringList &arguments)
     return start(bundleID, arguments, false);
 }
 
-bool SimWorkspace::launchInBackground(const QString &bundleID) { return start(bundleID, {}, true); }
+bool SimWorkspace::launchInBackground(const QString &bundleID, const QStringList &arguments) {
+    return start(bundleID, arguments, true);
+}
 
 bool SimWorkspace::start(const QString &bundleID, const QStringList &arguments, bool background) {
     auto record = [&](bool accepted) {

@@ -57,7 +57,7 @@ public:
     bool unhide(Pid pid) override;
     bool terminate(Pid pid) override;
     bool launch(const QString &bundleID, const QStringList &arguments) override;
-    bool launchInBackground(const QString &bundleID) override;
+    bool launchInBackground(const QString &bundleID, const QStringList &arguments = {}) override;
     bool openUrl(const QUrl &url) override;
     QString applicationPath(const QString &bundleID) override;
     QIcon applicationIcon(const QString &bundleID) override;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -49,6 +50,15 @@ QStringView withoutDistribution(QStringView id) {
 }
 
 } // namespace
+
+QString listFieldCodes(QString exec) {
+    static const QRegularExpression single(QStringLiteral(R"((?<![^\s])%([uf])(?![^\s]))"));
+    for (auto m = single.globalMatch(exec); m.hasNext();) {
+        const auto match = m.next();
+        exec[match.capturedStart(1)] = match.captured(1).at(0).toUpper();
+    }
+    return exec;
+}
 
 QString execName(const DesktopEntry &entry) {
     const std::optional<QStringList> argv = execArguments(entry.exec, {}, entry);

@@ -32,6 +32,10 @@ std::optional<DesktopEntry> parseDesktopEntry(const QString &text, const QString
 // malformed (an open quote, an empty command).
 std::optional<QStringList> execArguments(const QString &exec, const QStringList &arguments, const DesktopEntry &entry);
 
+// The Exec value with its single-argument codes (%f, %u, as whole words) in
+// their list forms (%F, %U): for a start that means every argument it is given.
+QString listFieldCodes(QString exec);
+
 // The name of the program an entry runs ("xterm" for "Exec=/usr/bin/xterm -e top",
 // past an "env VAR=value" prefix); empty when the Exec value is malformed.
 QString execName(const DesktopEntry &entry);

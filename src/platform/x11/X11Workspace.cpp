@@ -299,7 +299,9 @@ bool Workspace::launch(const QString &bundleID, const QStringList &arguments) {
     return start(bundleID, arguments, false);
 }
 
-bool Workspace::launchInBackground(const QString &bundleID) { return start(bundleID, {}, true); }
+bool Workspace::launchInBackground(const QString &bundleID, const QStringList &arguments) {
+    return start(bundleID, arguments, true);
+}
 
 bool Workspace::start(const QString &bundleID, const QStringList &arguments, bool background) {
     std::optional<DesktopEntry> entry = entries_.byId(bundleID);
@@ -312,7 +314,9 @@ bool Workspace::start(const QString &bundleID, const QStringList &arguments, boo
     if (arguments.isEmpty())
         for (const App &app : std::as_const(apps_))
             if (app.bundleID == entry->id) return background || activate(app.pid);
-    std::optional<QStringList> argv = execArguments(entry->exec, arguments, *entry);
+    // Several arguments are all meant (a browser's pages): an entry that takes one takes them all.
+    std::optional<QStringList> argv =
+        execArguments(arguments.size() > 1 ? listFieldCodes(entry->exec) : entry->exec, arguments, *entry);
     if (!argv) return false;
     QProcess process;
     process.setProgram(argv->takeFirst());

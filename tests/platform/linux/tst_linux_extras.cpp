@@ -340,6 +340,10 @@ private slots:
     void firefoxSessionTabs();
     void firefoxSessionFromTheNewerFile_data();
     void firefoxSessionFromTheNewerFile();
+    void firefoxInstallHash_data();
+    void firefoxInstallHash();
+    void firefoxProfileOfTheEntrysInstall_data();
+    void firefoxProfileOfTheEntrysInstall();
     void chromiumSessionTabs();
     void chromiumProfilesFromLocalState_data();
     void chromiumProfilesFromLocalState();
@@ -737,6 +741,98 @@ void TestLinuxExtras::firefoxSessionFromTheNewerFile() {
     QCOMPARE(runTask(quit ? sessions.quitTabs(QStringLiteral("firefox-esr"))
                           : sessions.openTabs(QStringLiteral("firefox-esr"))),
              tabs);
+}
+
+// profiles.ini names each install after its program's folder; these are
+// the names Firefox gives its usual folders.
+void TestLinuxExtras::firefoxInstallHash_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("hash");
+    QTest::newRow("16 units") << "/usr/lib/firefox"
+                              << "4F96D1932A9F858E";
+    QTest::newRow("20 units") << "/opt/firefox-nightly"
+                              << "6BA5C87ECB35E12F";
+    QTest::newRow("32 units") << "C:\\Program Files\\Mozilla Firefox"
+                              << "308046B0AF4A39CB";
+    QTest::newRow("40 units") << "/Applications/Firefox.app/Contents/MacOS"
+                              << "2656FF1E876E9973";
+    QTest::newRow("48 units") << "/Applications/Firefox Nightly.app/Contents/MacOS"
+                              << "31210A081F86E80E";
+}
+
+void TestLinuxExtras::firefoxInstallHash() {
+    QFETCH(QString, folder);
+    QFETCH(QString, hash);
+    QCOMPARE(BrowserSessions::installHash(folder), hash);
+}
+
+// Two Firefox installs share the profiles folder, each with its own profile:
+// the Scene's entry decides, through the program it runs; where that cannot
+// be told, the profile used last.
+void TestLinuxExtras::firefoxProfileOfTheEntrysInstall_data() {
+    QTest::addColumn<QString>("exec");     // relative to the scratch folder, but for "/..."
+    QTest::addColumn<QString>("usedLast"); // the profile whose session is newer
+    QTest::addColumn<bool>("installs");    // profiles.ini has its Install sections
+    QTest::addColumn<QString>("profile");
+    const QString release = "aaaa.default-release", esr = "bbbb.default-esr";
+    QTest::newRow("ESR entry through its link, release used last") << "bin/firefox-esr" << release << true << esr;
+    QTest::newRow("release entry, ESR used last") << "lib/firefox/firefox" << esr << true << release;
+    QTest::newRow("program missing: release used last") << "/nonexistent/firefox" << release << true << release;
+    QTest::newRow("program missing: ESR used last") << "/nonexistent/firefox" << esr << true << esr;
+    QTest::newRow("an install without a section: used last") << "lib/other/firefox" << esr << true << esr;
+    QTest::newRow("no install sections: marked default") << "bin/firefox-esr" << esr << false << release;
+}
+
+void TestLinuxExtras::firefoxProfileOfTheEntrysInstall() {
+    QFETCH(QString, exec);
+    QFETCH(QString, usedLast);
+    QFETCH(bool, installs);
+    QFETCH(QString, profile);
+    QTemporaryDir home, apps, programs;
+    for (const char *program : {"lib/firefox/firefox", "lib/firefox-esr/firefox-esr", "lib/other/firefox"}) {
+        QVERIFY(QDir(programs.path()).mkpath(QFileInfo(program).path()));
+        QFile f(programs.filePath(program));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(f.setPermissions(f.permissions() | QFile::ExeOwner));
+    }
+    QVERIFY(QDir(programs.path()).mkpath("bin"));
+    QVERIFY(QFile::link("../lib/firefox-esr/firefox-esr", programs.filePath("bin/firefox-esr")));
+    QFile entry(apps.filePath("firefox-esr.desktop"));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Firefox ESR\nExec=" +
+                (exec.startsWith('/') ? exec : programs.filePath(exec)).toUtf8() + " %u\n");
+    entry.close();
+
+    // As Firefox writes it once both installs have run.
+    const QDir root(home.filePath(".mozilla/firefox"));
+    const QString releaseHash = BrowserSessions::installHash(programs.filePath("lib/firefox"));
+    const QString esrHash = BrowserSessions::installHash(programs.filePath("lib/firefox-esr"));
+    QByteArray ini = "[Profile1]\nName=default-esr\nIsRelative=1\nPath=bbbb.default-esr\n\n"
+                     "[Profile0]\nName=default-release\nIsRelative=1\nPath=aaaa.default-release\nDefault=1\n\n"
+                     "[General]\nStartWithLastProfile=1\nVersion=2\n";
+    if (installs)
+        ini = "[Install" + releaseHash.toLatin1() + "]\nDefault=aaaa.default-release\nLocked=1\n\n" + ini +
+              "\n[Install" + esrHash.toLatin1() + "]\nDefault=bbbb.default-esr\nLocked=1\n";
+    QVERIFY(root.mkpath("."));
+    QFile iniFile(root.filePath("profiles.ini"));
+    QVERIFY(iniFile.open(QIODevice::WriteOnly) && iniFile.write(ini) == ini.size());
+    iniFile.close();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString &folder : {QStringLiteral("aaaa.default-release"), QStringLiteral("bbbb.default-esr")}) {
+        QVERIFY(root.mkpath(folder + "/sessionstore-backups"));
+        QFile f(root.filePath(folder + "/sessionstore-backups/recovery.jsonlz4"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write(mozLz4(firefoxSession({"https://" + folder + ".example/"}))) > 0 && f.flush());
+        QVERIFY(f.setFileTime(folder == usedLast ? now : now.addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+
+    ProcessRunner runner;
+    XdgOpener opener(runner, nullptr, {apps.path()});
+    BrowserSessions sessions(opener, home.path());
+    QCOMPARE(sessions.profileFolder(QStringLiteral("firefox-esr")), std::optional(root.filePath(profile)));
+    QCOMPARE(runTask(sessions.openTabs(QStringLiteral("firefox-esr"))),
+             std::optional(QStringList{"https://" + profile + ".example/"}));
 }
 
 namespace {

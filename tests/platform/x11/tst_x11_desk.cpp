@@ -295,6 +295,7 @@ private slots:
 
     // A launcher that forks leaves a window of another process and another
     // class: the startup id handed to the launch names it as the launch's.
+    // Every argument reaches it, though its entry takes one address (%u).
     void launchedWindowKnownByItsStartupId_data() {
         QTest::addColumn<bool>("background");
         QTest::newRow("in front") << false;
@@ -305,7 +306,9 @@ private slots:
         const QString klass = background ? QStringLiteral("TwStartedBehind") : QStringLiteral("TwStartedInFront");
         QFile launcher(data_.filePath(background ? QStringLiteral("launch-b") : QStringLiteral("launch-f")));
         QVERIFY(launcher.open(QIODevice::WriteOnly));
-        launcher.write("#!/bin/sh\n\"" STARTUPCLIENT "\" " + klass.toUtf8() + " &\n");
+        const QString given = data_.filePath(background ? QStringLiteral("given-b") : QStringLiteral("given-f"));
+        launcher.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + given.toUtf8() + "\"\n\"" STARTUPCLIENT "\" " +
+                       klass.toUtf8() + " &\n");
         launcher.close();
         launcher.setPermissions(launcher.permissions() | QFile::ExeOwner);
         // Nothing in the id, the name or the command tells the class.
@@ -313,17 +316,21 @@ private slots:
         QFile entry(data_.filePath(QStringLiteral("applications/") + id + QStringLiteral(".desktop")));
         QVERIFY(entry.open(QIODevice::WriteOnly));
         entry.write(
-            ("[Desktop Entry]\nType=Application\nName=Started App\nExec=" + launcher.fileName() + "\n").toUtf8());
+            ("[Desktop Entry]\nType=Application\nName=Started App\nExec=" + launcher.fileName() + " %u\n").toUtf8());
         entry.close();
 
         Workspace &workspace = desk_->workspace();
-        QVERIFY(background ? workspace.launchInBackground(id) : workspace.launch(id));
+        const QStringList pages{"https://a.example/", "https://b.example/?q=1 2"};
+        QVERIFY(background ? workspace.launchInBackground(id, pages) : workspace.launch(id, pages));
         const xcb_window_t w =
             waitForClient([&](xcb_window_t w) { return conn().clientInfo(w)->windowClass.klass == klass; });
         QVERIFY(w != XCB_NONE);
         const QByteArray startupId = conn().bytes(w, conn().atom("_NET_STARTUP_ID"));
         QVERIFY2(startupId.startsWith("tidewell-"), startupId.constData());
         QCOMPARE(startupId.endsWith("_TIME0"), background);
+        QFile arguments(given);
+        QVERIFY(arguments.open(QIODevice::ReadOnly));
+        QCOMPARE(arguments.readAll(), pages.join('\n').toUtf8() + "\n");
         const Pid pid = conn().clientInfo(w)->pid;
         QTRY_VERIFY_WITH_TIMEOUT(workspace.application(pid).has_value(), waitMs);
         QCOMPARE(workspace.application(pid)->bundleID, id);
