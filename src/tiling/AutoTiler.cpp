@@ -131,6 +131,31 @@ bool isWindowNumber(const QString &key, WindowNumber &out) {
     return ok;
 }
 
+// The frame size a window's resize steps count from (a QSizeF, where the
+// desk knows it).
+const QString resizeBase = QStringLiteral("AXResizeBase");
+
+// The frame a window that sizes in steps is asked for in place of target: the
+// size its steps allow there, centred in it. target itself for other windows.
+QRectF fittedInSteps(WindowElements &elements, WindowEngine &engine, const AXWindow &w, const QSizeF &step,
+                     const QRectF &target) {
+    if ((step.width() == 0 && step.height() == 0) || engine.leftAlone(w.pid)) return target;
+    const std::optional<QSizeF> base = elements.copyAttribute(w.element, resizeBase).asSize();
+    if (!base) return target;
+    // Whole pixels, as the window manager counts them.
+    auto taken = [](double asked, double from, double step) {
+        const double whole = std::round(asked);
+        if (step <= 1 || whole < from) return whole;
+        return from + std::floor((whole - from) / step) * step;
+    };
+    const QSizeF size(taken(target.width(), base->width(), step.width()),
+                      taken(target.height(), base->height(), step.height()));
+    const double dw = target.width() - size.width(), dh = target.height() - size.height();
+    if (dw < 2 && dh < 2) return target; // it fills its tile
+    return {target.x() + std::floor(std::max(dw, 0.0) / 2), target.y() + std::floor(std::max(dh, 0.0) / 2),
+            size.width(), size.height()};
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- creation
@@ -764,6 +789,9 @@ QCoro::Task<> AutoTiler::apply(QList<AXWindow> candidates, QPointer<WindowEngine
                     target = QRectF(x, y, right - x, bottom - y);
                 }
             }
+            // Asked at once for what its steps allow, a terminal is placed by
+            // one request: no move to centre it after the check.
+            if (p_.elements) target = fittedInSteps(*p_.elements, *engine, w, resizeIncrement(*engine, w), target);
             bool ok = co_await setFrame(engine, w, target);
             if (!*alive || passCut(engine, &pass)) co_return;
             std::optional<QRectF> centred = centredInSteps(*engine, w, target);

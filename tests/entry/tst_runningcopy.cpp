@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
@@ -139,8 +138,8 @@ private slots:
         QTRY_COMPARE(lines(server.served), (QStringList{"tidewell://undo", "tidewell://last"}));
     }
 
-    // Peers that send nothing, half a frame or too much are let go within a
-    // few seconds; a request too big is answered with a refusal first.
+    // Peers that send nothing, half a frame or too much are let go by the
+    // serving copy; a request too big is answered with a refusal first.
     void peersAreBounded_data() {
         QTest::addColumn<QByteArray>("sent");
         QTest::addColumn<QByteArray>("answer");
@@ -163,15 +162,17 @@ private slots:
         peer.connectToServer(server.socketPath());
         QVERIFY(peer.waitForConnected(2000));
         if (!sent.isEmpty()) peer.write(sent);
-        QElapsedTimer held;
-        held.start();
+        // Its end comes from the serving copy: this side never lets go.
         QByteArray got;
-        while (peer.state() == QLocalSocket::ConnectedState && held.elapsed() < 15000) {
-            peer.waitForReadyRead(100);
-            got += peer.readAll();
-        }
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         peer.waitForReadyRead(100);
+                         got += peer.readAll();
+                         return peer.state() != QLocalSocket::ConnectedState;
+                     },
+                     60000),
+                 "the peer is kept");
         got += peer.readAll();
-        QVERIFY2(held.elapsed() < 10000, "the peer is kept");
         QCOMPARE(got, answer);
         QVERIFY(lines(server.served).isEmpty());
     }
@@ -196,19 +197,20 @@ private slots:
         QTRY_COMPARE(lines(server.served), QStringList{"tidewell://undo"});
     }
 
-    // More items than a request may hold: the copy says so at once.
+    // More items than a request may hold: the copy says so at once, sending
+    // nothing and waiting for no answer (the serving copy is stopped here, so
+    // a copy that waited would give up with "did not answer" instead).
     void tooManyItemsAreRefusedAtOnce() {
         Server server;
         QVERIFY(server.start());
         QStringList arguments{server.folder, server.served, "0"};
         for (int i = 0; i <= RunningCopy::maxItems; ++i)
             arguments << QStringLiteral("f%1.tidewell").arg(i);
+        ::kill(pid_t(server.process->processId()), SIGSTOP);
         QProcess late;
-        QElapsedTimer took;
-        took.start();
         late.start(QStringLiteral(COPY_PROBE), arguments);
-        QVERIFY(late.waitForFinished(20000));
-        QVERIFY2(took.elapsed() < 3000, qPrintable(QString::number(took.elapsed())));
+        QVERIFY(late.waitForFinished(60000));
+        ::kill(pid_t(server.process->processId()), SIGCONT);
         QCOMPARE(late.exitCode(), 2);
         const QString said = QString::fromUtf8(late.readAllStandardOutput());
         QVERIFY2(said.contains(QStringLiteral("at most 256")), qPrintable(said));

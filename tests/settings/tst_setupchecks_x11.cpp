@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 using namespace tw;
 
@@ -75,13 +78,28 @@ private slots:
             QVERIFY(tray.unregisterService(name));
             QTRY_VERIFY_WITH_TIMEOUT(!reader.gather().trayHost, waitMs);
 
-            ::kill(pid_t(daemon.processId()), SIGSTOP);
-            QElapsedTimer took;
-            took.start();
-            QVERIFY(reader.gather().windowManager);
-            const qint64 ms = took.elapsed();
-            ::kill(pid_t(daemon.processId()), SIGCONT);
-            QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
+            // The bus stays stopped until the gather is back, or until well
+            // before a blocking call would give up on it (25 s): a gather
+            // that asked it anything comes back only after that.
+            const pid_t bus = pid_t(daemon.processId());
+            ::kill(bus, SIGSTOP);
+            std::mutex m;
+            std::condition_variable back;
+            bool gathered = false, letGo = false;
+            std::thread watchdog([&] {
+                std::unique_lock lock(m);
+                letGo = !back.wait_for(lock, std::chrono::seconds(20), [&] { return gathered; });
+                ::kill(bus, SIGCONT);
+            });
+            const bool windowManager = reader.gather().windowManager;
+            {
+                const std::lock_guard lock(m);
+                gathered = true;
+            }
+            back.notify_one();
+            watchdog.join();
+            QVERIFY(windowManager);
+            QVERIFY2(!letGo, "the gather waited for the bus");
 
             QVERIFY(tray.registerService(name));
             QTRY_VERIFY_WITH_TIMEOUT(reader.gather().trayHost, waitMs);

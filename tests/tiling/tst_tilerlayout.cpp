@@ -280,16 +280,14 @@ private slots:
     void stepSizedWindowsAreCentred_data() {
         QTest::addColumn<QSizeF>("step");
         QTest::addColumn<QRectF>("expected");
-        QTest::addColumn<bool>("onePacedSetting");
         // 1424 x 859: 129 cells of 11 (1419) by 39 of 22 (858).
-        QTest::newRow("a few pixels short") << QSizeF(11, 22) << QRectF(10, 33, 1419, 858) << true;
+        QTest::newRow("a few pixels short") << QSizeF(11, 22) << QRectF(10, 33, 1419, 858);
         // 21 cells of 40 are 840, 19 short: beyond the frame tolerance, still within a step.
-        QTest::newRow("more than the tolerance short") << QSizeF(11, 40) << QRectF(10, 42, 1419, 840) << false;
+        QTest::newRow("more than the tolerance short") << QSizeF(11, 40) << QRectF(10, 42, 1419, 840);
     }
     void stepSizedWindowsAreCentred() {
         QFETCH(QSizeF, step);
         QFETCH(QRectF, expected);
-        QFETCH(bool, onePacedSetting);
         TilerFixture f;
         f.settings().set("autoTile", true);
         const AXElement w = f.open(f.app(editor));
@@ -297,9 +295,11 @@ private slots:
         AutoTiler &tiler = f.start();
         f.settle(30s);
         QCOMPARE(f.frame(w), expected);
-        // Centring is a move, not a second paced setting: a pass of terminals
-        // keeps the pace of one setting a window.
-        if (onePacedSetting) QCOMPARE(f.frameSettings(w), 1);
+        // Asked at once for the size its steps allow, centred: one paced
+        // setting and no move after it, so a pass of terminals keeps the pace
+        // of one setting a window and the window manager places each once.
+        QCOMPARE(f.frameSettings(w), 1);
+        QCOMPARE(f.desk.records().frameWrites(w).size(), 3);
         QVERIFY(tiler.maximumSizes().isEmpty());
         QVERIFY(tiler.minimumSizes().isEmpty());
         QVERIFY(!f.settings().contains("maximumSizes"));

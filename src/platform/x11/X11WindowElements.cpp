@@ -19,6 +19,9 @@ const QString focusedApplication = QStringLiteral("AXFocusedApplication");
 const QString mainWindow = QStringLiteral("AXMainWindow");
 // WM_NORMAL_HINTS resize increments, as a QSizeF; no value when the window has none.
 const QString resizeIncrement = QStringLiteral("AXResizeIncrement");
+// The frame size those increments count from (the base size and the frame's
+// extents), as a QSizeF; no value when the window has none.
+const QString resizeBase = QStringLiteral("AXResizeBase");
 // The property behind ax::parkedMark: a CARDINAL, 1.
 constexpr char parkedProperty[] = "_TIDEWELL_PARKED";
 
@@ -209,6 +212,13 @@ AXResult WindowElements::copyAttribute(const AXElement &element, const QString &
         const QSize step = info->hints.increment;
         if (step.width() <= 1 && step.height() <= 1) return {AXError::noValue, {}};
         return {AXError::success, QSizeF(step)};
+    }
+    if (attribute == resizeBase) {
+        const QSize step = info->hints.increment;
+        if (step.width() <= 1 && step.height() <= 1) return {AXError::noValue, {}};
+        // Without a base or minimum size, steps count from nothing (ICCCM).
+        const QSize base = info->hints.base.expandedTo(QSize(0, 0));
+        return {AXError::success, QSizeF(base.grownBy(info->extents))};
     }
     return {AXError::attributeUnsupported, {}};
 }

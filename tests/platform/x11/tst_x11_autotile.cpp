@@ -230,6 +230,36 @@ private slots:
         }
         QTRY_VERIFY2_WITH_TIMEOUT(tiled(killOne ? 5 : 6), described(), waitMs);
     }
+
+    // A terminal sizes in character cells: it is asked for the frame its
+    // cells allow, centred in its tile, so the window manager places it once.
+    // Every move of its frame in the pass is to where it ends (a retry
+    // repeats it), none to the tile's corner first.
+    void aTerminalIsPlacedByOneRequest() {
+        QVERIFY(settled());
+        x11::Connection &c = desk_->connection();
+        xcb_window_t frame = XCB_NONE;
+        for (xcb_window_t w : c.clients()) {
+            if (c.client(w)->title != QStringLiteral("term-0")) continue;
+            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c.xcb(), xcb_query_tree(c.xcb(), w), nullptr);
+            if (tree) frame = tree->parent;
+            free(tree);
+        }
+        QVERIFY(frame != XCB_NONE && frame != c.root());
+        QList<QRect> moves;
+        QObject watching;
+        connect(&c, &x11::Connection::event, &watching, [&](const xcb_generic_event_t *e) {
+            if ((e->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY) return;
+            const auto *ev = reinterpret_cast<const xcb_configure_notify_event_t *>(e);
+            if (ev->window == frame && ev->event == frame) moves << QRect(ev->x, ev->y, ev->width, ev->height);
+        });
+        xterm(1);
+        QTRY_VERIFY2_WITH_TIMEOUT(tiled(2), described(), waitMs);
+        QVERIFY(settled());
+        QVERIFY(!moves.isEmpty());
+        for (const QRect &m : std::as_const(moves))
+            QCOMPARE(m, moves.last());
+    }
 };
 
 QTEST_MAIN(TestX11AutoTile)
