@@ -45,6 +45,10 @@ void addSampleApps(sim::SimDesk &desk) {
 
 int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
+    // Only their views are drawn here: nothing else of theirs is called, and a
+    // linker that drops unused libraries would drop their resources with them.
+    Q_INIT_RESOURCE(tw_creator_views);
+    Q_INIT_RESOURCE(tw_pickers_views);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(folder);
     qInstallMessageHandler(handler);
