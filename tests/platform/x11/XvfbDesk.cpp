@@ -65,6 +65,67 @@ bool windowManagerRuns(const QByteArray &display) {
     return ok;
 }
 
+xcb_atom_t internAtom(xcb_connection_t *c, const char *name) {
+    xcb_intern_atom_reply_t *a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t atom = a ? a->atom : XCB_NONE;
+    std::free(a);
+    return atom;
+}
+
+// Whether a window of `c` is in the window manager's client list.
+bool listedClient(xcb_connection_t *c, xcb_window_t root, xcb_window_t w) {
+    xcb_get_property_reply_t *p = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, internAtom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+    bool listed = false;
+    if (p && p->format == 32) {
+        const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(p));
+        listed =
+            std::find(ids, ids + xcb_get_property_value_length(p) / 4, w) != ids + xcb_get_property_value_length(p) / 4;
+    }
+    std::free(p);
+    return listed;
+}
+
+// Whether the window manager takes windows in. openbox names its supporting
+// check before it handles map requests, and a client mapped in between
+// (trayer) stays unmapped for good: a probe window that takes no focus is
+// mapped (again every two seconds, should a request be lost) until the
+// manager gives it a WM_STATE, then destroyed and waited out of the client
+// list, so no test sees it.
+bool windowManagerManages(const QByteArray &display, int timeoutMs) {
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+    bool managed = false;
+    if (!xcb_connection_has_error(c)) {
+        const xcb_screen_t *s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_window_t w = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, s->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          s->root_visual, 0, nullptr);
+        const quint32 hints[9] = {1, 0}; // InputHint, and no input
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+        const xcb_atom_t wmState = internAtom(c, "WM_STATE");
+        QDeadlineTimer deadline(timeoutMs);
+        QDeadlineTimer again;
+        while (!managed && !deadline.hasExpired()) {
+            if (again.hasExpired()) {
+                xcb_unmap_window(c, w);
+                xcb_map_window(c, w);
+                again.setRemainingTime(2000);
+            }
+            xcb_get_property_reply_t *p =
+                xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, wmState, 0, 2), nullptr);
+            // NormalState or IconicState; WithdrawnState is 0.
+            managed = p && xcb_get_property_value_length(p) >= 4 &&
+                      *static_cast<const quint32 *>(xcb_get_property_value(p)) != 0;
+            std::free(p);
+            if (!managed) QThread::msleep(25);
+        }
+        xcb_destroy_window(c, w);
+        pollFor([&] { return !listedClient(c, s->root, w); }, int(std::max<qint64>(0, deadline.remainingTime())));
+    }
+    xcb_disconnect(c);
+    return managed;
+}
+
 // Whether a server holds display n. A server that was killed (a test's doing,
 // or its test killed) leaves its lock and socket behind; Xvfb takes such a
 // display over, so only a live lock holder or a listening socket counts.
@@ -173,7 +234,8 @@ bool XvfbDesk::start(QString *why, const QString &screen, bool tcp) {
     windowManager_->setStandardOutputFile(QProcess::nullDevice());
     windowManager_->setStandardErrorFile(QProcess::nullDevice());
     windowManager_->start(wmProgram_, wmArguments_);
-    if (!windowManager_->waitForStarted(5000) || !pollFor([&] { return windowManagerRuns(display_); }, 20000)) {
+    if (!windowManager_->waitForStarted(5000) || !pollFor([&] { return windowManagerRuns(display_); }, 20000) ||
+        !windowManagerManages(display_, 20000)) {
         if (why) *why = wmProgram_ + QStringLiteral(" did not come up");
         stop();
         return false;
