@@ -268,7 +268,11 @@ private slots:
                  "trayer did not take the tray");
         QRect area;
         QVERIFY2(QTest::qWaitFor([&] { return (area = workArea(desk)).height() == 600 - 24; }, waitMs),
-                 "the tray keeps no room of its own");
+                 qPrintable(QStringLiteral("the tray keeps no room of its own: work area %1,%2 %3x%4")
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height())));
         QList<tw::DeskScene> scenes;
         for (int i = 1; i <= 9; ++i)
             scenes << tw::test::namedScene(QStringLiteral("Scene %1").arg(i));

@@ -65,40 +65,62 @@ bool windowManagerRuns(const QByteArray &display) {
     return ok;
 }
 
-// Whether the manager takes new windows yet: it names itself on the root
-// before it handles map requests, and a window mapped in between (a tray
-// started then) is never managed. A probe window is mapped, afresh each half
-// second, until the manager gives one a WM_STATE.
-bool windowManagerManages(const QByteArray &display, int timeoutMs) {
-    int screen = 0;
-    xcb_connection_t *c = xcb_connect(display.constData(), &screen);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return false;
-    }
-    const char name[] = "WM_STATE";
-    xcb_intern_atom_reply_t *a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-    const xcb_atom_t wmState = a ? a->atom : XCB_NONE;
+xcb_atom_t internAtom(xcb_connection_t *c, const char *name) {
+    xcb_intern_atom_reply_t *a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t atom = a ? a->atom : XCB_NONE;
     std::free(a);
-    const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    return atom;
+}
+
+// Whether a window of `c` is in the window manager's client list.
+bool listedClient(xcb_connection_t *c, xcb_window_t root, xcb_window_t w) {
+    xcb_get_property_reply_t *p = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, internAtom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 4096), nullptr);
+    bool listed = false;
+    if (p && p->format == 32) {
+        const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(p));
+        listed =
+            std::find(ids, ids + xcb_get_property_value_length(p) / 4, w) != ids + xcb_get_property_value_length(p) / 4;
+    }
+    std::free(p);
+    return listed;
+}
+
+// Whether the window manager takes windows in. openbox names its supporting
+// check before it handles map requests, and a client mapped in between
+// (trayer) stays unmapped for good: a probe window that takes no focus is
+// mapped (again every two seconds, should a request be lost) until the
+// manager gives it a WM_STATE, then destroyed and waited out of the client
+// list, so no test sees it.
+bool windowManagerManages(const QByteArray &display, int timeoutMs) {
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
     bool managed = false;
-    QDeadlineTimer deadline(timeoutMs);
-    while (wmState != XCB_NONE && !managed && !deadline.hasExpired()) {
-        const xcb_window_t probe = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          root->root_visual, 0, nullptr);
-        xcb_map_window(c, probe);
-        xcb_flush(c);
-        const auto stateSet = [&] {
+    if (!xcb_connection_has_error(c)) {
+        const xcb_screen_t *s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_window_t w = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, s->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          s->root_visual, 0, nullptr);
+        const quint32 hints[9] = {1, 0}; // InputHint, and no input
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+        const xcb_atom_t wmState = internAtom(c, "WM_STATE");
+        QDeadlineTimer deadline(timeoutMs);
+        QDeadlineTimer again;
+        while (!managed && !deadline.hasExpired()) {
+            if (again.hasExpired()) {
+                xcb_unmap_window(c, w);
+                xcb_map_window(c, w);
+                again.setRemainingTime(2000);
+            }
             xcb_get_property_reply_t *p =
-                xcb_get_property_reply(c, xcb_get_property(c, 0, probe, wmState, wmState, 0, 2), nullptr);
-            const bool set = p && xcb_get_property_value_length(p) > 0;
+                xcb_get_property_reply(c, xcb_get_property(c, 0, w, wmState, wmState, 0, 2), nullptr);
+            // NormalState or IconicState; WithdrawnState is 0.
+            managed = p && xcb_get_property_value_length(p) >= 4 &&
+                      *static_cast<const quint32 *>(xcb_get_property_value(p)) != 0;
             std::free(p);
-            return set;
-        };
-        managed = pollFor(stateSet, 500);
-        xcb_destroy_window(c, probe);
-        xcb_flush(c);
+            if (!managed) QThread::msleep(25);
+        }
+        xcb_destroy_window(c, w);
+        pollFor([&] { return !listedClient(c, s->root, w); }, int(std::max<qint64>(0, deadline.remainingTime())));
     }
     xcb_disconnect(c);
     return managed;
