@@ -67,6 +67,7 @@ std::optional<QString> DeskExtras::installedEntry(const QString &bundleID) {
 }
 
 QStringList DeskExtras::launchArguments(const DeskScene &scene, const QString &bundleID) {
+    startedWith_.remove(bundleID); // from a switch that ended before its extras
     const std::optional<BrowserKind> kind = browserKind(bundleID, platform_.workspace);
     if (!scene.tabs || (kind != BrowserKind::firefox && kind != BrowserKind::chromium)) return {};
     // Each page its own argument, never an option: only web addresses.
