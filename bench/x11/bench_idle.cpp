@@ -18,7 +18,10 @@
 //
 // Counters: moved (windows whose frame moved), pass_ms, floor_ms (one pacing
 // wait of the engine per moved window, slept one after another in the same
-// run, after the pass) and ratio (pass over floor; the goal is within 1.05).
+// run, after the pass) and ratio (pass over floor; the goal is within 1.05);
+// the CPU time per moved window over the pass of tidewell (tidewell_ms, its
+// start included), the X server (server_ms) and the window manager (wm_ms):
+// what a write costs each at that depth of stacking.
 //
 //  Churn/N: once the first passes on a desk of N windows are over
 //    (BENCH_CHURN_WINDOWS, 20, 200, 1,000 and 2,000 by default), its CPU over
@@ -38,6 +41,7 @@
 #include "engine/WindowEngine.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -237,6 +241,22 @@ void Idle(benchmark::State &state) {
     state.counters["quit_ms"] = double(quitting.elapsed());
 }
 
+// A process this one started, by its command name; 0 when none.
+qint64 childNamed(const QByteArray &name) {
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray s = stat.readAll();
+        const qsizetype open = s.indexOf('('), close = s.lastIndexOf(')');
+        if (open < 0 || close < open) continue;
+        const QList<QByteArray> fields = s.mid(close + 2).split(' ');
+        if (s.mid(open + 1, close - open - 1) == name && fields.size() > 1 && fields[1] == self.toLatin1())
+            return entry.toLongLong();
+    }
+    return 0;
+}
+
 // The window manager's frame around each window.
 std::unordered_set<xcb_window_t> framesOf(xcb_connection_t *c, const std::vector<xcb_window_t> &windows) {
     std::vector<xcb_query_tree_cookie_t> asked;
@@ -263,7 +283,10 @@ void FirstPass(benchmark::State &state) {
 
     QTemporaryDir home;
     QProcess app;
+    const qint64 serverPid = d.xvfb.serverPid(), wmPid = childNamed("openbox");
+    const double server0 = processCpuSeconds(serverPid), wm0 = processCpuSeconds(wmPid);
     if (!startTidewell(app, home, d.xvfb, state)) return;
+    const double tidewell0 = processCpuSeconds(app.processId());
     // The pass: from the first frame the window manager moved to the last,
     // over once nothing has moved for 5 s (at most 15 minutes).
     QElapsedTimer clock;
@@ -292,6 +315,11 @@ void FirstPass(benchmark::State &state) {
         state.SkipWithError("tidewell moved no window");
         return;
     }
+    // Over the pass and the quiet 5 s after it; all three idle meanwhile.
+    const double perWindow = 1000.0 / double(std::max<size_t>(1, moved.size()));
+    state.counters["tidewell_ms"] = (processCpuSeconds(app.processId()) - tidewell0) * perWindow;
+    state.counters["server_ms"] = (processCpuSeconds(serverPid) - server0) * perWindow;
+    state.counters["wm_ms"] = (processCpuSeconds(wmPid) - wm0) * perWindow;
     // Each moved window is checked one pacing wait after its write; the last
     // one's check ends the pass.
     const qint64 wait = tw::WindowEngine::firstCheckWait.count();
