@@ -15,7 +15,7 @@ NewSceneWindow::NewSceneWindow(SceneLibrary *library, CreatorDesk *desk, Setting
     DesignContext::install(engine_, design);
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(tr("New Scene"));
-    fit_ = new WindowFit(window_.get(), QSize(820, 672), QSize(640, 460));
+    fit_ = new WindowFit(window_.get(), QSize(820, 672), QSize(640, 460), [design] { return design->workAreas(); });
     window_->setColor(design->windowBackground());
 }
 

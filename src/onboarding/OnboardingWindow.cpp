@@ -16,7 +16,7 @@ OnboardingWindow::OnboardingWindow(OnboardingView *view, LanguageMenu *language,
     DesignContext::install(engine_, design);
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(tr("Welcome to Tidewell"));
-    fit_ = new WindowFit(window_.get(), QSize(780, 512), QSize(640, 440));
+    fit_ = new WindowFit(window_.get(), QSize(780, 512), QSize(640, 440), [design] { return design->workAreas(); });
     window_->setColor(design->windowBackground());
     connect(design, &DesignContext::preferencesChanged, window_.get(),
             [this, design] { window_->setColor(design->windowBackground()); });

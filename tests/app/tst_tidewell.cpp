@@ -410,22 +410,53 @@ private slots:
     }
 
     // On a 1024x600 screen with a tray along its bottom, the setup window, the settings
-    // window and the New Scene window open inside the work area, frame and all. The screen
-    // goes to <build>/gallery/tidewell-1024x600.png.
+    // window and the New Scene window open inside the work area, frame and all; on two
+    // such monitors, inside the work area of one. The screen goes to
+    // <build>/gallery/tidewell-1024x600*.png.
+    void windowsFitASmallScreen_data() {
+        QTest::addColumn<bool>("twoMonitors");
+        QTest::newRow("one screen") << false;
+        QTest::newRow("two monitors") << true;
+    }
     void windowsFitASmallScreen() {
+        QFETCH(bool, twoMonitors);
         XvfbDesk xvfb;
         QString why;
-        if (!xvfb.start(&why, QStringLiteral("1024x600x24"))) QSKIP(qPrintable(why));
+        if (!xvfb.start(&why, twoMonitors ? QStringLiteral("2048x600x24") : QStringLiteral("1024x600x24")))
+            QSKIP(qPrintable(why));
+        const QList<QRect> monitors = twoMonitors ? QList<QRect>{QRect(0, 0, 1024, 600), QRect(1024, 0, 1024, 600)}
+                                                  : QList<QRect>{QRect(0, 0, 1024, 600)};
+        if (twoMonitors) {
+            QVERIFY(
+                xvfb.run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("left"),
+                                                    QStringLiteral("1024/270x600/160+0+0"), QStringLiteral("screen")}));
+            QVERIFY(xvfb.run(QStringLiteral("xrandr"),
+                             {QStringLiteral("--setmonitor"), QStringLiteral("right"),
+                              QStringLiteral("1024/270x600/160+1024+0"), QStringLiteral("none")}));
+            // The windows open where the pointer is.
+            QVERIFY(xvfb.run(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QStringLiteral("1500"), QStringLiteral("300")}));
+        }
         x11::Desk desk(xvfb.display());
         QVERIFY(desk.isValid());
         x11::Connection &c = desk.connection();
         // A tray 30 pixels tall along the bottom, keeping its room free.
         if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty()) QSKIP("trayer is not installed");
-        xvfb.launch(QStringLiteral("trayer"),
-                    {QStringLiteral("--edge"), QStringLiteral("bottom"), QStringLiteral("--widthtype"),
-                     QStringLiteral("percent"), QStringLiteral("--width"), QStringLiteral("100"),
-                     QStringLiteral("--height"), QStringLiteral("30"), QStringLiteral("--SetDockType"),
-                     QStringLiteral("true"), QStringLiteral("--SetPartialStrut"), QStringLiteral("true")});
+        // On two monitors, along the right one's bottom, where the windows open.
+        QStringList tray{QStringLiteral("--edge"),
+                         QStringLiteral("bottom"),
+                         QStringLiteral("--widthtype"),
+                         QStringLiteral("percent"),
+                         QStringLiteral("--width"),
+                         QStringLiteral("100"),
+                         QStringLiteral("--height"),
+                         QStringLiteral("30"),
+                         QStringLiteral("--SetDockType"),
+                         QStringLiteral("true"),
+                         QStringLiteral("--SetPartialStrut"),
+                         QStringLiteral("true")};
+        if (twoMonitors) tray << QStringLiteral("--monitor") << QStringLiteral("1");
+        xvfb.launch(QStringLiteral("trayer"), tray);
         const auto workArea = [&] {
             QByteArray out;
             if (!xvfb.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}, &out))
@@ -435,7 +466,7 @@ private slots:
                                 : QRect(n[0].trimmed().toInt(), n[1].trimmed().toInt(), n[2].trimmed().toInt(),
                                         n[3].trimmed().toInt());
         };
-        QTRY_COMPARE_WITH_TIMEOUT(workArea(), QRect(0, 0, 1024, 570), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(workArea(), QRect(0, 0, twoMonitors ? 2048 : 1024, 570), waitMs);
         QTemporaryDir home;
         const QProcessEnvironment env = firstStartEnvironment(home.path(), xvfb.display());
         QProcess running;
@@ -460,15 +491,18 @@ private slots:
         };
         QVERIFY(heldStill(frames, 1000, waitMs));
         QDir().mkpath(QStringLiteral(GALLERY_DIR));
-        xvfb.screenshot().save(QStringLiteral(GALLERY_DIR "/tidewell-1024x600.png"));
+        xvfb.screenshot().save(twoMonitors ? QStringLiteral(GALLERY_DIR "/tidewell-1024x600-twice.png")
+                                           : QStringLiteral(GALLERY_DIR "/tidewell-1024x600.png"));
         for (int i = 0; i < titles.size(); ++i) {
             const QRect frame = frames().at(i);
-            QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
-                                                            .arg(titles[i])
-                                                            .arg(frame.x())
-                                                            .arg(frame.y())
-                                                            .arg(frame.width())
-                                                            .arg(frame.height())));
+            const bool onOne = std::any_of(monitors.begin(), monitors.end(),
+                                           [&](const QRect &m) { return m.intersected(screen).contains(frame); });
+            QVERIFY2(onOne, qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                           .arg(titles[i])
+                                           .arg(frame.x())
+                                           .arg(frame.y())
+                                           .arg(frame.width())
+                                           .arg(frame.height())));
         }
         running.terminate();
         QVERIFY(running.waitForFinished(waitMs));

@@ -91,6 +91,14 @@ DesignContext::DesignContext(const Platform &platform, QObject *parent)
 
 DesignContext::~DesignContext() = default;
 
+QList<QRect> DesignContext::workAreas() const {
+    QList<QRect> out;
+    if (displays)
+        for (const Display &d : displays())
+            out << d.visible.toRect();
+    return out;
+}
+
 void DesignContext::install(QQmlEngine &engine, DesignContext *context) {
     static const bool registered = [] {
         qml_register_types_Tidewell_Design();

@@ -138,6 +138,8 @@ public:
 
     // The connected displays in screen order (the window engine's list).
     std::function<QList<Display>()> displays;
+    // Their usable areas, for windows kept inside them (WindowFit).
+    QList<QRect> workAreas() const;
     // Login item: whether the application is registered and enabled, and the
     // change (none on success, else the message). Bound to the platform's
     // login items when it has them.

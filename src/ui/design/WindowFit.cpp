@@ -39,8 +39,9 @@ void fillParent(QQuickItem *item) {
     QObject::connect(parent, &QQuickItem::heightChanged, item, follow);
 }
 
-WindowFit::WindowFit(QWindow *window, QSize preferred, QSize minimum)
-    : QObject(window), window_(window), preferred_(preferred), minimum_(minimum.boundedTo(preferred)) {
+WindowFit::WindowFit(QWindow *window, QSize preferred, QSize minimum, std::function<QList<QRect>()> workAreas)
+    : QObject(window), window_(window), preferred_(preferred), minimum_(minimum.boundedTo(preferred)),
+      workAreas_(std::move(workAreas)) {
     window_->setMinimumSize(preferred_);
     window_->setMaximumSize(preferred_);
     window_->resize(preferred_);
@@ -52,12 +53,20 @@ QScreen *WindowFit::screen() const {
     return window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
 }
 
+QRect WindowFit::workArea(const QScreen &screen) const {
+    const QRect available = screen.availableGeometry();
+    if (!workAreas_) return available;
+    for (const QRect &area : workAreas_())
+        if (screen.geometry().contains(area.center())) return available.intersected(area);
+    return available;
+}
+
 void WindowFit::fit() {
     QScreen *on = screen();
     if (!on) return;
     if (window_->screen() != on) window_->setScreen(on);
     const QMargins known = window_->frameMargins();
-    const QRect r = fittedFrame(on->availableGeometry(), preferred_, minimum_, known.isNull() ? frameGuess : known);
+    const QRect r = fittedFrame(workArea(*on), preferred_, minimum_, known.isNull() ? frameGuess : known);
     window_->setMinimumSize(r.size());
     window_->setMaximumSize(r.size());
     window_->resize(r.size());
@@ -71,7 +80,7 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event) {
         !window_->frameMargins().isNull()) {
         checkFrame_ = false;
         QScreen *on = window_->screen();
-        if (on && !on->availableGeometry().contains(window_->frameGeometry())) fit();
+        if (on && !workArea(*on).contains(window_->frameGeometry())) fit();
     }
     return QObject::eventFilter(watched, event);
 }

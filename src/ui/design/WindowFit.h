@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QSize>
+
+#include <functional>
 
 class QQuickItem;
 class QScreen;
@@ -26,7 +29,10 @@ void fillParent(QQuickItem *item);
 // would be tiled like an application's.
 class WindowFit : public QObject {
 public:
-    WindowFit(QWindow *window, QSize preferred, QSize minimum);
+    // workAreas: the desk's usable area of each screen. Qt leaves a screen's
+    // panels in its available area when there are several monitors; these
+    // take them out.
+    WindowFit(QWindow *window, QSize preferred, QSize minimum, std::function<QList<QRect>()> workAreas = {});
 
     // Fits the window now (before show()).
     void fit();
@@ -36,10 +42,12 @@ protected:
 
 private:
     QScreen *screen() const;
+    QRect workArea(const QScreen &screen) const;
 
     QWindow *window_;
     QSize preferred_;
     QSize minimum_;
+    std::function<QList<QRect>()> workAreas_;
     bool checkFrame_ = false;
 };
 
