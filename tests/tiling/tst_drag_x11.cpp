@@ -70,9 +70,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(drag_->state(), DragController::State::pressed, waitMs);
         QCOMPARE(tiler_->grabbed, std::optional<QString>(before.id()));
 
+        // The hand goes on until the window follows: openbox starts its move
+        // once it has seen the drag, in its own time on a loaded machine, and
+        // carries the window from where the pointer is then.
+        const auto followed = [&] {
+            const auto now = rig_.titled(QStringLiteral("tw-drag"));
+            return now && now->frame.topLeft() != before.frame.topLeft();
+        };
+        QPoint at = grab + QPoint(-40, 0);
+        moveTo(at);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         if (followed()) return true;
+                         at.rx() = std::max(at.x() - 2, 40);
+                         moveTo(at);
+                         return false;
+                     },
+                     waitMs),
+                 "the window manager never moved the window");
         const QPoint edge(2, int(area.center().y()));
         for (int i = 1; i <= 10; ++i)
-            moveTo(grab + (edge - grab) * i / 10);
+            moveTo(at + (edge - at) * i / 10);
         QTRY_VERIFY_WITH_TIMEOUT(drag_->overlay() && drag_->overlay()->snapZone(), waitMs);
         const QRectF leftHalf(area.x(), area.y(), area.width() / 2, area.height());
         QCOMPARE(*drag_->overlay()->snapZone(), leftHalf);
