@@ -532,6 +532,8 @@ private slots:
                     for (QQuickItem *item : v.root->findChildren<QQuickItem *>(name))
                         if (item->isVisible())
                             QVERIFY2(cutTexts(item).isEmpty(), qPrintable(cutTexts(item).join(", ")));
+                for (QQuickItem *item : v.root->findChildren<QQuickItem *>("featureGrid"))
+                    QVERIFY2(brokenWords(item).isEmpty(), qPrintable(brokenWords(item).join(", ")));
             }
             QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
         }

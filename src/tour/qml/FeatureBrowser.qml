@@ -17,6 +17,28 @@ Item {
     signal settingsRequested(string id)
 
     readonly property int openIndex: features.findIndex(f => f.id === openId)
+
+    // Fewer columns where a name's longest word would not fit a card (a long
+    // language's compound): a word is never broken inside. A card's name has
+    // its width less the padding, the badge and the gap (FeatureCard).
+    FontMetrics {
+        id: nameMetrics
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+    }
+    readonly property real widestWord: {
+        let widest = 0;
+        for (const f of features)
+            for (const word of Design.localized(f.title).split(" "))
+                widest = Math.max(widest, nameMetrics.advanceWidth(word));
+        return widest;
+    }
+    readonly property int fittingColumns: {
+        for (let n = Math.max(1, columns); n > 1; --n)
+            if ((width - (n - 1) * grid.columnSpacing) / n - 57 >= widestWord)
+                return n;
+        return 1;
+    }
     readonly property bool pageShown: openIndex >= 0
 
     implicitHeight: pageShown ? page.implicitHeight : grid.implicitHeight
@@ -26,7 +48,7 @@ Item {
         id: grid
         objectName: "featureGrid"
         width: root.width
-        columns: Math.max(1, root.columns)
+        columns: root.fittingColumns
         columnSpacing: 10
         rowSpacing: 10
         visible: !root.pageShown

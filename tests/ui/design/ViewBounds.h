@@ -3,6 +3,8 @@
 #include "ui/design/Localisation.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QRectF>
 #include <QStringList>
@@ -86,6 +88,29 @@ inline QStringList cutTexts(QQuickItem *root) {
     const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
         if (!item->isVisible()) return;
         if (item->property("truncated").toBool()) out << item->property("text").toString();
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return out;
+}
+
+// The shown texts with a word wider than their item: wrapping breaks it
+// inside the word ("Fensterwechsle" over "r").
+inline QStringList brokenWords(QQuickItem *root) {
+    QStringList out;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible()) return;
+        const QVariant font = item->property("font");
+        if (font.canConvert<QFont>() && item->property("wrapMode").toInt() != 0) {
+            const QFontMetricsF metrics(font.value<QFont>());
+            for (const QString &word : item->property("text").toString().split(' ', Qt::SkipEmptyParts))
+                if (metrics.horizontalAdvance(word) > item->width() + 0.5)
+                    out << word + QStringLiteral(" (%1 px in %2 at %3)")
+                                      .arg(metrics.horizontalAdvance(word))
+                                      .arg(item->width())
+                                      .arg(font.value<QFont>().pixelSize());
+        }
         for (QQuickItem *child : item->childItems())
             walk(child);
     };
