@@ -663,6 +663,10 @@
         <source>Tidewell lives in the tray, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
         <translation>Tidewell wohnt im Infobereich, ohne Eintrag in der Fensterleiste. Die ersten Schritte warten in seinem Panel, einer nach dem anderen, und Sie können sie jederzeit ausblenden.</translation>
     </message>
+    <message>
+        <source>those keys</source>
+        <translation>diese Tasten</translation>
+    </message>
 </context>
 <context>
     <name>FirstSceneStep</name>

@@ -663,6 +663,10 @@
         <source>Tidewell lives in the tray, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
         <translation>Tidewell vive en la bandeja del sistema, sin entrada en la barra de tareas. Los primeros pasos te esperan en su panel, uno a uno, y puedes ocultarlos cuando quieras.</translation>
     </message>
+    <message>
+        <source>those keys</source>
+        <translation>esas teclas</translation>
+    </message>
 </context>
 <context>
     <name>FirstSceneStep</name>

@@ -663,6 +663,10 @@
         <source>Tidewell lives in the tray, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.</source>
         <translation>Tidewell se trouve dans la zone de notification, sans entrée dans la barre des tâches. La prise en main vous attend dans son panneau, une étape à la fois, et vous pouvez la masquer quand vous voulez.</translation>
     </message>
+    <message>
+        <source>those keys</source>
+        <translation>ces touches</translation>
+    </message>
 </context>
 <context>
     <name>FirstSceneStep</name>

@@ -57,7 +57,7 @@ Column {
             textFormat: Text.PlainText
             text: root.step.keyCheck === "taken"
                   ? qsTr("Another app has %1. Choose other keys on Make it yours, or in Settings → Shortcuts.")
-                        .arg(root.step.cheatSheetKey !== "" ? root.step.cheatSheetKey : "those keys")
+                        .arg(root.step.cheatSheetKey !== "" ? root.step.cheatSheetKey : qsTr("those keys"))
                   : qsTr("Your keys work. That list is every shortcut, whenever you need it.")
         }
         Text {

@@ -66,32 +66,32 @@ private:
     QTranslator *catalogue_ = nullptr;
 };
 
+// Calls fn on root and every item under it that is shown.
+inline void forEachShown(QQuickItem *root, const std::function<void(QQuickItem *)> &fn) {
+    if (!root->isVisible()) return;
+    fn(root);
+    for (QQuickItem *child : root->childItems())
+        forEachShown(child, fn);
+}
+
 // Shown texts that are themselves an English message of the shared "Tidewell"
 // context (where models mark the texts they hand to views) with another
 // translation: a model that passed its text on without translating it.
 inline QStringList untranslatedTexts(QQuickItem *root) {
     QStringList out;
-    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-        if (!item->isVisible()) return;
+    forEachShown(root, [&](QQuickItem *item) {
         const QString text = item->property("text").toString();
         if (!text.isEmpty() && QCoreApplication::translate("Tidewell", text.toUtf8().constData()) != text) out << text;
-        for (QQuickItem *child : item->childItems())
-            walk(child);
-    };
-    walk(root);
+    });
     return out;
 }
 
 // Shown texts under root that are cut short: elided, or past their line limit.
 inline QStringList cutTexts(QQuickItem *root) {
     QStringList out;
-    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-        if (!item->isVisible()) return;
+    forEachShown(root, [&](QQuickItem *item) {
         if (item->property("truncated").toBool()) out << item->property("text").toString();
-        for (QQuickItem *child : item->childItems())
-            walk(child);
-    };
-    walk(root);
+    });
     return out;
 }
 
@@ -99,22 +99,14 @@ inline QStringList cutTexts(QQuickItem *root) {
 // inside the word ("Fensterwechsle" over "r").
 inline QStringList brokenWords(QQuickItem *root) {
     QStringList out;
-    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-        if (!item->isVisible()) return;
+    forEachShown(root, [&](QQuickItem *item) {
         const QVariant font = item->property("font");
-        if (font.canConvert<QFont>() && item->property("wrapMode").toInt() != 0) {
-            const QFontMetricsF metrics(font.value<QFont>());
-            for (const QString &word : item->property("text").toString().split(' ', Qt::SkipEmptyParts))
-                if (metrics.horizontalAdvance(word) > item->width() + 0.5)
-                    out << word + QStringLiteral(" (%1 px in %2 at %3)")
-                                      .arg(metrics.horizontalAdvance(word))
-                                      .arg(item->width())
-                                      .arg(font.value<QFont>().pixelSize());
-        }
-        for (QQuickItem *child : item->childItems())
-            walk(child);
-    };
-    walk(root);
+        if (!font.canConvert<QFont>() || item->property("wrapMode").toInt() == 0) return;
+        const QFontMetricsF metrics(font.value<QFont>());
+        for (const QString &word : item->property("text").toString().split(' ', Qt::SkipEmptyParts))
+            if (metrics.horizontalAdvance(word) > item->width() + 0.5)
+                out << word + QStringLiteral(" (%1 px in %2)").arg(metrics.horizontalAdvance(word)).arg(item->width());
+    });
     return out;
 }
 
