@@ -147,7 +147,9 @@ private slots:
         link.start(QStringLiteral(TIDEWELL_EXECUTABLE), {QStringLiteral("tidewell://switch/Home")});
         QVERIFY2(QTest::qWaitFor([&] { return mapped.saw("Scene switch"); }, waitMs),
                  qPrintable(mapped.seen() + QStringLiteral(" mapped; the app said: ") + said.right(4000)));
-        QVERIFY(link.waitForFinished(waitMs) && link.exitStatus() == QProcess::NormalExit && link.exitCode() == 0);
+        // Often ended already while the picture was watched for.
+        QVERIFY(link.state() == QProcess::NotRunning || link.waitForFinished(waitMs));
+        QVERIFY(link.exitStatus() == QProcess::NormalExit && link.exitCode() == 0);
         QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Switched to Home")), waitMs);
 
         app.terminate();
