@@ -1,6 +1,7 @@
 // Reading large Scene files: an export with 100,000 window places and one with
 // a 50 MB note. Each must be refused or cut within 2 s, also in the sanitizer
 // build; the figures here are the Release ones.
+#include "../BenchSupport.h"
 #include "model/SceneStore.h"
 
 #include <QCoreApplication>
@@ -60,11 +61,4 @@ void BM_ScenesFileWithManySlots(benchmark::State &state) {
 BENCHMARK(BM_ScenesFileWithManySlots)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
 
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return tw::runBenchmarks(argc, argv); }

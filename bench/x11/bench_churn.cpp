@@ -10,6 +10,7 @@
 
 #include "../../tests/platform/x11/PropertyChurn.h"
 #include "../../tests/platform/x11/XvfbDesk.h"
+#include "../BenchSupport.h"
 #include "../X11BenchSupport.h"
 #include "platform/x11/X11Desk.h"
 
@@ -112,11 +113,4 @@ void BM_PropertyChurn(benchmark::State &state) {
 
 BENCHMARK(BM_PropertyChurn)->Name("PropertyChurn")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return tw::runBenchmarks(argc, argv); }
