@@ -87,6 +87,9 @@ inline const QString raiseAction = QStringLiteral("AXRaise");
 // A window's resize steps in pixels (terminals: one character cell); noValue
 // when it has none.
 inline const QString resizeIncrement = QStringLiteral("AXResizeIncrement");
+// The frame size those steps count from (the base size, else the minimum,
+// plus the frame's extents), a QSizeF; noValue where the desk does not know it.
+inline const QString resizeBase = QStringLiteral("AXResizeBase");
 // Position and size together (a QRectF, write only), in one request, so the
 // window manager never sees the window at one without the other.
 // attributeUnsupported where the desk has no such request.

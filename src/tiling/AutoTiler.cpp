@@ -131,16 +131,12 @@ bool isWindowNumber(const QString &key, WindowNumber &out) {
     return ok;
 }
 
-// The frame size a window's resize steps count from (a QSizeF, where the
-// desk knows it).
-const QString resizeBase = QStringLiteral("AXResizeBase");
-
 // The frame a window that sizes in steps is asked for in place of target: the
 // size its steps allow there, centred in it. target itself for other windows.
 QRectF fittedInSteps(WindowElements &elements, WindowEngine &engine, const AXWindow &w, const QSizeF &step,
                      const QRectF &target) {
     if ((step.width() == 0 && step.height() == 0) || engine.leftAlone(w.pid)) return target;
-    const std::optional<QSizeF> base = elements.copyAttribute(w.element, resizeBase).asSize();
+    const std::optional<QSizeF> base = elements.copyAttribute(w.element, ax::resizeBase).asSize();
     if (!base) return target;
     // Whole pixels, as the window manager counts them.
     auto taken = [](double asked, double from, double step) {

@@ -43,8 +43,6 @@ enum class CallKind { read, write, settable, action };
 const QString focusedApplication = QStringLiteral("AXFocusedApplication");
 const QString mainWindow = QStringLiteral("AXMainWindow");
 const QString hiddenAttribute = QStringLiteral("AXHidden");
-// The frame size a window's resize steps count from.
-const QString resizeBase = QStringLiteral("AXResizeBase");
 
 double constrainSide(double value, double min, double max, double step, double base) {
     double v = qMax(min, qMin(max, value));
@@ -177,7 +175,7 @@ AXResult SimDesk::copyAttribute(const AXElement &element, const QString &attribu
         if (w->sizeStep.width() <= 1 && w->sizeStep.height() <= 1) return {AXError::noValue, {}};
         return {AXError::success, w->sizeStep};
     }
-    if (attribute == resizeBase) {
+    if (attribute == ax::resizeBase) {
         if (w->sizeStep.width() <= 1 && w->sizeStep.height() <= 1) return {AXError::noValue, {}};
         return {AXError::success, w->sizeBase};
     }

@@ -17,11 +17,6 @@ const QString roleWindow = QStringLiteral("AXWindow");
 const QString roleApplication = QStringLiteral("AXApplication");
 const QString focusedApplication = QStringLiteral("AXFocusedApplication");
 const QString mainWindow = QStringLiteral("AXMainWindow");
-// WM_NORMAL_HINTS resize increments, as a QSizeF; no value when the window has none.
-const QString resizeIncrement = QStringLiteral("AXResizeIncrement");
-// The frame size those increments count from (the base size and the frame's
-// extents), as a QSizeF; no value when the window has none.
-const QString resizeBase = QStringLiteral("AXResizeBase");
 // The property behind ax::parkedMark: a CARDINAL, 1.
 constexpr char parkedProperty[] = "_TIDEWELL_PARKED";
 
@@ -207,13 +202,13 @@ AXResult WindowElements::copyAttribute(const AXElement &element, const QString &
         if (info->role.isEmpty()) return {AXError::noValue, {}};
         return {AXError::success, info->role};
     }
-    if (attribute == resizeIncrement) {
+    if (attribute == ax::resizeIncrement) {
         // Terminals and the like size in character cells; a step of 1 is no step.
         const QSize step = info->hints.increment;
         if (step.width() <= 1 && step.height() <= 1) return {AXError::noValue, {}};
         return {AXError::success, QSizeF(step)};
     }
-    if (attribute == resizeBase) {
+    if (attribute == ax::resizeBase) {
         const QSize step = info->hints.increment;
         if (step.width() <= 1 && step.height() <= 1) return {AXError::noValue, {}};
         // Without a base or minimum size, steps count from nothing (ICCCM).
