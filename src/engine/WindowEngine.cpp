@@ -25,6 +25,8 @@ const QStringList missionControlOpened = {
     QStringLiteral("AXExposeShowDesktop"),
 };
 const QString missionControlClosed = QStringLiteral("AXExposeExit");
+const QString windowMoved = QStringLiteral("AXWindowMoved");
+const QString windowResized = QStringLiteral("AXWindowResized");
 const QString focusedWindowChanged = QStringLiteral("AXFocusedWindowChanged");
 const QString dockBundleID = QStringLiteral("com.apple.dock");
 
@@ -434,7 +436,10 @@ void WindowEngine::start() {
 void WindowEngine::observeApp(Pid pid) {
     if (observers_.contains(pid)) return;
     std::unique_ptr<AXObserver> observer =
-        p_.elements->createObserver(pid, [this](const QString &name, const AXElement &) { handleNotification(name); });
+        p_.elements->createObserver(pid, [this](const QString &name, const AXElement &element) {
+            if (name == windowMoved || name == windowResized) wakeFrameWatch(element);
+            handleNotification(name);
+        });
     if (!observer) return;
     const AXElement appElement = p_.elements->applicationElement(pid);
     for (const QString &name : windowNotifications)
@@ -443,6 +448,14 @@ void WindowEngine::observeApp(Pid pid) {
 }
 
 void WindowEngine::stopObserving(Pid pid) { observers_.erase(pid); }
+
+void WindowEngine::wakeFrameWatch(const AXElement &element) {
+    const auto it = frameWatches_.find(element.token());
+    if (it == frameWatches_.end()) return;
+    CancelToken wake = it->second.second;
+    frameWatches_.erase(it);
+    wake.cancel();
+}
 
 void WindowEngine::observeDock() {
     dockObserver_.reset();
@@ -652,8 +665,23 @@ QCoro::Task<bool> WindowEngine::setFrame(AXWindow window, QRectF target, CancelT
         if (!ours()) co_return finish(false);
         if (attempt == 2) break;
         writeFrame(window.pid, window.element, target);
-        co_await p_.clock->sleep(step * 150, token);
-        if (alive.expired()) co_return false;
+        // The wait after a rewrite ends early once the window is seen in
+        // place: a busy X server answers a frame later than the first check
+        // looks, and waiting it out in full would pace a pass by the server.
+        const Millis until = p_.clock->monotonicNow() + step * 150;
+        for (;;) {
+            const Millis left = until - p_.clock->monotonicNow();
+            if (left <= Millis(0) || token.isCancelled()) break;
+            CancelToken wake;
+            frameWatches_[key] = {serial, wake};
+            const EitherToken woken(token, wake);
+            const bool slept = co_await p_.clock->sleep(left, woken.token);
+            if (alive.expired()) co_return false;
+            if (const auto it = frameWatches_.find(key); it != frameWatches_.end() && it->second.first == serial)
+                frameWatches_.erase(it);
+            if (slept || !ours()) break;
+            if (const auto seen = readFrame(window.pid, window.element); seen && framesMatch(*seen, target)) break;
+        }
     }
 
     co_await p_.clock->sleep(Millis(1000), token);

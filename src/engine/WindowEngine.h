@@ -150,6 +150,7 @@ private:
     void observeApp(Pid pid);
     void observeDock();
     void stopObserving(Pid pid);
+    void wakeFrameWatch(const AXElement &element);
     void workspaceChanged(WorkspaceEvent event, Pid pid);
     void handleNotification(const QString &name);
     void scheduleRefresh();
@@ -200,6 +201,9 @@ private:
     // that call's serial; a newer write takes the entry away.
     std::map<quint64, quint64> frameChecks_;
     quint64 frameCheckSerial_ = 0;
+    // Windows (element tokens) whose rewrite is waiting to be seen: a move or
+    // resize of one wakes its wait to look again.
+    std::map<quint64, std::pair<quint64, CancelToken>> frameWatches_; // token -> (serial, wake)
 };
 
 } // namespace tw

@@ -92,7 +92,8 @@ private slots:
     }
 
     // Checks at 50, 200 and 350 ms (with a rewrite after each miss), and a
-    // last one after a further second.
+    // last one after a further second; the wait after a rewrite ends as soon
+    // as the window is seen in place.
     void checkedOutcome_data() {
         QTest::addColumn<int>("frameDelayMs");
         QTest::addColumn<double>("maxWidth"); // 0: unconstrained
@@ -103,7 +104,8 @@ private slots:
         QTest::addColumn<int>("frameWrites");
 
         QTest::newRow("in place at once") << 0 << 0.0 << false << false << true << qint64(50) << 3;
-        QTest::newRow("second check") << 100 << 0.0 << false << false << true << qint64(200) << 6;
+        QTest::newRow("in place while the rewrite waits") << 100 << 0.0 << false << false << true << qint64(100) << 6;
+        QTest::newRow("late, clamped beyond tolerance") << 100 << 980.0 << false << false << false << qint64(1350) << 9;
         QTest::newRow("1.2 s late: last check") << 1200 << 0.0 << false << false << true << qint64(1350) << 9;
         QTest::newRow("clamped within tolerance") << 0 << 990.0 << false << false << true << qint64(50) << 3;
         QTest::newRow("clamped beyond tolerance") << 0 << 980.0 << false << false << false << qint64(1350) << 9;
@@ -122,6 +124,7 @@ private slots:
         EngineFixture f;
         const Pid pid = f.desk.addApp({.name = "App"});
         const AXElement w = f.desk.addWindow(pid);
+        f.engine.start(); // it hears the window's moves
         const AXWindow window = listed(f, w);
         sim::Window &sw = f.desk.window(w);
         sw.frameDelay = Millis(frameDelayMs);
