@@ -31,6 +31,12 @@ Item {
         }
 
         T.ToolTip {
+            objectName: "tip"
+            // Templates give a tooltip no size or place: it is as big as its text, under the badge.
+            implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+            implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+            x: (badge.width - width) / 2
+            y: badge.height + 4
             visible: badge.hovered && !root.open
             delay: 800
             text: badge.Accessible.name
