@@ -52,8 +52,14 @@ Item {
         y: root.height + 6
         x: (root.width - width) / 2
         onClosed: root.open = false
+        // Escape gives the keyboard back to the badge, where it was.
+        function pressEscape() {
+            close();
+            badge.forceActiveFocus(Qt.PopupFocusReason);
+        }
         IconChooser {
             objectName: "chooser"
+            focus: true
             icon: root.icon
             colour: root.colour
             onPicked: value => {

@@ -525,6 +525,39 @@ private slots:
         VERIFY_QUIET(h);
     }
 
+    // The icons are reached from the keyboard as a row: the popover opens on the Scene's
+    // icon, the arrows move along, Space picks, Escape gives the keyboard back to the badge.
+    void badgeIconsByKeyboard() {
+        DesignHarness h;
+        h.setReduceMotion(true);
+        QQuickItem *badge =
+            h.show("BadgeIconPicker { x: 20; y: 10; icon: \"book\"; size: 40; onPicked: v => icon = v }");
+        QVERIFY2(badge, qPrintable(h.warnings.join(QLatin1Char(10))));
+        QObject *popover = badge->findChild<QObject *>("popover");
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(badge));
+        QTRY_VERIFY(popover->property("opened").toBool());
+        QQuickItem *chooser = h.child(badge, "chooser");
+        const auto focused = [&](const char *icon) {
+            QQuickItem *option = h.child(chooser, QStringLiteral("icon:") + QLatin1String(icon));
+            return option && option->hasActiveFocus();
+        };
+        QTRY_VERIFY(focused("book"));
+        QTest::keyClick(&h.window, Qt::Key_Right);
+        QVERIFY(focused("paintbrush"));
+        QTest::keyClick(&h.window, Qt::Key_Space);
+        QCOMPARE(badge->property("icon").toString(), QStringLiteral("paintbrush"));
+        QTest::keyClick(&h.window, Qt::Key_Left);
+        QTest::keyClick(&h.window, Qt::Key_Left);
+        QVERIFY(focused("briefcase"));
+        QTest::keyClick(&h.window, Qt::Key_Left);
+        QVERIFY(focused("briefcase"));
+        QTest::keyClick(&h.window, Qt::Key_Escape);
+        QTRY_VERIFY(!popover->property("visible").toBool());
+        QVERIFY(!badge->property("open").toBool());
+        QVERIFY(h.child(badge, "badge")->hasActiveFocus());
+        VERIFY_QUIET(h);
+    }
+
     // A hover help shows its text inside its own box, beside the control it tells about.
     void hoverHelpInItsBox_data() {
         QTest::addColumn<QString>("qml");
