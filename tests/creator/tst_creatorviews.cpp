@@ -286,6 +286,16 @@ private slots:
         QVERIFY(picker);
         QTRY_VERIFY(picker->property("opened").toBool());
         TW_VERIFY_POPUP(rig.h.window, picker);
+        // The list is the keyboard's: the arrows move along it, Space ticks a row.
+        auto *list = DesignHarness::child(picker, "appList");
+        QVERIFY(list);
+        QTRY_VERIFY(list->hasActiveFocus());
+        QTest::keyClick(&rig.h.window, Qt::Key_Down);
+        QTest::keyClick(&rig.h.window, Qt::Key_Space);
+        auto *second = list->property("currentItem").value<QQuickItem *>();
+        QVERIFY(second);
+        QCOMPARE(list->property("currentIndex").toInt(), 1);
+        QVERIFY(second->property("on").toBool());
         rig.save(QStringLiteral("creator-apppicker-%1.png").arg(translated ? language : dark ? "dark" : "light"));
         QTest::keyClick(&rig.h.window, Qt::Key_Escape);
         rig.settle();
