@@ -52,10 +52,10 @@ Item {
         y: root.height + 6
         x: (root.width - width) / 2
         onClosed: root.open = false
-        // Escape gives the keyboard back to the badge, where it was.
+        // Escape gives the keyboard back to the badge, where it was, with its ring.
         function pressEscape() {
             close();
-            badge.forceActiveFocus(Qt.PopupFocusReason);
+            badge.forceActiveFocus(Qt.ShortcutFocusReason);
         }
         IconChooser {
             objectName: "chooser"
