@@ -235,6 +235,16 @@ private slots:
         rig.settle();
         const QRectF window(QPointF(), size);
         TW_VERIFY_INSIDE(rig.view, window);
+        // Scrolled to its end, the last row of templates keeps a margin above the edge.
+        QQuickItem *start = rig.find("startScroll");
+        QVERIFY(start);
+        start->setProperty("contentY", std::max(0.0, start->property("contentHeight").toReal() - start->height()));
+        rig.settle();
+        QQuickItem *last = rig.find("template:" + DeskScene::offeredName(DeskScene::templates().last().name));
+        QVERIFY(last && last->isVisible());
+        const qreal gap =
+            start->mapToScene(QPointF(0, start->height())).y() - last->mapRectToScene(last->boundingRect()).bottom();
+        QVERIFY2(gap >= 16, qPrintable(QString::number(gap)));
         rig.form->pickTemplate(-1);
         rig.form->toggleApp("com.example.mail");
         rig.settle();
@@ -276,6 +286,16 @@ private slots:
         QVERIFY(picker);
         QTRY_VERIFY(picker->property("opened").toBool());
         TW_VERIFY_POPUP(rig.h.window, picker);
+        // The list is the keyboard's: the arrows move along it, Space ticks a row.
+        auto *list = DesignHarness::child(picker, "appList");
+        QVERIFY(list);
+        QTRY_VERIFY(list->hasActiveFocus());
+        QTest::keyClick(&rig.h.window, Qt::Key_Down);
+        QTest::keyClick(&rig.h.window, Qt::Key_Space);
+        auto *second = list->property("currentItem").value<QQuickItem *>();
+        QVERIFY(second);
+        QCOMPARE(list->property("currentIndex").toInt(), 1);
+        QVERIFY(second->property("on").toBool());
         rig.save(QStringLiteral("creator-apppicker-%1.png").arg(translated ? language : dark ? "dark" : "light"));
         QTest::keyClick(&rig.h.window, Qt::Key_Escape);
         rig.settle();

@@ -26,8 +26,10 @@ namespace {
 QStringList warnings;
 
 void collect(QtMsgType type, const QMessageLogContext &, const QString &message) {
-    // The offscreen platform cannot raise a window; that is the test desk's, not the view's.
-    if (message.contains(QLatin1String("does not support raise"))) return;
+    // The offscreen platform cannot raise or mask a window; that is the test desk's, not the view's.
+    if (message.contains(QLatin1String("does not support raise")) ||
+        message.contains(QLatin1String("does not support setting window masks")))
+        return;
     if (type == QtWarningMsg || type == QtCriticalMsg) warnings << message;
 }
 
@@ -252,6 +254,38 @@ private slots:
         QCOMPARE(frame.size(), QSizeF(view->implicitWidth(), view->implicitHeight()));
         if (panel == "sheet") // wrapped, not shrunk to a sliver
             QVERIFY(view->property("fitScale").toDouble() > 0.6);
+    }
+
+    // Without a compositor nothing blends with what is behind a panel: a see-through
+    // fill or edge shows the window's black through it, so both are drawn opaque.
+    void opaqueWithoutCompositor_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<bool>("dark");
+        for (const char *panel : {"sheet", "scenes", "windows"})
+            for (bool dark : {false, true})
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2").arg(QLatin1StringView(panel), dark ? "dark" : "light")))
+                    << QString::fromLatin1(panel) << dark;
+    }
+    void opaqueWithoutCompositor() {
+        QFETCH(QString, panel);
+        QFETCH(bool, dark);
+        ViewFixture f;
+        f.desk.setAppearance(dark ? Appearance::dark : Appearance::light);
+        if (panel == "windows") {
+            const Pid pid = *f.desk.pidOf(QStringLiteral("com.example.editor"));
+            f.desk.addWindow(pid, {.title = QStringLiteral("one"), .frame = QRectF(0, 40, 500, 300)});
+        }
+        ThreePanels panels{f};
+        QQuickItem *view = root(panels.show(panel));
+        QVERIFY(view);
+        view->setProperty("composited", false);
+        auto *background = find<QQuickItem>(view, "background");
+        QVERIFY(background);
+        QCOMPARE(background->property("color").value<QColor>().alphaF(), 1.0);
+        auto *border = background->property("border").value<QObject *>();
+        QVERIFY(border);
+        QCOMPARE(border->property("color").value<QColor>().alphaF(), 1.0);
     }
 
     // Mended: each panel opens on, and fits, the screen of the focused

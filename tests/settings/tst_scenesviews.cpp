@@ -231,6 +231,10 @@ private slots:
         QTest::keyClick(&rig.window, Qt::Key_Escape);
         rig.settle();
         QTRY_VERIFY(!popup->property("visible").toBool());
+        // The keyboard is back on the control that opened the box.
+        QQuickItem *focused = rig.window.activeFocusItem();
+        QVERIFY2(focused && (focused == button || button->isAncestorOf(focused)),
+                 focused ? qPrintable(focused->objectName() + " " + focused->metaObject()->className()) : "none");
         QCOMPARE(rig.library->scenes().size(), 3);
         QVERIFY(!rig.editor().appsSheet());
         QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));

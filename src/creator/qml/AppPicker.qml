@@ -30,9 +30,23 @@ Popover {
             anchors.bottomMargin: 8
             clip: true
             model: root.apps
+            // The keyboard's while open: the arrows move the current row, Space ticks it.
+            focus: true
+            keyNavigationEnabled: true
+            highlightFollowsCurrentItem: true
+            highlightMoveDuration: 0
+            highlight: Rectangle {
+                visible: list.activeFocus
+                radius: 6
+                color: "transparent"
+                border.width: 2
+                border.color: Design.dark ? "#409CFF" : "#0A64D6"
+            }
+            Keys.onSpacePressed: if (currentItem) currentItem.toggle()
             delegate: T.AbstractButton {
                 id: row
                 required property var modelData
+                required property int index
                 readonly property bool on: !!root.chosen[modelData.bundleID]
                 objectName: "pick:" + modelData.bundleID
                 width: list.width
@@ -41,10 +55,15 @@ Popover {
                 Accessible.role: Accessible.CheckBox
                 Accessible.name: modelData.name
                 Accessible.checked: on
-                onClicked: {
+                function toggle() {
                     const next = Object.assign({}, root.chosen);
                     next[modelData.bundleID] = !on;
                     root.chosen = next;
+                }
+                focusPolicy: Qt.NoFocus
+                onClicked: {
+                    list.currentIndex = index;
+                    toggle();
                 }
                 background: Rectangle {
                     radius: 6

@@ -20,7 +20,8 @@ Rectangle {
         objectName: "startScroll"
         anchors.fill: parent
         anchors.bottomMargin: 18 + cancel.height + 12
-        contentHeight: page.implicitHeight + 44
+        // The last row of templates keeps a margin above the edge, as the other pages do.
+        contentHeight: page.y + page.implicitHeight + 28
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         C.ScrollBar.vertical: C.ScrollBar { policy: C.ScrollBar.AsNeeded }

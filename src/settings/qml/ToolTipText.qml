@@ -9,6 +9,9 @@ T.ToolTip {
     visible: shown
     delay: 500
     padding: 6
+    // Templates give a tooltip no size: it is as big as its text.
+    implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+    implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
     y: parent ? parent.height + 4 : 0
     contentItem: Text {
         textFormat: Text.PlainText

@@ -31,6 +31,12 @@ Item {
         }
 
         T.ToolTip {
+            objectName: "tip"
+            // Templates give a tooltip no size or place: it is as big as its text, under the badge.
+            implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+            implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+            x: (badge.width - width) / 2
+            y: badge.height + 4
             visible: badge.hovered && !root.open
             delay: 800
             text: badge.Accessible.name
@@ -46,8 +52,14 @@ Item {
         y: root.height + 6
         x: (root.width - width) / 2
         onClosed: root.open = false
+        // Escape gives the keyboard back to the badge, where it was, with its ring.
+        function pressEscape() {
+            close();
+            badge.forceActiveFocus(Qt.ShortcutFocusReason);
+        }
         IconChooser {
             objectName: "chooser"
+            focus: true
             icon: root.icon
             colour: root.colour
             onPicked: value => {

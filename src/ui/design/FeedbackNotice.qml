@@ -185,6 +185,11 @@ Item {
 
             T.ToolTip {
                 objectName: "closeTip"
+                // Templates give a tooltip no size or place: it is as big as its text, under the button.
+                implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+                implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+                x: closeButton.width - width
+                y: closeButton.height + 4
                 visible: closeButton.hovered
                 delay: 800
                 text: closeButton.Accessible.name

@@ -4,7 +4,8 @@ import Tidewell.Design
 
 // The nine Scene icons in a row; a ring slides to the picked one. A pick only
 // answers picked(icon): the host writes its own value, which `icon` follows.
-Item {
+// From the keyboard the row starts on the picked icon; the arrows move along it.
+FocusScope {
     id: root
 
     property string icon
@@ -40,11 +41,18 @@ Item {
         }
     }
 
+    function focusOption(i) {
+        const option = buttons.itemAt(Math.max(0, Math.min(i, buttons.count - 1)));
+        if (option)
+            option.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     Row {
         id: row
         spacing: 6
 
         Repeater {
+            id: buttons
             model: root.options
             delegate: T.AbstractButton {
                 id: option
@@ -54,6 +62,9 @@ Item {
                 objectName: "icon:" + modelData.icon
                 width: 30
                 height: 30
+                focus: index === Math.max(0, root.selectedIndex)
+                Keys.onLeftPressed: root.focusOption(index - 1)
+                Keys.onRightPressed: root.focusOption(index + 1)
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
                 Accessible.selected: selected

@@ -25,6 +25,17 @@ T.Popup {
     // Escape pressed inside; a sheet or a question box answers it otherwise.
     function pressEscape() { close(); }
 
+    // What had the keyboard when the box opened has it again when it closes,
+    // unless something else took it meanwhile (the window's root holds it then).
+    property Item keyboardBefore: null
+    onAboutToShow: keyboardBefore = holder.Window.activeFocusItem
+    onClosed: {
+        const now = holder.Window.activeFocusItem;
+        if (keyboardBefore && keyboardBefore.visible && (!now || now === holder.Window.contentItem))
+            keyboardBefore.forceActiveFocus();
+        keyboardBefore = null;
+    }
+
     contentItem: FocusScope {
         id: holder
         objectName: "popoverContent"

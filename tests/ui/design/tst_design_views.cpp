@@ -525,6 +525,81 @@ private slots:
         VERIFY_QUIET(h);
     }
 
+    // The icons are reached from the keyboard as a row: the popover opens on the Scene's
+    // icon, the arrows move along, Space picks, Escape gives the keyboard back to the badge.
+    void badgeIconsByKeyboard() {
+        DesignHarness h;
+        h.setReduceMotion(true);
+        QQuickItem *badge =
+            h.show("BadgeIconPicker { x: 20; y: 10; icon: \"book\"; size: 40; onPicked: v => icon = v }");
+        QVERIFY2(badge, qPrintable(h.warnings.join(QLatin1Char(10))));
+        QObject *popover = badge->findChild<QObject *>("popover");
+        QTest::mouseClick(&h.window, Qt::LeftButton, {}, DesignHarness::centreOf(badge));
+        QTRY_VERIFY(popover->property("opened").toBool());
+        QQuickItem *chooser = h.child(badge, "chooser");
+        const auto focused = [&](const char *icon) {
+            QQuickItem *option = h.child(chooser, QStringLiteral("icon:") + QLatin1String(icon));
+            return option && option->hasActiveFocus();
+        };
+        QTRY_VERIFY(focused("book"));
+        QTest::keyClick(&h.window, Qt::Key_Right);
+        QVERIFY(focused("paintbrush"));
+        QTest::keyClick(&h.window, Qt::Key_Space);
+        QCOMPARE(badge->property("icon").toString(), QStringLiteral("paintbrush"));
+        QTest::keyClick(&h.window, Qt::Key_Left);
+        QTest::keyClick(&h.window, Qt::Key_Left);
+        QVERIFY(focused("briefcase"));
+        QTest::keyClick(&h.window, Qt::Key_Left);
+        QVERIFY(focused("briefcase"));
+        QTest::keyClick(&h.window, Qt::Key_Escape);
+        QTRY_VERIFY(!popover->property("visible").toBool());
+        QVERIFY(!badge->property("open").toBool());
+        QVERIFY(h.child(badge, "badge")->hasActiveFocus());
+        VERIFY_QUIET(h);
+    }
+
+    // A hover help shows its text inside its own box, beside the control it tells about.
+    void hoverHelpInItsBox_data() {
+        QTest::addColumn<QString>("qml");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("badge") << "BadgeIconPicker { x: 60; y: 60; icon: \"house\"; size: 40 }"
+                               << "badge"
+                               << "tip";
+        QTest::newRow("notice close") << "FeedbackNotice { x: 20; y: 60; width: 320; title: \"Saved\";"
+                                         " dismiss: function() {} }"
+                                      << "close"
+                                      << "closeTip";
+    }
+    void hoverHelpInItsBox() {
+        QFETCH(QString, qml);
+        QFETCH(QString, host);
+        QFETCH(QString, tip);
+        DesignHarness h;
+        h.setReduceMotion(true);
+        h.window.resize(400, 300);
+        QQuickItem *item = h.show(qml);
+        QVERIFY2(item, qPrintable(h.warnings.join(QLatin1Char(10))));
+        QQuickItem *control = h.child(item, host);
+        QObject *popup = item->findChild<QObject *>(tip);
+        QVERIFY(control && popup);
+        QTest::mouseMove(&h.window, QPoint(1, 1));
+        QTest::mouseMove(&h.window, DesignHarness::centreOf(control));
+        QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), 5000);
+        auto *box = popup->property("background").value<QQuickItem *>();
+        auto *text = popup->property("contentItem").value<QQuickItem *>();
+        QVERIFY(box && text);
+        const QRectF boxRect = box->mapRectToScene(box->boundingRect());
+        const QRectF textRect = text->mapRectToScene(QRectF(0, 0, text->implicitWidth(), text->implicitHeight()));
+        QVERIFY2(boxRect.contains(textRect), qPrintable(QStringLiteral("box %1x%2, text %3x%4")
+                                                            .arg(boxRect.width())
+                                                            .arg(boxRect.height())
+                                                            .arg(textRect.width())
+                                                            .arg(textRect.height())));
+        QVERIFY(!boxRect.intersects(control->mapRectToScene(control->boundingRect())));
+        VERIFY_QUIET(h);
+    }
+
     void layoutChooserCards() {
         DesignHarness h;
         h.setReduceMotion(true);
