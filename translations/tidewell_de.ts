@@ -676,7 +676,7 @@
     </message>
     <message>
         <source>Place their windows the way you like.</source>
-        <translation>Platzieren Sie ihre Fenster, wie Sie möchten.</translation>
+        <translation>Platzieren Sie Ihre Fenster, wie Sie möchten.</translation>
     </message>
     <message>
         <source>Name it and capture it.</source>
