@@ -30,15 +30,12 @@ Item {
         scale: root.fitScale
         transformOrigin: Item.TopLeft
 
-        Rectangle {
+        PickerCard {
             objectName: "background"
             anchors.fill: parent
             radius: 22
-            // Without a compositor nothing blends: the edge is drawn as it would show.
-            color: Design.withAlpha(Design.noticeBackground, root.composited ? 0.97 : 1)
-            border.width: 1
-            border.color: root.composited ? edge : Qt.tint(Design.noticeBackground, edge)
-            readonly property color edge: Qt.rgba(1, 1, 1, Design.dark ? 0.14 : 0.5)
+            composited: root.composited
+            edge: Qt.rgba(1, 1, 1, Design.dark ? 0.14 : 0.5)
         }
         Rectangle {
             anchors.fill: parent

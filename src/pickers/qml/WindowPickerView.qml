@@ -35,15 +35,12 @@ Item {
         scale: root.fitScale
         transformOrigin: Item.TopLeft
 
-        Rectangle {
+        PickerCard {
             objectName: "background"
             anchors.fill: parent
             radius: 18
-            // Without a compositor nothing blends: the edge is drawn as it would show.
-            color: Design.withAlpha(Design.noticeBackground, root.composited ? 0.97 : 1)
-            border.width: 1
-            border.color: root.composited ? edge : Qt.tint(Design.noticeBackground, edge)
-            readonly property color edge: Design.withAlpha(Design.primary, 0.1)
+            composited: root.composited
+            edge: Design.withAlpha(Design.primary, 0.1)
         }
 
         Column {

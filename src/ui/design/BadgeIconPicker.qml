@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Tidewell.Design
 
 // A Scene's icon badge; pressing it opens the icon chooser below it. A pick
@@ -30,19 +29,10 @@ Item {
             size: root.size
         }
 
-        T.ToolTip {
+        HoverHelp {
             objectName: "tip"
-            // Templates give a tooltip no size or place: it is as big as its text, under the badge.
-            implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
-            implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
-            x: (badge.width - width) / 2
-            y: badge.height + 4
             visible: badge.hovered && !root.open
-            delay: 800
             text: badge.Accessible.name
-            padding: 4
-            contentItem: Text { textFormat: Text.PlainText; text: badge.Accessible.name; font.pixelSize: 11; color: Design.primary }
-            background: Rectangle { color: Design.noticeBackground; border.color: Design.noticeBorder; radius: 4 }
         }
     }
 

@@ -183,19 +183,11 @@ Item {
             }
             background: FocusRing { target: closeButton; radius: 10 }
 
-            T.ToolTip {
+            HoverHelp {
                 objectName: "closeTip"
-                // Templates give a tooltip no size or place: it is as big as its text, under the button.
-                implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
-                implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
-                x: closeButton.width - width
-                y: closeButton.height + 4
+                align: Qt.AlignRight
                 visible: closeButton.hovered
-                delay: 800
                 text: closeButton.Accessible.name
-                padding: 4
-                contentItem: Text { textFormat: Text.PlainText; text: closeButton.Accessible.name; font.pixelSize: 11; color: Design.primary }
-                background: Rectangle { color: Design.noticeBackground; border.color: Design.noticeBorder; radius: 4 }
             }
         }
     }
