@@ -313,18 +313,22 @@ void TidewellApp::shutDown(const std::function<void()> &beforeWait) {
     memory_.reset();
     if (engine_) engine_->stop();
     if (beforeWait) beforeWait();
-    if (!started_) return;
-    QElapsedTimer t;
-    t.start();
-    const auto busy = [this] {
-        return (switcher_ && switcher_->switching()) || (tiler_ && tiler_->applying()) ||
-               (engine_ && engine_->tasksInFlight() > 0);
-    };
-    // Cancelled waits resume on the next loop turns; the bound only guards
-    // against a desk that stopped answering.
-    do
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    while (busy() && t.elapsed() < 5000);
+    if (started_) {
+        QElapsedTimer t;
+        t.start();
+        const auto busy = [this] {
+            return (switcher_ && switcher_->switching()) || (tiler_ && tiler_->applying()) ||
+                   (engine_ && engine_->tasksInFlight() > 0);
+        };
+        // Cancelled waits resume on the next loop turns; the bound only guards
+        // against a desk that stopped answering.
+        do
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        while (busy() && t.elapsed() < 5000);
+    }
+    // A change made just before quitting is written now, while the log can
+    // still say that it was not.
+    if (platform_.settings) platform_.settings->flush();
 }
 
 void TidewellApp::sceneIdsChanged(const QList<QUuid> &ids) {

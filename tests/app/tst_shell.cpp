@@ -989,6 +989,40 @@ private slots:
         QCOMPARE(said.size(), 1);
     }
 
+    // A change made just before quitting reaches the file while the log is
+    // still there to say it did not.
+    void aChangeJustBeforeQuitIsSavedOrSaid_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("saved") << true;
+        QTest::newRow("cannot be written") << false;
+    }
+    void aChangeJustBeforeQuitIsSavedOrSaid() {
+        QFETCH(bool, writable);
+        sim::SimDesk desk;
+        QTemporaryDir dir;
+        // A folder that is a file stands for a disk that takes nothing.
+        if (!writable) {
+            QFile blocker(dir.filePath("config"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const QString path = dir.filePath(writable ? "settings.json" : "config/settings.json");
+        Settings stored(path);
+        Platform platform = desk.platform();
+        platform.settings = &stored;
+        DiagnosticsLog log{platform};
+        TidewellApp app(platform, &log);
+        app.tiler().setIsOn(true);
+        app.shutDown();
+        if (writable) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll().contains("autoTile"), "the change did not reach the file");
+        } else {
+            QVERIFY2(!log.lines().filter(QStringLiteral("settings.json")).isEmpty(),
+                     qPrintable(log.lines().join('\n')));
+        }
+    }
+
     void settingsThatCannotLoadAreRefused() {
         Shell s;
         s.start();
