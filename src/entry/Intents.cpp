@@ -27,7 +27,11 @@ bool Intents::publish(QDBusConnection bus, QString *problem) {
     if (!bus.isConnected()) return fail(QStringLiteral("no session bus"));
     if (!bus.registerObject(objectPath, this, QDBusConnection::ExportScriptableSlots))
         return fail(QStringLiteral("the object path is taken"));
-    if (!bus.registerService(serviceName)) return fail(bus.lastError().message());
+    if (!bus.registerService(serviceName)) {
+        // The bus answers a name that is taken without an error of its own.
+        const QString error = bus.lastError().message();
+        return fail(error.isEmpty() ? QStringLiteral("another program holds the name %1").arg(serviceName) : error);
+    }
     return true;
 }
 

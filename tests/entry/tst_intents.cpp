@@ -52,6 +52,20 @@ private slots:
         daemon_.waitForFinished(5000);
     }
 
+    // Another program holding the name is said, not left as an empty reason.
+    void nameHeldByAnotherProgram() {
+        QDBusConnection other = QDBusConnection::connectToBus(address_, QStringLiteral("other"));
+        QVERIFY(other.registerService(Intents::serviceName));
+        Intents intents;
+        QDBusConnection second = QDBusConnection::connectToBus(address_, QStringLiteral("second"));
+        QString why;
+        QVERIFY(!intents.publish(second, &why));
+        QVERIFY2(why.contains(Intents::serviceName) && why.contains(QLatin1String("another program")), qPrintable(why));
+        QDBusConnection::disconnectFromBus(QStringLiteral("second"));
+        other.unregisterService(Intents::serviceName);
+        QDBusConnection::disconnectFromBus(QStringLiteral("other"));
+    }
+
     void answersOverTheBus() {
         Intents intents;
         QDBusConnection ours = QDBusConnection::connectToBus(address_, QStringLiteral("ours"));
