@@ -25,9 +25,9 @@ constexpr qint64 maxSessionBytes = 128 * 1024 * 1024;
 constexpr qsizetype maxTabs = 10000;
 constexpr qint64 maxIniBytes = 1024 * 1024;
 
-// Profile roots by desktop-entry id, under the home folder, in the order the
-// browser looks: Firefox keeps an older ~/.mozilla and makes new profiles in
-// the XDG folder.
+// Profile roots by desktop-entry id, under the home folder (".config/" stands
+// for the user's configuration folder), in the order the browser looks:
+// Firefox keeps an older ~/.mozilla and makes new profiles in the XDG folder.
 QStringList profileRoots(const QString &bundleID) {
     static const QStringList firefox{QStringLiteral(".mozilla/firefox"), QStringLiteral(".config/mozilla/firefox")};
     static const QHash<QString, QStringList> roots{
@@ -39,8 +39,8 @@ QStringList profileRoots(const QString &bundleID) {
     return roots.value(bundleID);
 }
 
-// Chromium-family user-data folders by desktop-entry id, under the home
-// folder; Opera keeps its one profile in the folder itself.
+// Chromium-family user-data folders by desktop-entry id, as above; Opera
+// keeps its one profile in the folder itself.
 struct ChromiumRoot {
     QString folder;
     bool profiles = true;
@@ -251,13 +251,20 @@ QString BrowserSessions::installHash(const QString &folder) {
     return QString::number(hash, 16).toUpper();
 }
 
-BrowserSessions::BrowserSessions(XdgOpener &opener, QString home) : opener_(opener), home_(std::move(home)) {}
+BrowserSessions::BrowserSessions(XdgOpener &opener, QString home, QString config)
+    : opener_(opener), home_(std::move(home)), config_(std::move(config)) {}
+
+QString BrowserSessions::rootPath(const QString &root) const {
+    static const QLatin1String inConfig(".config/");
+    if (root.startsWith(inConfig)) return QDir(config_).filePath(root.mid(inConfig.size()));
+    return QDir(home_).filePath(root);
+}
 
 std::optional<QString> BrowserSessions::profileFolder(const QString &bundleID) const {
     QDir dir;
     std::optional<QByteArray> ini;
     for (const QString &root : profileRoots(bundleID)) {
-        dir.setPath(QDir(home_).filePath(root));
+        dir.setPath(rootPath(root));
         const QString path = dir.filePath(QStringLiteral("profiles.ini"));
         if (!QFileInfo::exists(path)) continue;
         ini = readRegularFile(path, nullptr, maxIniBytes);
@@ -437,7 +444,7 @@ QStringList BrowserSessions::chromiumProfiles(const QByteArray &localState) {
 QStringList BrowserSessions::chromiumSessions(const QString &bundleID) const {
     const ChromiumRoot root = chromiumRoot(bundleID);
     if (root.folder.isEmpty()) return {};
-    const QDir data(QDir(home_).filePath(root.folder));
+    const QDir data(rootPath(root.folder));
     QStringList profiles{QString()};
     if (root.profiles) {
         const std::optional<QByteArray> localState =

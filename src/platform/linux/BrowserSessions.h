@@ -13,8 +13,9 @@ namespace tw::linux_desk {
 // arguments.
 class BrowserSessions : public BrowserTabs {
 public:
-    // home: the folder the browsers keep their profiles under.
-    BrowserSessions(XdgOpener &opener, QString home);
+    // home: the user's home folder; config: the user's configuration folder
+    // ($XDG_CONFIG_HOME, else ~/.config), where newer profiles live.
+    BrowserSessions(XdgOpener &opener, QString home, QString config);
 
     QCoro::Task<std::optional<QStringList>> openTabs(QString bundleID) override;
     QCoro::Task<std::optional<QStringList>> quitTabs(QString bundleID) override;
@@ -42,8 +43,12 @@ public:
     QStringList chromiumSessions(const QString &bundleID) const;
 
 private:
+    // A profile root as the tables name it, under the home or config folder.
+    QString rootPath(const QString &root) const;
+
     XdgOpener &opener_;
     QString home_;
+    QString config_;
 };
 
 } // namespace tw::linux_desk

@@ -19,7 +19,7 @@ QProcessEnvironment deskEnvironment(const QByteArray &xDisplay) {
 LinuxExtras::LinuxExtras(Workspace *workspace, Displays *displays, QByteArray xDisplay)
     : runner_(deskEnvironment(xDisplay)),
       opener_(runner_, workspace, {}, QDBusConnection::sessionBus(), deskEnvironment(xDisplay)),
-      browsers_(opener_, QDir::homePath()),
+      browsers_(opener_, QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
       wallpaper_(displays, std::move(xDisplay), DeskWallpaper::onGnome(),
                  QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
                      QStringLiteral("/desk-background")) {

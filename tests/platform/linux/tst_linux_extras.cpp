@@ -642,15 +642,22 @@ QJsonObject firefoxSession(const QStringList &pages) {
 
 } // namespace
 
-// Firefox keeps older profiles in ~/.mozilla and makes new ones in the XDG folder.
+// Firefox keeps older profiles in ~/.mozilla and makes new ones in the XDG
+// folder, which $XDG_CONFIG_HOME may put elsewhere.
 void TestLinuxExtras::firefoxSessionTabs_data() {
     QTest::addColumn<QString>("root");
-    QTest::newRow("older folder") << ".mozilla/firefox";
-    QTest::newRow("XDG folder") << ".config/mozilla/firefox";
+    QTest::addColumn<QString>("config");
+    QTest::newRow("older folder") << ".mozilla/firefox"
+                                  << ".config";
+    QTest::newRow("XDG folder") << ".config/mozilla/firefox"
+                                << ".config";
+    QTest::newRow("XDG_CONFIG_HOME elsewhere") << "settings/mozilla/firefox"
+                                               << "settings";
 }
 
 void TestLinuxExtras::firefoxSessionTabs() {
     QFETCH(QString, root);
+    QFETCH(QString, config);
     QJsonObject session{
         {"windows",
          QJsonArray{QJsonObject{
@@ -681,7 +688,7 @@ void TestLinuxExtras::firefoxSessionTabs() {
     out.close();
     ProcessRunner runner;
     XdgOpener opener(runner, nullptr, {scratch_.path()});
-    BrowserSessions sessions(opener, home.path());
+    BrowserSessions sessions(opener, home.path(), home.filePath(config));
     QCOMPARE(runTask(sessions.openTabs(QStringLiteral("firefox-esr"))),
              std::optional<QStringList>(QStringList{"https://a.example/", "about:blank"}));
     QCOMPARE(runTask(sessions.openTabs(QStringLiteral("google-chrome"))), std::nullopt);
@@ -737,7 +744,7 @@ void TestLinuxExtras::firefoxSessionFromTheNewerFile() {
               recoveryNewer ? now : now.addSecs(-600));
     ProcessRunner runner;
     XdgOpener opener(runner, nullptr, {scratch_.path()});
-    BrowserSessions sessions(opener, home.path());
+    BrowserSessions sessions(opener, home.path(), home.filePath(".config"));
     QCOMPARE(runTask(quit ? sessions.quitTabs(QStringLiteral("firefox-esr"))
                           : sessions.openTabs(QStringLiteral("firefox-esr"))),
              tabs);
@@ -829,7 +836,7 @@ void TestLinuxExtras::firefoxProfileOfTheEntrysInstall() {
 
     ProcessRunner runner;
     XdgOpener opener(runner, nullptr, {apps.path()});
-    BrowserSessions sessions(opener, home.path());
+    BrowserSessions sessions(opener, home.path(), home.filePath(".config"));
     QCOMPARE(sessions.profileFolder(QStringLiteral("firefox-esr")), std::optional(root.filePath(profile)));
     QCOMPARE(runTask(sessions.openTabs(QStringLiteral("firefox-esr"))),
              std::optional(QStringList{"https://" + profile + ".example/"}));
@@ -899,7 +906,7 @@ void TestLinuxExtras::chromiumSessionTabs() {
     }
     ProcessRunner runner;
     XdgOpener opener(runner, nullptr, {scratch_.path()});
-    BrowserSessions browsers(opener, home.path());
+    BrowserSessions browsers(opener, home.path(), home.filePath(".config"));
     QCOMPARE(runTask(browsers.openTabs(QStringLiteral("google-chrome"))), std::optional<QStringList>(open));
     QCOMPARE(runTask(browsers.openTabs(QStringLiteral("brave-browser"))), std::nullopt);
 
@@ -971,7 +978,7 @@ void TestLinuxExtras::applicationsStartedFromTheirEntries() {
     env.insert(QStringLiteral("LOG"), log);
     ProcessRunner runner(env);
     XdgOpener opener(runner, nullptr, {apps.path()}, QDBusConnection(QStringLiteral("none")), env);
-    BrowserSessions browsers(opener, apps.path());
+    BrowserSessions browsers(opener, apps.path(), QDir(apps.path()).filePath(".config"));
     const QString folder = scratch_.filePath(QStringLiteral("project; rm -rf"));
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(opener.isInstalled(QStringLiteral("term")));
@@ -1475,7 +1482,7 @@ void TestLinuxExtras::pathsThatAreNotPlainFilesAreNeverRead() {
     ini.write("[Profile0]\nIsRelative=1\nPath=p.default\nDefault=1\n");
     ini.close();
     QVERIFY(make(root.filePath(".mozilla/firefox/p.default/sessionstore-backups/recovery.jsonlz4")));
-    BrowserSessions sessions(opener, root.path());
+    BrowserSessions sessions(opener, root.path(), root.filePath(".config"));
     QCOMPARE(sessions.profileFolder(QStringLiteral("firefox")), root.filePath(".mozilla/firefox/p.default"));
     QCOMPARE(runTask(sessions.openTabs(QStringLiteral("firefox"))), std::nullopt);
 
