@@ -130,11 +130,14 @@ QCoro::Task<QStringList> DeskExtras::openSceneExtras(DeskScene scene, QStringLis
             continue;
         }
         // A file from a Scene made elsewhere could run code: show it instead.
-        if (runsCodeWhenOpened(absolute, *start))
+        if (runsCodeWhenOpened(absolute, *start)) {
             handOvers.push_back(services_.opener->reveal(absolute));
-        else
+            failedNotes << info.fileName() + QLatin1String(" could run code, so it isn't opened, and no file manager "
+                                                           "showed it");
+        } else {
             handOvers.push_back(services_.opener->openUrl(QUrl::fromLocalFile(absolute)));
-        failedNotes << QString();
+            failedNotes << QString();
+        }
     }
     for (const QString &link : scene.links.value_or(QStringList())) {
         const QUrl url(link, QUrl::StrictMode);

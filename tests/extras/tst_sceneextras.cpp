@@ -227,6 +227,12 @@ void TestSceneExtras::executablesAreShownNotOpened() {
              (QStringList{"open " + QUrl::fromLocalFile(s.files->at(0)).toString(), "reveal " + s.files->at(1),
                           "reveal " + s.files->at(2), "reveal " + s.files->at(3),
                           "open " + QUrl::fromLocalFile(rig.dir.path()).toString()}));
+
+    // With no file manager to show them, the switch says so.
+    rig.desk.fileManager = false;
+    s.files = QStringList{s.files->at(0), s.files->at(1)};
+    QCOMPARE(rig.run(rig.extras.openSceneExtras(s, {})),
+             QStringList{"run.sh could run code, so it isn't opened, and no file manager showed it"});
 }
 
 // A film or a disk image opens whatever its size: only its start is read.

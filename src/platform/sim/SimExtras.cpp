@@ -89,7 +89,7 @@ QCoro::Task<bool> SimExtras::openUrl(QUrl url) {
 
 QCoro::Task<bool> SimExtras::reveal(QString path) {
     calls_ << QStringLiteral("reveal %1").arg(path);
-    co_return true;
+    co_return fileManager;
 }
 
 std::optional<QString> SimExtras::applicationFor(const QUrl &url) {

@@ -47,6 +47,7 @@ public:
     QSet<QString> failingBrowsers;
     // Opener.
     QSet<QString> failingUrls;        // addresses (FullyEncoded) that do not open
+    bool fileManager = true;          // false: no file manager shows a file
     QHash<QString, QString> handlers; // scheme or file suffix -> application
     QSet<QString> installed;
     QSet<QString> running;
