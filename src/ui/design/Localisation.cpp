@@ -1,6 +1,7 @@
 #include "ui/design/Localisation.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace tw {
@@ -16,6 +17,13 @@ QTranslator *installTranslation(const QLocale &locale) {
         return nullptr;
     }
     QCoreApplication::installTranslator(translator);
+    // Qt's own texts (file choosers, standard buttons) from the system's
+    // catalogue; it goes with ours, as it is its child.
+    auto *qt = new QTranslator(translator);
+    if (qt->load(QStringLiteral("qt_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
     return translator;
 }
 

@@ -573,8 +573,12 @@ private slots:
         QTranslator *translator = installTranslation(QLocale(language));
         QVERIFY(translator);
         QCOMPARE(QCoreApplication::translate("LaunchAtLoginToggle", "Launch at Login"), launch);
+        // Qt's own dialogs (the file chooser) speak it too, until it goes.
+        const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+        QVERIFY2(lookIn() != QLatin1String("Look in:"), "Qt's own catalogue is not loaded");
         QCoreApplication::removeTranslator(translator);
         delete translator;
+        QCOMPARE(lookIn(), QStringLiteral("Look in:"));
         QVERIFY(!installTranslation(QLocale(QLocale::English)));
     }
 };
