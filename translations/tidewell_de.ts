@@ -3838,6 +3838,14 @@
         <source>Capture also saves the open tabs of Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi and Opera. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
         <translation>Beim Erfassen werden auch die offenen Tabs von Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi und Opera gespeichert. Sie öffnen sich wieder, wenn der Wechsel diesen Browser startet. Andere Browser öffnen ohne ihre Tabs.</translation>
     </message>
+    <message>
+        <source>The session is an X11 session</source>
+        <translation>Die Sitzung ist eine X11-Sitzung</translation>
+    </message>
+    <message>
+        <source>Tidewell manages X11 windows; in a Wayland session only programs running through XWayland are seen. Log in to an X11 session to manage every window.</source>
+        <translation>Tidewell verwaltet X11-Fenster; in einer Wayland-Sitzung sind nur Programme zu sehen, die über XWayland laufen. Melden Sie sich in einer X11-Sitzung an, um jedes Fenster zu verwalten.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>

@@ -3838,6 +3838,14 @@
         <source>Capture also saves the open tabs of Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi and Opera. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
         <translation>Capturar también guarda las pestañas abiertas de Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi y Opera. Se vuelven a abrir cuando el cambio de escena inicia ese navegador. Los demás navegadores se abren sin sus pestañas.</translation>
     </message>
+    <message>
+        <source>The session is an X11 session</source>
+        <translation>La sesión es una sesión X11</translation>
+    </message>
+    <message>
+        <source>Tidewell manages X11 windows; in a Wayland session only programs running through XWayland are seen. Log in to an X11 session to manage every window.</source>
+        <translation>Tidewell gestiona ventanas X11; en una sesión Wayland solo se ven los programas que se ejecutan a través de XWayland. Inicia sesión en una sesión X11 para gestionar todas las ventanas.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>

@@ -3838,6 +3838,14 @@
         <source>Capture also saves the open tabs of Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi and Opera. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
         <translation>La capture enregistre aussi les onglets ouverts de Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi et Opera. Ils se rouvrent quand le changement de Scène lance ce navigateur. Les autres navigateurs s’ouvrent sans leurs onglets.</translation>
     </message>
+    <message>
+        <source>The session is an X11 session</source>
+        <translation>La session est une session X11</translation>
+    </message>
+    <message>
+        <source>Tidewell manages X11 windows; in a Wayland session only programs running through XWayland are seen. Log in to an X11 session to manage every window.</source>
+        <translation>Tidewell gère les fenêtres X11&#xa0;; dans une session Wayland, seuls les programmes qui passent par XWayland sont visibles. Ouvrez une session X11 pour gérer toutes les fenêtres.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>

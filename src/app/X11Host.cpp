@@ -5,6 +5,7 @@
 #include "input/Controls.h"
 #include "model/SceneLibrary.h"
 #include "schedule/ScheduledSwitches.h"
+#include "settings/SetupChecks.h"
 #include "strip/StripTiler.h"
 #include "tiling/AutoTiler.h"
 #include "tiling/SystemHints.h"
@@ -81,6 +82,9 @@ bool X11Host::start(const Options &options, QString *problem) {
                     options.windowManager.isEmpty() ? QStringLiteral("window manager without a name")
                                                     : options.windowManager,
                     displaysText()));
+    if (waylandSession(QProcessEnvironment::systemEnvironment()))
+        report(QStringLiteral("This is a Wayland session: Tidewell manages X11 windows, so it sees only programs "
+                              "running through XWayland. Log in to an X11 session to manage every window"));
     if (!settings_->loadProblem().isEmpty()) report(settings_->loadProblem());
     if (platform_.displays)
         // One unplugging arrives as a monitor change, then a work-area change a

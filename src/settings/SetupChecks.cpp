@@ -4,8 +4,13 @@
 
 namespace tw {
 
+bool waylandSession(const QProcessEnvironment &environment) {
+    return environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland") ||
+           !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty();
+}
+
 QList<SetupCheck> setupChecks(const DeskFacts &facts) {
-    return {
+    QList<SetupCheck> checks{
         {QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "A window manager that follows EWMH runs")), facts.windowManager,
          QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "Start openbox, xfwm4, KWin, Mutter or another EWMH window "
                                                       "manager; without one Tidewell can't move any window.")),
@@ -23,6 +28,13 @@ QList<SetupCheck> setupChecks(const DeskFacts &facts) {
                                                       "your window manager's settings; it moves windows itself.")),
          std::nullopt},
     };
+    if (facts.wayland)
+        checks.prepend({QStringLiteral(QT_TRANSLATE_NOOP("Tidewell", "The session is an X11 session")), false,
+                        QStringLiteral(QT_TRANSLATE_NOOP(
+                            "Tidewell", "Tidewell manages X11 windows; in a Wayland session only programs running "
+                                        "through XWayland are seen. Log in to an X11 session to manage every window.")),
+                        std::nullopt});
+    return checks;
 }
 
 int checksToChange(const QList<SetupCheck> &checks) {

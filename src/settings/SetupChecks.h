@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
@@ -20,8 +21,13 @@ struct DeskFacts {
     bool compositing = false;   // a compositing manager owns _NET_WM_CM_S<screen>
     bool trayHost = false;      // a system tray or status-notifier host is there for the icon
     bool edgeTiling = false;    // the window manager tiles windows dragged to a screen edge
+    bool wayland = false;       // the session is a Wayland one: only XWayland's windows are X11 windows
     bool operator==(const DeskFacts &) const = default;
 };
+
+// Whether this environment is a Wayland session's (the X display then is
+// XWayland's).
+bool waylandSession(const QProcessEnvironment &environment);
 
 // One check: a fact stated as it should be, whether it holds, how to fix it,
 // and a settings page that fixes it (none on this desk: no window manager's
@@ -34,7 +40,7 @@ struct SetupCheck {
     bool operator==(const SetupCheck &) const = default;
 };
 
-// The checks in the order shown.
+// The checks in the order shown; the session's kind only in a Wayland session.
 QList<SetupCheck> setupChecks(const DeskFacts &facts);
 int checksToChange(const QList<SetupCheck> &checks);
 

@@ -77,6 +77,7 @@ bool X11DeskFacts::selectionOwned(const char *prefix) {
 DeskFacts X11DeskFacts::gather() {
     DeskFacts facts;
     facts.edgeTiling = settings_ && systemEdgeTiling(*settings_);
+    facts.wayland = waylandSession(QProcessEnvironment::systemEnvironment());
     if (!connection_ || xcb_connection_has_error(connection_)) return facts;
 
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));

@@ -74,6 +74,7 @@ struct TidewellOnDesk {
     QProcess running;
     QString said;
     bool started = false;
+    QProcessEnvironment extra; // set in tidewell's environment too
 
     void start() {
         QString why;
@@ -82,6 +83,7 @@ struct TidewellOnDesk {
         QVERIFY(desk->isValid());
         env = tidewellEnvironment(home.path(), xvfb.display());
         QVERIFY(!env.isEmpty());
+        env.insert(extra);
         QVERIFY(startSaying(running, env, said));
         QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), startMs);
         started = true;
@@ -407,6 +409,22 @@ private slots:
         QFile log(t.home.filePath(QStringLiteral("data/Tidewell/diagnostics.log")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("No system tray found"));
+    }
+
+    // Started in a Wayland session it runs on XWayland and says what it cannot see.
+    void inAWaylandSession() {
+        TidewellOnDesk t;
+        t.extra.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+        t.extra.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-tidewell-test"));
+        t.start();
+        if (!t.started) return;
+        const QString sentence = QStringLiteral("only programs running through XWayland");
+        QTRY_VERIFY2_WITH_TIMEOUT(t.said.contains(sentence), qPrintable(t.said), waitMs);
+        t.running.terminate();
+        QVERIFY(t.running.waitForFinished(waitMs));
+        QFile log(t.home.filePath(QStringLiteral("data/Tidewell/diagnostics.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains(sentence.toUtf8()));
     }
 
     // On a 1024x600 screen with a tray along its bottom, the setup window, the settings

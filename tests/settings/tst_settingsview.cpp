@@ -128,12 +128,15 @@ private slots:
         QTest::newRow("no compositor") << DeskFacts{true, false, true, false} << QList<bool>{true, false, true, true};
         QTest::newRow("no tray") << DeskFacts{true, true, false, false} << QList<bool>{true, true, false, true};
         QTest::newRow("edge tiling on") << DeskFacts{true, true, true, true} << QList<bool>{true, true, true, false};
+        // The session's kind comes first, and only where it is not X11.
+        QTest::newRow("Wayland session") << DeskFacts{true, true, true, false, true}
+                                         << QList<bool>{false, true, true, true, true};
     }
     void setupChecksTable() {
         QFETCH(DeskFacts, facts);
         QFETCH(QList<bool>, ok);
         const QList<SetupCheck> checks = setupChecks(facts);
-        QCOMPARE(checks.size(), 4);
+        QCOMPARE(checks.size(), ok.size());
         for (int i = 0; i < checks.size(); ++i) {
             QCOMPARE(checks[i].ok, ok[i]);
             QVERIFY(!checks[i].title.isEmpty());
