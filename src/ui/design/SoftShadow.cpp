@@ -1,11 +1,14 @@
 #include "ui/design/SoftShadow.h"
 
+#include <QCache>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <vector>
 
 namespace tw {
@@ -32,6 +35,24 @@ void boxBlurLine(const quint32 *src, quint32 *dst, int count, int stride, int ra
             sum[size_t(c)] += channel(entering, c) - channel(leaving, c);
     }
 }
+
+// Blurred pictures by size in device pixels, blur, corner and colour; the
+// render thread may paint, so the cache is locked.
+struct ShadowKey {
+    int width, height, blur, radius;
+    QRgb colour;
+    bool operator==(const ShadowKey &) const = default;
+};
+size_t qHash(const ShadowKey &k, size_t seed = 0) {
+    return qHashMulti(seed, k.width, k.height, k.blur, k.radius, k.colour);
+}
+constexpr qsizetype shadowCacheBytes = 32 * 1024 * 1024;
+QMutex shadowsLock;
+QCache<ShadowKey, QImage> &shadowCache() {
+    static QCache<ShadowKey, QImage> cache(shadowCacheBytes);
+    return cache;
+}
+std::atomic<int> blurCount{0};
 
 } // namespace
 
@@ -74,21 +95,42 @@ void SoftShadow::setCornerRadius(qreal r) {
     update();
 }
 
+int SoftShadow::blurs() { return blurCount.load(); }
+
+void SoftShadow::itemChange(ItemChange change, const ItemChangeData &value) {
+    // Skipped while hidden, so drawn when shown.
+    if (change == ItemVisibleHasChanged && value.boolValue) update();
+    QQuickPaintedItem::itemChange(change, value);
+}
+
 void SoftShadow::paint(QPainter *painter) {
-    if (colour_.alpha() == 0 || width() <= 0 || height() <= 0) return;
+    if (!isVisible() || colour_.alpha() == 0 || width() <= 0 || height() <= 0) return;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    QImage image(QSize(qCeil(width() * dpr), qCeil(height() * dpr)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    const QSize size(qCeil(width() * dpr), qCeil(height() * dpr));
+    const ShadowKey key{size.width(), size.height(), qRound(blur_ * dpr * 64), qRound(radius_ * dpr * 64),
+                        colour_.rgba()};
+    QImage image;
     {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(dpr, dpr);
-        QPainterPath shape;
-        const QRectF caster = QRectF(0, 0, width(), height()).adjusted(blur_, blur_, -blur_, -blur_);
-        shape.addRoundedRect(caster, radius_, radius_);
-        p.fillPath(shape, colour_);
+        const QMutexLocker locked(&shadowsLock);
+        if (const QImage *kept = shadowCache().object(key)) image = *kept;
     }
-    blurImage(image, int(blur_ * dpr));
+    if (image.isNull()) {
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(dpr, dpr);
+            QPainterPath shape;
+            const QRectF caster = QRectF(0, 0, width(), height()).adjusted(blur_, blur_, -blur_, -blur_);
+            shape.addRoundedRect(caster, radius_, radius_);
+            p.fillPath(shape, colour_);
+        }
+        blurImage(image, int(blur_ * dpr));
+        ++blurCount;
+        const QMutexLocker locked(&shadowsLock);
+        shadowCache().insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
+    }
     painter->drawImage(QRectF(0, 0, width(), height()), image);
 }
 

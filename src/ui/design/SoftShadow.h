@@ -9,7 +9,9 @@ namespace tw {
 
 // A blurred rounded-rectangle shadow, drawn without shaders so it renders
 // with the software backend too. The item is the shadow's full extent: the
-// caster's rectangle grown by `blur` on every side.
+// caster's rectangle grown by `blur` on every side. Only a shown shadow is
+// drawn, and a picture once blurred is kept for every shadow of its size and
+// look.
 class SoftShadow : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +28,12 @@ public:
     void setBlur(qreal b);
     qreal cornerRadius() const { return radius_; }
     void setCornerRadius(qreal r);
+
+    // How many pictures were blurred in this process so far.
+    static int blurs();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 signals:
     void changed();

@@ -1,6 +1,7 @@
 #include "DesignHarness.h"
 #include "platform/sim/SimWindowCover.h"
 #include "ui/design/Localisation.h"
+#include "ui/design/SoftShadow.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -730,6 +731,30 @@ private slots:
         h.settle();
         QCOMPARE(h.child(window, "dots")->isVisible(), dots);
         QCOMPARE(h.child(window, "icon")->isVisible(), icon);
+        VERIFY_QUIET(h);
+    }
+
+    // A hidden shadow (every shadow without a compositor) costs no blur; a
+    // shown one is blurred once for every shadow of its size and look.
+    void shadowsBlurOnlyWhatShows() {
+        DesignHarness h;
+        QQuickItem *root =
+            h.show("Item { width: 400; height: 300\n"
+                   "  property alias first: a.visible; property alias second: b.visible\n"
+                   "  SoftShadow { id: a; visible: false; x: 10; y: 10; width: 173; height: 97; blur: 24 }\n"
+                   "  SoftShadow { id: b; visible: false; x: 10; y: 150; width: 173; height: 97; blur: 24 }\n"
+                   "}");
+        QVERIFY2(root, qPrintable(h.warnings.join(QLatin1Char(10))));
+        QVERIFY(QTest::qWaitForWindowExposed(&h.window));
+        const int before = SoftShadow::blurs();
+        const auto shadowAt = [&](int x, int y) { return h.window.grabWindow().pixelColor(x, y) != Qt::white; };
+        QVERIFY(!shadowAt(96, 58));
+        QCOMPARE(SoftShadow::blurs(), before);
+        root->setProperty("first", true);
+        QTRY_VERIFY(shadowAt(96, 58));
+        root->setProperty("second", true);
+        QTRY_VERIFY(shadowAt(96, 198));
+        QCOMPARE(SoftShadow::blurs(), before + 1);
         VERIFY_QUIET(h);
     }
 
