@@ -13,9 +13,12 @@ void DesktopCover::coverDesktop(bool on) {
     if (!on || !p_.displays || !p_.panels) return;
     if (!watching_) {
         watching_ = true;
-        connect(p_.displays, &Displays::reconfigured, this, [this] {
+        const auto again = [this] {
             if (isCovered()) coverDesktop(true);
-        });
+        };
+        connect(p_.displays, &Displays::reconfigured, this, again);
+        // The picture is made after the first ask, and again for a new one.
+        connect(p_.displays, &Displays::desktopPictureChanged, this, again);
     }
     for (const Screen &screen : p_.displays->screens()) {
         // Not click-through: the icons under it must not be reachable.

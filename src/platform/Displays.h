@@ -32,6 +32,8 @@ public:
     }
 
 signals:
+    // The desktop's picture changed or a new one is ready: ask again.
+    void desktopPictureChanged();
     void reconfigured();
     // Displays came, went, moved or changed mode. The space panels keep free
     // changing alone is a reconfiguration but not this.

@@ -1,10 +1,14 @@
 #include "X11Displays.h"
 #include "X11Reply.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QUuid>
 
 #include <xcb/randr.h>
@@ -53,6 +57,14 @@ Displays::Displays(Connection &connection, QObject *parent) : tw::Displays(paren
         const quint8 type = e->response_type & 0x7f;
         if (first && (type == first + XCB_RANDR_SCREEN_CHANGE_NOTIFY || type == first + XCB_RANDR_NOTIFY))
             changed(true);
+        if (type == XCB_PROPERTY_NOTIFY) {
+            const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(e);
+            if (p->window == conn_.root() &&
+                (p->atom == conn_.atom("_XROOTPMAP_ID") || p->atom == conn_.atom("ESETROOT_PMAP_ID"))) {
+                ++pictureGeneration_;
+                emit desktopPictureChanged();
+            }
+        }
         // Monitors set or deleted (RandR 1.5) come only as this.
         if (type == XCB_CONFIGURE_NOTIFY &&
             reinterpret_cast<const xcb_configure_notify_event_t *>(e)->window == conn_.root())
@@ -172,31 +184,73 @@ QList<Screen> Displays::read() {
 
 namespace tw::x11 {
 
+namespace {
+
+// The picture in the pixmap's rectangle, from a connection of its own, so the
+// desk's connection and the main thread never wait for its bytes; null when
+// it cannot be read.
+QImage grabPixmap(const QByteArray &display, quint32 pixmap, const QRect &rect) {
+    xcb_connection_t *c = xcb_connect(display.constData(), nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> closer(c, &xcb_disconnect);
+    if (xcb_connection_has_error(c)) return {};
+    Reply<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(c,
+                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, qint16(rect.x()), qint16(rect.y()),
+                                          quint16(rect.width()), quint16(rect.height()), ~0u),
+                            nullptr));
+    // Only the usual 24- and 32-bit depths, four bytes a pixel.
+    if (!image || (image->depth != 24 && image->depth != 32)) return {};
+    const int length = xcb_get_image_data_length(image.get());
+    if (length < rect.width() * rect.height() * 4) return {};
+    return QImage(xcb_get_image_data(image.get()), rect.width(), rect.height(), rect.width() * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+} // namespace
+
 QUrl Displays::desktopPicture(const Screen &screen) {
     if (!conn_.isValid()) return {};
     const std::vector<quint32> pixmap = conn_.cardinals(conn_.root(), conn_.atom("_XROOTPMAP_ID"), XCB_ATOM_PIXMAP, 1);
     if (pixmap.empty() || pixmap[0] == XCB_NONE) return {};
     const QRect rect = screen.frame.toRect().translated(conn_.origin());
     if (rect.isEmpty() || rect.width() > 16384 || rect.height() > 16384) return {};
-    xcb_connection_t *c = conn_.xcb();
-    Reply<xcb_get_image_reply_t> image(
-        xcb_get_image_reply(c,
-                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap[0], qint16(rect.x()), qint16(rect.y()),
-                                          quint16(rect.width()), quint16(rect.height()), ~0u),
-                            nullptr));
-    conn_.scheduleDrain();
-    // Only the usual 24- and 32-bit depths, four bytes a pixel.
-    if (!image || (image->depth != 24 && image->depth != 32)) return {};
-    const int length = xcb_get_image_data_length(image.get());
-    if (length < rect.width() * rect.height() * 4) return {};
-    const QImage picture(xcb_get_image_data(image.get()), rect.width(), rect.height(), rect.width() * 4,
-                         QImage::Format_RGB32);
+    Picture &known = pictures_[screen.displayId];
+    const bool current = known.pixmap == pixmap[0] && known.generation == pictureGeneration_ && known.rect == rect;
+    if (current || known.making) return known.url;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return known.url;
+    known.making = true;
     const QString path = QDir(folder).filePath(QStringLiteral("desktop-%1.png").arg(screen.displayId));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) return {};
-    return QUrl::fromLocalFile(path);
+    QPointer<Displays> self(this);
+    QThreadPool::globalInstance()->start(
+        [self, display = conn_.displayName(), id = screen.displayId, pixmap = pixmap[0],
+         generation = pictureGeneration_, rect, path] {
+            const QImage picture = grabPixmap(display, pixmap, rect);
+            QUrl url;
+            QSaveFile file(path);
+            // Fast rather than small: it is read back once, by this program.
+            QImageWriter writer(&file, "png");
+            writer.setCompression(1);
+            if (!picture.isNull() && file.open(QIODevice::WriteOnly) && writer.write(picture) && file.commit()) {
+                url = QUrl::fromLocalFile(path);
+                // Another picture at the same path is another address.
+                url.setFragment(QString::number(generation));
+            }
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, id, pixmap, generation, rect, url] {
+                    if (self) self->pictureMade(id, pixmap, generation, rect, url);
+                },
+                Qt::QueuedConnection);
+        },
+        QThread::LowPriority);
+    return known.url;
+}
+
+void Displays::pictureMade(quint32 displayId, quint32 pixmap, quint64 generation, QRect rect, QUrl url) {
+    Picture &known = pictures_[displayId];
+    known = Picture{pixmap, generation, rect, url, false};
+    emit desktopPictureChanged();
 }
 
 } // namespace tw::x11

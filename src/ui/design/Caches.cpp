@@ -81,6 +81,7 @@ QImage DesktopThumbnailCache::makeThumbnail(const QString &path) {
 }
 
 void DesktopThumbnailCache::load() {
+    asked_ = true;
     if (!desktopPicture) return;
     const std::optional<QUrl> url = desktopPicture();
     if (!url || url->isEmpty()) return;

@@ -54,6 +54,8 @@ public:
 
     // Returns at once; a new thumbnail arrives later.
     void load();
+    // Whether load() was ever called.
+    bool asked() const { return asked_; }
 
     std::optional<QUrl> pictureUrl() const { return pictureUrl_; }
     const QImage &thumbnail() const { return thumbnail_; }
@@ -75,6 +77,7 @@ private:
     QImage thumbnail_;
     int generation_ = 0;
     int decodesStarted_ = 0;
+    bool asked_ = false;
     std::shared_ptr<DesktopThumbnailCache *> self_;
 };
 

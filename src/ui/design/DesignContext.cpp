@@ -72,7 +72,7 @@ DesignContext::DesignContext(const Platform &platform, QObject *parent)
     : QObject(parent), platform_(platform), appIcons_(platform.workspace) {
     displays = [this] { return WindowEngine::displays(platform_); };
     // The first screen's picture, as the desk tells it.
-    if (Displays *desk = platform_.displays)
+    if (Displays *desk = platform_.displays) {
         desktop_.desktopPicture = [desk]() -> std::optional<QUrl> {
             const QList<Screen> screens = desk->screens();
             if (screens.isEmpty()) return std::nullopt;
@@ -80,6 +80,11 @@ DesignContext::DesignContext(const Platform &platform, QObject *parent)
             if (picture.isEmpty()) return std::nullopt;
             return picture;
         };
+        // A new picture once one was asked for (the desk makes it after the ask).
+        connect(desk, &Displays::desktopPictureChanged, this, [this] {
+            if (desktop_.asked()) desktop_.load();
+        });
+    }
     if (LoginItems *items = platform_.loginItems) {
         isLaunchAtLoginOn = [items] { return items->isEnabled(); };
         setLaunchAtLogin = [items](bool value) { return tw::setLaunchAtLogin(*items, value); };

@@ -336,6 +336,7 @@ private slots:
     void playlistReachesAPlayerOnAPrivateBus();
     void soundServerDefaultsReadAndChanged();
     void wallpaperDrawnOnTheRootWindow();
+    void desktopPictureFollowsTheRoot();
     void firefoxSessionTabs_data();
     void firefoxSessionTabs();
     void firefoxSessionFromTheNewerFile_data();
@@ -614,6 +615,37 @@ void TestLinuxExtras::wallpaperDrawnOnTheRootWindow() {
     const QImage back(shot);
     QCOMPARE(QColor(back.pixel(100, 400)), QColor(200, 30, 30));
     QCOMPARE(QColor(back.pixel(1180, 400)), QColor(20, 40, 210));
+}
+
+// The panel's map asks for the desk's picture at every opening: it is read
+// once for each picture the root shows, and a new picture is a new address.
+void TestLinuxExtras::desktopPictureFollowsTheRoot() {
+    XvfbDesk xvfb;
+    QString why;
+    if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+    x11::Desk desk(xvfb.display());
+    const QList<Screen> screens = desk.displays().screens();
+    QVERIFY(!screens.isEmpty());
+    const Screen screen = screens.first();
+    QSignalSpy changed(&desk.displays(), &Displays::desktopPictureChanged);
+    DeskWallpaper wallpaper(&desk.displays(), xvfb.display(), false, scratch_.filePath("kept"));
+    const auto pictureOf = [&](const QColor &colour) {
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = scratch_.filePath(colour.name().mid(1) + ".png");
+        return picture.save(path) && wallpaper.setPicture(screen.uuid, {path, {{"fill", true}}});
+    };
+    const auto shownColour = [&](const QUrl &url) { return QImage(url.toLocalFile()).pixelColor(100, 100); };
+
+    QVERIFY(pictureOf(QColor(200, 30, 30)));
+    QUrl red;
+    QTRY_VERIFY_WITH_TIMEOUT(shownColour(red = desk.displays().desktopPicture(screen)) == QColor(200, 30, 30), 20000);
+    QVERIFY(changed.size() > 0);
+
+    QVERIFY(pictureOf(QColor(10, 180, 20)));
+    QUrl green;
+    QTRY_VERIFY_WITH_TIMEOUT(shownColour(green = desk.displays().desktopPicture(screen)) == QColor(10, 180, 20), 20000);
+    QVERIFY(green != red);
 }
 
 namespace {
