@@ -240,11 +240,15 @@ private slots:
         scene.icon = QStringLiteral("briefcase");
         scene.colour = QStringLiteral("#3B82F6");
         scene.apps = {QStringLiteral("org.ex.Editor")};
+        scene.files = QStringList{QStringLiteral("/srv/notes/") + text};
+        scene.links = QStringList{QStringLiteral("https://example.com/?q=") + text};
         d.app->library().add(scene);
         DeskScene other = scene;
         other.id = QUuid::createUuid();
         other.name = QStringLiteral("Plain");
         other.note.reset();
+        other.files.reset();
+        other.links.reset();
         d.app->library().add(other);
         // One more of that name, listed on the panel's Scenes page beside the current one.
         DeskScene twin = scene;
