@@ -64,7 +64,6 @@ const QStringList &gnomeKeySchemas() {
     static const QStringList schemas = {
         QStringLiteral("org.gnome.desktop.wm.keybindings"),
         QStringLiteral("org.gnome.mutter.keybindings"),
-        QStringLiteral("org.gnome.mutter.wayland.keybindings"),
         QStringLiteral("org.gnome.shell.keybindings"),
         QStringLiteral("org.gnome.settings-daemon.plugins.media-keys"),
     };
