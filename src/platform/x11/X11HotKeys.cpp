@@ -279,10 +279,12 @@ void HotKeys::publishLayout() {
     KeyboardLayout layout;
     if (keymap_) {
         for (auto it = positions().cbegin(); it != positions().cend(); ++it) {
+            // The keys that print a sign are where layouts differ; the
+            // others are told by what they do (Tab, Left, keypad 1).
+            if (!printsSign(it.key())) continue;
             const xcb_keycode_t key = keycodeAt(it.key());
             if (!key) continue;
             layout.positions.insert(key, it.key());
-            if (!printsSign(it.key())) continue;
             const QString name = printedName(keymap_, key, layout_);
             if (!name.isEmpty()) layout.names.insert(it.key(), name);
         }
