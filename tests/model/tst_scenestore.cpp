@@ -387,6 +387,9 @@ private slots:
         QTest::newRow("control characters only") << "\x01\x1b\n" << QStringList{"New Scene"} << "New Scene 2";
         QTest::newRow("two dots") << ".." << QStringList{} << "New Scene";
         QTest::newRow("zero-width spaces only") << "\u200B\u200B" << QStringList{} << "New Scene";
+        QTest::newRow("braille blanks only") << "\u2800\u2800" << QStringList{} << "New Scene";
+        QTest::newRow("combining marks only") << "\u0301\u0308\u20DD" << QStringList{} << "New Scene";
+        QTest::newRow("a letter with its mark") << "Cafe\u0301" << QStringList{} << "Cafe\u0301";
         QTest::newRow("trimmed") << "  Work\t" << QStringList{"work"} << "Work 2";
         QTest::newRow("controls inside dropped") << "Wo\u0007r\u202Ek" << QStringList{} << "Work";
         QTest::newRow("long name cut") << QString(100000, u'x') << QStringList{}
