@@ -156,10 +156,17 @@ void X11Host::trustChanged() {
             return extra ? extra->window() : nullptr;
         };
     }
-    if (trusted && !onboarding_ && !trayShown())
-        report(QStringLiteral("No system tray found on this display, so Tidewell shows no icon. Open its settings with "
-                              "\"tidewell tidewell://settings\" (or by starting tidewell again); its keyboard "
-                              "shortcuts work as usual"));
+    // Once Qt has had the desk's tray watcher's answer, asked off this thread.
+    const auto sayNoTray = [this] {
+        if (!trayShown())
+            report(QStringLiteral("No system tray found on this display, so Tidewell shows no icon. Open its settings "
+                                  "with \"tidewell tidewell://settings\" (or by starting tidewell again); its keyboard "
+                                  "shortcuts work as usual"));
+    };
+    if (trusted && !onboarding_ && menuBar_->tray->ready())
+        sayNoTray();
+    else if (trusted && !onboarding_)
+        connect(menuBar_->tray.get(), &QtTray::becameReady, this, sayNoTray);
     if (trusted && !onboarding_) {
         onboarding_ = std::make_unique<OnboardingHost>(*app_, menuBar_->tray.get());
         onboarding_->captureTabs = [this](const QUuid &id, const QStringList &apps) {
