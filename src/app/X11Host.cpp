@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,11 +77,13 @@ bool X11Host::start(const Options &options, QString *problem) {
     log_ = std::make_unique<DiagnosticsLog>(platform_);
     // Until a panel shows them, problems reach the user on standard error.
     log_->onLine = [](const QString &line) { std::fprintf(stderr, "tidewell: %s\n", qPrintable(line)); };
-    report(QStringLiteral("Started Tidewell %1 on display %2 (%3): %4")
-               .arg(QCoreApplication::applicationVersion(), QString::fromLocal8Bit(desk_->connection().displayName()),
-                    options.windowManager.isEmpty() ? QStringLiteral("window manager without a name")
-                                                    : options.windowManager,
-                    displaysText()));
+    // Said from the loop's first turn: the desk answers from then on.
+    QTimer::singleShot(0, this, [this, wm = options.windowManager] {
+        report(QStringLiteral("Started Tidewell %1 on display %2 (%3): %4")
+                   .arg(QCoreApplication::applicationVersion(),
+                        QString::fromLocal8Bit(desk_->connection().displayName()),
+                        wm.isEmpty() ? QStringLiteral("window manager without a name") : wm, displaysText()));
+    });
     if (!settings_->loadProblem().isEmpty()) report(settings_->loadProblem());
     if (platform_.displays)
         // One unplugging arrives as a monitor change, then a work-area change a
@@ -97,6 +100,7 @@ bool X11Host::start(const Options &options, QString *problem) {
     if (edgeTiling) report(QStringLiteral("The desktop tiles windows dragged to screen edges; snapping leaves them"));
 
     app_ = std::make_unique<TidewellApp>(platform_, log_.get());
+    app_->libraryInBackground = true;
     if (!app_->controls().loadProblem().isEmpty()) report(app_->controls().loadProblem());
     // Whose keys a refused shortcut may be: the desktop's names and the window manager's own.
     QStringList deskNames = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);

@@ -60,6 +60,12 @@ public:
 
     // What is read, and so what may be written (tests make it small).
     qint64 maxFileBytes = maxReadableFileSize;
+    // The saved window places of every Scene together that a change through
+    // the library may make the library hold: what the program loads again in
+    // well under a second and a few ten MB (tests make it small). A larger
+    // file written before still loads, and may shrink.
+    static constexpr qsizetype maxLibraryPlaces = 20000;
+    qsizetype maxPlaces = maxLibraryPlaces;
 
     // Keeps a copy of the present Scenes file as "scenes.damaged-<n>.json",
     // unless one with the same bytes is already there; returns its file name.
