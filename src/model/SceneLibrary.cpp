@@ -109,6 +109,8 @@ SceneLibrary::Loaded SceneLibrary::read(const SceneStore &store) {
         out.known = bytes;
         out.knownReads = true;
         out.scenes = out.base;
+        // Made here, off the loop: the first change then encodes only what it changed.
+        out.encoded = SceneStore::encodeEach(out.scenes);
         out.watch = true;
         // The file keeps all of it until the next change here rotates it into the backup.
         if (!cut.isEmpty())
@@ -172,6 +174,7 @@ void SceneLibrary::apply(Loaded loaded) {
     known_ = std::move(loaded.known);
     knownReads_ = loaded.knownReads;
     base_ = std::move(loaded.base);
+    store_.keepEncoded(loaded.scenes, loaded.encoded);
     setScenes(loaded.scenes);
     if (loaded.watch) watch();
     setProblem(loaded.problem);

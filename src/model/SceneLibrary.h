@@ -79,8 +79,9 @@ signals:
 private:
     // What a load finds, made without touching the library.
     struct Loaded {
-        QList<DeskScene> scenes; // shown
-        QList<DeskScene> base;   // the merge's base
+        QList<DeskScene> scenes;           // shown
+        QList<DeskScene> base;             // the merge's base
+        SceneStore::EncodedScenes encoded; // scenes as the next save writes them
         QByteArray known;
         bool knownReads = false;
         bool watch = false;

@@ -81,6 +81,13 @@ public:
     // The "version" member alone; throws JsonError.
     static qint64 probeVersion(const QByteArray &bytes);
 
+    // The bytes of each Scene as the next save writes them, made ahead (on a
+    // thread of its own: it touches nothing of this store) and kept, so that
+    // save encodes only what changed since.
+    using EncodedScenes = QList<QByteArray>;
+    static EncodedScenes encodeEach(const QList<DeskScene> &scenes);
+    void keepEncoded(const QList<DeskScene> &scenes, const EncodedScenes &bytes);
+
     // Called with a file's path just before each atomic replacement; false
     // abandons it there, as a crash at that moment would (tests).
     std::function<bool(const QString &path)> beforeCommit;
