@@ -410,6 +410,32 @@ private slots:
         QVERIFY(log.readAll().contains("No system tray found"));
     }
 
+    // A link given to the starting copy waits for the Scenes, which load on a
+    // thread of their own: it switches to the Scene it names.
+    void aLinkAtStartWaitsForTheScenes() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        QTemporaryDir home;
+        const QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
+        QVERIFY(!env.isEmpty());
+        {
+            QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("data/Tidewell"))));
+            SceneLibrary library(home.filePath(QStringLiteral("data/Tidewell")));
+            DeskScene s;
+            s.id = QUuid::createUuid();
+            s.name = QStringLiteral("Home");
+            QVERIFY(library.add(s));
+        }
+        QProcess running;
+        QString said;
+        QVERIFY(startSaying(running, env, said, {QStringLiteral("tidewell://switch/Home")}));
+        QTRY_VERIFY2_WITH_TIMEOUT(said.contains(QStringLiteral("Switched to Home")), qPrintable(said), startMs);
+        running.terminate();
+        QVERIFY(running.waitForFinished(waitMs));
+        QCOMPARE(running.exitCode(), 0);
+    }
+
     // A tray watcher that owns its name on the session bus but never answers
     // (a hung or stopped panel) holds nothing up: tidewell answers a later
     // copy at once, says the watcher is silent, and makes its icon in the
