@@ -4523,6 +4523,10 @@
 <context>
     <name>tw::SceneLibrary</name>
     <message>
+        <source>they would hold %1 saved window places, more than the %2 Tidewell keeps, so nothing was changed. Remove some Scenes or saved window places first.</source>
+        <translation>sie würden %1 gespeicherte Fensterpositionen enthalten, mehr als die %2, die Tidewell behält; daher wurde nichts geändert. Entfernen Sie zuerst einige Szenen oder gespeicherte Fensterpositionen.</translation>
+    </message>
+    <message>
         <source>Scenes file couldn&apos;t be read: </source>
         <translation>Szenendatei konnte nicht gelesen werden: </translation>
     </message>

@@ -4523,6 +4523,10 @@
 <context>
     <name>tw::SceneLibrary</name>
     <message>
+        <source>they would hold %1 saved window places, more than the %2 Tidewell keeps, so nothing was changed. Remove some Scenes or saved window places first.</source>
+        <translation>contendrían %1 posiciones de ventanas guardadas, más de las %2 que Tidewell conserva, así que no se ha cambiado nada. Quite primero algunas escenas o posiciones de ventanas guardadas.</translation>
+    </message>
+    <message>
         <source>Scenes file couldn&apos;t be read: </source>
         <translation>No se pudo leer el archivo de escenas: </translation>
     </message>

@@ -4523,6 +4523,10 @@
 <context>
     <name>tw::SceneLibrary</name>
     <message>
+        <source>they would hold %1 saved window places, more than the %2 Tidewell keeps, so nothing was changed. Remove some Scenes or saved window places first.</source>
+        <translation>elles contiendraient %1 emplacements de fenêtres enregistrés, plus que les %2 que Tidewell conserve ; rien n’a donc été modifié. Supprimez d’abord des scènes ou des emplacements de fenêtres enregistrés.</translation>
+    </message>
+    <message>
         <source>Scenes file couldn&apos;t be read: </source>
         <translation>Impossible de lire le fichier des Scènes&#xa0;: </translation>
     </message>

@@ -35,6 +35,14 @@ EntryPoints::EntryPoints(TidewellApp &app, RunningCopy &copy, QObject *parent) :
 EntryPoints::~EntryPoints() { delete alert_.data(); }
 
 void EntryPoints::start(const QStringList &items) {
+    // Links and files name Scenes and add them: they wait for the library's
+    // load (what comes meanwhile waits in the mailbox).
+    if (app_.library().loading()) {
+        connect(
+            &app_.library(), &SceneLibrary::loadedChanged, this, [this, items] { start(items); },
+            Qt::SingleShotConnection);
+        return;
+    }
     mailbox_.receive(items, QDir::currentPath());
     mailbox_.setOpenFile([this](const QString &path) { importFile(path); });
     for (const QString &path : mailbox_.takePendingFiles())

@@ -159,6 +159,12 @@ std::unique_ptr<MenuBar> makeMenuBar(TidewellApp &app, const QByteArray &xDispla
     layoutPaused();
 
     bar->tray = std::make_unique<QtTray>();
+    QObject::connect(bar->tray.get(), &QtTray::watcherSilent, bar->tray.get(), [log = app.log()] {
+        if (log)
+            log->logDiagnostic(QStringLiteral("The desk's tray watcher (org.kde.StatusNotifierWatcher on the session "
+                                              "bus) does not answer, so Tidewell's icon waits for it; its keyboard "
+                                              "shortcuts work as usual"));
+    });
     // The tray's own word on its colour, else what reads on the tray behind
     // the icon, else light on a dark desk and dark on a light one.
     Panels *panels = app.platform().panels;

@@ -93,7 +93,9 @@ Accessibility &TidewellApp::accessibility() {
 
 SceneLibrary &TidewellApp::library() {
     if (!library_) {
-        library_ = std::make_unique<SceneLibrary>(platform_.appDataDir);
+        library_ = std::make_unique<SceneLibrary>(platform_.appDataDir, nullptr,
+                                                  libraryInBackground ? SceneLibrary::Loading::inBackground
+                                                                      : SceneLibrary::Loading::now);
         followActiveScenes();
     }
     return *library_;
@@ -224,7 +226,14 @@ void TidewellApp::startUp(bool trusted) {
     };
     controls().actions = actionTable();
     controls().apply();
-    switcher().adoptRememberedScene(library().activeScenes());
+    // The remembered Scene is looked for among the Scenes once they are there.
+    if (library().loading()) {
+        connect(
+            library_.get(), &SceneLibrary::loadedChanged, this,
+            [this] { switcher().adoptRememberedScene(library().activeScenes()); }, Qt::SingleShotConnection);
+    } else {
+        switcher().adoptRememberedScene(library().activeScenes());
+    }
     scheduler().start([this] { return switchTimes(library().activeScenes()); },
                       [this](QUuid id, bool afterPause) { scheduledSceneDue(id, afterPause); });
 

@@ -84,6 +84,8 @@ public:
 
     // --- The controllers, each made on first use ---
     Accessibility &accessibility();
+    // The program's host loads it in the background (set before first use).
+    bool libraryInBackground = false;
     SceneLibrary &library();
     WindowEngine &engine();
     AutoTiler &tiler();

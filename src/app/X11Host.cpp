@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -86,11 +87,13 @@ bool X11Host::start(const Options &options, QString *problem) {
     log_ = std::make_unique<DiagnosticsLog>(platform_);
     // Until a panel shows them, problems reach the user on standard error.
     log_->onLine = [](const QString &line) { std::fprintf(stderr, "tidewell: %s\n", qPrintable(line)); };
-    report(QStringLiteral("Started Tidewell %1 on display %2 (%3): %4")
-               .arg(QCoreApplication::applicationVersion(), QString::fromLocal8Bit(desk_->connection().displayName()),
-                    options.windowManager.isEmpty() ? QStringLiteral("window manager without a name")
-                                                    : options.windowManager,
-                    displaysText()));
+    // Said from the loop's first turn: the desk answers from then on.
+    QTimer::singleShot(0, this, [this, wm = options.windowManager] {
+        report(QStringLiteral("Started Tidewell %1 on display %2 (%3): %4")
+                   .arg(QCoreApplication::applicationVersion(),
+                        QString::fromLocal8Bit(desk_->connection().displayName()),
+                        wm.isEmpty() ? QStringLiteral("window manager without a name") : wm, displaysText()));
+    });
     if (waylandSession(QProcessEnvironment::systemEnvironment()))
         report(QStringLiteral("This is a Wayland session: Tidewell manages X11 windows, so it sees only programs "
                               "running through XWayland. Log in to an X11 session to manage every window"));
@@ -110,6 +113,7 @@ bool X11Host::start(const Options &options, QString *problem) {
     if (edgeTiling) report(QStringLiteral("The desktop tiles windows dragged to screen edges; snapping leaves them"));
 
     app_ = std::make_unique<TidewellApp>(platform_, log_.get());
+    app_->libraryInBackground = true;
     if (!app_->controls().loadProblem().isEmpty()) report(app_->controls().loadProblem());
     // Whose keys a refused shortcut may be: the desktop's names and the window manager's own.
     QStringList deskNames = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
@@ -172,10 +176,17 @@ void X11Host::trustChanged() {
             return extra ? extra->window() : nullptr;
         };
     }
-    if (trusted && !onboarding_ && !trayShown())
-        report(QStringLiteral("No system tray found on this display, so Tidewell shows no icon. Open its settings with "
-                              "\"tidewell tidewell://settings\" (or by starting tidewell again); its keyboard "
-                              "shortcuts work as usual"));
+    // Once Qt has had the desk's tray watcher's answer, asked off this thread.
+    const auto sayNoTray = [this] {
+        if (!trayShown())
+            report(QStringLiteral("No system tray found on this display, so Tidewell shows no icon. Open its settings "
+                                  "with \"tidewell tidewell://settings\" (or by starting tidewell again); its keyboard "
+                                  "shortcuts work as usual"));
+    };
+    if (trusted && !onboarding_ && menuBar_->tray->ready())
+        sayNoTray();
+    else if (trusted && !onboarding_)
+        connect(menuBar_->tray.get(), &QtTray::becameReady, this, sayNoTray);
     if (trusted && !onboarding_) {
         onboarding_ = std::make_unique<OnboardingHost>(*app_, menuBar_->tray.get());
         onboarding_->captureTabs = [this](const QUuid &id, const QStringList &apps) {

@@ -520,8 +520,10 @@ QCoro::Task<> WindowEngine::coalescedRefresh() {
     co_await p_.clock->sleep(coalesceDelay, stopping);
     if (alive.expired() || stopping.isCancelled()) co_return;
     refreshPending_ = false;
+    const qint64 before = changeCount_;
     refresh();
-    bumpChangeCount();
+    // Once a burst: a changed listing raised it already.
+    if (changeCount_ == before) bumpChangeCount();
 }
 
 void WindowEngine::renewObservers() {

@@ -26,8 +26,9 @@ class DiagnosticsLog;
 // The one object through which the program sees and moves other
 // applications' windows. Main thread only.
 //
-// Later subsystems observe changeCount (it rises after every burst of window
-// or workspace notifications, and whenever a refresh finds a changed listing)
+// Later subsystems observe changeCount (it rises once after every burst of
+// window or workspace notifications, and whenever a refresh finds a changed
+// listing)
 // and re-examine windows() each time; they key windows by AXWindow::id().
 class WindowEngine : public QObject {
     Q_OBJECT

@@ -3,19 +3,28 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <QtEndian>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tw {
 
@@ -29,6 +38,48 @@ constexpr char refusal = '0';
 constexpr auto rememberIds = std::chrono::minutes(1);
 constexpr qsizetype maxRemembered = 4096;
 constexpr qsizetype maxIdLength = 64;
+
+// A file by its device and inode, as lstat sees the path; nothing when no file is there.
+std::optional<std::pair<quint64, quint64>> fileAt(const QString &path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return std::pair<quint64, quint64>(info.st_dev, info.st_ino);
+}
+
+std::pair<quint64, quint64> fileOf(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return {0, 0};
+    return {info.st_dev, info.st_ino};
+}
+
+// What stands where a socket belongs, in words; empty for nothing or a socket.
+QString whatStandsAt(const QString &path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISSOCK(info.st_mode)) return {};
+    if (S_ISDIR(info.st_mode)) return QStringLiteral("a folder");
+    if (S_ISLNK(info.st_mode)) return QStringLiteral("a symbolic link");
+    if (S_ISREG(info.st_mode)) return QStringLiteral("a file");
+    return QStringLiteral("something other than a socket");
+}
+
+QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The process that holds the lock, as the lock file says: its first line.
+qint64 holderOf(const QString &lockPath) {
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return 0;
+    char text[32] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0) return 0;
+    bool ok = false;
+    const qint64 pid = QByteArray(text, int(n)).split('\n').value(0).toLongLong(&ok);
+    return ok && pid > 0 ? pid : 0;
+}
+
+QString anotherCopy(qint64 pid) {
+    return pid > 0 ? QStringLiteral("Another Tidewell (process %1)").arg(pid) : QStringLiteral("Another Tidewell");
+}
 
 // Only a process of this user may hand us anything.
 bool peerIsThisUser(const QLocalSocket &peer) {
@@ -115,7 +166,11 @@ RunningCopy::RunningCopy(QString folder, QObject *parent) : QObject(parent), fol
 
 RunningCopy::~RunningCopy() {
     server_.close();
-    if (lock_) lock_->unlock();
+    if (lockFd_ < 0) return;
+    // Removed while still held: a copy that opened it meanwhile finds the
+    // file it locked no longer at the path and makes a new one.
+    if (fileAt(lockPath()) == fileOf(lockFd_)) ::unlink(QFile::encodeName(lockPath()).constData());
+    ::close(lockFd_);
 }
 
 QString RunningCopy::folderFor(const QByteArray &display) {
@@ -130,6 +185,8 @@ QString RunningCopy::folderFor(const QByteArray &display) {
 }
 
 QString RunningCopy::socketPath() const { return folder_ + QStringLiteral("/tidewell.socket"); }
+
+QString RunningCopy::lockPath() const { return folder_ + QStringLiteral("/tidewell.lock"); }
 
 bool RunningCopy::makeFolder() {
     QDir().mkpath(folder_);
@@ -149,9 +206,6 @@ bool RunningCopy::makeFolder() {
 RunningCopy::Outcome RunningCopy::elect(const CopyRequest &request, std::chrono::milliseconds patience,
                                         const QString &onlyAtStart) {
     if (!makeFolder()) return Outcome::failed;
-    lock_ = std::make_unique<QLockFile>(folder_ + QStringLiteral("/tidewell.lock"));
-    // Only a holder that is gone frees the lock, however long it has run.
-    lock_->setStaleLockTime(0);
     // One id for every attempt: a copy that got an earlier one answers a
     // resend without carrying it out again.
     const QByteArray framed = frame(request, QUuid::createUuid().toString(QUuid::WithoutBraces));
@@ -164,7 +218,20 @@ RunningCopy::Outcome RunningCopy::elect(const CopyRequest &request, std::chrono:
                 QStringLiteral("A running Tidewell takes no link or path longer than %1 characters").arg(maxItemLength);
     const QDeadlineTimer deadline(patience);
     while (true) {
-        if (lock_->tryLock(0)) return serve() ? Outcome::serving : Outcome::failed;
+        switch (takeLock()) {
+        case Lock::taken:
+            return serve() ? Outcome::serving : Outcome::failed;
+        case Lock::unusable:
+            return Outcome::failed;
+        case Lock::held:
+            break;
+        }
+        // What is not a socket the running copy cannot listen at either.
+        if (const QString blocker = whatStandsAt(socketPath()); !blocker.isEmpty()) {
+            problem_ = QStringLiteral("%1 runs, but %2 stands at its socket %3, so it cannot be reached; remove it")
+                           .arg(anotherCopy(holderOf(lockPath())), blocker, socketPath());
+            return Outcome::failed;
+        }
         switch (forward(framed, refused.isEmpty())) {
         case Sent::done:
             return Outcome::forwarded;
@@ -175,22 +242,97 @@ RunningCopy::Outcome RunningCopy::elect(const CopyRequest &request, std::chrono:
             break;
         }
         if (deadline.hasExpired()) {
-            problem_ = QStringLiteral("Another Tidewell is running but did not answer in time; it may still carry "
-                                      "out the request later");
+            const QString who = anotherCopy(holderOf(lockPath()));
+            problem_ = fileAt(socketPath())
+                           ? QStringLiteral("%1 is running but did not answer in time; it may still carry out the "
+                                            "request later")
+                                 .arg(who)
+                           : QStringLiteral("%1 holds the lock %2 but does not listen at %3")
+                                 .arg(who, lockPath(), socketPath());
             return Outcome::failed;
         }
         QThread::msleep(50);
     }
 }
 
+RunningCopy::Lock RunningCopy::takeLock() {
+    const QByteArray path = QFile::encodeName(lockPath());
+    // A copy ending removes its lock file: what was opened is locked only
+    // while it is still the file at the path.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        // Not handed to the programs this copy starts: they would keep it locked.
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        struct stat info {};
+        if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            const int error = fd < 0 ? errno : EINVAL;
+            if (fd >= 0) ::close(fd);
+            problem_ = QStringLiteral("Cannot use %1 as Tidewell's lock: %2").arg(lockPath(), errorText(error));
+            return Lock::unusable;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK || error == EINTR) return Lock::held;
+            problem_ = QStringLiteral("Cannot use %1 as Tidewell's lock: %2").arg(lockPath(), errorText(error));
+            return Lock::unusable;
+        }
+        if (fileAt(lockPath()) != fileOf(fd)) {
+            ::close(fd);
+            continue;
+        }
+        // Who holds it, for the words of a later copy (and in the form a
+        // copy of an earlier release reads); the lock itself is the kernel's.
+        const QByteArray holder =
+            QByteArray::number(qint64(::getpid())) + "\n\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+        if (::ftruncate(fd, 0) == 0) [[maybe_unused]]
+            const ssize_t n = ::write(fd, holder.constData(), size_t(holder.size()));
+        if (lockFd_ >= 0) ::close(lockFd_);
+        lockFd_ = fd;
+        return Lock::taken;
+    }
+    return Lock::held;
+}
+
 bool RunningCopy::serve() {
-    // The lock is ours, so a socket left here belongs to a copy that is gone.
-    QLocalServer::removeServer(socketPath());
-    if (!server_.listen(socketPath())) {
-        problem_ = QStringLiteral("Cannot listen on %1: %2").arg(socketPath(), server_.errorString());
+    if (!listen()) return false;
+    watcher_ = new QFileSystemWatcher(this);
+    watcher_->addPath(folder_);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &RunningCopy::keepPlace);
+    return true;
+}
+
+bool RunningCopy::listen() {
+    const QString path = socketPath();
+    if (const QString blocker = whatStandsAt(path); !blocker.isEmpty()) {
+        problem_ = QStringLiteral("Cannot listen on %1: %2 stands there, not a socket; remove it, then start "
+                                  "Tidewell again")
+                       .arg(path, blocker);
         return false;
     }
+    // The lock is ours, so a socket left here belongs to a copy that is gone.
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+        problem_ = QStringLiteral("Cannot remove the old socket %1: %2").arg(path, errorText(errno));
+        return false;
+    }
+    if (!server_.listen(path)) {
+        problem_ = QStringLiteral("Cannot listen on %1: %2").arg(path, server_.errorString());
+        return false;
+    }
+    socketFile_ = fileAt(path).value_or(std::pair<quint64, quint64>(0, 0));
     return true;
+}
+
+void RunningCopy::keepPlace() {
+    // The folder may have gone with all it held.
+    if (!QFileInfo::exists(folder_) && !makeFolder()) return;
+    if (!watcher_->directories().contains(folder_)) watcher_->addPath(folder_);
+    if (fileAt(lockPath()) != fileOf(lockFd_)) takeLock();
+    if (server_.isListening() && fileAt(socketPath()) == socketFile_) return;
+    // Something else standing there is not this copy's to remove; a later
+    // copy says what it is.
+    if (!whatStandsAt(socketPath()).isEmpty()) return;
+    server_.close();
+    listen();
 }
 
 RunningCopy::Sent RunningCopy::forward(const QByteArray &framed, bool sendIt) {

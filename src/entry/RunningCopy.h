@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,6 +10,7 @@
 #include <chrono>
 #include <memory>
 
+class QFileSystemWatcher;
 class QLocalSocket;
 
 namespace tw {
@@ -23,6 +23,9 @@ struct CopyRequest {
 
 // One Tidewell a user: the copy that holds a lock in a private folder serves
 // a socket there; a later copy hands its links and files over it and ends.
+// The lock is the kernel's (flock) on a file that stays: a holder that is gone
+// frees it, whatever the file holds, and the serving copy makes the lock file
+// and the socket again when something removes them.
 class RunningCopy : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +49,7 @@ public:
 
     QString problem() const { return problem_; }
     QString socketPath() const;
+    QString lockPath() const;
 
     // Bounds on what a peer may send.
     static constexpr qsizetype maxItems = 256;
@@ -66,16 +70,26 @@ signals:
 
 private:
     enum class Sent { done, refused, noAnswer };
+    enum class Lock { taken, held, unusable };
     bool makeFolder();
+    Lock takeLock();
     bool serve();
+    // Listens at the socket path, when nothing else stands there.
+    bool listen();
+    // Makes the lock file and the socket again when they went (a cleaner of
+    // old files); called when the folder changes.
+    void keepPlace();
     Sent forward(const QByteArray &framed, bool sendIt);
     void readPeer(QLocalSocket *peer);
     // Whether the request with this id was carried out lately; notes it.
     bool seenBefore(const QString &id);
 
     QString folder_;
-    std::unique_ptr<QLockFile> lock_;
+    int lockFd_ = -1;
     QLocalServer server_;
+    // The socket file this copy listens at (device, inode), to know it again.
+    std::pair<quint64, quint64> socketFile_{0, 0};
+    QFileSystemWatcher *watcher_ = nullptr;
     QString problem_;
     int peers_ = 0;
     QHash<QString, QDeadlineTimer> recent_;

@@ -13,9 +13,19 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 namespace tw {
 
 namespace {
+qsizetype placesIn(const QList<DeskScene> &scenes) {
+    qsizetype places = 0;
+    for (const DeskScene &scene : scenes)
+        for (const QList<WindowSlot> &set : scene.layouts)
+            places += set.size();
+    return places;
+}
+
 // How long a change waits for another copy's read-merge-write to end: far
 // longer than one takes, short enough that the user is told.
 constexpr int lockWaitMs = 3000;
@@ -23,9 +33,17 @@ constexpr int lockWaitMs = 3000;
 constexpr int settleMs = 50;
 } // namespace
 
-SceneLibrary::SceneLibrary(const QString &folder, QObject *parent)
+SceneLibrary::SceneLibrary(const QString &folder, QObject *parent, Loading loading)
     : QObject(parent), store_(QDir(folder).filePath(QStringLiteral("scenes.json"))) {
-    load();
+    if (loading == Loading::inBackground)
+        loadInBackground();
+    else
+        apply(read(store_));
+}
+
+SceneLibrary::~SceneLibrary() {
+    // A quit during the load waits for its end: it only reads.
+    if (loader_) loader_->wait();
 }
 
 QList<DeskScene> SceneLibrary::merge(const QList<DeskScene> &base, const QList<DeskScene> &ours,
@@ -78,72 +96,103 @@ QList<DeskScene> SceneLibrary::activeScenes() const {
     return active;
 }
 
-void SceneLibrary::load() {
-    const auto unreadable = [this](const std::exception &e) {
-        readOnly_ = true;
-        setProblem(tr("Scenes file couldn't be read: ") + QString::fromStdString(e.what()));
+SceneLibrary::Loaded SceneLibrary::read(const SceneStore &store) {
+    Loaded out;
+    const auto unreadable = [&out](const std::exception &e) {
+        out.readOnly = true;
+        out.problem = tr("Scenes file couldn't be read: ") + QString::fromStdString(e.what());
     };
     try {
         QByteArray bytes;
         QStringList cut;
-        base_ = store_.load(store_.url(), &bytes, &cut);
-        known_ = bytes;
-        knownReads_ = true;
-        setScenes(base_);
-        watch();
+        out.base = store.load(store.url(), &bytes, &cut);
+        out.known = bytes;
+        out.knownReads = true;
+        out.scenes = out.base;
+        // Made here, off the loop: the first change then encodes only what it changed.
+        out.encoded = SceneStore::encodeEach(out.scenes);
+        out.watch = true;
         // The file keeps all of it until the next change here rotates it into the backup.
         if (!cut.isEmpty())
-            setProblem(tr("Some Scenes held more than a Scene keeps, so Tidewell left out %1.")
-                           .arg(QLocale().createSeparatedList(cut)));
-        return;
+            out.problem = tr("Some Scenes held more than a Scene keeps, so Tidewell left out %1.")
+                              .arg(QLocale().createSeparatedList(cut));
+        return out;
     } catch (const NewerVersionError &) {
-        readOnly_ = true;
-        setProblem(tr("Scenes were saved by a newer Tidewell. Update Tidewell to use them."));
-        return;
+        out.readOnly = true;
+        out.problem = tr("Scenes were saved by a newer Tidewell. Update Tidewell to use them.");
+        return out;
     } catch (const FileError &e) {
         // The bytes could not be had, so they cannot be kept aside either:
         // nothing is written. The backup is shown, if it reads, so nothing seems lost.
         unreadable(e);
         try {
-            setScenes(store_.load(store_.backupPath()));
+            out.scenes = store.load(store.backupPath());
         } catch (const std::exception &) {
         }
-        return;
+        return out;
     } catch (const JsonError &damage) {
         // The backup first: if it cannot be read either, nothing will be written,
         // so nothing needs keeping aside.
-        const bool haveBackup = QFileInfo::exists(store_.backupPath());
+        const bool haveBackup = QFileInfo::exists(store.backupPath());
         QList<DeskScene> fromBackup;
         if (haveBackup) {
             try {
-                fromBackup = store_.load(store_.backupPath());
+                fromBackup = store.load(store.backupPath());
             } catch (const std::exception &) {
                 unreadable(damage);
-                return;
+                return out;
             }
         }
         QString keptAs;
         try {
-            keptAs = store_.keepAside();
+            keptAs = store.keepAside();
         } catch (const FileError &) {
             // Without a copy aside, the damaged file must not be replaced:
             // the backup is shown read-only, as for a file that cannot be read.
             unreadable(damage);
-            setScenes(fromBackup);
-            return;
+            out.scenes = fromBackup;
+            return out;
         }
-        setScenes(fromBackup);
+        out.scenes = fromBackup;
         // The damaged bytes are what this copy knows the file to hold.
-        known_ = readRegularFile(store_.url(), nullptr, store_.maxFileBytes).value_or(QByteArray());
-        knownReads_ = false;
-        base_ = fromBackup;
-        watch();
-        setProblem(haveBackup
-                       ? tr("Scenes file was damaged, so the backup was loaded. The damaged file was kept as “%1”.")
-                             .arg(keptAs)
-                       : tr("Scenes file was damaged and there was no backup. The damaged file was kept as “%1”.")
-                             .arg(keptAs));
+        out.known = readRegularFile(store.url(), nullptr, store.maxFileBytes).value_or(QByteArray());
+        out.knownReads = false;
+        out.base = fromBackup;
+        out.watch = true;
+        out.problem =
+            haveBackup
+                ? tr("Scenes file was damaged, so the backup was loaded. The damaged file was kept as “%1”.")
+                      .arg(keptAs)
+                : tr("Scenes file was damaged and there was no backup. The damaged file was kept as “%1”.").arg(keptAs);
+        return out;
     }
+}
+
+void SceneLibrary::apply(Loaded loaded) {
+    loading_ = false;
+    readOnly_ = loaded.readOnly;
+    known_ = std::move(loaded.known);
+    knownReads_ = loaded.knownReads;
+    base_ = std::move(loaded.base);
+    store_.keepEncoded(loaded.scenes, loaded.encoded);
+    setScenes(loaded.scenes);
+    if (loaded.watch) watch();
+    setProblem(loaded.problem);
+    emit loadedChanged();
+}
+
+void SceneLibrary::loadInBackground() {
+    loading_ = true;
+    auto result = std::make_shared<Loaded>();
+    // Only reads and decodes (and keeps a damaged file aside): what the
+    // library holds changes here, on its own thread, once it is done.
+    loader_ = QThread::create([store = store_, result] { *result = read(store); });
+    connect(loader_, &QThread::finished, this, [this, result] {
+        loader_->deleteLater();
+        loader_ = nullptr;
+        apply(std::move(*result));
+    });
+    loader_->start();
 }
 
 std::optional<QList<DeskScene>> SceneLibrary::commit(const QList<DeskScene> &next) {
@@ -151,6 +200,12 @@ std::optional<QList<DeskScene>> SceneLibrary::commit(const QList<DeskScene> &nex
         setProblem(tr("Scenes couldn't be saved: ") + why);
         return std::nullopt;
     };
+    // A library past the bound on window places only shrinks: what it
+    // holds may have been written before the bound.
+    if (const qsizetype places = placesIn(next); places > store_.maxPlaces && places > placesIn(scenes_))
+        return failed(tr("they would hold %1 saved window places, more than the %2 Tidewell keeps, so nothing was "
+                         "changed. Remove some Scenes or saved window places first.")
+                          .arg(QLocale().toString(places), QLocale().toString(store_.maxPlaces)));
     QDir().mkpath(store_.folder()); // for the lock; a folder that cannot be made is reported by the save
     QLockFile lock(store_.url() + QStringLiteral(".lock"));
     // Tried often: QLockFile's own wait backs off to seconds between tries, and
@@ -189,6 +244,8 @@ std::optional<QList<DeskScene>> SceneLibrary::commit(const QList<DeskScene> &nex
 }
 
 bool SceneLibrary::save(const QList<DeskScene> &scenes) {
+    // Before the load ends there is no base to merge with: the file would lose what it holds.
+    if (loading_) return false;
     const std::optional<QList<DeskScene>> merged = commit(scenes);
     if (!merged) return false;
     // The caller sets its own list next; the other copy's Scenes follow.
@@ -203,7 +260,7 @@ bool SceneLibrary::save(const QList<DeskScene> &scenes) {
 }
 
 bool SceneLibrary::add(const DeskScene &scene) {
-    if (readOnly_) return false;
+    if (readOnly_ || loading_) return false;
     QList<DeskScene> next = scenes_;
     next.append(scene);
     const std::optional<QList<DeskScene>> merged = commit(next);
@@ -213,7 +270,7 @@ bool SceneLibrary::add(const DeskScene &scene) {
 }
 
 bool SceneLibrary::update(const DeskScene &scene) {
-    if (readOnly_) return false;
+    if (readOnly_ || loading_) return false;
     const auto it =
         std::find_if(scenes_.cbegin(), scenes_.cend(), [&](const DeskScene &s) { return s.id == scene.id; });
     if (it == scenes_.cend()) return false;
@@ -228,7 +285,7 @@ bool SceneLibrary::update(const DeskScene &scene) {
 }
 
 void SceneLibrary::remove(const QUuid &id) {
-    if (readOnly_) return;
+    if (readOnly_ || loading_) return;
     QList<DeskScene> next = scenes_;
     next.removeIf([&](const DeskScene &s) { return s.id == id; });
     if (const std::optional<QList<DeskScene>> merged = commit(next)) setScenes(*merged);

@@ -6,6 +6,7 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <QUuid>
 
 #include <functional>
@@ -25,9 +26,16 @@ class SceneLibrary : public QObject {
     Q_PROPERTY(bool readOnly READ readOnly CONSTANT)
 
 public:
+    // The program loads in the background, so its loop answers keys meanwhile.
+    enum class Loading { now, inBackground };
+
     // The Scenes file is "scenes.json" in `folder` (the application's own
-    // folder); it is loaded at once.
-    explicit SceneLibrary(const QString &folder, QObject *parent = nullptr);
+    // folder); it is loaded at once, or on a thread of its own: until that
+    // ends the library is empty and refuses every change.
+    explicit SceneLibrary(const QString &folder, QObject *parent = nullptr, Loading loading = Loading::now);
+    ~SceneLibrary() override;
+
+    bool loading() const { return loading_; }
 
     const QList<DeskScene> &scenes() const { return scenes_; }
     // For a caller that saved a list itself with save(); no notice when equal.
@@ -65,9 +73,24 @@ public:
 signals:
     void scenesChanged();
     void problemChanged();
+    // The load ended (scenes, problem and readOnly are what it found).
+    void loadedChanged();
 
 private:
-    void load();
+    // What a load finds, made without touching the library.
+    struct Loaded {
+        QList<DeskScene> scenes;           // shown
+        QList<DeskScene> base;             // the merge's base
+        SceneStore::EncodedScenes encoded; // scenes as the next save writes them
+        QByteArray known;
+        bool knownReads = false;
+        bool watch = false;
+        bool readOnly = false;
+        std::optional<QString> problem;
+    };
+    static Loaded read(const SceneStore &store);
+    void apply(Loaded loaded);
+    void loadInBackground();
     void setProblem(const std::optional<QString> &problem);
     // Writes `next` merged with the file; the merged list, or nothing on failure.
     std::optional<QList<DeskScene>> commit(const QList<DeskScene> &next);
@@ -84,6 +107,8 @@ private:
     QFileSystemWatcher *watcher_ = nullptr;
     std::optional<QString> problem_;
     bool readOnly_ = false;
+    bool loading_ = false;
+    QThread *loader_ = nullptr;
 };
 
 } // namespace tw

@@ -1,15 +1,19 @@
 #include "model/SceneName.h"
 
-#include <QStringView>
 #include <QList>
+#include <QStringView>
 
 namespace tw {
 
 namespace {
 // Characters with no glyph of their own: Unicode's default-ignorable ones
-// (format characters, variation selectors, fillers) and every kind of space.
+// (format characters, variation selectors, fillers), every kind of space, the
+// blank braille pattern, and marks, which show only on another character.
 bool invisible(char32_t c) {
     switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
     case QChar::Other_Control:
     case QChar::Other_Format:
     case QChar::Other_Surrogate:
@@ -20,8 +24,9 @@ bool invisible(char32_t c) {
     default:
         break;
     }
-    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
-           c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xE0000 && c <= 0xE0FFF);
+    return c == 0x2800 || c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+           (c >= 0x180B && c <= 0x180F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 ||
+           (c >= 0xE0000 && c <= 0xE0FFF);
 }
 } // namespace
 

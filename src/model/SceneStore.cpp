@@ -92,6 +92,26 @@ QByteArray SceneStore::encodeReusing(const QList<DeskScene> &scenes) const {
     return bytes;
 }
 
+SceneStore::EncodedScenes SceneStore::encodeEach(const QList<DeskScene> &scenes) {
+    EncodedScenes out;
+    out.reserve(scenes.size());
+    try {
+        for (const DeskScene &scene : scenes)
+            out.append(encodeScene(scene));
+    } catch (const JsonError &) {
+        return {}; // the save says why
+    }
+    return out;
+}
+
+void SceneStore::keepEncoded(const QList<DeskScene> &scenes, const EncodedScenes &bytes) {
+    if (bytes.size() != scenes.size()) return;
+    QHash<QUuid, Encoded> kept;
+    for (qsizetype i = 0; i < scenes.size(); ++i)
+        kept.insert(scenes.at(i).id, Encoded{scenes.at(i), bytes.at(i)});
+    encoded_ = std::move(kept);
+}
+
 QList<DeskScene> SceneStore::load(const QString &path) const { return load(path, nullptr); }
 
 QByteArray SceneStore::readAll(const QString &path) const { return readWhole(path, maxFileBytes); }

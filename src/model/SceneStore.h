@@ -60,6 +60,12 @@ public:
 
     // What is read, and so what may be written (tests make it small).
     qint64 maxFileBytes = maxReadableFileSize;
+    // The saved window places of every Scene together that a change through
+    // the library may make the library hold: what the program loads again in
+    // well under a second and a few ten MB (tests make it small). A larger
+    // file written before still loads, and may shrink.
+    static constexpr qsizetype maxLibraryPlaces = 20000;
+    qsizetype maxPlaces = maxLibraryPlaces;
 
     // Keeps a copy of the present Scenes file as "scenes.damaged-<n>.json",
     // unless one with the same bytes is already there; returns its file name.
@@ -74,6 +80,13 @@ public:
     static QList<DeskScene> decode(const QByteArray &bytes, QStringList *cut = nullptr);
     // The "version" member alone; throws JsonError.
     static qint64 probeVersion(const QByteArray &bytes);
+
+    // The bytes of each Scene as the next save writes them, made ahead (on a
+    // thread of its own: it touches nothing of this store) and kept, so that
+    // save encodes only what changed since.
+    using EncodedScenes = QList<QByteArray>;
+    static EncodedScenes encodeEach(const QList<DeskScene> &scenes);
+    void keepEncoded(const QList<DeskScene> &scenes, const EncodedScenes &bytes);
 
     // Called with a file's path just before each atomic replacement; false
     // abandons it there, as a crash at that moment would (tests).

@@ -631,7 +631,8 @@ QVariantMap PanelModel::sceneValue(const DeskScene &scene) const {
             {"colour", scene.colour},
             {"summary", sceneSummary(scene)},
             {"shortcut", sceneShortcut(scene).value_or(QString())},
-            {"scene", toJson(scene).toVariantMap()}};
+            // The map reads the Scene as it is: nothing of it is copied into maps.
+            {"scene", QVariant::fromValue(scene)}};
 }
 
 QVariantList PanelModel::activeScenes() const {

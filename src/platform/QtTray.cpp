@@ -8,12 +8,58 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTextDocument>
+#include <QThread>
+
+#include <utility>
 
 namespace tw {
 
-QtTray::QtTray(QObject *parent) : Tray(parent), icon_(std::make_unique<QSystemTrayIcon>()), probe_(new QTimer(this)) {
+namespace {
+
+// Qt's own tray tooltip reads a text that looks like markup as markup: such a
+// text goes escaped inside a span, which it and the trays that read Pango
+// markup both show as typed. Any other text goes as it is, as trays that take
+// plain text want it.
+QString shownLabel(const QString &text) {
+    return Qt::mightBeRichText(text) ? QStringLiteral("<span>%1</span>").arg(text.toHtmlEscaped()) : text;
+}
+// The thread asking the watcher, while it asks; main thread only. Never
+// deleted while it runs: a quit meanwhile leaves it to the process's end.
+QThread *asking = nullptr;
+bool answered = false;
+
+void askTheWatcher() {
+    if (answered || asking) return;
+    // The first icon alone puts Qt's question; it is never shown.
+    asking = QThread::create([] { QSystemTrayIcon first; });
+    QObject::connect(asking, &QThread::finished, asking, [] {
+        answered = true;
+        std::exchange(asking, nullptr)->deleteLater();
+    });
+    asking->start();
+}
+} // namespace
+
+QtTray::QtTray(QObject *parent, std::chrono::milliseconds patience) : Tray(parent), probe_(new QTimer(this)) {
     probe_->setInterval(400);
     connect(probe_, &QTimer::timeout, this, &QtTray::probe);
+    askTheWatcher();
+    if (answered) {
+        makeIcon();
+        return;
+    }
+    // Connected after the thread's own: the answer is kept by then.
+    connect(asking, &QThread::finished, this, &QtTray::makeIcon);
+    QTimer::singleShot(patience, this, [this] {
+        if (!icon_) emit watcherSilent();
+    });
+}
+
+QtTray::~QtTray() = default;
+
+void QtTray::makeIcon() {
+    if (icon_) return;
+    icon_ = std::make_unique<QSystemTrayIcon>();
     connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         // The second click of what Qt counts as a double click comes only as
         // DoubleClick: it may follow a click elsewhere, so the owner decides.
@@ -21,11 +67,13 @@ QtTray::QtTray(QObject *parent) : Tray(parent), icon_(std::make_unique<QSystemTr
             reason == QSystemTrayIcon::MiddleClick)
             emit activated();
     });
+    icon_->setToolTip(shownLabel(label_));
+    retint();
+    if (visible_) setVisible(true);
+    emit becameReady();
 }
 
-QtTray::~QtTray() = default;
-
-bool QtTray::available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool QtTray::available() const { return icon_ && QSystemTrayIcon::isSystemTrayAvailable(); }
 
 void QtTray::setIcon(const QImage &image) {
     image_ = image;
@@ -33,7 +81,7 @@ void QtTray::setIcon(const QImage &image) {
 }
 
 void QtTray::retint() {
-    if (image_.isNull()) return;
+    if (image_.isNull() || !icon_) return;
     // Trays have no template images: the mark takes the tray's colour.
     const QColor colour = foreground ? foreground() : QGuiApplication::palette().color(QPalette::WindowText);
     QImage tinted = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -45,16 +93,15 @@ void QtTray::retint() {
 }
 
 void QtTray::setLabel(const QString &text) {
-    // Qt's own tray tooltip reads a text that looks like markup as markup: such
-    // a text goes escaped inside a span, which it and the trays that read
-    // Pango markup both show as typed. Any other text goes as it is, as trays
-    // that take plain text want it.
-    icon_->setToolTip(Qt::mightBeRichText(text) ? QStringLiteral("<span>%1</span>").arg(text.toHtmlEscaped()) : text);
+    label_ = text;
+    if (icon_) icon_->setToolTip(shownLabel(label_));
 }
 
-QString QtTray::toolTip() const { return icon_->toolTip(); }
+QString QtTray::toolTip() const { return icon_ ? icon_->toolTip() : QString(); }
 
 void QtTray::setVisible(bool visible) {
+    visible_ = visible;
+    if (!icon_) return;
     icon_->setVisible(visible);
     if (!visible) return;
     // A tray takes the icon in and paints behind it in its own time.
@@ -98,6 +145,7 @@ std::optional<QColor> QtTray::backgroundBehind() const {
 }
 
 std::optional<QRect> QtTray::iconGeometry() const {
+    if (!icon_) return std::nullopt;
     const QRect rect = icon_->geometry();
     if (!rect.isValid() || rect.isEmpty()) return std::nullopt;
     return rect;

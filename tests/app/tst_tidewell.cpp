@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <thread>
 
 using namespace tw;
@@ -425,6 +426,81 @@ private slots:
         QFile log(t.home.filePath(QStringLiteral("data/Tidewell/diagnostics.log")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains(sentence.toUtf8()));
+    }
+
+    // A link given to the starting copy waits for the Scenes, which load on a
+    // thread of their own: it switches to the Scene it names.
+    void aLinkAtStartWaitsForTheScenes() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        QTemporaryDir home;
+        const QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
+        QVERIFY(!env.isEmpty());
+        {
+            QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("data/Tidewell"))));
+            SceneLibrary library(home.filePath(QStringLiteral("data/Tidewell")));
+            DeskScene s;
+            s.id = QUuid::createUuid();
+            s.name = QStringLiteral("Home");
+            QVERIFY(library.add(s));
+        }
+        QProcess running;
+        QString said;
+        QVERIFY(startSaying(running, env, said, {QStringLiteral("tidewell://switch/Home")}));
+        QTRY_VERIFY2_WITH_TIMEOUT(said.contains(QStringLiteral("Switched to Home")), qPrintable(said), startMs);
+        running.terminate();
+        QVERIFY(running.waitForFinished(waitMs));
+        QCOMPARE(running.exitCode(), 0);
+    }
+
+    // A tray watcher that owns its name on the session bus but never answers
+    // (a hung or stopped panel) holds nothing up: tidewell answers a later
+    // copy at once, says the watcher is silent, and makes its icon in the
+    // older tray once Qt gives up on the watcher (here there is none).
+    void silentTrayWatcher() {
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why)) QSKIP(qPrintable(why));
+        const auto ownedHere = [](QProcess &p) {
+            p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        };
+        QProcess bus;
+        ownedHere(bus);
+        bus.setStandardErrorFile(QProcess::nullDevice());
+        bus.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (!bus.waitForStarted(5000)) QSKIP("dbus-daemon could not be started");
+        QByteArray address;
+        QTRY_VERIFY_WITH_TIMEOUT((address += bus.readAllStandardOutput()).contains('\n'), waitMs);
+        QTemporaryDir home;
+        QProcessEnvironment env = tidewellEnvironment(home.path(), xvfb.display());
+        QVERIFY(!env.isEmpty());
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address.trimmed()));
+        QProcess watcher;
+        ownedHere(watcher);
+        watcher.setProcessEnvironment(env);
+        watcher.start(QStringLiteral(SILENT_OWNER), {QStringLiteral("org.kde.StatusNotifierWatcher")});
+        QByteArray owned;
+        QTRY_VERIFY_WITH_TIMEOUT((owned += watcher.readAllStandardOutput()).contains("owned"), waitMs);
+
+        QProcess running;
+        QString said;
+        QVERIFY(startSaying(running, env, said));
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), startMs);
+        const Outcome again = runToEnd({QStringLiteral("tidewell://settings")}, env);
+        QVERIFY2(again.code == 0, qPrintable(again.err));
+        QTRY_VERIFY2_WITH_TIMEOUT(said.contains(QStringLiteral("tray watcher")), qPrintable(said), waitMs);
+        // Qt's own bound on the watcher is 25 s.
+        QTRY_VERIFY2_WITH_TIMEOUT(said.contains(QStringLiteral("No system tray found")), qPrintable(said), 60000);
+
+        running.terminate();
+        QVERIFY(running.waitForFinished(waitMs));
+        QCOMPARE(running.exitCode(), 0);
+        watcher.kill();
+        watcher.waitForFinished();
+        bus.terminate();
+        bus.waitForFinished();
     }
 
     // On a 1024x600 screen with a tray along its bottom, the setup window, the settings

@@ -14,7 +14,7 @@ private slots:
     void burstGivesOneRefresh_data() {
         QTest::addColumn<bool>("windowMoves");
         QTest::addColumn<int>("rise");
-        QTest::newRow("listing changed") << true << 2;
+        QTest::newRow("listing changed") << true << 1;
         QTest::newRow("nothing changed") << false << 1;
     }
     void burstGivesOneRefresh() {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
@@ -107,6 +108,83 @@ private slots:
         QVERIFY(late->waitForFinished(20000));
         QCOMPARE(QString::fromUtf8(late->readAllStandardOutput()).trimmed(), QStringLiteral("serving"));
         QCOMPARE(lines(served), QStringList{"late.tidewell"});
+    }
+
+    // A lock file that no running copy holds is taken over at once, whatever
+    // it holds: an empty one (a full disk, a crash), or words no copy wrote.
+    void takesOverALockNobodyHolds_data() {
+        QTest::addColumn<QByteArray>("held");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a process") << QByteArray("\x01\x7f\n\n");
+    }
+    void takesOverALockNobodyHolds() {
+        QFETCH(QByteArray, held);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("tidewell");
+        QVERIFY(QDir().mkpath(folder));
+        QFile lock(folder + "/tidewell.lock");
+        QVERIFY(lock.open(QIODevice::WriteOnly) && lock.write(held) == held.size());
+        lock.close();
+        RunningCopy copy(folder);
+        QCOMPARE(copy.elect({}, std::chrono::seconds(1)), RunningCopy::Outcome::serving);
+    }
+
+    // A lock that cannot be used is said as such, not taken for a copy that
+    // is busy; so is what stands where the socket belongs.
+    void saysWhatStandsInTheWay_data() {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a folder at the lock") << "tidewell.lock"
+                                              << "Cannot use";
+        QTest::newRow("a folder at the socket") << "tidewell.socket"
+                                                << "a folder stands there";
+    }
+    void saysWhatStandsInTheWay() {
+        QFETCH(QString, blocked);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("tidewell");
+        QVERIFY(QDir().mkpath(folder + "/" + blocked));
+        RunningCopy copy(folder);
+        QCOMPARE(copy.elect({}, std::chrono::seconds(1)), RunningCopy::Outcome::failed);
+        QVERIFY2(copy.problem().contains(said) && copy.problem().contains(blocked), qPrintable(copy.problem()));
+    }
+
+    // A serving copy whose socket (or whole folder) a cleaner of old files
+    // removed makes it again, and later copies reach it; one that finds a
+    // folder there says so at once.
+    void keepsItsSocket_data() {
+        QTest::addColumn<bool>("wholeFolder");
+        QTest::newRow("socket") << false;
+        QTest::newRow("folder") << true;
+    }
+    void keepsItsSocket() {
+        QFETCH(bool, wholeFolder);
+        Server server;
+        QVERIFY(server.start());
+        // Stopped meanwhile, so it does not make anew what is being removed.
+        ::kill(pid_t(server.process->processId()), SIGSTOP);
+        if (wholeFolder)
+            QVERIFY(QDir(server.folder).removeRecursively());
+        else
+            QVERIFY(QFile::remove(server.socketPath()));
+        ::kill(pid_t(server.process->processId()), SIGCONT);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(server.socketPath()), 20000);
+        QVERIFY(QFileInfo::exists(server.folder + "/tidewell.lock"));
+        auto late = probe(server.folder, server.served, 0, "tidewell://undo");
+        QVERIFY(late->waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(late->readAllStandardOutput()).trimmed(), QStringLiteral("forwarded"));
+        QTRY_COMPARE(lines(server.served), QStringList{"tidewell://undo"});
+
+        ::kill(pid_t(server.process->processId()), SIGSTOP);
+        QVERIFY(QFile::remove(server.socketPath()));
+        QVERIFY(QDir().mkpath(server.socketPath()));
+        ::kill(pid_t(server.process->processId()), SIGCONT);
+        RunningCopy blocked(server.folder);
+        QCOMPARE(blocked.elect({}, std::chrono::seconds(1)), RunningCopy::Outcome::failed);
+        QVERIFY2(blocked.problem().contains(QStringLiteral("a folder stands at its socket")) &&
+                     blocked.problem().contains(QString::number(server.process->processId())),
+                 qPrintable(blocked.problem()));
     }
 
     // A serving copy too busy to answer within the forwarder's patience gets

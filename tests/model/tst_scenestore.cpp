@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -212,6 +213,73 @@ private slots:
         QCOMPARE(snapshot(tmp.path()), before);
     }
 
+    // A library loaded in the background leaves the loop free meanwhile and
+    // refuses changes until it has the file (the file keeps what it holds),
+    // then holds what the file holds.
+    void loadsInTheBackground() {
+        QTemporaryDir dir;
+        // Large enough that its load takes many turns of the loop.
+        DeskScene large = scene("Large");
+        for (int set = 0; set < 8; ++set) {
+            QList<WindowSlot> places;
+            for (int i = 0; i < 1000; ++i)
+                places.append({QStringLiteral("org.example.app%1").arg(i % 50), i / 50, QString::number(set),
+                               QRectF(0.1, 0.1, 0.5, 0.5), std::nullopt, quint32(i + 1)});
+            large.layouts.insert(QString::number(set), places);
+        }
+        const QByteArray bytes = SceneStore::encode({large, scene("Small")});
+        writeFile(dir.filePath("scenes.json"), bytes);
+        SceneLibrary library(dir.path(), nullptr, SceneLibrary::Loading::inBackground);
+        QVERIFY(library.loading());
+        QVERIFY(library.scenes().isEmpty());
+        bool answered = false;
+        QTimer::singleShot(0, &library, [&] { answered = library.loading(); });
+        DeskScene renamed = large;
+        renamed.name = QStringLiteral("Renamed");
+        QVERIFY(!library.update(renamed));
+        QVERIFY(!library.add(scene("Early")));
+        QTRY_VERIFY_WITH_TIMEOUT(!library.loading(), 60000);
+        QVERIFY(answered);
+        QCOMPARE(library.scenes().size(), 2);
+        QCOMPARE(library.scenes().first(), large);
+        QCOMPARE(readFile(dir.filePath("scenes.json")), bytes);
+        QVERIFY(library.update(renamed));
+        QCOMPARE(SceneStore::decode(readFile(dir.filePath("scenes.json"))).first().name, QStringLiteral("Renamed"));
+    }
+
+    // The library holds no more window places than it loads again in well
+    // under a second: a change past that is refused, with the reason, before
+    // anything changes; one that makes room is taken.
+    void aLibraryHoldsBoundedPlaces() {
+        QTemporaryDir dir;
+        SceneLibrary library(dir.path());
+        library.store().maxPlaces = 100;
+        DeskScene placed = scene("Placed");
+        placed.layouts.insert(QStringLiteral("D"),
+                              QList<WindowSlot>(40, WindowSlot{QStringLiteral("org.example.a"), 0, QStringLiteral("D"),
+                                                               QRectF(0, 0, 1, 1), std::nullopt, std::nullopt}));
+        int added = 0;
+        QMap<QString, QByteArray> before;
+        for (; added < 5; ++added) {
+            before = snapshot(dir.path());
+            placed.id = QUuid::createUuid();
+            if (!library.add(placed)) break;
+        }
+        QCOMPARE(added, 2);
+        QVERIFY2(library.problemText().startsWith("Scenes couldn't be saved: they would hold 120 saved window places"),
+                 qPrintable(library.problemText()));
+        QCOMPARE(snapshot(dir.path()), before);
+        library.remove(library.scenes().first().id);
+        QVERIFY(library.add(placed));
+        // A library past the bound (written before it) still changes when it does not grow.
+        library.store().maxPlaces = 50;
+        DeskScene renamed = library.scenes().first();
+        renamed.name = QStringLiteral("Renamed");
+        QVERIFY(library.update(renamed));
+        library.remove(renamed.id);
+        QCOMPARE(library.scenes().size(), 1);
+    }
+
     // What is saved always reads back: a change that would make the file too
     // large to read is refused, with the reason, before anything changes.
     void aLibraryTooLargeToReadBackIsNeverWritten() {
@@ -387,6 +455,9 @@ private slots:
         QTest::newRow("control characters only") << "\x01\x1b\n" << QStringList{"New Scene"} << "New Scene 2";
         QTest::newRow("two dots") << ".." << QStringList{} << "New Scene";
         QTest::newRow("zero-width spaces only") << "\u200B\u200B" << QStringList{} << "New Scene";
+        QTest::newRow("braille blanks only") << "\u2800\u2800" << QStringList{} << "New Scene";
+        QTest::newRow("combining marks only") << "\u0301\u0308\u20DD" << QStringList{} << "New Scene";
+        QTest::newRow("a letter with its mark") << "Cafe\u0301" << QStringList{} << "Cafe\u0301";
         QTest::newRow("trimmed") << "  Work\t" << QStringList{"work"} << "Work 2";
         QTest::newRow("controls inside dropped") << "Wo\u0007r\u202Ek" << QStringList{} << "Work";
         QTest::newRow("long name cut") << QString(100000, u'x') << QStringList{}
