@@ -4474,11 +4474,11 @@
     </message>
     <message>
         <source>%1 is not on this keyboard; pick another key.</source>
-        <translation>%1 n’est pas sur ce clavier ; choisissez une autre touche.</translation>
+        <translation>%1 n’est pas sur ce clavier&#xa0;; choisissez une autre touche.</translation>
     </message>
     <message>
         <source>%1 are not on this keyboard; pick other keys.</source>
-        <translation>%1 ne sont pas sur ce clavier ; choisissez d’autres touches.</translation>
+        <translation>%1 ne sont pas sur ce clavier&#xa0;; choisissez d’autres touches.</translation>
     </message>
 </context>
 <context>
@@ -4702,7 +4702,7 @@
     </message>
     <message>
         <source>This key is not on this keyboard; pick another.</source>
-        <translation>Cette touche n’est pas sur ce clavier ; choisissez-en une autre.</translation>
+        <translation>Cette touche n’est pas sur ce clavier&#xa0;; choisissez-en une autre.</translation>
     </message>
 </context>
 <context>
