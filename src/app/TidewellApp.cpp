@@ -487,7 +487,10 @@ void TidewellApp::appActivated(const QString &bundleID) {
 void TidewellApp::leavingScene(const QUuid &id) {
     const std::optional<DeskScene> scene = sceneWithID(library().scenes(), id);
     if (!scene) return;
-    if (scene->layout != DeskScene::LayoutKind::savedPositions || tiler().isOn() || memory().settling()) return;
+    // The strip's and the tiler's frames are theirs, not the places the user gave the Scene.
+    if (scene->layout != DeskScene::LayoutKind::savedPositions || tiler().isOn() || strip().isOn() ||
+        memory().settling())
+        return;
     QSet<QString> kept;
     QSet<quint32> keptIDs;
     const auto &stashed = overlays().stash.items();
