@@ -305,6 +305,14 @@ void TidewellApp::shutDown(const std::function<void()> &beforeWait) {
     if (shutDown_) return;
     shutDown_ = true;
     willTerminate();
+    // Windows the strip let go keep their marks until the desk shows them
+    // back, which its events tell: they stop with beforeWait.
+    if (started_ && strip_) {
+        QElapsedTimer back;
+        back.start();
+        while (strip_->bringingBack() && back.elapsed() < 4000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     if (switcher_) switcher_->stop();
     // Every task in flight is cancelled and then run to its end: a coroutine
     // left suspended when the clock goes would never be freed.
