@@ -397,6 +397,9 @@ void StripTiler::untuck(const AXWindow &window) {
     const QString key = window.id();
     tucked_.remove(key);
     if (engine_) engine_->setMinimized(window, false);
+    // Where the desk shows a window again only by activating it, the focus
+    // passes through it and comes back: the strip does not follow that.
+    ownFocusUntil_ = std::max(ownFocusUntil_, p_.clock->monotonicNow() + quietAfterRaise);
     // Its mark stays until the desk shows it back.
     bringBack(window, std::nullopt);
     untucking_.insert(key);
@@ -435,6 +438,7 @@ void StripTiler::checkReturns(int pass) {
                                                        std::max(frame->left(), it->screen->left()) >=
                                                    frame->width() / 2;
             if (!hidden && inside) {
+                if (it->earlier) ++broughtBack_;
                 unmark(it.key());
                 it = returning_.erase(it);
                 continue;
@@ -447,6 +451,12 @@ void StripTiler::checkReturns(int pass) {
             if (hidden && engine_) engine_->setMinimized(w, false);
             if (!inside && engine_) engine_->setFrameNow(w, releaseFrames({*frame}, *it->screen).first());
             ++it;
+        }
+        // Said of what really came back, once the last of an earlier run's windows is done.
+        if (broughtBack_ > 0 &&
+            std::none_of(returning_.cbegin(), returning_.cend(), [](const Return &r) { return r.earlier; })) {
+            log(QStringLiteral("Brought back %1 window(s) a strip had left out of sight").arg(broughtBack_));
+            broughtBack_ = 0;
         }
         if (stayed > 0)
             log(QStringLiteral("%1 window(s) a strip parked didn't come back; the next start tries again").arg(stayed));
@@ -485,13 +495,9 @@ void StripTiler::bringBackMarked() {
     const auto found = p_.elements->copyAttribute(p_.elements->systemWideElement(), ax::parkedMark).asElements();
     if (!found) return;
     const QList<Display> displays = WindowEngine::displays(p_);
-    int brought = 0;
     for (const AXElement &element : *found) {
         if (std::any_of(marked_.cbegin(), marked_.cend(), [&](const AXWindow &w) { return w.element == element; }))
             continue;
-        // One on a desktop not shown now where only activating brings a
-        // window back would show that desktop: it waits for its desktop.
-        if (!p_.elements->copyAttribute(element, ax::position).asPoint()) continue;
         p_.elements->setAttribute(element, ax::minimized, false);
         const auto at = p_.elements->copyAttribute(element, ax::position).asPoint();
         const auto size = p_.elements->copyAttribute(element, ax::size).asSize();
@@ -509,9 +515,8 @@ void StripTiler::bringBackMarked() {
         w.frame = frame;
         marked_.insert(w.id(), w);
         bringBack(w, screen);
-        ++brought;
+        returning_[w.id()].earlier = true;
     }
-    if (brought > 0) log(QStringLiteral("Brought back %1 window(s) a strip had left out of sight").arg(brought));
 }
 
 QString StripTiler::activeSpace() const {

@@ -297,8 +297,10 @@ private:
     struct Return {
         AXWindow window;
         std::optional<QRectF> screen;
+        bool earlier = false; // left out of sight by an earlier run
     };
     QHash<QString, Return> returning_;
+    int broughtBack_ = 0;
     bool returnCheckPending_ = false;
     bool parksByMinimising_ = false;
     bool movedAfresh_ = false;

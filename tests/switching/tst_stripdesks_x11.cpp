@@ -161,7 +161,7 @@ private slots:
         QVERIFY(xvfb_->activate(QByteArray::number(front), waitMs));
         QTRY_VERIFY_WITH_TIMEOUT(rig_->engine->knownFocusedWindow().value_or(AXWindow()).windowID == front, waitMs);
         rig_->stripTiler->setSuspended(false);
-        QVERIFY(QTest::qWaitFor([&] { return back(front, &why); }, waitMs));
+        QVERIFY2(QTest::qWaitFor([&] { return back(front, &why); }, waitMs), qPrintable(why));
         QVERIFY2(settled() && back(front, &why), qPrintable(why));
 
         // A parked window sent to the second desktop shows there, on screen.
@@ -185,7 +185,8 @@ private slots:
             QVERIFY(!rig_->stripTiler->isOn());
             QVERIFY(showDesktop(0, termCount));
             QVERIFY2(QTest::qWaitFor([&] { return allBack(&why); }, waitMs),
-                     qPrintable((leave ? QStringLiteral("leave: ") : QStringLiteral("switch: ")) + why));
+                     qPrintable((leave ? QStringLiteral("leave: ") : QStringLiteral("switch: ")) + why + "\n" +
+                                rig_->log->lines().join("\n")));
         }
     }
 };

@@ -62,7 +62,8 @@ private:
     std::optional<quint64> byPidVersion_;
     // Windows asked to come back from minimised, checked after showCheck.
     std::set<xcb_window_t> showing_;
-    static constexpr int showCheck = 400; // ms
+    // Long enough that a manager slow under load is not taken for one that ignores the request.
+    static constexpr int showCheck = 1000; // ms
     // The manager ignored a request to show a window: it is activated instead.
     bool showsByActivating_ = false;
 };
