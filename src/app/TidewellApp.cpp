@@ -314,6 +314,14 @@ void TidewellApp::shutDown(const std::function<void()> &beforeWait) {
     if (shutDown_) return;
     shutDown_ = true;
     willTerminate();
+    // Windows the strip let go keep their marks until the desk shows them
+    // back, which its events tell: they stop with beforeWait.
+    if (started_ && strip_) {
+        QElapsedTimer back;
+        back.start();
+        while (strip_->bringingBack() && back.elapsed() < 4000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     if (switcher_) switcher_->stop();
     // Every task in flight is cancelled and then run to its end: a coroutine
     // left suspended when the clock goes would never be freed.
@@ -500,7 +508,10 @@ void TidewellApp::appActivated(const QString &bundleID) {
 void TidewellApp::leavingScene(const QUuid &id) {
     const std::optional<DeskScene> scene = sceneWithID(library().scenes(), id);
     if (!scene) return;
-    if (scene->layout != DeskScene::LayoutKind::savedPositions || tiler().isOn() || memory().settling()) return;
+    // The strip's and the tiler's frames are theirs, not the places the user gave the Scene.
+    if (scene->layout != DeskScene::LayoutKind::savedPositions || tiler().isOn() || strip().isOn() ||
+        memory().settling())
+        return;
     QSet<QString> kept;
     QSet<quint32> keptIDs;
     const auto &stashed = overlays().stash.items();

@@ -71,9 +71,13 @@ DeskScene rememberWindows(DeskScene scene, const QList<CapturedWindow> &windows,
     if (capture.places.isEmpty()) return scene;
 
     QList<WindowSlot> merged = capture.places;
-    for (const WindowSlot &old : slotsForCurrentDisplays(scene.layouts, displays)) {
+    QHash<QString, qint64> taken;
+    for (const WindowSlot &slot : capture.places)
+        taken[slot.bundleID] = std::max(taken.value(slot.bundleID), slot.index + 1);
+    for (WindowSlot old : slotsForCurrentDisplays(scene.layouts, displays)) {
         const bool otherApp = !capture.apps.contains(old.bundleID);
         const bool keptAside = old.windowID && keep.contains(*old.windowID);
+        if (!otherApp && keptAside) old.index = taken[old.bundleID]++; // after the windows captured now
         if (otherApp || keptAside) merged.append(old);
     }
     scene.layouts.insert(capture.key, merged);

@@ -127,6 +127,7 @@ void StripTiler::place(const QString &key, const Display &display) {
             const QRectF frame = wholePixels(frames[k]);
             const bool minimising = parksByMinimising_ && (staysParked[i] || tucked_.contains(windowKey));
             if (parked[i] && (minimising || overNeighbour(frame))) {
+                returning_.remove(windowKey);
                 if (!tucked_.contains(windowKey)) {
                     mark(*w);
                     engine_->setMinimized(*w, true);
@@ -155,10 +156,11 @@ void StripTiler::place(const QString &key, const Display &display) {
                 sized_.insert(windowKey);
                 movedAfresh_ = true;
             }
-            if (parked[i])
+            // Unmarked once the desk shows it in view (sync looks).
+            if (parked[i]) {
                 mark(*w);
-            else
-                unmark(windowKey);
+                returning_.remove(windowKey);
+            }
             s.placed.insert(windowKey, frame);
         }
     }

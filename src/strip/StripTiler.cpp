@@ -22,6 +22,14 @@ const QString stripSaved = QStringLiteral("stripSaved");
 
 namespace {
 
+// At least half of the frame's width on a display.
+bool mostlyOn(const QRectF &frame, const QList<Display> &displays) {
+    return std::any_of(displays.begin(), displays.end(), [&](const Display &d) {
+        const QRectF on = d.visible.intersected(frame);
+        return on.width() * 2 >= frame.width() && on.height() > 0;
+    });
+}
+
 // The stored presets: a JSON array of fractions, each within the presets
 // text's 10 to 100 percent; anything else reads as the defaults.
 QList<double> presetsFromData(const std::optional<QByteArray> &data) {
@@ -174,7 +182,11 @@ void StripTiler::setSuspended(bool suspended) {
     const bool old = suspended_;
     suspended_ = suspended;
     if (old != suspended) emit suspendedChanged();
-    if (!suspended) sync(false);
+    if (suspended) return;
+    sync(false);
+    // The window brought forward meanwhile comes into view, as a focus change would bring it.
+    ownFocusUntil_ = p_.clock->monotonicNow();
+    followFocus(0);
 }
 
 // ---------------------------------------------------------------- settings
@@ -238,27 +250,40 @@ void StripTiler::releaseWindows() {
     untuckAll();
     engine_->refresh();
     const QList<Display> displays = WindowEngine::displays(p_);
-    for (auto it = strips_.begin(); it != strips_.end(); ++it) {
-        const auto display =
-            std::find_if(displays.begin(), displays.end(), [&](const Display &d) { return d.uuid == it.key(); });
-        if (display == displays.end()) continue;
-        QList<AXWindow> windows;
-        for (const QString &k : it->windowKeys())
-            if (const auto w = engine_->window(k)) windows << *w;
-        QList<QRectF> frames;
-        for (const AXWindow &w : windows)
-            frames << w.frame;
-        const QList<QRectF> targets = releaseFrames(frames, display->visible);
-        for (qsizetype i = 0; i < windows.size(); ++i) {
-            const QRectF &f = windows[i].frame;
-            const QRectF &t = targets[i];
-            // Exactly: QRectF's own comparison is fuzzy.
-            if (f.x() != t.x() || f.y() != t.y() || f.width() != t.width() || f.height() != t.height())
-                engine_->setFrameNow(windows[i], t);
-            unmark(windows[i].id());
+    const auto release = [&](Strips &strips) {
+        for (auto it = strips.begin(); it != strips.end(); ++it) {
+            const auto display =
+                std::find_if(displays.begin(), displays.end(), [&](const Display &d) { return d.uuid == it.key(); });
+            if (display == displays.end()) continue;
+            QList<AXWindow> windows;
+            QList<QRectF> frames;
+            for (const QString &k : it->windowKeys()) {
+                // A window on a desktop not shown now is not listed; if parked, its mark names it.
+                std::optional<AXWindow> w = engine_->window(k);
+                std::optional<QRectF> frame = w ? std::optional(w->frame) : std::nullopt;
+                if (!w && marked_.contains(k)) {
+                    w = marked_.value(k);
+                    frame = engine_->frame(*w);
+                }
+                if (!w || !frame) continue;
+                windows << *w;
+                frames << *frame;
+            }
+            const QList<QRectF> targets = releaseFrames(frames, display->visible);
+            for (qsizetype i = 0; i < windows.size(); ++i) {
+                const QRectF &f = frames[i];
+                const QRectF &t = targets[i];
+                // Exactly: QRectF's own comparison is fuzzy.
+                if (f.x() != t.x() || f.y() != t.y() || f.width() != t.width() || f.height() != t.height())
+                    engine_->setFrameNow(windows[i], t);
+                if (marked_.contains(windows[i].id())) bringBack(windows[i], display->visible);
+            }
+            it->placed.clear();
         }
-        it->placed.clear();
-    }
+    };
+    release(strips_);
+    for (Strips &strips : spaceStrips_)
+        release(strips);
 }
 
 void StripTiler::releaseHolds() {
@@ -372,10 +397,70 @@ void StripTiler::untuck(const AXWindow &window) {
     const QString key = window.id();
     tucked_.remove(key);
     if (engine_) engine_->setMinimized(window, false);
-    unmark(key);
+    // Where the desk shows a window again only by activating it, the focus
+    // passes through it and comes back: the strip does not follow that.
+    ownFocusUntil_ = std::max(ownFocusUntil_, p_.clock->monotonicNow() + quietAfterRaise);
+    // Its mark stays until the desk shows it back.
+    bringBack(window, std::nullopt);
     untucking_.insert(key);
     p_.clock->after(homingTime, [this, alive = alive_, key] {
         if (*alive) untucking_.remove(key);
+    });
+}
+
+void StripTiler::bringBack(const AXWindow &window, std::optional<QRectF> screen) {
+    if (!marked_.contains(window.id())) return;
+    auto &entry = returning_[window.id()];
+    entry.window = window;
+    if (screen) entry.screen = screen;
+    if (!returnCheckPending_) checkReturns(0);
+}
+
+void StripTiler::checkReturns(int pass) {
+    constexpr Millis delays[] = {Millis(200), Millis(400), Millis(800), Millis(1600)};
+    constexpr int last = int(std::size(delays)) - 1;
+    returnCheckPending_ = true;
+    p_.clock->after(delays[std::clamp(pass, 0, last)], [this, alive = alive_, pass] {
+        if (!*alive) return;
+        returnCheckPending_ = false;
+        int stayed = 0;
+        for (auto it = returning_.begin(); it != returning_.end();) {
+            const AXWindow &w = it->window;
+            const std::optional<QRectF> frame = engine_ ? engine_->frame(w) : std::nullopt;
+            if (!frame) { // closed
+                marked_.remove(it.key());
+                it = returning_.erase(it);
+                continue;
+            }
+            const bool hidden =
+                p_.elements && p_.elements->copyAttribute(w.element, ax::minimized).asBool().value_or(false);
+            const bool inside = !it->screen || std::min(frame->right(), it->screen->right()) -
+                                                       std::max(frame->left(), it->screen->left()) >=
+                                                   frame->width() / 2;
+            if (!hidden && inside) {
+                if (it->earlier) ++broughtBack_;
+                unmark(it.key());
+                it = returning_.erase(it);
+                continue;
+            }
+            if (pass == last) {
+                ++stayed;
+                it = returning_.erase(it);
+                continue;
+            }
+            if (hidden && engine_) engine_->setMinimized(w, false);
+            if (!inside && engine_) engine_->setFrameNow(w, releaseFrames({*frame}, *it->screen).first());
+            ++it;
+        }
+        // Said of what really came back, once the last of an earlier run's windows is done.
+        if (broughtBack_ > 0 &&
+            std::none_of(returning_.cbegin(), returning_.cend(), [](const Return &r) { return r.earlier; })) {
+            log(QStringLiteral("Brought back %1 window(s) a strip had left out of sight").arg(broughtBack_));
+            broughtBack_ = 0;
+        }
+        if (stayed > 0)
+            log(QStringLiteral("%1 window(s) a strip parked didn't come back; the next start tries again").arg(stayed));
+        if (!returning_.isEmpty()) checkReturns(pass + 1);
     });
 }
 
@@ -410,24 +495,28 @@ void StripTiler::bringBackMarked() {
     const auto found = p_.elements->copyAttribute(p_.elements->systemWideElement(), ax::parkedMark).asElements();
     if (!found) return;
     const QList<Display> displays = WindowEngine::displays(p_);
-    int brought = 0;
     for (const AXElement &element : *found) {
         if (std::any_of(marked_.cbegin(), marked_.cend(), [&](const AXWindow &w) { return w.element == element; }))
             continue;
         p_.elements->setAttribute(element, ax::minimized, false);
         const auto at = p_.elements->copyAttribute(element, ax::position).asPoint();
         const auto size = p_.elements->copyAttribute(element, ax::size).asSize();
-        if (at && size && !displays.isEmpty()) {
-            const QRectF frame(*at, *size);
-            const auto display = displayForFrame(displays, frame);
-            const QRectF screen = display ? display->visible : displays.first().visible;
-            const QRectF inside = releaseFrames({frame}, screen).first();
-            if (inside.topLeft() != frame.topLeft()) p_.elements->setAttribute(element, ax::position, inside.topLeft());
-        }
-        p_.elements->setAttribute(element, ax::parkedMark, false);
-        ++brought;
+        if (!at || !size || displays.isEmpty()) continue;
+        const QRectF frame(*at, *size);
+        const auto display = displayForFrame(displays, frame);
+        const QRectF screen = display ? display->visible : displays.first().visible;
+        const QRectF inside = releaseFrames({frame}, screen).first();
+        if (inside.topLeft() != frame.topLeft()) p_.elements->setAttribute(element, ax::position, inside.topLeft());
+        // Marked as ours again until the desk shows it back.
+        AXWindow w;
+        w.element = element;
+        w.pid = p_.elements->pidOf(element);
+        w.windowID = p_.elements->windowNumber(element);
+        w.frame = frame;
+        marked_.insert(w.id(), w);
+        bringBack(w, screen);
+        returning_[w.id()].earlier = true;
     }
-    if (brought > 0) log(QStringLiteral("Brought back %1 window(s) a strip had left out of sight").arg(brought));
 }
 
 QString StripTiler::activeSpace() const {
@@ -665,14 +754,30 @@ void StripTiler::sync(bool animated) {
             }
         }
     }
-    // A window that left every strip while parked is no longer ours to bring back.
-    for (auto it = marked_.begin(); it != marked_.end();) {
-        if (holdsWindow(it.key())) {
-            ++it;
+    // A window that left every strip while parked (sent to another desktop,
+    // made to float) is shown again inside its display; one back in view loses its mark.
+    const QList<AXWindow> &listed = engine_->windows();
+    for (const AXWindow &m : QList<AXWindow>(marked_.values())) {
+        const QString key = m.id();
+        if (returning_.contains(key) || tucked_.contains(key)) continue;
+        const auto w = std::find_if(listed.begin(), listed.end(), [&](const AXWindow &l) { return l.id() == key; });
+        if (holdsWindow(key)) {
+            if (w != listed.end() && !w->minimized && mostlyOn(w->frame, displays)) unmark(key);
             continue;
         }
-        if (listedKeys.contains(it.key()) && p_.elements) p_.elements->setAttribute(it->element, ax::parkedMark, false);
-        it = marked_.erase(it);
+        const AXWindow window = w != listed.end() ? *w : m;
+        const std::optional<QRectF> frame = w != listed.end() ? std::optional(w->frame) : engine_->frame(m);
+        if (!frame) {
+            marked_.remove(key);
+            continue;
+        }
+        const auto display = displayForFrame(displays, *frame);
+        if (!display && displays.isEmpty()) continue;
+        const QRectF screen = display ? display->visible : displays.first().visible;
+        engine_->setMinimized(window, false);
+        const QRectF inside = releaseFrames({*frame}, screen).first();
+        if (inside != *frame) engine_->setFrameNow(window, inside);
+        bringBack(window, screen);
     }
     emit stripsChanged();
 }

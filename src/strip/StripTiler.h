@@ -197,6 +197,9 @@ public:
     // Windows out of sight that carry the desk's mark of a parked window,
     // by key, so that a start after a crash brings them back.
     const QHash<QString, AXWindow> &marked() const { return marked_; }
+    // Marked windows asked to come back (shown, inside their display), checked
+    // at 0.2, 0.6, 1.4 and 3 s; each loses its mark once the desk shows it back.
+    bool bringingBack() const { return !returning_.isEmpty(); }
     // The strips of the desktops not shown now, by the desk's desktop key.
     const QHash<QString, Strips> &spaceStrips() const { return spaceStrips_; }
     // Whether the window is in a strip (of any desktop) while the strip is on:
@@ -241,6 +244,9 @@ private:
     // the strip's and as standing where the strip put it.
     void untuck(const AXWindow &window);
     void untuckAll();
+    // Un-minimised or released: its mark goes once it shows, inside `screen` when given.
+    void bringBack(const AXWindow &window, std::optional<QRectF> screen);
+    void checkReturns(int pass);
     void mark(const AXWindow &window);
     void unmark(const QString &key);
     // Shows again every marked window this run did not park (left by a
@@ -288,6 +294,14 @@ private:
     QHash<QString, Strips> spaceStrips_;
     QString space_;
     QSet<QString> untucking_;
+    struct Return {
+        AXWindow window;
+        std::optional<QRectF> screen;
+        bool earlier = false; // left out of sight by an earlier run
+    };
+    QHash<QString, Return> returning_;
+    int broughtBack_ = 0;
+    bool returnCheckPending_ = false;
     bool parksByMinimising_ = false;
     bool movedAfresh_ = false;
     TimerHandle landingCheck_;

@@ -98,6 +98,14 @@ private slots:
         QCOMPARE(p[0].unitFrame, QRectF(0, 0, 0.5, 0.5));
         QCOMPARE(p[1].windowID, 11u);
         QCOMPARE(p[2].bundleID, QStringLiteral("notes"));
+
+        // The first window kept aside: its slot is numbered after the one captured now.
+        const QList<WindowSlot> q =
+            tw::rememberWindows(s, {{"safari", {0, 0, 500, 500}, 12}}, {10}, displays).layouts.value("P");
+        QCOMPARE(q.size(), 3);
+        QCOMPARE(q[0].index, 0);
+        QCOMPARE(q[1].windowID, 10u);
+        QCOMPARE(q[1].index, 1);
     }
 
     // Which stored entry serves the displays connected now.

@@ -695,6 +695,7 @@ void Connection::readStacking() {
 void Connection::readActive() {
     const std::vector<quint32> v = cardinals(root_, ewmh_._NET_ACTIVE_WINDOW, XCB_ATOM_WINDOW, 1);
     const xcb_window_t now = v.empty() ? XCB_NONE : v.front();
+    asked_ = XCB_NONE;
     if (now == active_) return;
     const xcb_window_t previous = active_;
     active_ = now;
@@ -901,6 +902,13 @@ void Connection::activate(xcb_window_t w) {
     if (!isValid()) return;
     xcb_ewmh_request_change_active_window(&ewmh_, screenNumber_, w, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME,
                                           active_);
+    asked_ = w;
+    flush();
+}
+
+void Connection::moveToDesktop(xcb_window_t w, quint32 desktop) {
+    if (!isValid()) return;
+    xcb_ewmh_request_change_wm_desktop(&ewmh_, screenNumber_, w, desktop, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
     flush();
 }
 

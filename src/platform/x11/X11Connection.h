@@ -125,6 +125,9 @@ public:
     const ClientInfo *client(xcb_window_t w) const;
     std::optional<ClientInfo> clientInfo(xcb_window_t w) const;
     xcb_window_t activeWindow() const { return active_; }
+    // The window asked to be active last, until the manager names one: the
+    // active window once the requests sent so far are carried out.
+    xcb_window_t activeSoon() const { return asked_ != XCB_NONE ? asked_ : active_; }
     quint32 currentDesktop() const { return currentDesktop_; }
     // The window manager lists _NET_MOVERESIZE_WINDOW in _NET_SUPPORTED.
     bool movesAndResizesAtOnce() const { return movesAndResizesAtOnce_; }
@@ -155,6 +158,7 @@ public:
     void activate(xcb_window_t w);
     void restackAbove(xcb_window_t w);
     void iconify(xcb_window_t w);
+    void moveToDesktop(xcb_window_t w, quint32 desktop);
     void removeMaximised(xcb_window_t w);
     void moveResize(xcb_window_t w, std::optional<QPoint> clientRootPos, std::optional<QSize> clientSize);
     void sendDelete(xcb_window_t w);
@@ -293,6 +297,7 @@ private:
     QHash<QString, Pid> standInPids_; // WM_CLASS -> stand-in pid
     bool anyStale_ = false;
     xcb_window_t active_ = XCB_NONE;
+    xcb_window_t asked_ = XCB_NONE;
     quint32 currentDesktop_ = 0;
     bool movesAndResizesAtOnce_ = false;
     // The manager lists _NET_WM_STATE_HIDDEN: only that state is minimised, as

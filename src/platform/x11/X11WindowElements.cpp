@@ -3,6 +3,7 @@
 #include "platform/DeskMarks.h"
 
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -278,14 +279,10 @@ AXError WindowElements::setAttribute(const AXElement &element, const QString &at
         const bool *on = std::get_if<bool>(&value);
         if (!on) return AXError::illegalArgument;
         if (*on) {
+            showing_.erase(w);
             conn_.iconify(w);
         } else if (info->hidden) {
-            // Asked as a pager, so the focus stays where it is (activating
-            // would move it to the window).
-            xcb_ewmh_request_change_wm_state(conn_.ewmh(), conn_.screenNumber(), w, XCB_EWMH_WM_STATE_REMOVE,
-                                             conn_.ewmh()->_NET_WM_STATE_HIDDEN, XCB_NONE,
-                                             XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
-            conn_.flush();
+            show(w);
         }
         return AXError::success;
     }
@@ -309,6 +306,43 @@ AXError WindowElements::setAttribute(const AXElement &element, const QString &at
         return AXError::success;
     }
     return AXError::attributeUnsupported;
+}
+
+void WindowElements::show(xcb_window_t w) {
+    if (showsByActivating_) {
+        showByActivating(w);
+        return;
+    }
+    // Asked as a pager, so the focus stays where it is (activating would
+    // move it to the window).
+    xcb_ewmh_request_change_wm_state(conn_.ewmh(), conn_.screenNumber(), w, XCB_EWMH_WM_STATE_REMOVE,
+                                     conn_.ewmh()->_NET_WM_STATE_HIDDEN, XCB_NONE, XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER);
+    conn_.flush();
+    // Some managers (Mutter) take _NET_WM_STATE_HIDDEN for theirs alone and
+    // keep the window minimised; only activating it brings it back there.
+    showing_.insert(w);
+    QTimer::singleShot(showCheck, this, [this, w] {
+        if (!showing_.erase(w)) return;
+        const ClientInfo *info = conn_.client(w);
+        if (!info || !info->hidden) return;
+        showsByActivating_ = true;
+        showByActivating(w);
+    });
+}
+
+void WindowElements::showByActivating(xcb_window_t w) {
+    const ClientInfo *info = conn_.client(w);
+    if (!info) return;
+    const xcb_window_t before = conn_.activeSoon();
+    // Activating a window on another desktop would show that desktop: it
+    // comes here for the moment it takes and goes back.
+    const bool away = !conn_.isOnCurrentDesktop(w);
+    const quint32 desktop = info->desktop;
+    if (away) conn_.moveToDesktop(w, conn_.currentDesktop());
+    conn_.activate(w);
+    if (away) conn_.moveToDesktop(w, desktop);
+    // The focus goes back where it was (or was going).
+    if (before != XCB_NONE && before != w && conn_.isClient(before)) conn_.activate(before);
 }
 
 std::variant<bool, AXError> WindowElements::isSettable(const AXElement &element, const QString &attribute) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -49,6 +50,9 @@ private:
     void notify(Pid pid, const QString &name, xcb_window_t w);
     // The clients of one pid, in the connection's order.
     const std::vector<xcb_window_t> &clientsOf(Pid pid);
+    // Un-minimises the window, the focus staying where it is.
+    void show(xcb_window_t w);
+    void showByActivating(xcb_window_t w);
 
     Connection &conn_;
     QList<Observer *> observers_;
@@ -56,6 +60,12 @@ private:
     // application's window list costs its own windows, not every client.
     std::unordered_map<Pid, std::vector<xcb_window_t>> byPid_;
     std::optional<quint64> byPidVersion_;
+    // Windows asked to come back from minimised, checked after showCheck.
+    std::set<xcb_window_t> showing_;
+    // Long enough that a manager slow under load is not taken for one that ignores the request.
+    static constexpr int showCheck = 1000; // ms
+    // The manager ignored a request to show a window: it is activated instead.
+    bool showsByActivating_ = false;
 };
 
 } // namespace tw::x11
