@@ -39,12 +39,15 @@ else()
   set(TIDEWELL_QML_MODULE_OPTIONS NO_CACHEGEN)
 endif()
 
-# One precompiled header for every test: QtTest pulls in all of QtCore and
-# QtGui (and the view tests Qt Quick), parsed once here instead of once a test. Every test links the same
-# Qt modules as this target, so the compiler's checks accept the header.
+# One precompiled header for the tests: QtTest pulls in all of QtCore and
+# QtGui (and the view tests Qt Quick), parsed once here instead of once a test.
+# It is built with tw_platform's Qt modules, which every tw_ library brings; a
+# test that links no tw_ library compiles without it. A test's link line is
+# the one it declares, with the header or without, so a module it misses
+# fails in every tree.
 if(TIDEWELL_TESTS AND TIDEWELL_TEST_PCH)
   add_library(tw_test_pch STATIC ${PROJECT_SOURCE_DIR}/tests/pch.cpp)
-  target_link_libraries(tw_test_pch PUBLIC tw_options Qt6::Test Qt6::Quick Qt6::Widgets QCoro6::Core)
+  target_link_libraries(tw_test_pch PUBLIC Qt6::Test tw_platform)
   target_precompile_headers(tw_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/pch.h)
   # Qt's test module defines each test's own folders (for QFINDTESTDATA, which
   # no test uses); the compiler refuses a header built with other values.
@@ -133,6 +136,54 @@ function(tw_test_moc target)
   endforeach()
 endfunction()
 
+# tw_brings_platform(OUT LIBRARIES ...): whether tw_platform, and so the
+# precompiled header's Qt modules, comes with these libraries' usage.
+function(tw_brings_platform out)
+  set(queue ${ARGN})
+  set(seen "")
+  while(queue)
+    list(POP_FRONT queue library)
+    if(library STREQUAL "tw_platform")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${library} OR library IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${library})
+    get_target_property(imported ${library} IMPORTED)
+    if(NOT imported)
+      get_target_property(usage ${library} INTERFACE_LINK_LIBRARIES)
+      if(usage)
+        list(APPEND queue ${usage})
+      endif()
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# Which tests a tree builds and runs: "unit" (the rest), "views" (a test
+# labelled views: it renders QML) and "x11" (labelled x11: a desk of its own).
+# scripts/test builds the unit tests in the sanitizer tree and the views and
+# X tests in the optimised one. A test of another kind stays out of the build
+# and is listed as disabled.
+set(TIDEWELL_TEST_KINDS "unit;views;x11" CACHE STRING "The kinds of tests this tree builds and runs")
+
+# tw_test_kind(KIND [TARGETS ...] [TESTS ...]): leaves out of this tree the
+# targets (a test's executable, a helper only its tests use) and the tests of
+# a kind it does not build.
+function(tw_test_kind kind)
+  cmake_parse_arguments(ARG "" "" "TARGETS;TESTS" ${ARGN})
+  if(NOT kind IN_LIST TIDEWELL_TEST_KINDS)
+    if(ARG_TARGETS)
+      set_target_properties(${ARG_TARGETS} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+    if(ARG_TESTS)
+      set_tests_properties(${ARG_TESTS} PROPERTIES DISABLED ON)
+    endif()
+  endif()
+endfunction()
+
 # tw_test(NAME SOURCES ... [DEPS ...] [LABELS ...]) makes one QtTest
 # executable and registers it with ctest, run headless.
 function(tw_test name)
@@ -140,8 +191,8 @@ function(tw_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tw_options Qt6::Test ${ARG_DEPS})
   tw_test_moc(${name} ${ARG_SOURCES})
-  if(TARGET tw_test_pch)
-    target_link_libraries(${name} PRIVATE Qt6::Quick Qt6::Widgets QCoro6::Core)
+  tw_brings_platform(with_platform ${ARG_DEPS})
+  if(TARGET tw_test_pch AND with_platform)
     target_compile_options(${name} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
     target_compile_definitions(${name} PRIVATE _REENTRANT)
     target_precompile_headers(${name} REUSE_FROM tw_test_pch)
@@ -157,6 +208,13 @@ function(tw_test name)
                                           "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_XCB_GL_INTEGRATION=none")
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+  if("x11" IN_LIST ARG_LABELS)
+    tw_test_kind(x11 TARGETS ${name} TESTS ${name})
+  elseif("views" IN_LIST ARG_LABELS)
+    tw_test_kind(views TARGETS ${name} TESTS ${name})
+  else()
+    tw_test_kind(unit TARGETS ${name} TESTS ${name})
   endif()
   # An X test whose desk cannot start at all has tested nothing: ctest reports
   # it as skipped, not passed (the reasons XvfbDesk and its users give).

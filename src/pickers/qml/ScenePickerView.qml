@@ -23,7 +23,11 @@ Item {
     readonly property int across: Math.max(1, Math.min(columns, cards.length))
 
     // A long layout name or language takes the summaries to a second line, on every card alike.
-    readonly property int summaryLines: cards.some(c => summaryMetrics.advanceWidth(c.summary) > 150) ? 2 : 1
+    // Reads the metrics' font, so it measures again once the font is set (advanceWidth() tracks nothing).
+    readonly property int summaryLines: {
+        void summaryMetrics.font;
+        return cards.some(c => summaryMetrics.advanceWidth(c.summary) > 150) ? 2 : 1;
+    }
     FontMetrics {
         id: summaryMetrics
         font: Design.captionFont

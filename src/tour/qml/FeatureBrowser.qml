@@ -26,7 +26,11 @@ Item {
         font.pixelSize: 12
         font.weight: Font.DemiBold
     }
+    // Reads the metrics' font, so it measures again once the font is set:
+    // advanceWidth() alone tracks nothing, and where the QML is compiled ahead
+    // of time the weight is a binding that may be set after the first measure.
     readonly property real widestWord: {
+        void nameMetrics.font;
         let widest = 0;
         for (const f of features)
             for (const word of Design.localized(f.title).split(" "))
