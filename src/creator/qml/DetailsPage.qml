@@ -156,6 +156,7 @@ Item {
                             spacing: 10
                             Layout.fillWidth: true
                             BadgeIconPicker {
+                                objectName: "iconPicker"
                                 icon: root.form.icon
                                 colour: root.sceneColour
                                 size: 40
