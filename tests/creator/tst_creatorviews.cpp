@@ -383,6 +383,42 @@ private slots:
         w.close();
     }
 
+    // Tab through each page of the New Scene window as a user sees it: every focused
+    // control is in view with its whole ring, the page scrolling as far as needed.
+    void keyboardFocusStaysInView_data() {
+        QTest::addColumn<bool>("details");
+        QTest::newRow("start") << false;
+        QTest::newRow("details") << true;
+    }
+    void keyboardFocusStaysInView() {
+        QFETCH(bool, details);
+        ViewRig rig;
+        NewSceneWindow w(&rig.library, &rig.desk, &rig.settings, &rig.h.context);
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        w.open();
+        rig.h.warnings.removeAll("This plugin does not support raise()");
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        QQuickWindow &window = *w.window();
+        // As on a small screen: the pages scroll.
+        window.resize(640, 460);
+        if (details) w.form()->pickTemplate(-1);
+        rig.settle();
+        QSet<QQuickItem *> seen;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            rig.settle();
+            QQuickItem *focus = window.activeFocusItem();
+            if (!focus || seen.contains(focus)) break;
+            seen.insert(focus);
+            if (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit")) continue;
+            const QStringList faults = focusRingFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        }
+        QVERIFY(seen.size() > 3);
+        QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+        w.close();
+    }
+
     // The list of applications in the New Scene window: Return adds the ticked ones and
     // closes it; the window's Return waits.
     void appListAddsOnReturn() {

@@ -289,6 +289,7 @@ private slots:
         QTRY_VERIFY(!menu->property("visible").toBool());
         QVERIFY(extra.isOpen());
         QCOMPARE(window.activeFocusItem(), more);
+        QVERIFY(more->property("visualFocus").toBool());
         const QStringList faults = focusRingFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
         extra.close();

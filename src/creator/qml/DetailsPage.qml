@@ -321,6 +321,8 @@ Item {
                         C.ComboBox {
                             id: displayPicker
                             objectName: "displayPicker"
+                            // Qt's own focus frame: the form scrolls to it all the same.
+                            onVisualFocusChanged: if (visualFocus) Design.keepInView(displayPicker, 4)
                             Accessible.name: qsTr("Switch here when connected")
                             textRole: "label"
                             valueRole: "key"

@@ -58,9 +58,10 @@ inline QStringList openPopupFaults(QQuickWindow &window, QObject *popup) {
     return out;
 }
 
-// What is wrong with the keyboard focus as a user sees it: the focused control
-// shows its ring, whole, inside the window and inside every clipping item it
-// stands in (a list, a scrolled page), so it is in view.
+// What is wrong with the keyboard focus as a user sees it: the focused
+// control's ring (or the control itself, where it draws its focus inside) is
+// whole, inside the window and inside every clipping item it stands in (a
+// list, a scrolled page), so it is in view.
 inline QStringList focusRingFaults(QQuickWindow &window) {
     QQuickItem *focus = window.activeFocusItem();
     if (!focus || focus == window.contentItem()) return {QStringLiteral("nothing has the keyboard")};
@@ -71,8 +72,9 @@ inline QStringList focusRingFaults(QQuickWindow &window) {
             if (QQuickItem *found = ringOf(child)) return found;
         return nullptr;
     };
+    // A control of Qt's own style draws its focus inside itself.
     QQuickItem *ring = ringOf(focus);
-    if (!ring) return {name + QStringLiteral(" shows no focus ring")};
+    if (!ring) ring = focus;
     const QRectF r = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
     const auto text = [](const QRectF &q) {
         return QStringLiteral("%1,%2 %3x%4").arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height());
