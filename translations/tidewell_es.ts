@@ -667,6 +667,10 @@
         <source>those keys</source>
         <translation>esas teclas</translation>
     </message>
+    <message>
+        <source>This desk has no tray, so Tidewell shows no icon. Its keys work from now on; to open its settings, start tidewell again or run tidewell tidewell://settings.</source>
+        <translation>Este escritorio no tiene bandeja del sistema, así que Tidewell no muestra ningún icono. Sus atajos funcionan desde ahora; para abrir su configuración, vuelve a iniciar tidewell o ejecuta tidewell tidewell://settings.</translation>
+    </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
@@ -1246,6 +1250,10 @@
         <source>Tidewell starts now. You can come back to this from the tray icon or Settings.</source>
         <translation>Tidewell se inicia ahora. Puedes volver aquí desde el icono de la bandeja del sistema o desde Configuración.</translation>
     </message>
+    <message>
+        <source>Tidewell starts now. You can come back to this from its settings window: start tidewell again to open it.</source>
+        <translation>Tidewell se inicia ahora. Puedes volver aquí desde su ventana de configuración: vuelve a iniciar tidewell para abrirla.</translation>
+    </message>
 </context>
 <context>
     <name>OpensWithCard</name>
@@ -1266,10 +1274,6 @@
         <translation>Añadir archivos o carpetas</translation>
     </message>
     <message>
-        <source>https://… or a copied Notes link</source>
-        <translation>https://… o un enlace copiado de Notas</translation>
-    </message>
-    <message>
         <source>Link</source>
         <translation>Enlace</translation>
     </message>
@@ -1288,6 +1292,10 @@
     <message>
         <source>Clear</source>
         <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>https://… or a mailto: link</source>
+        <translation>https://… o un enlace mailto:</translation>
     </message>
 </context>
 <context>
@@ -1957,10 +1965,6 @@
     <message>
         <source>Keep free on every screen</source>
         <translation>Dejar libre en cada pantalla</translation>
-    </message>
-    <message>
-        <source>For another dock or bar such as SketchyBar. Each display can have its own in the Displays menu.</source>
-        <translation>Para otro panel o barra, como SketchyBar. Cada pantalla puede tener su propio ajuste en el menú Pantallas.</translation>
     </message>
     <message>
         <source>Focus mode and Clean Space</source>
@@ -3838,6 +3842,10 @@
         <source>Capture also saves the open tabs of Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi and Opera. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
         <translation>Capturar también guarda las pestañas abiertas de Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi y Opera. Se vuelven a abrir cuando el cambio de escena inicia ese navegador. Los demás navegadores se abren sin sus pestañas.</translation>
     </message>
+    <message>
+        <source>For a dock or bar that keeps no room of its own, such as polybar, tint2 or Plank. Each display can have its own in the Displays menu.</source>
+        <translation>Para un panel o una barra que no se reserva su propio espacio, como polybar, tint2 o Plank. Cada pantalla puede tener su propio ajuste en el menú Pantallas.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3868,6 +3876,14 @@
     <message>
         <source>or pick it from the tray icon.</source>
         <translation>o elígela desde el icono de la bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>to switch to it.</source>
+        <translation>para cambiar a ella.</translation>
+    </message>
+    <message>
+        <source>With no tray on this desk, start tidewell again or run tidewell tidewell://settings to open its settings.</source>
+        <translation>Sin bandeja del sistema en este escritorio, vuelve a iniciar tidewell o ejecuta tidewell tidewell://settings para abrir su configuración.</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,10 @@
         <source>those keys</source>
         <translation>ces touches</translation>
     </message>
+    <message>
+        <source>This desk has no tray, so Tidewell shows no icon. Its keys work from now on; to open its settings, start tidewell again or run tidewell tidewell://settings.</source>
+        <translation>Ce bureau n&apos;a pas de zone de notification, donc Tidewell n&apos;affiche pas d&apos;icône. Ses raccourcis fonctionnent dès maintenant ; pour ouvrir ses paramètres, relancez tidewell ou exécutez tidewell tidewell://settings.</translation>
+    </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
@@ -1246,6 +1250,10 @@
         <source>Tidewell starts now. You can come back to this from the tray icon or Settings.</source>
         <translation>Tidewell démarre maintenant. Vous pourrez revenir ici depuis l&apos;icône de la zone de notification ou les Paramètres.</translation>
     </message>
+    <message>
+        <source>Tidewell starts now. You can come back to this from its settings window: start tidewell again to open it.</source>
+        <translation>Tidewell démarre maintenant. Vous pourrez revenir ici depuis sa fenêtre de paramètres : relancez tidewell pour l&apos;ouvrir.</translation>
+    </message>
 </context>
 <context>
     <name>OpensWithCard</name>
@@ -1266,10 +1274,6 @@
         <translation>Ajouter des fichiers ou des dossiers</translation>
     </message>
     <message>
-        <source>https://… or a copied Notes link</source>
-        <translation>https://… ou un lien Notes copié</translation>
-    </message>
-    <message>
         <source>Link</source>
         <translation>Lien</translation>
     </message>
@@ -1288,6 +1292,10 @@
     <message>
         <source>Clear</source>
         <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>https://… or a mailto: link</source>
+        <translation>https://… ou un lien mailto:</translation>
     </message>
 </context>
 <context>
@@ -1957,10 +1965,6 @@
     <message>
         <source>Keep free on every screen</source>
         <translation>Garder libre sur chaque écran</translation>
-    </message>
-    <message>
-        <source>For another dock or bar such as SketchyBar. Each display can have its own in the Displays menu.</source>
-        <translation>Pour un autre dock ou une autre barre, comme SketchyBar. Chaque écran peut avoir le sien dans le menu Écrans.</translation>
     </message>
     <message>
         <source>Focus mode and Clean Space</source>
@@ -3838,6 +3842,10 @@
         <source>Capture also saves the open tabs of Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi and Opera. They reopen when switching launches that browser. Other browsers open without their tabs.</source>
         <translation>La capture enregistre aussi les onglets ouverts de Firefox, LibreWolf, Chrome, Chromium, Brave, Edge, Vivaldi et Opera. Ils se rouvrent quand le changement de Scène lance ce navigateur. Les autres navigateurs s’ouvrent sans leurs onglets.</translation>
     </message>
+    <message>
+        <source>For a dock or bar that keeps no room of its own, such as polybar, tint2 or Plank. Each display can have its own in the Displays menu.</source>
+        <translation>Pour un dock ou une barre qui ne se réserve pas de place, comme polybar, tint2 ou Plank. Chaque écran peut avoir le sien dans le menu Écrans.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3868,6 +3876,14 @@
     <message>
         <source>or pick it from the tray icon.</source>
         <translation>ou choisissez-la depuis l&apos;icône de la zone de notification.</translation>
+    </message>
+    <message>
+        <source>to switch to it.</source>
+        <translation>pour y passer.</translation>
+    </message>
+    <message>
+        <source>With no tray on this desk, start tidewell again or run tidewell tidewell://settings to open its settings.</source>
+        <translation>Sans zone de notification sur ce bureau, relancez tidewell ou exécutez tidewell tidewell://settings pour ouvrir ses paramètres.</translation>
     </message>
 </context>
 <context>

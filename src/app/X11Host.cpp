@@ -159,7 +159,10 @@ void X11Host::trustChanged() {
     if (trusted && !onboarding_ && !trayShown())
         report(QStringLiteral("No system tray found on this display, so Tidewell shows no icon. Open its settings with "
                               "\"tidewell tidewell://settings\" (or by starting tidewell again); its keyboard "
-                              "shortcuts work as usual"));
+                              "shortcuts work %1")
+                   .arg(app_->controls().paused() ? QStringLiteral("once setup in its setup window is finished or "
+                                                                   "skipped")
+                                                  : QStringLiteral("as usual")));
     if (trusted && !onboarding_) {
         onboarding_ = std::make_unique<OnboardingHost>(*app_, menuBar_->tray.get());
         onboarding_->captureTabs = [this](const QUuid &id, const QStringList &apps) {
