@@ -239,9 +239,14 @@ private slots:
             return true;
         };
         const auto noHint = [&] { return desk.shownWindow("^Tidewell lives here$").isEmpty(); };
-        // Through the introduction; Return captures the xterms as the first Scene.
+        const auto activeName = [&] {
+            QByteArray name;
+            desk.run("xdotool", {"getactivewindow", "getwindowname"}, &name);
+            return name.trimmed();
+        };
+        // Through the introduction to the first step, where Return captures the
+        // xterms as the first Scene.
         QVERIFY(press(5));
-        QVERIFY(press(1));
         QVERIFY(QTest::qWaitFor(
             [&] {
                 QFile f(home.filePath("data/Tidewell/scenes.json"));
@@ -262,10 +267,16 @@ private slots:
         // On to the last step, which would show the hint as it comes.
         QVERIFY(press(4));
         QVERIFY(noHint());
+        // Once the last step has come in and stands still.
+        QImage shot;
+        QVERIFY(heldStill([&] { return shot = desk.screenshot(); }, 700, waitMs));
         QDir().mkpath(QStringLiteral(GALLERY_DIR));
-        desk.screenshot().save(QStringLiteral(GALLERY_DIR "/onboarding-notray-1024x600.png"));
+        shot.save(QStringLiteral(GALLERY_DIR "/onboarding-notray-1024x600.png"));
+        QVERIFY(noHint());
         // "Start Using Tidewell" ends setup: the window goes, and no hint comes.
-        QVERIFY(desk.activate(window, waitMs));
+        QVERIFY2(desk.activate(window, waitMs), qPrintable(QStringLiteral("viewable %1, active %2")
+                                                               .arg(viewable(desk.display(), window))
+                                                               .arg(QString::fromLatin1(activeName()))));
         QVERIFY(desk.run("xdotool", {"key", "Return"}));
         QVERIFY(QTest::qWaitFor([&] { return !viewable(desk.display(), window); }, waitMs));
         QVERIFY(answersPing(desk.display(), window, waitMs));
