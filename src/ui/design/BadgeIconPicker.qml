@@ -43,7 +43,7 @@ Item {
         y: root.height + 6
         x: (root.width - width) / 2
         onClosed: root.open = false
-        onAboutToShow: chooser.startOnPicked()
+        onOpened: chooser.startOnPicked()
         // Escape, or an icon picked with Return or Space, gives the keyboard
         // back to the badge, where it was, with its ring.
         function pressEscape() {

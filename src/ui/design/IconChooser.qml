@@ -50,11 +50,11 @@ FocusScope {
         chosen();
     }
 
-    // The keys start on the picked icon again (call before the row shows).
+    // The keys start on the picked icon again (call as the row shows).
     function startOnPicked() {
         const option = buttons.itemAt(Math.max(0, selectedIndex));
         if (option)
-            option.focus = true;
+            option.forceActiveFocus(Qt.OtherFocusReason);
     }
 
     function focusOption(i) {
