@@ -671,6 +671,10 @@
         <source>%1 is not on this keyboard. Choose other keys on Make it yours, or in Settings → Shortcuts.</source>
         <translation>%1 gibt es auf dieser Tastatur nicht. Wählen Sie unter „Anpassen“ oder unter Einstellungen → Tastenkürzel andere Tasten.</translation>
     </message>
+    <message>
+        <source>This desk has no tray, so Tidewell shows no icon. Its keys work from now on; to open its settings, start tidewell again or run tidewell tidewell://settings.</source>
+        <translation>Dieser Desktop hat keinen Infobereich, daher zeigt Tidewell kein Symbol. Seine Tastenkürzel funktionieren ab jetzt; um seine Einstellungen zu öffnen, starten Sie tidewell erneut oder führen Sie tidewell tidewell://settings aus.</translation>
+    </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
@@ -1250,6 +1254,10 @@
         <source>Tidewell starts now. You can come back to this from the tray icon or Settings.</source>
         <translation>Tidewell startet jetzt. Sie können über das Symbol im Infobereich oder die Einstellungen hierher zurückkehren.</translation>
     </message>
+    <message>
+        <source>Tidewell starts now. You can come back to this from its settings window: start tidewell again to open it.</source>
+        <translation>Tidewell startet jetzt. Sie können über das Einstellungsfenster hierher zurückkehren: Starten Sie tidewell erneut, um es zu öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>OpensWithCard</name>
@@ -1270,10 +1278,6 @@
         <translation>Dateien oder Ordner hinzufügen</translation>
     </message>
     <message>
-        <source>https://… or a copied Notes link</source>
-        <translation>https://… oder ein kopierter Notizen-Link</translation>
-    </message>
-    <message>
         <source>Link</source>
         <translation>Link</translation>
     </message>
@@ -1292,6 +1296,10 @@
     <message>
         <source>Clear</source>
         <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>https://… or a mailto: link</source>
+        <translation>https://… oder ein mailto:-Link</translation>
     </message>
 </context>
 <context>
@@ -1961,10 +1969,6 @@
     <message>
         <source>Keep free on every screen</source>
         <translation>Auf jedem Bildschirm frei halten</translation>
-    </message>
-    <message>
-        <source>For another dock or bar such as SketchyBar. Each display can have its own in the Displays menu.</source>
-        <translation>Für ein weiteres Dock oder eine Leiste wie SketchyBar. Jeder Bildschirm kann im Menü „Bildschirme“ eigene Werte haben.</translation>
     </message>
     <message>
         <source>Focus mode and Clean Space</source>
@@ -3850,6 +3854,10 @@
         <source>Tidewell manages X11 windows; in a Wayland session only programs running through XWayland are seen. Log in to an X11 session to manage every window.</source>
         <translation>Tidewell verwaltet X11-Fenster; in einer Wayland-Sitzung sind nur Programme zu sehen, die über XWayland laufen. Melden Sie sich in einer X11-Sitzung an, um jedes Fenster zu verwalten.</translation>
     </message>
+    <message>
+        <source>For a dock or bar that keeps no room of its own, such as polybar, tint2 or Plank. Each display can have its own in the Displays menu.</source>
+        <translation>Für ein Dock oder eine Leiste, die sich keinen eigenen Platz freihält, etwa polybar, tint2 oder Plank. Jeder Bildschirm kann im Menü „Bildschirme“ eigene Werte haben.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3880,6 +3888,14 @@
     <message>
         <source>or pick it from the tray icon.</source>
         <translation>oder wählen Sie sie über das Symbol im Infobereich.</translation>
+    </message>
+    <message>
+        <source>to switch to it.</source>
+        <translation>um zu ihr zu wechseln.</translation>
+    </message>
+    <message>
+        <source>With no tray on this desk, start tidewell again or run tidewell tidewell://settings to open its settings.</source>
+        <translation>Ohne Infobereich auf diesem Desktop starten Sie tidewell erneut oder führen tidewell tidewell://settings aus, um die Einstellungen zu öffnen.</translation>
     </message>
 </context>
 <context>

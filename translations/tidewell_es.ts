@@ -671,6 +671,10 @@
         <source>%1 is not on this keyboard. Choose other keys on Make it yours, or in Settings → Shortcuts.</source>
         <translation>%1 no está en este teclado. Elige otras teclas en Hazlo tuyo o en Configuración → Atajos.</translation>
     </message>
+    <message>
+        <source>This desk has no tray, so Tidewell shows no icon. Its keys work from now on; to open its settings, start tidewell again or run tidewell tidewell://settings.</source>
+        <translation>Este escritorio no tiene bandeja del sistema, así que Tidewell no muestra ningún icono. Sus atajos funcionan desde ahora; para abrir su configuración, vuelve a iniciar tidewell o ejecuta tidewell tidewell://settings.</translation>
+    </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
@@ -1250,6 +1254,10 @@
         <source>Tidewell starts now. You can come back to this from the tray icon or Settings.</source>
         <translation>Tidewell se inicia ahora. Puedes volver aquí desde el icono de la bandeja del sistema o desde Configuración.</translation>
     </message>
+    <message>
+        <source>Tidewell starts now. You can come back to this from its settings window: start tidewell again to open it.</source>
+        <translation>Tidewell se inicia ahora. Puedes volver aquí desde su ventana de configuración: vuelve a iniciar tidewell para abrirla.</translation>
+    </message>
 </context>
 <context>
     <name>OpensWithCard</name>
@@ -1270,10 +1278,6 @@
         <translation>Añadir archivos o carpetas</translation>
     </message>
     <message>
-        <source>https://… or a copied Notes link</source>
-        <translation>https://… o un enlace copiado de Notas</translation>
-    </message>
-    <message>
         <source>Link</source>
         <translation>Enlace</translation>
     </message>
@@ -1292,6 +1296,10 @@
     <message>
         <source>Clear</source>
         <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>https://… or a mailto: link</source>
+        <translation>https://… o un enlace mailto:</translation>
     </message>
 </context>
 <context>
@@ -1961,10 +1969,6 @@
     <message>
         <source>Keep free on every screen</source>
         <translation>Dejar libre en cada pantalla</translation>
-    </message>
-    <message>
-        <source>For another dock or bar such as SketchyBar. Each display can have its own in the Displays menu.</source>
-        <translation>Para otro panel o barra, como SketchyBar. Cada pantalla puede tener su propio ajuste en el menú Pantallas.</translation>
     </message>
     <message>
         <source>Focus mode and Clean Space</source>
@@ -3850,6 +3854,10 @@
         <source>Tidewell manages X11 windows; in a Wayland session only programs running through XWayland are seen. Log in to an X11 session to manage every window.</source>
         <translation>Tidewell gestiona ventanas X11; en una sesión Wayland solo se ven los programas que se ejecutan a través de XWayland. Inicia sesión en una sesión X11 para gestionar todas las ventanas.</translation>
     </message>
+    <message>
+        <source>For a dock or bar that keeps no room of its own, such as polybar, tint2 or Plank. Each display can have its own in the Displays menu.</source>
+        <translation>Para un panel o una barra que no se reserva su propio espacio, como polybar, tint2 o Plank. Cada pantalla puede tener su propio ajuste en el menú Pantallas.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3880,6 +3888,14 @@
     <message>
         <source>or pick it from the tray icon.</source>
         <translation>o elígela desde el icono de la bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>to switch to it.</source>
+        <translation>para cambiar a ella.</translation>
+    </message>
+    <message>
+        <source>With no tray on this desk, start tidewell again or run tidewell tidewell://settings to open its settings.</source>
+        <translation>Sin bandeja del sistema en este escritorio, vuelve a iniciar tidewell o ejecuta tidewell tidewell://settings para abrir su configuración.</translation>
     </message>
 </context>
 <context>

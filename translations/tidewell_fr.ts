@@ -671,6 +671,10 @@
         <source>%1 is not on this keyboard. Choose other keys on Make it yours, or in Settings → Shortcuts.</source>
         <translation>%1 n’est pas sur ce clavier. Choisissez d’autres touches dans À votre goût, ou dans Paramètres → Raccourcis.</translation>
     </message>
+    <message>
+        <source>This desk has no tray, so Tidewell shows no icon. Its keys work from now on; to open its settings, start tidewell again or run tidewell tidewell://settings.</source>
+        <translation>Ce bureau n&apos;a pas de zone de notification, donc Tidewell n&apos;affiche pas d&apos;icône. Ses raccourcis fonctionnent dès maintenant ; pour ouvrir ses paramètres, relancez tidewell ou exécutez tidewell tidewell://settings.</translation>
+    </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
@@ -1250,6 +1254,10 @@
         <source>Tidewell starts now. You can come back to this from the tray icon or Settings.</source>
         <translation>Tidewell démarre maintenant. Vous pourrez revenir ici depuis l&apos;icône de la zone de notification ou les Paramètres.</translation>
     </message>
+    <message>
+        <source>Tidewell starts now. You can come back to this from its settings window: start tidewell again to open it.</source>
+        <translation>Tidewell démarre maintenant. Vous pourrez revenir ici depuis sa fenêtre de paramètres : relancez tidewell pour l&apos;ouvrir.</translation>
+    </message>
 </context>
 <context>
     <name>OpensWithCard</name>
@@ -1270,10 +1278,6 @@
         <translation>Ajouter des fichiers ou des dossiers</translation>
     </message>
     <message>
-        <source>https://… or a copied Notes link</source>
-        <translation>https://… ou un lien Notes copié</translation>
-    </message>
-    <message>
         <source>Link</source>
         <translation>Lien</translation>
     </message>
@@ -1292,6 +1296,10 @@
     <message>
         <source>Clear</source>
         <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>https://… or a mailto: link</source>
+        <translation>https://… ou un lien mailto:</translation>
     </message>
 </context>
 <context>
@@ -1961,10 +1969,6 @@
     <message>
         <source>Keep free on every screen</source>
         <translation>Garder libre sur chaque écran</translation>
-    </message>
-    <message>
-        <source>For another dock or bar such as SketchyBar. Each display can have its own in the Displays menu.</source>
-        <translation>Pour un autre dock ou une autre barre, comme SketchyBar. Chaque écran peut avoir le sien dans le menu Écrans.</translation>
     </message>
     <message>
         <source>Focus mode and Clean Space</source>
@@ -3850,6 +3854,10 @@
         <source>Tidewell manages X11 windows; in a Wayland session only programs running through XWayland are seen. Log in to an X11 session to manage every window.</source>
         <translation>Tidewell gère les fenêtres X11&#xa0;; dans une session Wayland, seuls les programmes qui passent par XWayland sont visibles. Ouvrez une session X11 pour gérer toutes les fenêtres.</translation>
     </message>
+    <message>
+        <source>For a dock or bar that keeps no room of its own, such as polybar, tint2 or Plank. Each display can have its own in the Displays menu.</source>
+        <translation>Pour un dock ou une barre qui ne se réserve pas de place, comme polybar, tint2 ou Plank. Chaque écran peut avoir le sien dans le menu Écrans.</translation>
+    </message>
 </context>
 <context>
     <name>TryStep</name>
@@ -3880,6 +3888,14 @@
     <message>
         <source>or pick it from the tray icon.</source>
         <translation>ou choisissez-la depuis l&apos;icône de la zone de notification.</translation>
+    </message>
+    <message>
+        <source>to switch to it.</source>
+        <translation>pour y passer.</translation>
+    </message>
+    <message>
+        <source>With no tray on this desk, start tidewell again or run tidewell tidewell://settings to open its settings.</source>
+        <translation>Sans zone de notification sur ce bureau, relancez tidewell ou exécutez tidewell tidewell://settings pour ouvrir ses paramètres.</translation>
     </message>
 </context>
 <context>

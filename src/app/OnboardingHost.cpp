@@ -25,9 +25,12 @@
 namespace tw {
 
 OnboardingHost::OnboardingHost(TidewellApp &app, Tray *tray, QObject *parent)
-    : QObject(parent), app_(app), hint_(std::make_unique<MenuBarHint>(app.platform())) {
+    : QObject(parent), app_(app), tray_(tray), hint_(std::make_unique<MenuBarHint>(app.platform())) {
     if (tray) hint_->iconGeometry = [tray] { return tray->iconGeometry(); };
+    hint_->trayShown = [this] { return trayShown(); };
 }
+
+bool OnboardingHost::trayShown() const { return tray_ && tray_->available(); }
 
 OnboardingHost::~OnboardingHost() {
     // The window's view binds to the wizard's state: it goes first.
@@ -61,10 +64,13 @@ void OnboardingHost::open() {
         language_ = std::make_unique<LanguageMenu>(*app_.platform().settings, std::move(relauncher));
         window_ = std::make_unique<OnboardingWindow>(view_.get(), language_.get(), &app_.overlays().design);
         followTaskbarSetting(app_.platform(), window_->window());
+        // The tray may come or go while the window is open: read again at each step.
+        connect(view_.get(), &OnboardingView::stepChanged, this, [this] { view_->setTray(trayShown()); });
         if (app_.log())
             for (const QString &e : window_->errors())
                 app_.log()->logDiagnostic(QStringLiteral("The setup window did not load: ") + e);
     }
+    view_->setTray(trayShown());
     window_->open();
 }
 

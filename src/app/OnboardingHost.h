@@ -23,7 +23,7 @@ class Tray;
 class OnboardingHost : public QObject {
     Q_OBJECT
 public:
-    // tray may be null (no icon: the hint points where the panel drops).
+    // tray may be null: no icon, no hint, and the steps say how else to reach Tidewell.
     OnboardingHost(TidewellApp &app, Tray *tray, QObject *parent = nullptr);
     ~OnboardingHost() override;
 
@@ -43,7 +43,10 @@ public:
     MenuBarHint &hint() { return *hint_; }
 
 private:
+    bool trayShown() const;
+
     TidewellApp &app_;
+    Tray *tray_;
     std::unique_ptr<MenuBarHint> hint_;
     std::unique_ptr<LanguageMenu> language_;
     std::unique_ptr<OnboardingView> view_;

@@ -182,7 +182,7 @@ void TidewellApp::startUp(bool trusted) {
     if (hooks.firstSetup && !platform_.settings->boolValue(arrangedKey).value_or(false) && !controls().paused()) {
         controls().setPaused(true);
         // Otherwise --auto-tile at a first start seems to do nothing.
-        report(QStringLiteral("Paused until setup is finished or skipped: open the setup window from the tray"));
+        report(QStringLiteral("Paused until setup is finished or skipped in the setup window"));
     }
     overlays().design.setAppearance(appearanceOverride(storedAppearance(*platform_.settings)));
 

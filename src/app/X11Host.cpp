@@ -181,7 +181,10 @@ void X11Host::trustChanged() {
         if (!trayShown())
             report(QStringLiteral("No system tray found on this display, so Tidewell shows no icon. Open its settings "
                                   "with \"tidewell tidewell://settings\" (or by starting tidewell again); its keyboard "
-                                  "shortcuts work as usual"));
+                                  "shortcuts work %1")
+                       .arg(app_->controls().paused() ? QStringLiteral("once setup in its setup window is finished "
+                                                                       "or skipped")
+                                                      : QStringLiteral("as usual")));
     };
     if (trusted && !onboarding_ && menuBar_->tray->ready())
         sayNoTray();

@@ -20,9 +20,17 @@ constexpr quint32 firstTemporaryHotKeyId = 90;
 constexpr quint32 lastTemporaryHotKeyId = 95;
 // The id of a trial grab, held only for the moment it takes to ask.
 constexpr quint32 trialHotKeyId = 96;
+// A picker's Escape under the other modifiers it may be held with: 16 ids for
+// each temporary id from 100 on, one for each set of Control, Option, Shift
+// and Command (bit 0 to 3 of `combination`).
+constexpr quint32 firstEscapeVariantId = 100;
+constexpr quint32 escapeVariantId(quint32 cancelId, quint32 combination) {
+    return firstEscapeVariantId + (cancelId - firstTemporaryHotKeyId) * 16 + combination;
+}
 
 // The one place that registers global hot keys. Ids 1-45 are the shortcut
-// actions, 90-95 the temporary keys of the pickers and sheets. Registering an
+// actions, 90-95 the temporary keys of the pickers and sheets (with 100-195
+// their Escape under other modifiers). Registering an
 // id always replaces what was under it before.
 class HotKeyRegistry : public QObject {
     Q_OBJECT

@@ -66,7 +66,7 @@ std::optional<HintPlacement> MenuBarHint::plan(const std::optional<QRectF> &clea
 }
 
 void MenuBarHint::show() {
-    if (panel_ || !platform_.panels) return;
+    if (panel_ || !platform_.panels || !trayShown()) return;
     const std::optional<HintPlacement> planned = plan(keepClear());
     if (!planned) return;
     const HintPlacement at = *planned;

@@ -40,6 +40,9 @@ public:
 
     // The tray icon's rectangle, when the tray tells it.
     std::function<std::optional<QRect>()> iconGeometry = [] { return std::optional<QRect>(); };
+    // Whether the desk shows the icon in a tray now; without one there is
+    // nothing to point at, and no hint.
+    std::function<bool()> trayShown = [] { return true; };
 
     // Where the hint is not to stand when it can slide aside (the buttons of
     // a window beside it), read at each showing.
@@ -54,7 +57,7 @@ public:
     // without a screen or an anchor.
     std::optional<HintPlacement> planned() const;
 
-    // Shows the hint unless one shows; no screen, no hint.
+    // Shows the hint unless one shows; no screen or no tray, no hint.
     void show();
     bool showing() const { return panel_ != nullptr; }
     Panel *panel() const { return panel_.get(); }

@@ -60,6 +60,12 @@ QStringList OnboardingView::stepTitles() const {
             tr("For the right moment"), tr("Make it yours"),         tr("You're set")};
 }
 
+void OnboardingView::setTray(bool shown) {
+    if (tray_ == shown) return;
+    tray_ = shown;
+    emit trayChanged();
+}
+
 bool OnboardingView::trusted() const { return c_.accessibility->isTrusted(); }
 
 std::optional<DeskScene> OnboardingView::madeScene() const {

@@ -42,6 +42,9 @@ class OnboardingView : public QObject {
     Q_PROPERTY(bool canContinue READ canContinueStep NOTIFY changed)
     Q_PROPERTY(QColor accent READ accent NOTIFY changed)
     Q_PROPERTY(bool trusted READ trusted NOTIFY changed)
+    // Whether the desk shows the tray icon: without it the steps say how
+    // else to reach Tidewell.
+    Q_PROPERTY(bool tray READ tray NOTIFY trayChanged)
     // The Scene the steps after the first capture talk about (null when none).
     Q_PROPERTY(QVariant madeScene READ madeSceneValue NOTIFY changed)
     Q_PROPERTY(QString madeSceneName READ madeSceneName NOTIFY changed)
@@ -99,6 +102,8 @@ public:
     QStringList stepNames() const;
     QStringList stepTitles() const;
     bool trusted() const;
+    bool tray() const { return tray_; }
+    void setTray(bool shown);
 
     // The wizard's Scene: the one it made, else the first active one.
     std::optional<DeskScene> madeScene() const;
@@ -137,6 +142,7 @@ public:
 
 signals:
     void introChanged();
+    void trayChanged();
     void stepChanged();
     void changed();
 
@@ -149,6 +155,7 @@ private:
     Actions actions_;
     TourModel *tour_;
     bool intro_ = false;
+    bool tray_ = true;
     int firstStep_ = 0;
     int step_ = 0;
     bool forward_ = true;

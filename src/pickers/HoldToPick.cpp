@@ -3,6 +3,7 @@
 #include "engine/DiagnosticsLog.h"
 #include "engine/HotKeyRegistry.h"
 #include "pickers/PickerRules.h"
+#include "platform/HotKeys.h"
 
 #include <QPointer>
 
@@ -10,7 +11,16 @@ namespace tw {
 
 namespace {
 constexpr qint64 escapeKeyCode = 53;
+
+// The modifier set of an Escape variant (HotKeyRegistry.h).
+quint32 escapeModifiers(quint32 combination) {
+    const quint32 bits[] = {carbon::controlKey, carbon::optionKey, carbon::shiftKey, carbon::cmdKey};
+    quint32 mods = 0;
+    for (quint32 b = 0; b < 4; ++b)
+        if (combination & (1u << b)) mods |= bits[b];
+    return mods;
 }
+} // namespace
 
 HoldToPick::HoldToPick(const Platform &platform, HotKeyRegistry &registry, quint32 backId, quint32 cancelId,
                        QString owner, DiagnosticsLog *log, QObject *parent)
@@ -60,9 +70,15 @@ bool HoldToPick::arm(const Shortcut &key, quint32 held, std::function<void(int)>
     if (problem != lastProblem_ && log_ && !problem.isEmpty()) log_->logDiagnostic(problem);
     lastProblem_ = problem;
 
-    registry_.registerHotKey(cancelId_, Shortcut{escapeKeyCode, key.modifiers}, [self, cancel] {
+    const auto cancelKey = [self, cancel] {
         if (self && self->armed_) cancel();
-    });
+    };
+    registry_.registerHotKey(cancelId_, Shortcut{escapeKeyCode, key.modifiers}, cancelKey);
+    for (quint32 c = 0; c < 16; ++c) {
+        const quint32 mods = escapeModifiers(c);
+        if ((mods & key.modifiers) && mods != key.modifiers)
+            registry_.registerHotKey(escapeVariantId(cancelId_, c), Shortcut{escapeKeyCode, mods}, cancelKey);
+    }
     return true;
 }
 
@@ -76,6 +92,8 @@ void HoldToPick::disarm() {
     hasBackKey_ = false;
     registry_.registerHotKey(backId_, std::nullopt, {});
     registry_.registerHotKey(cancelId_, std::nullopt, {});
+    for (quint32 c = 0; c < 16; ++c)
+        registry_.registerHotKey(escapeVariantId(cancelId_, c), std::nullopt, {});
 }
 
 } // namespace tw

@@ -17,7 +17,9 @@ class HotKeyRegistry;
 
 // What a hold-to-pick panel does while it is open: it follows the held
 // modifier keys and holds its back key (the shortcut plus Shift) and its
-// cancel key (Escape with the shortcut's modifiers) under its own ids.
+// cancel key under its own ids: Escape with the shortcut's modifiers, and
+// with any other set that keeps one of them down (one let go already, Shift
+// or Super added), since the panel shows as long as one is held.
 class HoldToPick : public QObject {
     Q_OBJECT
 public:

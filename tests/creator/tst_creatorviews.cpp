@@ -7,6 +7,7 @@
 #include "FakeCreatorDesk.h"
 #include "creator/EditApps.h"
 #include "creator/NewSceneForm.h"
+#include "creator/NewSceneWindow.h"
 #include "model/SceneLibrary.h"
 #include "platform/Settings.h"
 
@@ -302,6 +303,156 @@ private slots:
         QTRY_VERIFY(!picker->property("visible").toBool());
         QCOMPARE(rig.dismissed, 0);
         QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+    }
+
+    // Mended: in the New Scene window, the badge's icon row holds the keyboard while
+    // open: the size of its content, inside the window; the arrows move the ring, Return,
+    // Enter or Space pick the ringed icon and close the row, and the window's Return (Create)
+    // waits until then; Escape closes it and picks nothing. The badge has the keyboard
+    // back, its ring showing.
+    void iconRowTakesTheKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void iconRowTakesTheKeys() {
+        QFETCH(int, key);
+        ViewRig rig;
+        NewSceneWindow w(&rig.library, &rig.desk, &rig.settings, &rig.h.context);
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        w.open();
+        rig.h.warnings.removeAll("This plugin does not support raise()");
+        QVERIFY(w.view());
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        QQuickWindow &window = *w.window();
+        const auto find = [&](QObject *in, const QString &name) { return DesignHarness::child(in, name); };
+        // Blank, a name and one app, as a user makes them.
+        QQuickItem *blank = find(w.view(), "template:Blank");
+        QVERIFY(blank);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, DesignHarness::centreOf(blank));
+        QTRY_VERIFY(w.form()->details());
+        QTRY_VERIFY(find(w.view(), "nameField")->hasActiveFocus());
+        for (const char c : QByteArray("Focus"))
+            QTest::keyClick(&window, c);
+        QQuickItem *tile = find(w.view(), "tile:com.example.editor");
+        QVERIFY(tile);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, DesignHarness::centreOf(tile));
+        QTRY_VERIFY(w.form()->canCreateScene());
+        const QString before = w.form()->icon();
+        const QVariantList icons = rig.h.context.sceneIcons();
+        int at = -1;
+        for (int i = 0; i < icons.size(); ++i)
+            if (icons[i].toMap().value("icon").toString() == before) at = i;
+        QVERIFY(at >= 0 && at + 2 < icons.size());
+
+        QQuickItem *picker = find(w.view(), "iconPicker");
+        QVERIFY(picker);
+        QQuickItem *badge = find(picker, "badge");
+        QObject *row = DesignHarness::child<QObject>(picker, "popover");
+        QVERIFY(badge && row);
+        // Escape first: nothing picked, nothing saved.
+        QTest::mouseClick(&window, Qt::LeftButton, {}, DesignHarness::centreOf(badge));
+        QTRY_VERIFY(row->property("opened").toBool());
+        TW_VERIFY_POPUP(window, row);
+        QTest::keyClick(&window, Qt::Key_Right);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!row->property("visible").toBool());
+        QCOMPARE(w.form()->icon(), before);
+        QVERIFY(badge->hasActiveFocus());
+        QVERIFY(badge->property("visualFocus").toBool());
+
+        QTest::mouseClick(&window, Qt::LeftButton, {}, DesignHarness::centreOf(badge));
+        QTRY_VERIFY(row->property("opened").toBool());
+        TW_VERIFY_POPUP(window, row);
+        QTest::keyClick(&window, Qt::Key_Right);
+        QTest::keyClick(&window, Qt::Key_Right);
+        QTest::keyClick(&window, Qt::Key(key));
+        QTRY_VERIFY(!row->property("visible").toBool());
+        QCOMPARE(w.form()->icon(), icons[at + 2].toMap().value("icon").toString());
+        QVERIFY(!w.form()->saved());
+        QVERIFY(rig.library.scenes().isEmpty());
+        QVERIFY(badge->hasActiveFocus());
+        QVERIFY(badge->property("visualFocus").toBool());
+        // The window's Return is Create again.
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(w.form()->saved());
+        QCOMPARE(rig.library.scenes().size(), 1);
+        QCOMPARE(rig.library.scenes().first().icon, icons[at + 2].toMap().value("icon").toString());
+        QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+        w.close();
+    }
+
+    // Tab through each page of the New Scene window as a user sees it: every focused
+    // control is in view with its whole ring, the page scrolling as far as needed.
+    void keyboardFocusStaysInView_data() {
+        QTest::addColumn<bool>("details");
+        QTest::newRow("start") << false;
+        QTest::newRow("details") << true;
+    }
+    void keyboardFocusStaysInView() {
+        QFETCH(bool, details);
+        ViewRig rig;
+        NewSceneWindow w(&rig.library, &rig.desk, &rig.settings, &rig.h.context);
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        w.open();
+        rig.h.warnings.removeAll("This plugin does not support raise()");
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        QQuickWindow &window = *w.window();
+        // As on a small screen: the pages scroll.
+        window.resize(640, 460);
+        if (details) w.form()->pickTemplate(-1);
+        rig.settle();
+        QSet<QQuickItem *> seen;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            rig.settle();
+            QQuickItem *focus = window.activeFocusItem();
+            if (!focus || seen.contains(focus)) break;
+            seen.insert(focus);
+            if (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit")) continue;
+            const QStringList faults = focusRingFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        }
+        QVERIFY(seen.size() > 3);
+        QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+        w.close();
+    }
+
+    // The list of applications in the New Scene window: Return adds the ticked ones and
+    // closes it; the window's Return waits.
+    void appListAddsOnReturn() {
+        ViewRig rig;
+        NewSceneWindow w(&rig.library, &rig.desk, &rig.settings, &rig.h.context);
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+        w.open();
+        rig.h.warnings.removeAll("This plugin does not support raise()");
+        QVERIFY(QTest::qWaitForWindowExposed(w.window()));
+        QQuickWindow &window = *w.window();
+        w.form()->pickTemplate(-1);
+        w.form()->setName("Focus");
+        w.form()->toggleApp("com.example.editor");
+        QTRY_VERIFY(w.form()->canCreateScene());
+        QQuickItem *add = DesignHarness::child(w.view(), "addApp");
+        QVERIFY(add);
+        QTRY_VERIFY(add->isVisible());
+        QTest::mouseClick(&window, Qt::LeftButton, {}, DesignHarness::centreOf(add));
+        QObject *list = DesignHarness::child<QObject>(w.view(), "appPicker");
+        QVERIFY(list);
+        QTRY_VERIFY(list->property("opened").toBool());
+        TW_VERIFY_POPUP(window, list);
+        // Browser, Editor (ticked already), Mail.
+        QTest::keyClick(&window, Qt::Key_Down);
+        QTest::keyClick(&window, Qt::Key_Down);
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(!list->property("visible").toBool());
+        QCOMPARE(w.form()->picked(), (QStringList{"com.example.editor", "com.example.mail"}));
+        QVERIFY(!w.form()->saved());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(w.form()->saved());
+        QVERIFY2(rig.h.warnings.isEmpty(), qPrintable(rig.h.warnings.join('\n')));
+        w.close();
     }
 
     void gallery_data() {

@@ -417,8 +417,9 @@ private slots:
         QCOMPARE(at.below, below);
     }
 
-    // One hint at a time, gone 7 s after it showed; without a tray icon it
-    // points where the panel drops (under the pointer).
+    // One hint at a time, gone 7 s after it showed; with a tray that does
+    // not tell where its icon is, it points where the panel drops (under the
+    // pointer); with no tray, there is none.
     void hintExpires() {
         sim::SimDesk desk;
         desk.setScreens({Screen{1, "MAIN", QRectF(0, 0, 1440, 900), QRectF(0, 0, 1440, 900), false}});
@@ -444,6 +445,11 @@ private slots:
         QCOMPARE(hint.panel()->frame().topLeft(), QPointF(300 - 135 + 0.5, 403));
         QCOMPARE(hint.panel()->contentUrl(), QUrl("qrc:/tidewell/onboarding/MenuBarHint.qml"));
         desk.clock().advance(7s);
+        QVERIFY(!hint.showing());
+
+        // Mended: with no tray there is nothing to point at.
+        hint.trayShown = [] { return false; };
+        hint.show();
         QVERIFY(!hint.showing());
     }
 

@@ -198,6 +198,95 @@ private slots:
         QVERIFY(stop(again));
     }
 
+    // Mended: a first start on a desk with no tray says where Tidewell is reached
+    // (starting it again, tidewell://settings) and that its keys wait for setup,
+    // never "from the tray"; the last step and the end of setup show no hint bubble,
+    // which had nothing to point at but the pointer. The last step goes to
+    // <build>/gallery/onboarding-notray-1024x600.png.
+    void firstStartWithoutATray() {
+        XvfbDesk desk;
+        QString why;
+        if (!desk.start(&why, QStringLiteral("1024x600x24"))) QSKIP(qPrintable(why));
+        QTemporaryDir home;
+        const auto log = [&] {
+            QFile f(home.filePath("data/Tidewell/diagnostics.log"));
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        };
+        desk.xterm("one", "60x20+10+10");
+        desk.xterm("two", "60x20+500+10");
+        QVERIFY(desk.waitShown({"one", "two"}, waitMs));
+        QProcess app;
+        app.setProcessEnvironment(firstStartEnvironment(home.path(), desk.display()));
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(TIDEWELL_EXECUTABLE, {"--display", QString::fromLatin1(desk.display())});
+        QVERIFY(app.waitForStarted(5000));
+        QByteArray window;
+        QVERIFY(
+            QTest::qWaitFor([&] { return !(window = desk.shownWindow("^Welcome to Tidewell$")).isEmpty(); }, startMs));
+        QVERIFY(QTest::qWaitFor([&] { return log().contains("No system tray found"); }, waitMs));
+        const QString said = log();
+        QVERIFY2(said.contains("tidewell tidewell://settings") && said.contains("starting tidewell again"),
+                 qPrintable(said));
+        QVERIFY2(said.contains("work once setup in its setup window is finished or skipped"), qPrintable(said));
+        QVERIFY2(!said.contains("from the tray") && !said.contains("work as usual"), qPrintable(said));
+
+        const auto press = [&](int times) {
+            for (int i = 0; i < times; ++i) {
+                if (!desk.activate(window, waitMs) || !desk.run("xdotool", {"key", "Return"}) ||
+                    !answersPing(desk.display(), window, waitMs))
+                    return false;
+            }
+            return true;
+        };
+        const auto noHint = [&] { return desk.shownWindow("^Tidewell lives here$").isEmpty(); };
+        const auto activeName = [&] {
+            QByteArray name;
+            desk.run("xdotool", {"getactivewindow", "getwindowname"}, &name);
+            return name.trimmed();
+        };
+        // Through the introduction to the first step, where Return captures the
+        // xterms as the first Scene.
+        QVERIFY(press(5));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QFile f(home.filePath("data/Tidewell/scenes.json"));
+                return f.open(QIODevice::ReadOnly) && f.readAll().contains("\"Work\"");
+            },
+            waitMs));
+        // Continue, then the switch on Try it, which finishes setup.
+        QVERIFY(press(2));
+        QVERIFY(QTest::qWaitFor([&] { return log().contains("Setup finished"); }, waitMs));
+        QVERIFY(QTest::qWaitFor([&] { return log().contains("Switched to"); }, startMs));
+        // The raises the switch set off are over.
+        QVERIFY(heldStill(
+            [&] {
+                QByteArray active;
+                return desk.run("xdotool", {"getactivewindow"}, &active) ? active.trimmed() : QByteArray();
+            },
+            1500, waitMs));
+        // On to the last step, which would show the hint as it comes.
+        QVERIFY(press(4));
+        QVERIFY(noHint());
+        // Once the last step has come in and stands still.
+        QImage shot;
+        QVERIFY(heldStill([&] { return shot = desk.screenshot(); }, 700, waitMs));
+        QDir().mkpath(QStringLiteral(GALLERY_DIR));
+        shot.save(QStringLiteral(GALLERY_DIR "/onboarding-notray-1024x600.png"));
+        QVERIFY(noHint());
+        // "Start Using Tidewell" ends setup: the window goes, and no hint comes.
+        QVERIFY2(desk.activate(window, waitMs), qPrintable(QStringLiteral("viewable %1, active %2")
+                                                               .arg(viewable(desk.display(), window))
+                                                               .arg(QString::fromLatin1(activeName()))));
+        QVERIFY(desk.run("xdotool", {"key", "Return"}));
+        QVERIFY(QTest::qWaitFor([&] { return !viewable(desk.display(), window); }, waitMs));
+        QVERIFY(answersPing(desk.display(), window, waitMs));
+        QVERIFY(noHint());
+        app.terminate();
+        QVERIFY(app.waitForFinished(waitMs));
+        QCOMPARE(app.exitCode(), 0);
+        desk.stop();
+    }
+
     // Another language reopens Tidewell as it was started: the new copy
     // gets the options (Qt is handed none of them). Driven from the keyboard
     // as a user may: Tab to the language button, Space opens its menu, Down

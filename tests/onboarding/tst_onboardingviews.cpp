@@ -335,6 +335,59 @@ private slots:
     }
 
     // One window, kept: the first opening resumes, a later one keeps the step.
+    // Mended: on a desk with no tray, Try it and the last step say how to reach Tidewell
+    // there (its keys, starting it again, tidewell://settings) instead of pointing at a
+    // tray icon; in the setup window as a user sees it, in English and German
+    // (onboarding-step2-notray-*.png, onboarding-step6-notray-*.png).
+    void withoutATray_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QString();
+        QTest::newRow("de") << QStringLiteral("de");
+    }
+    void withoutATray() {
+        QFETCH(QString, language);
+        const auto translated = ViewLanguage::forLanguage(language);
+        QVERIFY(!translated || translated->loaded());
+        const QString look = translated ? language : QStringLiteral("en");
+        ViewRig v;
+        OnboardingView &view = v.rig.make();
+        view.setTray(false);
+        QVERIFY(v.rig.library.add(v.rig.scene("Focus")));
+        LanguageMenu menu(*v.rig.platform.settings, Relauncher{});
+        OnboardingWindow window(&view, &menu, &v.h.context);
+        window.open();
+        v.settle();
+        if (view.intro()) view.finishIntro();
+        view.goToStep(2 - view.step());
+        v.settle();
+        QQuickItem *root = window.root();
+        const auto text = [&](const QString &name) {
+            QQuickItem *item = DesignHarness::child(root, name);
+            return item && item->isVisible() ? item->property("text").toString() : QString();
+        };
+        const auto save = [&](const QString &file) {
+            v.settle();
+            QDir().mkpath(GALLERY_DIR);
+            QVERIFY(window.window()->grabWindow().save(QStringLiteral(GALLERY_DIR "/") + file));
+        };
+        const QString tryIt = text("reminderWayIn");
+        QVERIFY2(tryIt.contains("tidewell tidewell://settings"), qPrintable(tryIt));
+        QCOMPARE(tryIt.startsWith("With no tray on this desk"), !translated);
+        save("onboarding-step2-notray-" + look + ".png");
+        view.goToStep(6 - view.step());
+        v.settle();
+        const QString finish = text("wayIn");
+        QVERIFY2(finish.contains("tidewell tidewell://settings"), qPrintable(finish));
+        QCOMPARE(finish.startsWith("This desk has no tray"), !translated);
+        save("onboarding-step6-notray-" + look + ".png");
+        // A tray that comes later is spoken of again.
+        view.setTray(true);
+        v.settle();
+        QVERIFY(!text("wayIn").contains("tidewell://settings"));
+        v.h.warnings.removeAll(QStringLiteral("This plugin does not support raise()"));
+        QVERIFY2(v.h.warnings.isEmpty(), qPrintable(v.h.warnings.join('\n')));
+    }
+
     void window() {
         ViewRig v;
         OnboardingView &view = v.rig.make();

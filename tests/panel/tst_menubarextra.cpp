@@ -2,6 +2,7 @@
 // panel dropped from a click and closed when another application takes the
 // focus, and where the panel drops.
 
+#include "../ui/design/PopupChecks.h"
 #include "PanelFixture.h"
 #include "panel/MenuBarExtra.h"
 #include "platform/sim/SamplePicture.h"
@@ -229,6 +230,68 @@ private slots:
             visited.insert(focus);
         }
         QVERIFY(visited.size() >= 3);
+        extra.close();
+    }
+
+    // Mended: in the panel under a top tray on a 1024x600 screen, with nine Scenes, Tab
+    // goes through every control of the Scenes page and the footer, each in view with its
+    // whole ring showing: the list and the panel scroll as far as needed, and no clip cuts
+    // a ring. Space opens the More menu from "…"; after Escape closes it, "…" has the
+    // keyboard back with its ring.
+    void keyboardFocusStaysInView_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("panelScrolls");
+        QTest::newRow("1024x600") << MenuBarExtra::room(QRect(600, 0, 24, 24), {}, QRect(0, 0, 1024, 600)) << false;
+        QTest::newRow("the panel scrolls too") << 320 << true;
+    }
+    void keyboardFocusStaysInView() {
+        QFETCH(int, room);
+        QFETCH(bool, panelScrolls);
+        PanelFixture f;
+        f.app("org.ex.Term", {{50, 60, 400, 300}});
+        for (int i = 1; i <= 9; ++i) {
+            DeskScene s = f.scene(QStringLiteral("Scene %1").arg(i), {"org.ex.Term"}, {{"org.ex.Term", leftHalf}});
+            f.library.update(s);
+        }
+        sim::SimTray tray;
+        tray.geometry = QRect(600, 0, 24, 24);
+        DesignContext design(f.desk.platform());
+        MenuBarExtra extra(f.desk.platform(), *f.panel, tray, design);
+        extra.start();
+        tray.click();
+        QVERIFY(extra.isOpen());
+        QVERIFY(QTest::qWaitForWindowExposed(extra.window()));
+        QQuickWindow &window = *extra.window();
+        extra.view()->setProperty("maxHeight", room);
+        f.panel->setPage("scenes");
+        QTRY_VERIFY(extra.view()->findChild<QQuickItem *>("sceneList"));
+        QCOMPARE(extra.view()->height() < extra.view()->implicitHeight(), panelScrolls);
+        QSet<QQuickItem *> rows;
+        for (int i = 0; i < 30 && !(window.activeFocusItem() && window.activeFocusItem()->objectName() == "more");
+             ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            const QStringList faults = focusRingFaults(window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+            if (QString::fromLatin1(window.activeFocusItem()->metaObject()->className()).startsWith("SceneRow"))
+                rows.insert(window.activeFocusItem());
+        }
+        QCOMPARE(rows.size(), 9);
+        QQuickItem *more = window.activeFocusItem();
+        QCOMPARE(more->objectName(), QString("more"));
+
+        QTest::keyClick(&window, Qt::Key_Space);
+        auto *menu = more->findChild<QObject *>("moreMenu");
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        TW_VERIFY_POPUP(window, menu);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QVERIFY(extra.isOpen());
+        QCOMPARE(window.activeFocusItem(), more);
+        QVERIFY(more->property("visualFocus").toBool());
+        const QStringList faults = focusRingFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
         extra.close();
     }
 

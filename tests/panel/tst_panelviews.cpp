@@ -258,7 +258,11 @@ private slots:
                 }
                 if (state == "scenes") {
                     QVERIFY(shown(root, "activeSceneCard"));
-                    QCOMPARE(find(root, "sceneList")->height(), 4 * 41.0);
+                    // Four rows show; the list reaches past them by its rows' focus rings.
+                    QQuickItem *list = find(root, "sceneList");
+                    QCOMPARE(list->height() - list->property("topMargin").toReal() -
+                                 list->property("bottomMargin").toReal(),
+                             4 * 41.0);
                 }
                 if (state == "empty") QVERIFY(shown(root, "noScenes"));
                 if (state == "autotile") QVERIFY(shown(root, "dontTile"));

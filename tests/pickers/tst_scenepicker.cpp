@@ -111,6 +111,41 @@ private slots:
         QVERIFY(f.picked.isEmpty());
     }
 
+    // Mended: Escape cancels a picker that shows whatever is held with it: Ctrl+Alt+`
+    // opened it, Alt let go (it stays, Ctrl is down), or Shift or Super added. Letting go
+    // afterwards picks nothing; every one of its keys is free again.
+    void escapeCancelsWhateverIsHeld_data() {
+        QTest::addColumn<quint32>("held");
+        QTest::addColumn<quint32>("escapeWith");
+        QTest::newRow("Alt let go") << modifier::control << quint32(carbon::controlKey);
+        QTest::newRow("Ctrl let go") << modifier::option << quint32(carbon::optionKey);
+        QTest::newRow("Shift added") << (modifier::control | modifier::option | modifier::shift)
+                                     << quint32(carbon::controlKey | carbon::optionKey | carbon::shiftKey);
+        QTest::newRow("Super with Ctrl") << (modifier::control | modifier::command)
+                                         << quint32(carbon::controlKey | carbon::cmdKey);
+    }
+    void escapeCancelsWhateverIsHeld() {
+        QFETCH(quint32, held);
+        QFETCH(quint32, escapeWith);
+        SceneFixture f;
+        const Shortcut key{50, carbon::controlKey | carbon::optionKey};
+        f.desk.setModifierFlags(modifier::control | modifier::option);
+        f.show(key);
+        QVERIFY(f.picker.isOpen());
+        f.desk.setModifierFlags(held);
+        f.desk.sendMouseEvent({MouseEventKind::flagsChanged, {}, held, {}});
+        f.turn();
+        QVERIFY(f.picker.isOpen());
+        QVERIFY(f.desk.pressCombination(escape, escapeWith));
+        f.turn();
+        QVERIFY(!f.picker.isOpen());
+        f.release();
+        QVERIFY(f.picked.isEmpty());
+        const auto keys = f.desk.registeredHotKeys();
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            QVERIFY2(it.value().first != quint32(escape), qPrintable(QString::number(it.key())));
+    }
+
     void emptyList() {
         SceneFixture f;
         f.desk.setModifierFlags(modifier::option);

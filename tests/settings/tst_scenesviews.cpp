@@ -240,6 +240,51 @@ private slots:
         QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
     }
 
+    // Mended: Cancel is the delete question's default button: Return answers it and
+    // deletes nothing, and the keyboard is back on "Delete Scene…" with its ring. Delete
+    // is reached with Tab and pressed with Space.
+    void deleteQuestionDefaultsToCancel() {
+        ScenesRig rig(Appearance::light);
+        QQuickItem *root = rig.show();
+        QVERIFY(root);
+        rig.showWholePage();
+        QQuickItem *button = findNamed(root, QStringLiteral("deleteScene"), true);
+        QVERIFY(button);
+        rig.click(button);
+        QObject *question = findNamed<QObject>(rig.window.contentItem(), QStringLiteral("deleteQuestion"));
+        QVERIFY(question);
+        QTRY_VERIFY(question->property("opened").toBool());
+        TW_VERIFY_POPUP(rig.window, question);
+        QQuickItem *box = popupBox(question);
+        QQuickItem *cancel = findNamed(box, QStringLiteral("reject"), true);
+        QQuickItem *remove = findNamed(box, QStringLiteral("accept"), true);
+        QVERIFY(cancel && remove);
+        QCOMPARE(cancel->property("text").toString(), QStringLiteral("Cancel"));
+        // The default button is the filled one, at the right.
+        QVERIFY2(QString::fromLatin1(cancel->metaObject()->className()).startsWith("PrimaryButton"),
+                 cancel->metaObject()->className());
+        QVERIFY(cancel->mapToScene(QPointF()).x() > remove->mapToScene(QPointF()).x());
+
+        QTest::keyClick(&rig.window, Qt::Key_Return);
+        rig.settle();
+        QTRY_VERIFY(!question->property("visible").toBool());
+        QCOMPARE(rig.library->scenes().size(), 3);
+        QVERIFY(button->hasActiveFocus());
+        QVERIFY(button->property("visualFocus").toBool());
+
+        rig.click(button);
+        QTRY_VERIFY(question->property("opened").toBool());
+        for (int i = 0; i < 6 && !remove->hasActiveFocus(); ++i) {
+            QTest::keyClick(&rig.window, Qt::Key_Tab);
+            rig.settle();
+        }
+        QVERIFY(remove->hasActiveFocus());
+        QTest::keyClick(&rig.window, Qt::Key_Space);
+        rig.settle();
+        QTRY_COMPARE(rig.library->scenes().size(), 2);
+        QVERIFY2(rig.warnings.isEmpty(), qPrintable(rig.warnings.join('\n')));
+    }
+
     // This desk has no Shortcuts service: no row offers one, and a Scene
     // that holds one keeps it through other changes.
     void shortcutsAreNotOffered() {

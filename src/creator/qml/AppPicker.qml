@@ -17,6 +17,17 @@ Popover {
     closePolicy: T.Popup.CloseOnPressOutside
     onAboutToShow: chosen = ({})
 
+    // Adds the ticked applications and closes.
+    function add(fromKeys) {
+        const ids = apps.map(a => a.bundleID).filter(id => !!chosen[id]);
+        if (fromKeys)
+            closeFromKeys();
+        else
+            close();
+        if (ids.length > 0)
+            picked(ids);
+    }
+
     Item {
         implicitWidth: 280
         implicitHeight: Math.min(400, list.contentHeight + footer.height + 8)
@@ -30,7 +41,8 @@ Popover {
             anchors.bottomMargin: 8
             clip: true
             model: root.apps
-            // The keyboard's while open: the arrows move the current row, Space ticks it.
+            // The keyboard's while open: the arrows move the current row,
+            // Space ticks it, Return adds the ticked ones.
             focus: true
             keyNavigationEnabled: true
             highlightFollowsCurrentItem: true
@@ -43,6 +55,8 @@ Popover {
                 border.color: Design.dark ? "#409CFF" : "#0A64D6"
             }
             Keys.onSpacePressed: if (currentItem) currentItem.toggle()
+            Keys.onReturnPressed: root.add(true)
+            Keys.onEnterPressed: root.add(true)
             delegate: T.AbstractButton {
                 id: row
                 required property var modelData
@@ -112,12 +126,7 @@ Popover {
             SoftButton {
                 objectName: "pickAdd"
                 text: qsTr("Add")
-                onClicked: {
-                    const ids = root.apps.map(a => a.bundleID).filter(id => !!root.chosen[id]);
-                    root.close();
-                    if (ids.length > 0)
-                        root.picked(ids);
-                }
+                onClicked: root.add(false)
             }
         }
     }

@@ -157,6 +157,7 @@ Item {
                             spacing: 10
                             Layout.fillWidth: true
                             BadgeIconPicker {
+                                objectName: "iconPicker"
                                 icon: root.form.icon
                                 colour: root.sceneColour
                                 size: 40
@@ -321,6 +322,8 @@ Item {
                         C.ComboBox {
                             id: displayPicker
                             objectName: "displayPicker"
+                            // Qt's own focus frame: the form scrolls to it all the same.
+                            onVisualFocusChanged: if (visualFocus) Design.keepInView(displayPicker, 4)
                             Accessible.name: qsTr("Switch here when connected")
                             textRole: "label"
                             valueRole: "key"

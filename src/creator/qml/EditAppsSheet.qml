@@ -126,14 +126,10 @@ Rectangle {
         onPicked: ids => root.sheet.addApps(ids)
     }
 
-    Shortcut {
-        sequences: ["Return", "Enter"]
-        enabled: root.sheet.canSave && !picker.opened
-        onActivated: root.sheet.save()
-    }
-    Shortcut {
-        sequence: "Escape"
-        enabled: !picker.opened
-        onActivated: root.sheet.cancel()
-    }
+    // Return saves; the box it stands in takes every key, so no shortcut
+    // of the window fires, and answers Escape. The app list, while open,
+    // has keys of its own.
+    focus: true
+    Keys.onReturnPressed: if (root.sheet.canSave) root.sheet.save()
+    Keys.onEnterPressed: if (root.sheet.canSave) root.sheet.save()
 }

@@ -98,11 +98,14 @@ Column {
             pointSize: 13
         }
         Text {
+            objectName: "wayIn"
             width: root.width - 30
             wrapMode: Text.Wrap
             font.pixelSize: 13
             color: Design.secondary
-            text: qsTr("Tidewell lives in the tray, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.")
+            text: root.wizard.tray
+                  ? qsTr("Tidewell lives in the tray, with no taskbar entry. Getting started waits in its panel, a step at a time, and you can hide it whenever you like.")
+                  : qsTr("This desk has no tray, so Tidewell shows no icon. Its keys work from now on; to open its settings, start tidewell again or run tidewell tidewell://settings.")
         }
     }
 }

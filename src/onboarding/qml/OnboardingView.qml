@@ -204,7 +204,9 @@ Item {
                         enabled: root.wizard.step !== 6
                         onClicked: root.wizard.skipSetup()
                         T.ToolTip.visible: hovered
-                        T.ToolTip.text: qsTr("Tidewell starts now. You can come back to this from the tray icon or Settings.")
+                        T.ToolTip.text: root.wizard.tray
+                                        ? qsTr("Tidewell starts now. You can come back to this from the tray icon or Settings.")
+                                        : qsTr("Tidewell starts now. You can come back to this from its settings window: start tidewell again to open it.")
                     }
                 }
             }

@@ -89,9 +89,20 @@ Column {
             height: Math.max(implicitHeight, reminderKey.height)
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
-            text: qsTr("or pick it from the tray icon.")
+            // With no tray there is no icon to pick it from.
+            text: root.wizard.tray ? qsTr("or pick it from the tray icon.") : qsTr("to switch to it.")
             font.pixelSize: 13
             color: Design.secondary
         }
+    }
+
+    Text {
+        objectName: "reminderWayIn"
+        visible: root.hasScene && !root.wizard.tray
+        width: root.width
+        wrapMode: Text.Wrap
+        text: qsTr("With no tray on this desk, start tidewell again or run tidewell tidewell://settings to open its settings.")
+        font.pixelSize: 13
+        color: Design.secondary
     }
 }

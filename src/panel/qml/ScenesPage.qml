@@ -26,21 +26,33 @@ ColumnLayout {
         }
     }
 
+    // The rows stand where the page puts them; the list reaches `ring` past
+    // them on every side, so a row's focus ring is never cut by its clip.
     ListView {
         id: list
         objectName: "sceneList"
+        readonly property real ring: 4
+        readonly property bool scrolls: contentHeight > height - topMargin - bottomMargin
         visible: !root.empty && root.listed.length > 0
         Layout.fillWidth: true
-        Layout.preferredHeight: 41 * Math.min(root.listed.length, root.panel.v.listCap)
+        Layout.leftMargin: -ring
+        Layout.rightMargin: -ring
+        Layout.topMargin: -ring
+        Layout.bottomMargin: -ring
+        Layout.preferredHeight: 41 * Math.min(root.listed.length, root.panel.v.listCap) + 2 * ring
+        leftMargin: ring
+        rightMargin: ring
+        topMargin: ring
+        bottomMargin: ring
         clip: true
         spacing: 1
-        interactive: contentHeight > height
+        interactive: scrolls
         boundsBehavior: Flickable.StopAtBounds
         model: root.listed
-        Basic.ScrollBar.vertical: Basic.ScrollBar { policy: list.contentHeight > list.height ? Basic.ScrollBar.AlwaysOn : Basic.ScrollBar.AlwaysOff }
+        Basic.ScrollBar.vertical: Basic.ScrollBar { policy: list.scrolls ? Basic.ScrollBar.AlwaysOn : Basic.ScrollBar.AlwaysOff }
         delegate: SceneRow {
             required property var modelData
-            width: ListView.view.width - (list.contentHeight > list.height ? 8 : 0)
+            width: list.width - 2 * list.ring - (list.scrolls ? 8 : 0)
             ui: root.ui
             scene: modelData
             onClicked: root.panel.switchAndDismiss(modelData.id)

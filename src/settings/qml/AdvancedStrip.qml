@@ -34,6 +34,7 @@ Column {
             T.CheckBox {
                 id: wheel
                 objectName: "wheelToggle"
+                onVisualFocusChanged: if (visualFocus) Design.keepInView(wheel, 4)
                 x: 16
                 y: 8
                 checked: root.strip ? root.strip.wheel : false

@@ -124,7 +124,7 @@ Column {
         MenuRow {
             objectName: "reserveRow"
             title: QT_TRANSLATE_NOOP("Tidewell", "Keep free on every screen")
-            detail: QT_TRANSLATE_NOOP("Tidewell", "For another dock or bar such as SketchyBar. Each display can have its own in the Displays menu.")
+            detail: QT_TRANSLATE_NOOP("Tidewell", "For a dock or bar that keeps no room of its own, such as polybar, tint2 or Plank. Each display can have its own in the Displays menu.")
             options: [
                 { "title": qsTr("Nothing"), "value": "none" },
                 { "title": qsTr("Top edge"), "value": "top" },

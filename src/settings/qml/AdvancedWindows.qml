@@ -41,6 +41,7 @@ Column {
             T.Slider {
                 id: shade
                 objectName: "dimLevel"
+                onVisualFocusChanged: if (visualFocus) Design.keepInView(shade, 4)
                 width: 170
                 implicitHeight: 20
                 from: 0.1

@@ -57,7 +57,7 @@ Column {
             id: linkField
             objectName: "linkField"
             fieldWidth: 220
-            placeholderText: qsTr("https://… or a copied Notes link")
+            placeholderText: qsTr("https://… or a mailto: link")
             Accessible.name: qsTr("Link")
             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             readonly property bool blank: text.replace(/^[ \t]+|[ \t]+$/g, "") === ""

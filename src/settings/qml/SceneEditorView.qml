@@ -221,6 +221,7 @@ Item {
         message: qsTr("Its apps stay open. This can't be undone.")
         acceptText: qsTr("Delete")
         rejectText: qsTr("Cancel")
+        destructive: true
         onAccepted: {
             shown = false;
             root.scenes.deleteScene();

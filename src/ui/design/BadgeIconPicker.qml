@@ -37,17 +37,21 @@ Item {
     }
 
     Popover {
+        id: popover
         objectName: "popover"
         visible: root.open
         y: root.height + 6
         x: (root.width - width) / 2
         onClosed: root.open = false
-        // Escape gives the keyboard back to the badge, where it was, with its ring.
+        onOpened: chooser.startOnPicked()
+        // Escape, or an icon picked with Return or Space, gives the keyboard
+        // back to the badge, where it was, with its ring.
         function pressEscape() {
-            close();
-            badge.forceActiveFocus(Qt.ShortcutFocusReason);
+            closeFromKeys();
+            badge.forceActiveFocus(Qt.TabFocusReason);
         }
         IconChooser {
+            id: chooser
             objectName: "chooser"
             focus: true
             icon: root.icon
@@ -55,6 +59,7 @@ Item {
             onPicked: value => {
                 root.picked(value);
             }
+            onChosen: popover.pressEscape()
         }
     }
 }

@@ -15,9 +15,11 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 extern void qml_register_types_Tidewell_Design();
@@ -285,6 +287,28 @@ double DesignContext::referenceNow() const {
 
 void DesignContext::announce(const QString &text) {
     if (platform_.feedback) platform_.feedback->announce(text);
+}
+
+double DesignContext::scrolledToShow(double y, double height, double top, double bottom, double minY, double maxY) {
+    double to = y;
+    if (bottom > height) to = y + bottom - height;
+    if (top < 0 || bottom - top > height) to = std::min(to, y + top);
+    return std::clamp(to, minY, std::max(minY, maxY));
+}
+
+void DesignContext::keepInView(QQuickItem *item, double margin) const {
+    if (!item) return;
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable")) continue;
+        const QRectF r = item->mapRectToItem(
+            view, QRectF(-margin, -margin, item->width() + 2 * margin, item->height() + 2 * margin));
+        const auto number = [view](const char *name) { return view->property(name).toDouble(); };
+        const double y = number("contentY");
+        const double minY = number("originY") - number("topMargin");
+        const double maxY = number("originY") + number("contentHeight") + number("bottomMargin") - view->height();
+        const double to = scrolledToShow(y, view->height(), r.top(), r.bottom(), minY, maxY);
+        if (std::abs(to - y) > 0.01) view->setProperty("contentY", to);
+    }
 }
 
 void DesignContext::tick() {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QQuickItem>
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -130,6 +131,13 @@ public:
     Q_INVOKABLE void announce(const QString &text);
     // Light haptic tick of a successful pick.
     Q_INVOKABLE void tick();
+    // Scrolls each Flickable the item stands in, innermost first, as little as
+    // shows the item with `margin` round it (a focus ring); an item taller
+    // than the view shows its top.
+    Q_INVOKABLE void keepInView(QQuickItem *item, double margin) const;
+    // The contentY that shows the span [top, bottom] (in the view's
+    // coordinates) of a view `height` high scrolled to `y`, within [minY, maxY].
+    static double scrolledToShow(double y, double height, double top, double bottom, double minY, double maxY);
 
     Feedback *feedback() const { return platform_.feedback; }
     Clock *clock() const { return platform_.clock; }

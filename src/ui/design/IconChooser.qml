@@ -4,13 +4,16 @@ import Tidewell.Design
 
 // The nine Scene icons in a row; a ring slides to the picked one. A pick only
 // answers picked(icon): the host writes its own value, which `icon` follows.
-// From the keyboard the row starts on the picked icon; the arrows move along it.
+// From the keyboard the row starts on the picked icon; the arrows move along
+// it, and Return or Space picks the ringed one and answers chosen() too: the
+// choice is made.
 FocusScope {
     id: root
 
     property string icon
     property color colour: "#3B82F6"
     signal picked(string icon)
+    signal chosen()
 
     readonly property var options: Design.sceneIcons()
     readonly property int selectedIndex: {
@@ -41,6 +44,19 @@ FocusScope {
         }
     }
 
+    function choose(value) {
+        Design.tick();
+        picked(value);
+        chosen();
+    }
+
+    // The keys start on the picked icon again (call as the row shows).
+    function startOnPicked() {
+        const option = buttons.itemAt(Math.max(0, selectedIndex));
+        if (option)
+            option.forceActiveFocus(Qt.OtherFocusReason);
+    }
+
     function focusOption(i) {
         const option = buttons.itemAt(Math.max(0, Math.min(i, buttons.count - 1)));
         if (option)
@@ -65,6 +81,9 @@ FocusScope {
                 focus: index === Math.max(0, root.selectedIndex)
                 Keys.onLeftPressed: root.focusOption(index - 1)
                 Keys.onRightPressed: root.focusOption(index + 1)
+                Keys.onReturnPressed: root.choose(modelData.icon)
+                Keys.onEnterPressed: root.choose(modelData.icon)
+                Keys.onSpacePressed: root.choose(modelData.icon)
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.label
                 Accessible.selected: selected

@@ -23,17 +23,35 @@ T.Popup {
     closePolicy: T.Popup.CloseOnPressOutsideParent
 
     // Escape pressed inside; a sheet or a question box answers it otherwise.
-    function pressEscape() { close(); }
+    function pressEscape() { closeFromKeys(); }
+    // A close the keys asked for (Escape, a pick with Return or Space): the
+    // control that opened the box shows its focus ring again.
+    function closeFromKeys() {
+        byKeys = true;
+        close();
+    }
+    property bool byKeys: false
 
     // What had the keyboard when the box opened has it again when it closes,
     // unless something else took it meanwhile (the window's root holds it then).
     property Item keyboardBefore: null
-    onAboutToShow: keyboardBefore = holder.Window.activeFocusItem
+    onAboutToShow: {
+        keyboardBefore = holder.Window.activeFocusItem;
+        byKeys = false;
+    }
     onClosed: {
         const now = holder.Window.activeFocusItem;
         if (keyboardBefore && keyboardBefore.visible && (!now || now === holder.Window.contentItem))
-            keyboardBefore.forceActiveFocus();
+            keyboardBefore.forceActiveFocus(byKeys ? Qt.TabFocusReason : Qt.OtherFocusReason);
         keyboardBefore = null;
+        byKeys = false;
+    }
+
+    function pressFocused() {
+        const focused = holder.Window.activeFocusItem;
+        if (focused && focused !== holder && holder.isAncestorOf(focused) && focused.enabled
+                && focused instanceof T.AbstractButton)
+            focused.clicked();
     }
 
     contentItem: FocusScope {
@@ -43,8 +61,14 @@ T.Popup {
         focus: true
         implicitWidth: body ? body.implicitWidth : 0
         implicitHeight: body ? body.implicitHeight : 0
-        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+        // While the box holds the keyboard every key is the box's: no
+        // shortcut of the window behind it (a page's Return, the panel's
+        // digits) fires.
+        Keys.onShortcutOverride: event => event.accepted = true
         Keys.onEscapePressed: root.pressEscape()
+        // Return that nothing inside took presses the focused button, as Space does.
+        Keys.onReturnPressed: root.pressFocused()
+        Keys.onEnterPressed: root.pressFocused()
 
         Binding {
             target: holder.body

@@ -5,7 +5,7 @@ import Tidewell.Design
 
 // A menu of texts: one row each, the chosen one ticked, at least as wide as
 // `minimumWidth`; a row whose `enabledRows` entry is false is greyed and
-// cannot be picked. Arrow keys move, Return picks; a pick answers triggered(index).
+// cannot be picked. Arrow keys move, Return or Space picks; a pick answers triggered(index).
 Popover {
     id: root
 
@@ -28,6 +28,11 @@ Popover {
         close();
         triggered(index);
     }
+    function pickFromKeys(index) {
+        if (!can(index)) return;
+        closeFromKeys();
+        triggered(index);
+    }
     // The next row that can be picked that way, else where the keys are.
     function step(by) {
         for (let i = current + by; i >= 0 && i < titles.length; i += by)
@@ -40,13 +45,11 @@ Popover {
         objectName: "menuRows"
         spacing: 0
         focus: true
-        // The window's own Return (a page's main action) waits while the menu is open.
-        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                                                           || event.key === Qt.Key_Up || event.key === Qt.Key_Down
         Keys.onUpPressed: root.current = root.step(-1)
         Keys.onDownPressed: root.current = root.step(1)
-        Keys.onReturnPressed: root.pick(root.current)
-        Keys.onEnterPressed: root.pick(root.current)
+        Keys.onReturnPressed: root.pickFromKeys(root.current)
+        Keys.onEnterPressed: root.pickFromKeys(root.current)
+        Keys.onSpacePressed: root.pickFromKeys(root.current)
 
         Repeater {
             model: root.titles

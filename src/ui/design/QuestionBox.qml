@@ -2,8 +2,10 @@ import QtQuick
 import Tidewell.Design
 
 // An alert in its window: a title, a message and two buttons over the dimmed
-// window. Return accepts; Escape, or the reject button, rejects. The host
-// shows it by `shown` and puts `shown` back when it answers.
+// window. Return accepts, or for a question that deletes or discards
+// (`destructive`) rejects: there the reject button is the default one and the
+// accept button is drawn in red. Escape, or the reject button, rejects. The
+// host shows it by `shown` and puts `shown` back when it answers.
 Sheet {
     id: root
 
@@ -12,8 +14,18 @@ Sheet {
     property string message
     property string acceptText
     property string rejectText
+    property bool destructive: false
     signal accepted()
     signal rejected()
+
+    function answer(accept) {
+        if (accept) accepted();
+        else rejected();
+    }
+    function pressReturn() {
+        byKeys = true;
+        answer(!destructive);
+    }
 
     visible: shown
     width: 320
@@ -23,9 +35,8 @@ Sheet {
     Column {
         spacing: 10
         focus: true
-        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-        Keys.onReturnPressed: root.accepted()
-        Keys.onEnterPressed: root.accepted()
+        Keys.onReturnPressed: root.pressReturn()
+        Keys.onEnterPressed: root.pressReturn()
 
         Text {
             objectName: "questionTitle"
@@ -53,17 +64,19 @@ Sheet {
             spacing: 8
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 6
+            // The other answer, then the default one (Return's) at the right.
             SoftButton {
-                objectName: "reject"
-                text: root.rejectText
+                objectName: root.destructive ? "accept" : "reject"
+                text: root.destructive ? root.acceptText : root.rejectText
+                tint: root.destructive ? (Design.dark ? "#FF6961" : "#D70015") : Design.primary
                 visible: text !== ""
-                onClicked: root.rejected()
+                onClicked: root.answer(root.destructive)
             }
             PrimaryButton {
-                objectName: "accept"
-                text: root.acceptText
+                objectName: root.destructive ? "reject" : "accept"
+                text: root.destructive ? root.rejectText : root.acceptText
                 colour: "#0A84FF"
-                onClicked: root.accepted()
+                onClicked: root.answer(!root.destructive)
             }
         }
     }

@@ -20,7 +20,10 @@ Popover {
     radius: 12
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.25) }
 
-    function pressEscape() { escaped(); }
+    function pressEscape() {
+        byKeys = true;
+        escaped();
+    }
 
     background: Rectangle {
         radius: root.radius

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
+
 namespace tw {
 
 // The box a popup draws in its window (the parent of its content item).
@@ -53,6 +55,41 @@ inline QStringList openPopupFaults(QQuickWindow &window, QObject *popup) {
                    .arg(name, focus ? QString::fromUtf8(focus->metaObject()->className()) + QLatin1Char(' ') +
                                           focus->objectName()
                                     : QStringLiteral("nothing"));
+    return out;
+}
+
+// What is wrong with the keyboard focus as a user sees it: the focused
+// control's ring (or the control itself, where it draws its focus inside) is
+// whole, inside the window and inside every clipping item it stands in (a
+// list, a scrolled page), so it is in view.
+inline QStringList focusRingFaults(QQuickWindow &window) {
+    QQuickItem *focus = window.activeFocusItem();
+    if (!focus || focus == window.contentItem()) return {QStringLiteral("nothing has the keyboard")};
+    const QString name = QString::fromUtf8(focus->metaObject()->className()) + QLatin1Char(' ') + focus->objectName();
+    const std::function<QQuickItem *(QQuickItem *)> ringOf = [&](QQuickItem *item) -> QQuickItem * {
+        if (item->objectName() == QLatin1String("focusRing") && item->isVisible()) return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = ringOf(child)) return found;
+        return nullptr;
+    };
+    // A control of Qt's own style draws its focus inside itself.
+    QQuickItem *ring = ringOf(focus);
+    if (!ring) ring = focus;
+    const QRectF r = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+    const auto text = [](const QRectF &q) {
+        return QStringLiteral("%1,%2 %3x%4").arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height());
+    };
+    QStringList out;
+    const QRectF inWindow(0, 0, window.width(), window.height());
+    if (!inWindow.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+        out << QStringLiteral("%1's ring at %2 leaves the window").arg(name, text(r));
+    for (QQuickItem *up = ring->parentItem(); up; up = up->parentItem()) {
+        if (!up->clip()) continue;
+        const QRectF c = up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+        if (!c.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r))
+            out << QStringLiteral("%1's ring at %2 is cut by %3 %4 at %5")
+                       .arg(name, text(r), QString::fromUtf8(up->metaObject()->className()), up->objectName(), text(c));
+    }
     return out;
 }
 

@@ -527,7 +527,8 @@ private slots:
     }
 
     // The icons are reached from the keyboard as a row: the popover opens on the Scene's
-    // icon, the arrows move along, Space picks, Escape gives the keyboard back to the badge.
+    // icon, the arrows move along, Space picks and closes it, Escape closes it; either gives
+    // the keyboard back to the badge, its ring showing.
     void badgeIconsByKeyboard() {
         DesignHarness h;
         h.setReduceMotion(true);
@@ -547,6 +548,11 @@ private slots:
         QVERIFY(focused("paintbrush"));
         QTest::keyClick(&h.window, Qt::Key_Space);
         QCOMPARE(badge->property("icon").toString(), QStringLiteral("paintbrush"));
+        QTRY_VERIFY(!popover->property("visible").toBool());
+        QVERIFY(h.child(badge, "badge")->property("visualFocus").toBool());
+        QTest::keyClick(&h.window, Qt::Key_Space);
+        QTRY_VERIFY(popover->property("opened").toBool());
+        QTRY_VERIFY(focused("paintbrush"));
         QTest::keyClick(&h.window, Qt::Key_Left);
         QTest::keyClick(&h.window, Qt::Key_Left);
         QVERIFY(focused("briefcase"));
@@ -556,6 +562,8 @@ private slots:
         QTRY_VERIFY(!popover->property("visible").toBool());
         QVERIFY(!badge->property("open").toBool());
         QVERIFY(h.child(badge, "badge")->hasActiveFocus());
+        QVERIFY(h.child(badge, "badge")->property("visualFocus").toBool());
+        QCOMPARE(badge->property("icon").toString(), QStringLiteral("paintbrush"));
         VERIFY_QUIET(h);
     }
 
