@@ -32,6 +32,10 @@ OnboardingHost::OnboardingHost(TidewellApp &app, Tray *tray, QObject *parent)
 
 bool OnboardingHost::trayShown() const { return tray_ && tray_->available(); }
 
+void OnboardingHost::trayChanged() {
+    if (view_) view_->setTray(trayShown());
+}
+
 OnboardingHost::~OnboardingHost() {
     // The window's view binds to the wizard's state: it goes first.
     window_.reset();

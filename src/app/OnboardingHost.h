@@ -41,6 +41,9 @@ public:
     OnboardingView *view() const { return view_.get(); }
     OnboardingWindow *window() const { return window_.get(); }
     MenuBarHint &hint() { return *hint_; }
+    // The tray came or went (the desk's tray watcher answers late): the open
+    // setup window's texts follow at once.
+    void trayChanged();
 
 private:
     bool trayShown() const;

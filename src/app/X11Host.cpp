@@ -192,6 +192,7 @@ void X11Host::trustChanged() {
         connect(menuBar_->tray.get(), &QtTray::becameReady, this, sayNoTray);
     if (trusted && !onboarding_) {
         onboarding_ = std::make_unique<OnboardingHost>(*app_, menuBar_->tray.get());
+        connect(menuBar_->tray.get(), &QtTray::becameReady, onboarding_.get(), &OnboardingHost::trayChanged);
         onboarding_->captureTabs = [this](const QUuid &id, const QStringList &apps) {
             extras_->captureTabs(id, apps, &app_->library());
         };
