@@ -1,6 +1,5 @@
 #include "app/OnboardingHost.h"
 
-#include "app/Appearance.h"
 #include "app/TidewellApp.h"
 #include "engine/DiagnosticsLog.h"
 #include "model/SceneLibrary.h"
@@ -60,7 +59,6 @@ void OnboardingHost::open() {
                               [] { QCoreApplication::quit(); }, launchArguments()};
         language_ = std::make_unique<LanguageMenu>(*app_.platform().settings, std::move(relauncher));
         window_ = std::make_unique<OnboardingWindow>(view_.get(), language_.get(), &app_.overlays().design);
-        followTaskbarSetting(app_.platform(), window_->window());
         if (app_.log())
             for (const QString &e : window_->errors())
                 app_.log()->logDiagnostic(QStringLiteral("The setup window did not load: ") + e);

@@ -385,6 +385,65 @@ private slots:
         QVERIFY2(!t.said.contains(QStringLiteral("qrc:")), qPrintable(t.said.right(3000)));
     }
 
+    // With "Show in taskbar" off (as it starts), the settings and New Scene
+    // windows are off the task list and the pager at every opening, also
+    // after being closed, when the window manager dropped their states and Qt
+    // wrote its own as it mapped them again. Read as a task list reads them.
+    void ownWindowsOffTheTaskbarAtEveryOpening_data() {
+        QTest::addColumn<QString>("manager");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("openbox") << "openbox" << QStringList{"--sm-disable"};
+        QTest::newRow("fluxbox") << "fluxbox" << QStringList();
+    }
+    void ownWindowsOffTheTaskbarAtEveryOpening() {
+        QFETCH(QString, manager);
+        QFETCH(QStringList, arguments);
+        if (QStandardPaths::findExecutable(manager).isEmpty())
+            QFAIL(qPrintable(manager + QStringLiteral(" is not installed (scripts/setup installs it)")));
+        TidewellOnDesk t;
+        t.xvfb.useWindowManager(manager, arguments);
+        t.start();
+        if (!t.started) return;
+        x11::Connection &c = t.desk->connection();
+        const auto shown = [&](const QString &title) -> xcb_window_t {
+            for (xcb_window_t w : c.clients())
+                if (c.title(w) == title && c.isViewable(w)) return w;
+            return 0;
+        };
+        const auto states = [&](xcb_window_t w) {
+            QByteArray out;
+            t.xvfb.run(QStringLiteral("xprop"),
+                       {QStringLiteral("-id"), QString::number(w), QStringLiteral("_NET_WM_STATE")}, &out);
+            return out;
+        };
+        const auto offTheLists = [&](xcb_window_t w) {
+            const QByteArray said = states(w);
+            return said.contains("_NET_WM_STATE_SKIP_TASKBAR") && said.contains("_NET_WM_STATE_SKIP_PAGER");
+        };
+        const QList<std::pair<QString, QString>> windows{
+            {QStringLiteral("Tidewell Settings"), QStringLiteral("tidewell://settings")},
+            {QStringLiteral("New Scene"), QStringLiteral("--new-scene")}};
+        for (const auto &[title, request] : windows)
+            for (int opening = 1; opening <= 2; ++opening) {
+                const QString which = QStringLiteral("%1, opening %2").arg(title).arg(opening);
+                QVERIFY2(runToEnd({request}, t.env).code == 0, qPrintable(which));
+                QTRY_VERIFY2_WITH_TIMEOUT(shown(title), qPrintable(which), waitMs);
+                const xcb_window_t w = shown(title);
+                QVERIFY2(QTest::qWaitFor([&] { return offTheLists(w); }, waitMs),
+                         qPrintable(which + QStringLiteral(": ") + QString::fromLatin1(states(w))));
+                // Closed as its close button closes it.
+                QVERIFY(t.xvfb.run(QStringLiteral("wmctrl"),
+                                   {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(w)}));
+                QTRY_VERIFY2_WITH_TIMEOUT(!shown(title), qPrintable(which), waitMs);
+            }
+
+        t.running.terminate();
+        QVERIFY(t.running.waitForFinished(waitMs));
+        t.said += QString::fromLocal8Bit(t.running.readAllStandardError());
+        QVERIFY2(t.running.exitStatus() == QProcess::NormalExit && t.running.exitCode() == 0,
+                 qPrintable(t.said.right(3000)));
+    }
+
     // On a desk with no tray, tidewell says so and how to reach it; starting
     // it again says that it runs already and opens its settings window.
     void withoutATray() {

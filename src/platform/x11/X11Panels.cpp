@@ -339,7 +339,12 @@ void Panels::setInTaskbar(QWindow *window, bool inTaskbar) {
     const auto w = xcb_window_t(window->winId());
     // A pager lists the windows to switch to as a taskbar does: off one, off both.
     const xcb_atom_t skips[] = {e->_NET_WM_STATE_SKIP_TASKBAR, e->_NET_WM_STATE_SKIP_PAGER};
-    if (window->isVisible()) {
+    // Whether the window is mapped, not whether Qt calls it visible: as it is
+    // shown, Qt says so before it maps the window.
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &std::free);
+    conn_.scheduleDrain();
+    if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
         // Mapped: the window manager owns the property now; ask it.
         xcb_ewmh_request_change_wm_state(e, conn_.screenNumber(), w,
                                          inTaskbar ? XCB_EWMH_WM_STATE_REMOVE : XCB_EWMH_WM_STATE_ADD, skips[0],

@@ -76,8 +76,8 @@ public:
     // says its colours late, or changes them, is told by trayColourChanged.
     std::optional<QColor> trayColour() override;
     // _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER: written on the window
-    // before it is mapped (Qt keeps atoms it finds there), asked of the
-    // window manager after.
+    // while it is not mapped (Qt keeps atoms it finds there as it maps it),
+    // asked of the window manager while it is.
     void setInTaskbar(QWindow *window, bool inTaskbar) override;
 
     // Puts the panels of higher levels back in front of one just raised.
