@@ -470,31 +470,35 @@ private slots:
 
     // On a 1024x600 screen with a tray along its bottom, the setup window, the settings
     // window and the New Scene window open inside the work area, frame and all; on two
-    // such monitors, inside the work area of one. The screen goes to
+    // such monitors, inside the work area of one; and so with Qt scaled 2x on
+    // monitors twice as large. The screen goes to
     // <build>/gallery/tidewell-1024x600*.png.
     void windowsFitASmallScreen_data() {
         QTest::addColumn<bool>("twoMonitors");
-        QTest::newRow("one screen") << false;
-        QTest::newRow("two monitors") << true;
+        QTest::addColumn<int>("scale");
+        QTest::newRow("one screen") << false << 1;
+        QTest::newRow("two monitors") << true << 1;
+        QTest::newRow("two monitors at scale 2") << true << 2;
     }
     void windowsFitASmallScreen() {
         QFETCH(bool, twoMonitors);
+        QFETCH(int, scale);
         XvfbDesk xvfb;
         QString why;
-        if (!xvfb.start(&why, twoMonitors ? QStringLiteral("2048x600x24") : QStringLiteral("1024x600x24")))
-            QSKIP(qPrintable(why));
-        const QList<QRect> monitors = twoMonitors ? QList<QRect>{QRect(0, 0, 1024, 600), QRect(1024, 0, 1024, 600)}
-                                                  : QList<QRect>{QRect(0, 0, 1024, 600)};
+        const int w = 1024 * scale, h = 600 * scale;
+        if (!xvfb.start(&why, QStringLiteral("%1x%2x24").arg(twoMonitors ? 2 * w : w).arg(h))) QSKIP(qPrintable(why));
+        const QList<QRect> monitors =
+            twoMonitors ? QList<QRect>{QRect(0, 0, w, h), QRect(w, 0, w, h)} : QList<QRect>{QRect(0, 0, w, h)};
         if (twoMonitors) {
-            QVERIFY(
-                xvfb.run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("left"),
-                                                    QStringLiteral("1024/270x600/160+0+0"), QStringLiteral("screen")}));
+            QVERIFY(xvfb.run(QStringLiteral("xrandr"),
+                             {QStringLiteral("--setmonitor"), QStringLiteral("left"),
+                              QStringLiteral("%1/270x%2/160+0+0").arg(w).arg(h), QStringLiteral("screen")}));
             QVERIFY(xvfb.run(QStringLiteral("xrandr"),
                              {QStringLiteral("--setmonitor"), QStringLiteral("right"),
-                              QStringLiteral("1024/270x600/160+1024+0"), QStringLiteral("none")}));
+                              QStringLiteral("%1/270x%2/160+%1+0").arg(w).arg(h), QStringLiteral("none")}));
             // The windows open where the pointer is.
             QVERIFY(xvfb.run(QStringLiteral("xdotool"),
-                             {QStringLiteral("mousemove"), QStringLiteral("1500"), QStringLiteral("300")}));
+                             {QStringLiteral("mousemove"), QString::number(w + w / 2), QString::number(h / 2)}));
         }
         x11::Desk desk(xvfb.display());
         QVERIFY(desk.isValid());
@@ -525,9 +529,10 @@ private slots:
                                 : QRect(n[0].trimmed().toInt(), n[1].trimmed().toInt(), n[2].trimmed().toInt(),
                                         n[3].trimmed().toInt());
         };
-        QTRY_COMPARE_WITH_TIMEOUT(workArea(), QRect(0, 0, twoMonitors ? 2048 : 1024, 570), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(workArea(), QRect(0, 0, twoMonitors ? 2 * w : w, h - 30), waitMs);
         QTemporaryDir home;
-        const QProcessEnvironment env = firstStartEnvironment(home.path(), xvfb.display());
+        QProcessEnvironment env = firstStartEnvironment(home.path(), xvfb.display());
+        if (scale != 1) env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
         QProcess running;
         QString said;
         QVERIFY(startSaying(running, env, said, {QStringLiteral("--new-scene")}));
@@ -550,8 +555,9 @@ private slots:
         };
         QVERIFY(heldStill(frames, 1000, waitMs));
         QDir().mkpath(QStringLiteral(GALLERY_DIR));
-        xvfb.screenshot().save(twoMonitors ? QStringLiteral(GALLERY_DIR "/tidewell-1024x600-twice.png")
-                                           : QStringLiteral(GALLERY_DIR "/tidewell-1024x600.png"));
+        xvfb.screenshot().save(QStringLiteral(GALLERY_DIR "/tidewell-1024x600%1%2.png")
+                                   .arg(twoMonitors ? QStringLiteral("-twice") : QString())
+                                   .arg(scale != 1 ? QStringLiteral("-scale%1").arg(scale) : QString()));
         for (int i = 0; i < titles.size(); ++i) {
             const QRect frame = frames().at(i);
             const bool onOne = std::any_of(monitors.begin(), monitors.end(),
