@@ -575,6 +575,96 @@ private slots:
         QVERIFY2(running.exitStatus() == QProcess::NormalExit && running.exitCode() == 0, qPrintable(said.right(3000)));
     }
 
+    // With Qt scaled 2x on a 2560x1440 desk, as users of 4K monitors set it,
+    // and on two monitors of scales 2 and 1, as a desk sets them per monitor:
+    // the borders of two tiled terminals stand around them, each as far from
+    // its window on every side, not twice as large at twice the place. The
+    // screen goes to <build>/gallery/tidewell-borders-*.png.
+    void bordersLineUpWhenScaled_data() {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("twoMonitors");
+        QTest::newRow("scale2") << "QT_SCALE_FACTOR"
+                                << "2" << false;
+        QTest::newRow("scales2and1") << "QT_SCREEN_SCALE_FACTORS"
+                                     << "2;1" << true;
+    }
+    void bordersLineUpWhenScaled() {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(bool, twoMonitors);
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why, QStringLiteral("2560x1440x24"))) QSKIP(qPrintable(why));
+        if (twoMonitors) {
+            QVERIFY(xvfb.run(QStringLiteral("xrandr"),
+                             {QStringLiteral("--setmonitor"), QStringLiteral("left"),
+                              QStringLiteral("1280/340x1440/380+0+0"), QStringLiteral("screen")}));
+            QVERIFY(xvfb.run(QStringLiteral("xrandr"),
+                             {QStringLiteral("--setmonitor"), QStringLiteral("right"),
+                              QStringLiteral("1280/340x1440/380+1280+0"), QStringLiteral("none")}));
+        }
+        x11::Desk desk(xvfb.display());
+        QVERIFY(desk.isValid());
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("config/Tidewell"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile settings(folder + QStringLiteral("/settings.json"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(R"({"values": {"onboarded": {"bool": true}, "arranged": {"bool": true},)"
+                       R"( "borderStyle": {"text": "all"}}, "version": 1})");
+        settings.close();
+        QProcessEnvironment env = firstStartEnvironment(home.path(), xvfb.display());
+        env.insert(variable, value);
+        QProcess running;
+        QString said;
+        QVERIFY(startSaying(running, env, said, {QStringLiteral("--auto-tile")}));
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), startMs);
+        xvfb.xterm(QStringLiteral("term-1"), QStringLiteral("60x20+80+80"), QColor(0x20, 0x20, 0x20));
+        // On two monitors, one terminal on each.
+        xvfb.xterm(QStringLiteral("term-2"),
+                   twoMonitors ? QStringLiteral("60x20+1600+400") : QStringLiteral("60x20+400+400"),
+                   QColor(0x20, 0x20, 0x20));
+        x11::Connection &c = desk.connection();
+        const auto terminals = [&] {
+            QList<QRect> all;
+            for (xcb_window_t w : c.clients())
+                if (auto f = c.outerFrame(w)) all << *f;
+            std::sort(all.begin(), all.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+            return all;
+        };
+        // Tiled side by side (the two halves, or a monitor each).
+        QTRY_VERIFY_WITH_TIMEOUT(terminals().size() == 2 && terminals()[0].width() > 500 &&
+                                     !terminals()[0].intersects(terminals()[1]),
+                                 startMs);
+        QVERIFY(heldStill(terminals, 1000, waitMs));
+        const auto borders = [&] { return shownWindows(xvfb.display(), "tidewell"); };
+        const auto around = [&](const QRect &frame) {
+            for (const QRect &b : borders()) {
+                const int pad = frame.left() - b.left();
+                if (pad >= 1 && pad <= 40 && b == frame.adjusted(-pad, -pad, pad, pad)) return true;
+            }
+            return false;
+        };
+        const QList<QRect> tiled = terminals();
+        const auto lined = [&] { return around(tiled[0]) && around(tiled[1]); };
+        const bool ok = QTest::qWaitFor(lined, waitMs);
+        QDir().mkpath(QStringLiteral(GALLERY_DIR));
+        xvfb.screenshot().save(
+            QStringLiteral(GALLERY_DIR "/tidewell-borders-%1.png").arg(QLatin1String(QTest::currentDataTag())));
+        QString where;
+        for (const QRect &r : tiled)
+            where += QStringLiteral("window %1,%2 %3x%4; ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        for (const QRect &r : borders())
+            where += QStringLiteral("tidewell %1,%2 %3x%4; ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        QVERIFY2(ok, qPrintable(where));
+
+        running.terminate();
+        QVERIFY(running.waitForFinished(waitMs));
+        said += QString::fromLocal8Bit(running.readAllStandardError());
+        QVERIFY2(running.exitStatus() == QProcess::NormalExit && running.exitCode() == 0, qPrintable(said.right(3000)));
+    }
+
     // Quitting with the New Scene window open, an application's icon drawn in
     // it (the Developer starter shows the terminal's): the quit is clean, with
     // no leak report.
