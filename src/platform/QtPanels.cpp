@@ -132,7 +132,7 @@ QtPanel::~QtPanel() {
 void QtPanel::place(const QRectF &frame) {
     frame_ = frame;
     // Qt places its windows in logical pixels; the content stays in desk pixels.
-    view_->setGeometry(deskspace::toLogical(frame).toRect());
+    view_->setGeometry(deskspace::toLogical(frame).toAlignedRect());
     shape_.setDeskSize(frame.size());
 }
 
