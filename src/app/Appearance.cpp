@@ -6,6 +6,8 @@
 #include "ui/design/DesignContext.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QWindow>
 
 namespace tw {
@@ -58,17 +60,32 @@ void applyAppearance(Settings &settings, AppAppearance appearance, DesignContext
     if (design) design->setAppearance(appearanceOverride(storedAppearance(settings)));
 }
 
-void followTaskbarSetting(const Platform &platform, QWindow *window) {
-    auto *panels = dynamic_cast<Taskbar *>(platform.panels);
-    Settings *settings = platform.settings;
-    if (!panels || !settings || !window) return;
-    auto apply = [panels, settings, window] {
-        panels->setInTaskbar(window, settings->boolValue(showInDockKey).value_or(false));
-    };
-    apply();
-    QObject::connect(settings, &Settings::changed, window, [apply](const QString &key) {
-        if (key == showInDockKey) apply();
+TaskbarMarks::TaskbarMarks(const Platform &platform, QObject *parent)
+    : QObject(parent), taskbar_(dynamic_cast<Taskbar *>(platform.panels)), settings_(platform.settings) {
+    if (!taskbar_ || !settings_) return;
+    QCoreApplication::instance()->installEventFilter(this);
+    connect(settings_, &Settings::changed, this, [this](const QString &key) {
+        if (key != showInDockKey) return;
+        for (QWindow *window : QGuiApplication::topLevelWindows())
+            if (window->isVisible()) apply(window);
     });
+}
+
+bool TaskbarMarks::marked(const QWindow *window) {
+    // What a taskbar lists: a window or a dialog the window manager manages.
+    const Qt::WindowType type = window->type();
+    return window->isTopLevel() && (type == Qt::Window || type == Qt::Dialog) &&
+           !window->flags().testFlag(Qt::BypassWindowManagerHint);
+}
+
+void TaskbarMarks::apply(QWindow *window) const {
+    if (marked(window)) taskbar_->setInTaskbar(window, settings_->boolValue(showInDockKey).value_or(false));
+}
+
+bool TaskbarMarks::eventFilter(QObject *watched, QEvent *event) {
+    // Sent as the window is about to be mapped, every time it is shown.
+    if (event->type() == QEvent::Show && watched->isWindowType()) apply(static_cast<QWindow *>(watched));
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace tw

@@ -2,6 +2,7 @@
 
 #include "platform/Feedback.h"
 
+#include <QObject>
 #include <QString>
 
 class QWindow;
@@ -12,6 +13,7 @@ namespace tw {
 
 class DesignContext;
 class Settings;
+class Taskbar;
 struct Platform;
 
 // How the application's own windows and panels look: like the desk, or always
@@ -34,8 +36,26 @@ std::optional<Appearance> appearanceOverride(AppAppearance appearance);
 void applyAppearance(Settings &settings, AppAppearance appearance, DesignContext *design);
 
 inline const QString showInDockKey = QStringLiteral("showInDock");
-// Gives the window a taskbar entry as "showInDock" says (none when absent),
-// now and after every change of it, for as long as the window lives.
-void followTaskbarSetting(const Platform &platform, QWindow *window);
+
+// Gives every window of the program's own (settings, setup, New Scene,
+// alerts, Qt's file dialogs) a taskbar entry as "showInDock" says (none when
+// absent): as each is shown, every time, since the window manager drops a
+// window's states when it is hidden and Qt writes its own when it maps it
+// again; and on every change of the setting. Panels, menus and tool windows
+// are left alone. Watches the whole application while it lives.
+class TaskbarMarks : public QObject {
+public:
+    explicit TaskbarMarks(const Platform &platform, QObject *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static bool marked(const QWindow *window);
+    void apply(QWindow *window) const;
+
+    Taskbar *taskbar_;
+    Settings *settings_;
+};
 
 } // namespace tw

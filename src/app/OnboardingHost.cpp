@@ -1,6 +1,5 @@
 #include "app/OnboardingHost.h"
 
-#include "app/Appearance.h"
 #include "app/TidewellApp.h"
 #include "engine/DiagnosticsLog.h"
 #include "model/SceneLibrary.h"
@@ -67,7 +66,6 @@ void OnboardingHost::open() {
                               [] { QCoreApplication::quit(); }, launchArguments()};
         language_ = std::make_unique<LanguageMenu>(*app_.platform().settings, std::move(relauncher));
         window_ = std::make_unique<OnboardingWindow>(view_.get(), language_.get(), &app_.overlays().design);
-        followTaskbarSetting(app_.platform(), window_->window());
         // The tray may come or go while the window is open: read again at each step.
         connect(view_.get(), &OnboardingView::stepChanged, this, [this] { view_->setTray(trayShown()); });
         if (app_.log())

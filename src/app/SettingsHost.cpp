@@ -41,7 +41,6 @@ SettingsHost::SettingsHost(TidewellApp &app, QByteArray xDisplay, Opener *opener
     window_->setTitle(tr("Tidewell Settings"));
     fit_ = new WindowFit(window_.get(), QSize(1000, 632), QSize(720, 440), [design] { return design->workAreas(); });
     window_->setColor(design->windowBackground());
-    followTaskbarSetting(app.platform(), window_.get());
     connect(window_.get(), &QWindow::visibleChanged, this, [this](bool visible) {
         if (!visible) closed();
     });

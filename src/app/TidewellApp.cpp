@@ -59,6 +59,7 @@ TidewellApp::TidewellApp(const Platform &platform, DiagnosticsLog *log, QObject 
         connect(platform_.settings, &Settings::saveFailed, this, [this](const QString &problem) {
             if (log_) log_->logDiagnostic(problem);
         });
+    new TaskbarMarks(platform_, this);
 }
 
 TidewellApp::~TidewellApp() {
@@ -628,7 +629,6 @@ void TidewellApp::openNewScene(bool afresh) {
         newScene_ =
             std::make_unique<NewSceneWindow>(&library(), &creatorDesk(), platform_.settings, &overlays().design);
         newScene_->switchTo = [this](const DeskScene &scene) { switchTo(scene, false); };
-        followTaskbarSetting(platform_, newScene_->window());
     }
     if (afresh) newScene_->openingNewScene();
     newScene_->open();

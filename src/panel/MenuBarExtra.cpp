@@ -1,4 +1,5 @@
 #include "panel/MenuBarExtra.h"
+#include "platform/DeskSpace.h"
 #include "platform/Taskbar.h"
 
 #include "platform/Tray.h"
@@ -149,7 +150,9 @@ void MenuBarExtra::open() {
     model_.refreshOnKey();
 
     pointer_ = QCursor::pos();
+    // The window goes where Qt counts: its logical pixels.
     icon_ = tray_.iconGeometry();
+    if (icon_) icon_ = deskspace::toLogical(QRectF(*icon_)).toAlignedRect();
     QScreen *screen = QGuiApplication::screenAt(icon_ ? icon_->center() : pointer_);
     if (!screen) screen = QGuiApplication::primaryScreen();
     area_ = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);

@@ -1,5 +1,6 @@
 #include "QtPanels.h"
 
+#include "DeskSpace.h"
 #include "platform/LocalOnly.h"
 
 #include <QGuiApplication>
@@ -10,23 +11,11 @@
 #include <QPolygonF>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QScreen>
 #include <QVariantAnimation>
 
 #include <algorithm>
 
 namespace tw {
-
-namespace {
-
-// Global coordinates start at the primary screen's top left; Qt's at the
-// virtual desktop's.
-QPointF deskOrigin() {
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    return primary ? QPointF(primary->geometry().topLeft()) : QPointF();
-}
-
-} // namespace
 
 QRegion contentShape(const QVariant &shape) {
     // A QML `var` hands over its script value: take it as plain variants.
@@ -66,17 +55,28 @@ QRegion contentShape(const QVariant &shape) {
 }
 
 void ShapeFollower::follow(QQuickView *view, const QRegion &ownMask) {
-    disconnect(connection_);
+    for (const QMetaObject::Connection &c : std::as_const(connections_))
+        disconnect(c);
+    connections_.clear();
     view_ = view;
     ownMask_ = ownMask;
     QQuickItem *root = view ? view->rootObject() : nullptr;
+    if (view)
+        connections_ << connect(view, &QWindow::screenChanged, this, [this] {
+            fitRoot();
+            update();
+        });
     if (root) {
         const QMetaObject *meta = root->metaObject();
         const int index = meta->indexOfProperty("shape");
         if (index >= 0 && meta->property(index).hasNotifySignal())
-            connection_ = connect(root, meta->property(index).notifySignal(), this,
-                                  metaObject()->method(metaObject()->indexOfSlot("update()")));
+            connections_ << connect(root, meta->property(index).notifySignal(), this,
+                                    metaObject()->method(metaObject()->indexOfSlot("update()")));
+        // The view sizes its root to its logical size on every resize: back to desk pixels.
+        connections_ << connect(root, &QQuickItem::widthChanged, this, &ShapeFollower::fitRoot);
+        connections_ << connect(root, &QQuickItem::heightChanged, this, &ShapeFollower::fitRoot);
     }
+    fitRoot();
     update();
 }
 
@@ -85,11 +85,29 @@ void ShapeFollower::setOwnMask(const QRegion &mask) {
     update();
 }
 
+void ShapeFollower::setDeskSize(const QSizeF &size) {
+    deskSize_ = size;
+    fitRoot();
+}
+
+void ShapeFollower::fitRoot() {
+    QQuickItem *root = view_ ? view_->rootObject() : nullptr;
+    if (!root || deskSize_.isEmpty()) return;
+    const double ratio = view_->devicePixelRatio();
+    root->setTransformOrigin(QQuickItem::TopLeft);
+    if (root->scale() != 1 / ratio) root->setScale(1 / ratio);
+    if (root->size() != deskSize_) root->setSize(deskSize_);
+}
+
 void ShapeFollower::update() {
     if (!view_) return;
     QQuickItem *root = view_->rootObject();
     const QRegion shape = root ? contentShape(root->property("shape")) : QRegion();
-    view_->setMask(shape.isEmpty() ? ownMask_ : shape);
+    const QRegion mask = shape.isEmpty() ? ownMask_ : shape;
+    if (native_)
+        native_(mask);
+    else
+        view_->setMask(deskspace::localToLogical(mask, view_->devicePixelRatio()));
 }
 
 QtPanel::QtPanel(const PanelOptions &options, const std::function<void(QQmlEngine &)> &setup)
@@ -115,7 +133,9 @@ QtPanel::~QtPanel() {
 
 void QtPanel::place(const QRectF &frame) {
     frame_ = frame;
-    view_->setGeometry(frame.translated(deskOrigin()).toAlignedRect());
+    // Qt places its windows in logical pixels; the content stays in desk pixels.
+    view_->setGeometry(deskspace::toLogical(frame).toAlignedRect());
+    shape_.setDeskSize(frame.size());
 }
 
 void QtPanel::setFrame(const QRectF &frame, std::chrono::milliseconds duration) {

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QQuickItem;
@@ -16,9 +17,14 @@ namespace tw {
 // names none.
 QRegion contentShape(const QVariant &shape);
 
-// Keeps a view's mask to its root's `shape` while the root has a non-empty
-// one, and to the panel's own mask otherwise (X11 draws only there, so a
-// panel without a compositor shows no black where it draws nothing).
+// Keeps a panel's content in desk pixels, whatever Qt's scale: the view's
+// root item is as large as the panel in desk pixels and drawn scaled down to
+// the window's logical pixels, so what a controller places inside the panel
+// lines up with the windows and screens it counts in desk pixels. And keeps
+// the window's mask to the root's `shape` while the root has a non-empty one,
+// and to the panel's own mask otherwise (X11 draws only there, so a panel
+// without a compositor shows no black where it draws nothing); both are in
+// the panel's desk pixels.
 class ShapeFollower : public QObject {
     Q_OBJECT
 public:
@@ -26,14 +32,23 @@ public:
     // After a content load: follows the new root.
     void follow(QQuickView *view, const QRegion &ownMask);
     void setOwnMask(const QRegion &mask);
+    // The panel's size in desk pixels.
+    void setDeskSize(const QSizeF &size);
+    // Sets the mask in the window's own pixels, in place of Qt's logical
+    // mask (a desk that can, exactly); empty is no mask.
+    void setNativeMask(std::function<void(const QRegion &)> apply) { native_ = std::move(apply); }
 
 public slots:
     void update();
 
 private:
+    void fitRoot();
+
     QPointer<QQuickView> view_;
-    QMetaObject::Connection connection_;
+    QList<QMetaObject::Connection> connections_;
     QRegion ownMask_;
+    QSizeF deskSize_;
+    std::function<void(const QRegion &)> native_;
 };
 
 // Panels as frameless Qt Quick windows, for desks reached through Qt alone

@@ -1,4 +1,5 @@
 #include "platform/QtTray.h"
+#include "platform/DeskSpace.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -121,7 +122,9 @@ void QtTray::probe() {
 }
 
 std::optional<QColor> QtTray::backgroundBehind() const {
-    const std::optional<QRect> rect = iconGeometry();
+    // Qt's screens and grabs take its logical pixels.
+    const std::optional<QRect> rect =
+        icon_->geometry().isValid() ? std::optional(icon_->geometry()) : std::optional<QRect>();
     if (!rect || rect->width() < 4 || rect->height() < 4 || rect->width() > 256 || rect->height() > 256)
         return std::nullopt;
     QScreen *screen = QGuiApplication::screenAt(rect->center());
@@ -146,9 +149,10 @@ std::optional<QColor> QtTray::backgroundBehind() const {
 
 std::optional<QRect> QtTray::iconGeometry() const {
     if (!icon_) return std::nullopt;
+    // Qt tells it in its logical pixels.
     const QRect rect = icon_->geometry();
     if (!rect.isValid() || rect.isEmpty()) return std::nullopt;
-    return rect;
+    return deskspace::toDesk(QRectF(rect)).toAlignedRect();
 }
 
 } // namespace tw

@@ -23,7 +23,7 @@ public:
     // Tooltip and accessible name.
     virtual void setLabel(const QString &text) = 0;
     virtual void setVisible(bool visible) = 0;
-    // The icon's rectangle in global coordinates, when the tray tells it.
+    // The icon's rectangle in global coordinates (desk pixels), when the tray tells it.
     virtual std::optional<QRect> iconGeometry() const = 0;
 
 signals:

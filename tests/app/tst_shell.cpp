@@ -389,20 +389,30 @@ private slots:
     }
 
     // The program's own windows have a taskbar entry only while "showInDock"
-    // says so, following each change; a closed window is left alone.
+    // says so: as each is shown, every time (the window manager dropped the
+    // marks when it was hidden), and at each change while it shows; a tool
+    // window and a panel are left alone.
     void taskbarEntryFollowsTheSetting() {
         Shell s;
         auto window = std::make_unique<QWindow>();
-        followTaskbarSetting(s.platform, window.get());
+        QWindow tool;
+        tool.setFlags(Qt::Tool);
+        QWindow panel;
+        panel.setFlags(Qt::Window | Qt::BypassWindowManagerHint);
+        for (QWindow *w : {window.get(), &tool, &panel})
+            w->show();
         QCOMPARE(s.desk.panels()->inTaskbar(window.get()), std::optional(false));
         s.platform.settings->set(showInDockKey, true);
         QCOMPARE(s.desk.panels()->inTaskbar(window.get()), std::optional(true));
         s.platform.settings->set(showInDockKey, false);
         QCOMPARE(s.desk.panels()->inTaskbar(window.get()), std::optional(false));
-        QWindow *gone = window.get();
-        window.reset();
-        s.platform.settings->set(showInDockKey, true);
-        QCOMPARE(s.desk.panels()->inTaskbar(gone), std::optional(false));
+        // Closed, the marks dropped, and opened again.
+        window->hide();
+        s.desk.panels()->setInTaskbar(window.get(), true);
+        window->show();
+        QCOMPARE(s.desk.panels()->inTaskbar(window.get()), std::optional(false));
+        QCOMPARE(s.desk.panels()->inTaskbar(&tool), std::nullopt);
+        QCOMPARE(s.desk.panels()->inTaskbar(&panel), std::nullopt);
     }
 
     // The New Scene window keeps to the setting as the settings and setup

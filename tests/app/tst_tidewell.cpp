@@ -388,6 +388,65 @@ private slots:
         QVERIFY2(!t.said.contains(QStringLiteral("qrc:")), qPrintable(t.said.right(3000)));
     }
 
+    // With "Show in taskbar" off (as it starts), the settings and New Scene
+    // windows are off the task list and the pager at every opening, also
+    // after being closed, when the window manager dropped their states and Qt
+    // wrote its own as it mapped them again. Read as a task list reads them.
+    void ownWindowsOffTheTaskbarAtEveryOpening_data() {
+        QTest::addColumn<QString>("manager");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("openbox") << "openbox" << QStringList{"--sm-disable"};
+        QTest::newRow("fluxbox") << "fluxbox" << QStringList();
+    }
+    void ownWindowsOffTheTaskbarAtEveryOpening() {
+        QFETCH(QString, manager);
+        QFETCH(QStringList, arguments);
+        if (QStandardPaths::findExecutable(manager).isEmpty())
+            QFAIL(qPrintable(manager + QStringLiteral(" is not installed (scripts/setup installs it)")));
+        TidewellOnDesk t;
+        t.xvfb.useWindowManager(manager, arguments);
+        t.start();
+        if (!t.started) return;
+        x11::Connection &c = t.desk->connection();
+        const auto shown = [&](const QString &title) -> xcb_window_t {
+            for (xcb_window_t w : c.clients())
+                if (c.title(w) == title && c.isViewable(w)) return w;
+            return 0;
+        };
+        const auto states = [&](xcb_window_t w) {
+            QByteArray out;
+            t.xvfb.run(QStringLiteral("xprop"),
+                       {QStringLiteral("-id"), QString::number(w), QStringLiteral("_NET_WM_STATE")}, &out);
+            return out;
+        };
+        const auto offTheLists = [&](xcb_window_t w) {
+            const QByteArray said = states(w);
+            return said.contains("_NET_WM_STATE_SKIP_TASKBAR") && said.contains("_NET_WM_STATE_SKIP_PAGER");
+        };
+        const QList<std::pair<QString, QString>> windows{
+            {QStringLiteral("Tidewell Settings"), QStringLiteral("tidewell://settings")},
+            {QStringLiteral("New Scene"), QStringLiteral("--new-scene")}};
+        for (const auto &[title, request] : windows)
+            for (int opening = 1; opening <= 2; ++opening) {
+                const QString which = QStringLiteral("%1, opening %2").arg(title).arg(opening);
+                QVERIFY2(runToEnd({request}, t.env).code == 0, qPrintable(which));
+                QTRY_VERIFY2_WITH_TIMEOUT(shown(title), qPrintable(which), waitMs);
+                const xcb_window_t w = shown(title);
+                QVERIFY2(QTest::qWaitFor([&] { return offTheLists(w); }, waitMs),
+                         qPrintable(which + QStringLiteral(": ") + QString::fromLatin1(states(w))));
+                // Closed as its close button closes it.
+                QVERIFY(t.xvfb.run(QStringLiteral("wmctrl"),
+                                   {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(w)}));
+                QTRY_VERIFY2_WITH_TIMEOUT(!shown(title), qPrintable(which), waitMs);
+            }
+
+        t.running.terminate();
+        QVERIFY(t.running.waitForFinished(waitMs));
+        t.said += QString::fromLocal8Bit(t.running.readAllStandardError());
+        QVERIFY2(t.running.exitStatus() == QProcess::NormalExit && t.running.exitCode() == 0,
+                 qPrintable(t.said.right(3000)));
+    }
+
     // On a desk with no tray, tidewell says so and how to reach it; starting
     // it again says that it runs already and opens its settings window.
     void withoutATray() {
@@ -505,31 +564,35 @@ private slots:
 
     // On a 1024x600 screen with a tray along its bottom, the setup window, the settings
     // window and the New Scene window open inside the work area, frame and all; on two
-    // such monitors, inside the work area of one. The screen goes to
+    // such monitors, inside the work area of one; and so with Qt scaled 2x on
+    // monitors twice as large. The screen goes to
     // <build>/gallery/tidewell-1024x600*.png.
     void windowsFitASmallScreen_data() {
         QTest::addColumn<bool>("twoMonitors");
-        QTest::newRow("one screen") << false;
-        QTest::newRow("two monitors") << true;
+        QTest::addColumn<int>("scale");
+        QTest::newRow("one screen") << false << 1;
+        QTest::newRow("two monitors") << true << 1;
+        QTest::newRow("two monitors at scale 2") << true << 2;
     }
     void windowsFitASmallScreen() {
         QFETCH(bool, twoMonitors);
+        QFETCH(int, scale);
         XvfbDesk xvfb;
         QString why;
-        if (!xvfb.start(&why, twoMonitors ? QStringLiteral("2048x600x24") : QStringLiteral("1024x600x24")))
-            QSKIP(qPrintable(why));
-        const QList<QRect> monitors = twoMonitors ? QList<QRect>{QRect(0, 0, 1024, 600), QRect(1024, 0, 1024, 600)}
-                                                  : QList<QRect>{QRect(0, 0, 1024, 600)};
+        const int w = 1024 * scale, h = 600 * scale;
+        if (!xvfb.start(&why, QStringLiteral("%1x%2x24").arg(twoMonitors ? 2 * w : w).arg(h))) QSKIP(qPrintable(why));
+        const QList<QRect> monitors =
+            twoMonitors ? QList<QRect>{QRect(0, 0, w, h), QRect(w, 0, w, h)} : QList<QRect>{QRect(0, 0, w, h)};
         if (twoMonitors) {
-            QVERIFY(
-                xvfb.run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("left"),
-                                                    QStringLiteral("1024/270x600/160+0+0"), QStringLiteral("screen")}));
+            QVERIFY(xvfb.run(QStringLiteral("xrandr"),
+                             {QStringLiteral("--setmonitor"), QStringLiteral("left"),
+                              QStringLiteral("%1/270x%2/160+0+0").arg(w).arg(h), QStringLiteral("screen")}));
             QVERIFY(xvfb.run(QStringLiteral("xrandr"),
                              {QStringLiteral("--setmonitor"), QStringLiteral("right"),
-                              QStringLiteral("1024/270x600/160+1024+0"), QStringLiteral("none")}));
+                              QStringLiteral("%1/270x%2/160+%1+0").arg(w).arg(h), QStringLiteral("none")}));
             // The windows open where the pointer is.
             QVERIFY(xvfb.run(QStringLiteral("xdotool"),
-                             {QStringLiteral("mousemove"), QStringLiteral("1500"), QStringLiteral("300")}));
+                             {QStringLiteral("mousemove"), QString::number(w + w / 2), QString::number(h / 2)}));
         }
         x11::Desk desk(xvfb.display());
         QVERIFY(desk.isValid());
@@ -560,9 +623,10 @@ private slots:
                                 : QRect(n[0].trimmed().toInt(), n[1].trimmed().toInt(), n[2].trimmed().toInt(),
                                         n[3].trimmed().toInt());
         };
-        QTRY_COMPARE_WITH_TIMEOUT(workArea(), QRect(0, 0, twoMonitors ? 2048 : 1024, 570), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(workArea(), QRect(0, 0, twoMonitors ? 2 * w : w, h - 30), waitMs);
         QTemporaryDir home;
-        const QProcessEnvironment env = firstStartEnvironment(home.path(), xvfb.display());
+        QProcessEnvironment env = firstStartEnvironment(home.path(), xvfb.display());
+        if (scale != 1) env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
         QProcess running;
         QString said;
         QVERIFY(startSaying(running, env, said, {QStringLiteral("--new-scene")}));
@@ -585,8 +649,9 @@ private slots:
         };
         QVERIFY(heldStill(frames, 1000, waitMs));
         QDir().mkpath(QStringLiteral(GALLERY_DIR));
-        xvfb.screenshot().save(twoMonitors ? QStringLiteral(GALLERY_DIR "/tidewell-1024x600-twice.png")
-                                           : QStringLiteral(GALLERY_DIR "/tidewell-1024x600.png"));
+        xvfb.screenshot().save(QStringLiteral(GALLERY_DIR "/tidewell-1024x600%1%2.png")
+                                   .arg(twoMonitors ? QStringLiteral("-twice") : QString())
+                                   .arg(scale != 1 ? QStringLiteral("-scale%1").arg(scale) : QString()));
         for (int i = 0; i < titles.size(); ++i) {
             const QRect frame = frames().at(i);
             const bool onOne = std::any_of(monitors.begin(), monitors.end(),
@@ -598,6 +663,96 @@ private slots:
                                            .arg(frame.width())
                                            .arg(frame.height())));
         }
+        running.terminate();
+        QVERIFY(running.waitForFinished(waitMs));
+        said += QString::fromLocal8Bit(running.readAllStandardError());
+        QVERIFY2(running.exitStatus() == QProcess::NormalExit && running.exitCode() == 0, qPrintable(said.right(3000)));
+    }
+
+    // With Qt scaled 2x on a 2560x1440 desk, as users of 4K monitors set it,
+    // and on two monitors of scales 2 and 1, as a desk sets them per monitor:
+    // the borders of two tiled terminals stand around them, each as far from
+    // its window on every side, not twice as large at twice the place. The
+    // screen goes to <build>/gallery/tidewell-borders-*.png.
+    void bordersLineUpWhenScaled_data() {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("twoMonitors");
+        QTest::newRow("scale2") << "QT_SCALE_FACTOR"
+                                << "2" << false;
+        QTest::newRow("scales2and1") << "QT_SCREEN_SCALE_FACTORS"
+                                     << "2;1" << true;
+    }
+    void bordersLineUpWhenScaled() {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(bool, twoMonitors);
+        XvfbDesk xvfb;
+        QString why;
+        if (!xvfb.start(&why, QStringLiteral("2560x1440x24"))) QSKIP(qPrintable(why));
+        if (twoMonitors) {
+            QVERIFY(xvfb.run(QStringLiteral("xrandr"),
+                             {QStringLiteral("--setmonitor"), QStringLiteral("left"),
+                              QStringLiteral("1280/340x1440/380+0+0"), QStringLiteral("screen")}));
+            QVERIFY(xvfb.run(QStringLiteral("xrandr"),
+                             {QStringLiteral("--setmonitor"), QStringLiteral("right"),
+                              QStringLiteral("1280/340x1440/380+1280+0"), QStringLiteral("none")}));
+        }
+        x11::Desk desk(xvfb.display());
+        QVERIFY(desk.isValid());
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("config/Tidewell"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile settings(folder + QStringLiteral("/settings.json"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(R"({"values": {"onboarded": {"bool": true}, "arranged": {"bool": true},)"
+                       R"( "borderStyle": {"text": "all"}}, "version": 1})");
+        settings.close();
+        QProcessEnvironment env = firstStartEnvironment(home.path(), xvfb.display());
+        env.insert(variable, value);
+        QProcess running;
+        QString said;
+        QVERIFY(startSaying(running, env, said, {QStringLiteral("--auto-tile")}));
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains(QStringLiteral("Started Tidewell")), startMs);
+        xvfb.xterm(QStringLiteral("term-1"), QStringLiteral("60x20+80+80"), QColor(0x20, 0x20, 0x20));
+        // On two monitors, one terminal on each.
+        xvfb.xterm(QStringLiteral("term-2"),
+                   twoMonitors ? QStringLiteral("60x20+1600+400") : QStringLiteral("60x20+400+400"),
+                   QColor(0x20, 0x20, 0x20));
+        x11::Connection &c = desk.connection();
+        const auto terminals = [&] {
+            QList<QRect> all;
+            for (xcb_window_t w : c.clients())
+                if (auto f = c.outerFrame(w)) all << *f;
+            std::sort(all.begin(), all.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+            return all;
+        };
+        // Tiled side by side (the two halves, or a monitor each).
+        QTRY_VERIFY_WITH_TIMEOUT(terminals().size() == 2 && terminals()[0].width() > 500 &&
+                                     !terminals()[0].intersects(terminals()[1]),
+                                 startMs);
+        QVERIFY(heldStill(terminals, 1000, waitMs));
+        const auto borders = [&] { return shownWindows(xvfb.display(), "tidewell"); };
+        const auto around = [&](const QRect &frame) {
+            for (const QRect &b : borders()) {
+                const int pad = frame.left() - b.left();
+                if (pad >= 1 && pad <= 40 && b == frame.adjusted(-pad, -pad, pad, pad)) return true;
+            }
+            return false;
+        };
+        const QList<QRect> tiled = terminals();
+        const auto lined = [&] { return around(tiled[0]) && around(tiled[1]); };
+        const bool ok = QTest::qWaitFor(lined, waitMs);
+        QDir().mkpath(QStringLiteral(GALLERY_DIR));
+        xvfb.screenshot().save(
+            QStringLiteral(GALLERY_DIR "/tidewell-borders-%1.png").arg(QLatin1String(QTest::currentDataTag())));
+        QString where;
+        for (const QRect &r : tiled)
+            where += QStringLiteral("window %1,%2 %3x%4; ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        for (const QRect &r : borders())
+            where += QStringLiteral("tidewell %1,%2 %3x%4; ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        QVERIFY2(ok, qPrintable(where));
+
         running.terminate();
         QVERIFY(running.waitForFinished(waitMs));
         said += QString::fromLocal8Bit(running.readAllStandardError());

@@ -1,6 +1,9 @@
 #include "X11Panels.h"
+#include "platform/DeskSpace.h"
 #include "platform/LocalOnly.h"
 #include "platform/QtPanels.h"
+
+#include <xcb/xfixes.h>
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -11,10 +14,23 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace tw::x11 {
+
+namespace {
+
+// Qt's own connection to the server, on which it made the panel's window:
+// requests about the window sent there come after Qt's, in order.
+xcb_connection_t *qtConnection() {
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
 
 Panel::Panel(Connection &connection, Panels &owner, const PanelOptions &options)
     : conn_(connection), owner_(owner), options_(options) {}
@@ -37,19 +53,57 @@ QQuickView &Panel::view() {
     view_->setColor(Qt::transparent);
     view_->setResizeMode(QQuickView::SizeRootObjectToView);
     view_->setOpacity(alpha_);
-    if (!frame_.isEmpty()) view_->setGeometry(frame_.translated(conn_.origin()).toRect());
+    shape_.setNativeMask([this](const QRegion &region) { setNativeShape(region); });
     shape_.follow(view_, mask_);
+    if (!frame_.isEmpty()) place(frame_);
     return *view_;
 }
 
 quint32 Panel::xWindow() const { return view_ && view_->handle() ? quint32(view_->winId()) : 0; }
 
 void Panel::place(const QRectF &globalFrame) {
-    if (view_) view_->setGeometry(globalFrame.translated(conn_.origin()).toRect());
+    if (!view_) return;
+    placed_ = globalFrame;
+    // Qt takes logical pixels, which it rounds: told so it knows the
+    // window's screen and scale, then put at the exact desk pixels.
+    view_->setGeometry(deskspace::toLogical(globalFrame).toRect());
+    shape_.setDeskSize(globalFrame.size());
+    placeExactly();
+}
+
+void Panel::placeExactly() {
+    xcb_connection_t *c = qtConnection();
+    if (!view_ || !view_->handle() || !c || placed_.isEmpty()) return;
+    const QRectF root = placed_.translated(conn_.origin());
+    const int left = int(std::lround(root.left())), top = int(std::lround(root.top()));
+    const quint32 values[] = {quint32(left), quint32(top), quint32(std::max(1L, std::lround(root.right()) - left)),
+                              quint32(std::max(1L, std::lround(root.bottom()) - top))};
+    xcb_configure_window(c, xcb_window_t(view_->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(c);
+}
+
+void Panel::setNativeShape(const QRegion &region) {
+    xcb_connection_t *c = qtConnection();
+    if (!view_ || !view_->handle() || !c) return;
+    const auto window = xcb_window_t(view_->winId());
+    if (region.isEmpty()) {
+        xcb_xfixes_set_window_shape_region(c, window, XCB_SHAPE_SK_BOUNDING, 0, 0, XCB_NONE);
+    } else {
+        std::vector<xcb_rectangle_t> rects;
+        for (const QRect &r : region)
+            rects.push_back({int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
+        const xcb_xfixes_region_t shape = xcb_generate_id(c);
+        xcb_xfixes_create_region(c, shape, quint32(rects.size()), rects.data());
+        xcb_xfixes_set_window_shape_region(c, window, XCB_SHAPE_SK_BOUNDING, 0, 0, shape);
+        xcb_xfixes_destroy_region(c, shape);
+    }
+    xcb_flush(c);
 }
 
 void Panel::setFrame(const QRectF &frame, std::chrono::milliseconds duration) {
-    const QRectF from = view_ ? QRectF(view_->geometry()).translated(-conn_.origin()) : frame_;
+    const QRectF from = view_ && !placed_.isEmpty() ? placed_ : frame_;
     frame_ = frame;
     if (glide_) glide_->stop();
     if (duration.count() <= 0 || !view_ || !shown_) {
@@ -77,6 +131,9 @@ void Panel::show() {
     QQuickView &v = view();
     if (!shown_) {
         v.show();
+        // The window exists now: its exact place and shape.
+        placeExactly();
+        shape_.update();
         writeBlurHint();
     }
     shown_ = true;
@@ -286,7 +343,12 @@ void Panels::setInTaskbar(QWindow *window, bool inTaskbar) {
     const auto w = xcb_window_t(window->winId());
     // A pager lists the windows to switch to as a taskbar does: off one, off both.
     const xcb_atom_t skips[] = {e->_NET_WM_STATE_SKIP_TASKBAR, e->_NET_WM_STATE_SKIP_PAGER};
-    if (window->isVisible()) {
+    // Whether the window is mapped, not whether Qt calls it visible: as it is
+    // shown, Qt says so before it maps the window.
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &std::free);
+    conn_.scheduleDrain();
+    if (attributes && attributes->map_state != XCB_MAP_STATE_UNMAPPED) {
         // Mapped: the window manager owns the property now; ask it.
         xcb_ewmh_request_change_wm_state(e, conn_.screenNumber(), w,
                                          inTaskbar ? XCB_EWMH_WM_STATE_REMOVE : XCB_EWMH_WM_STATE_ADD, skips[0],

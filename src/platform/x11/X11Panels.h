@@ -45,6 +45,10 @@ private:
     void show();
     void stackRelativeTo(WindowNumber window, quint32 mode);
     void place(const QRectF &globalFrame);
+    // Puts the window at placed_ in the server's pixels, past Qt's rounding.
+    void placeExactly();
+    // The window's bounding shape in its own pixels (the panel's desk pixels).
+    void setNativeShape(const QRegion &region);
     void writeBlurHint();
     // Stands just above the desktop window (or at the bottom of the stack).
     void stackOnDesktop();
@@ -55,6 +59,7 @@ private:
     QQuickView *view_ = nullptr;
     QVariantAnimation *glide_ = nullptr;
     bool shown_ = false;
+    QRectF placed_; // where the window stands now, desk pixels (frame_ is where it goes)
     ShapeFollower shape_;
 };
 
@@ -71,8 +76,8 @@ public:
     // says its colours late, or changes them, is told by trayColourChanged.
     std::optional<QColor> trayColour() override;
     // _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER: written on the window
-    // before it is mapped (Qt keeps atoms it finds there), asked of the
-    // window manager after.
+    // while it is not mapped (Qt keeps atoms it finds there as it maps it),
+    // asked of the window manager while it is.
     void setInTaskbar(QWindow *window, bool inTaskbar) override;
 
     // Puts the panels of higher levels back in front of one just raised.

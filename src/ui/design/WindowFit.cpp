@@ -1,5 +1,7 @@
 #include "ui/design/WindowFit.h"
 
+#include "platform/DeskSpace.h"
+
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -56,8 +58,10 @@ QScreen *WindowFit::screen() const {
 QRect WindowFit::workArea(const QScreen &screen) const {
     const QRect available = screen.availableGeometry();
     if (!workAreas_) return available;
-    for (const QRect &area : workAreas_())
+    for (const QRect &desk : workAreas_()) {
+        const QRect area = deskspace::toLogical(QRectF(desk)).toAlignedRect();
         if (screen.geometry().contains(area.center())) return available.intersected(area);
+    }
     return available;
 }
 

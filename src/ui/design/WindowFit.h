@@ -29,9 +29,9 @@ void fillParent(QQuickItem *item);
 // would be tiled like an application's.
 class WindowFit : public QObject {
 public:
-    // workAreas: the desk's usable area of each screen. Qt leaves a screen's
-    // panels in its available area when there are several monitors; these
-    // take them out.
+    // workAreas: the desk's usable area of each screen, in desk pixels. Qt
+    // leaves a screen's panels in its available area when there are several
+    // monitors; these take them out.
     WindowFit(QWindow *window, QSize preferred, QSize minimum, std::function<QList<QRect>()> workAreas = {});
 
     // Fits the window now (before show()).

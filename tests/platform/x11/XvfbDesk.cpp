@@ -361,6 +361,10 @@ int XvfbDesk::runTest(int argc, char **argv, const std::function<int(int, char *
     QString why;
     if (desk.start(&why)) {
         running_ = &desk;
+        // Two monitors, for a run that gives them scales of their own
+        // (QT_SCREEN_SCALE_FACTORS): Qt reads them as it connects.
+        if (qEnvironmentVariableIsSet("TW_XVFB_TWO_MONITORS") && !(desk.setLeftMonitor() && desk.setRightMonitor()))
+            qWarning("the desk's two monitors could not be set");
         // Qt connects to the display when the application is made.
         qputenv("DISPLAY", desk.display());
         qputenv("QT_QPA_PLATFORM", "xcb");

@@ -92,7 +92,8 @@ public:
 
     // For tests whose windows Qt draws on the desk: starts a desk, points Qt
     // at it, then makes the application and runs the test on it. running()
-    // is that desk while the test runs, null when none came up.
+    // is that desk while the test runs, null when none came up. With
+    // TW_XVFB_TWO_MONITORS set, the desk has the two monitors above first.
     static int runTest(int argc, char **argv, const std::function<int(int, char **)> &exec);
     static XvfbDesk *running() { return running_; }
 

@@ -6,6 +6,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,6 +82,12 @@ private slots:
         if (!xvfb) QSKIP("no X server");
         desk_ = std::make_unique<x11::Desk>(xvfb->display());
         QVERIFY(desk_->isValid());
+        // The run with two monitors tests nothing unless Qt scales them apart.
+        if (qEnvironmentVariableIsSet("TW_XVFB_TWO_MONITORS")) {
+            const QList<QScreen *> screens = QGuiApplication::screens();
+            QCOMPARE(screens.size(), 2);
+            QCOMPARE(screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio(), false);
+        }
         xvfb->xterm(QStringLiteral("tw-panel-term"), QStringLiteral("40x10+100+100"));
         QVERIFY(QTest::qWaitFor([&] { return !desk_->connection().clients().empty(); }, waitMs));
         term_ = desk_->connection().clients().front();
@@ -111,6 +118,69 @@ private slots:
 
         panel->orderOut();
         QVERIFY(!panel->isShown());
+    }
+
+    // Frames, content and masks are desk pixels at every scale Qt is given
+    // (the same test runs at QT_SCALE_FACTOR 1.5 and 2, and on two monitors
+    // of scales 2 and 1): the panel stands exactly there, its content fills
+    // it and draws where it is told, and the mask cuts it there.
+    void contentLinesUpWithTheDesk_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::newRow("left, odd pixels") << QRect(21, 451, 201, 121);
+        QTest::newRow("right monitor") << QRect(701, 301, 151, 99);
+        QTest::newRow("across both") << QRect(600, 500, 90, 60);
+    }
+    void contentLinesUpWithTheDesk() {
+        QFETCH(QRect, frame);
+        XvfbDesk *xvfb = XvfbDesk::running();
+        const QColor desktop(0x20, 0x40, 0x80), fill(0xcc, 0x33, 0x66), mark(0x33, 0xcc, 0x66);
+        QVERIFY(xvfb->paintRoot(desktop));
+        QFile f(dir_.filePath(QStringLiteral("Marked.qml")));
+        if (!f.exists()) {
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("import QtQuick\nRectangle { color: \"#cc3366\"\n"
+                    "  Rectangle { x: 10; y: 10; width: 20; height: 20; color: \"#33cc66\" } }\n");
+            f.close();
+        }
+        auto panel = desk_->panels().createPanel();
+        auto *p = static_cast<x11::Panel *>(panel.get());
+        panel->setLevel(panellevel::screenSaver);
+        panel->setContent(QUrl::fromLocalFile(f.fileName()), {});
+        panel->setFrame(QRectF(frame));
+        panel->orderFront();
+        QTRY_VERIFY_WITH_TIMEOUT(p->xWindow() != 0, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(desk_->connection().outerFrame(p->xWindow()), std::optional(frame), waitMs);
+
+        // Near enough: what the server reads back of a colour Qt drew.
+        const auto near = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+        };
+        // The panel and a pixel around it, read back; local is panel pixels.
+        QImage shot;
+        const auto shows = [&](QPoint local, const QColor &colour) {
+            return !shot.isNull() && near(shot.pixelColor(local + QPoint(1, 1)), colour);
+        };
+        const auto lookedAt = [&](const std::function<bool()> &check) {
+            return QTest::qWaitFor(
+                [&] {
+                    shot = xvfb->screenshot(frame.adjusted(-1, -1, 1, 1));
+                    return check();
+                },
+                waitMs);
+        };
+        const auto corners = [&](const QColor &right) {
+            return shows(QPoint(1, 1), fill) && shows(QPoint(10, 10), mark) && shows(QPoint(29, 29), mark) &&
+                   shows(QPoint(9, 30), fill) && shows(QPoint(30, 9), fill) &&
+                   shows(QPoint(frame.width() - 1, frame.height() - 1), right) && shows(QPoint(-1, -1), desktop) &&
+                   shows(QPoint(frame.width(), frame.height()), desktop);
+        };
+        QVERIFY2(lookedAt([&] { return corners(fill); }), "the content is not where the panel is, in desk pixels");
+        // Cut down to its left 40 pixels: the desktop shows right of them.
+        panel->setMask(QRegion(0, 0, 40, frame.height()));
+        QVERIFY2(
+            lookedAt([&] { return corners(desktop) && shows(QPoint(39, 35), fill) && shows(QPoint(40, 35), desktop); }),
+            "the mask does not cut the panel where it is told");
+        panel->orderOut();
     }
 
     // The size asked for right after the content is set is the size it lays
