@@ -201,7 +201,13 @@ void X11Host::trustChanged() {
     if (!trusted || optionsApplied_) return;
     optionsApplied_ = true;
     if (options_.autoTile) app_->tiler().setIsOn(*options_.autoTile);
-    if (options_.strip && !options_.autoTile.value_or(false)) app_->strip().setOn(true);
+    if (!options_.strip || options_.autoTile.value_or(false)) return;
+    // After the remembered Scene is taken up, as the strip follows the Scene.
+    const auto stripOn = [this] { app_->strip().setOn(true); };
+    if (app_->library().loading())
+        connect(&app_->library(), &SceneLibrary::loadedChanged, this, stripOn, Qt::SingleShotConnection);
+    else
+        stripOn();
 }
 
 bool X11Host::trayShown() const { return menuBar_ && menuBar_->tray && menuBar_->tray->available(); }
