@@ -667,6 +667,10 @@
         <source>those keys</source>
         <translation>diese Tasten</translation>
     </message>
+    <message>
+        <source>%1 is not on this keyboard. Choose other keys on Make it yours, or in Settings → Shortcuts.</source>
+        <translation>%1 gibt es auf dieser Tastatur nicht. Wählen Sie unter „Anpassen“ oder unter Einstellungen → Tastenkürzel andere Tasten.</translation>
+    </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
@@ -4468,6 +4472,14 @@
         <source>Undo Layout (%1)</source>
         <translation>Anordnung rückgängig (%1)</translation>
     </message>
+    <message>
+        <source>%1 is not on this keyboard; pick another key.</source>
+        <translation>%1 gibt es auf dieser Tastatur nicht; wählen Sie eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>%1 are not on this keyboard; pick other keys.</source>
+        <translation>%1 gibt es auf dieser Tastatur nicht; wählen Sie andere Tasten.</translation>
+    </message>
 </context>
 <context>
     <name>tw::SceneEditor</name>
@@ -4683,6 +4695,10 @@
     <message>
         <source>That file isn&apos;t a Rectangle export. In Rectangle, open Settings and choose Export.</source>
         <translation>Diese Datei ist kein Rectangle-Export. Öffnen Sie in Rectangle die Einstellungen und wählen Sie „Export“.</translation>
+    </message>
+    <message>
+        <source>This key is not on this keyboard; pick another.</source>
+        <translation>Diese Taste gibt es auf dieser Tastatur nicht; wählen Sie eine andere.</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,10 @@
         <source>those keys</source>
         <translation>esas teclas</translation>
     </message>
+    <message>
+        <source>%1 is not on this keyboard. Choose other keys on Make it yours, or in Settings → Shortcuts.</source>
+        <translation>%1 no está en este teclado. Elige otras teclas en Hazlo tuyo o en Configuración → Atajos.</translation>
+    </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
@@ -4468,6 +4472,14 @@
         <source>Undo Layout (%1)</source>
         <translation>Deshacer disposición (%1)</translation>
     </message>
+    <message>
+        <source>%1 is not on this keyboard; pick another key.</source>
+        <translation>%1 no está en este teclado; elige otra tecla.</translation>
+    </message>
+    <message>
+        <source>%1 are not on this keyboard; pick other keys.</source>
+        <translation>%1 no están en este teclado; elige otras teclas.</translation>
+    </message>
 </context>
 <context>
     <name>tw::SceneEditor</name>
@@ -4683,6 +4695,10 @@
     <message>
         <source>That file isn&apos;t a Rectangle export. In Rectangle, open Settings and choose Export.</source>
         <translation>Ese archivo no es una exportación de Rectangle. En Rectangle, abre la configuración y elige Exportar.</translation>
+    </message>
+    <message>
+        <source>This key is not on this keyboard; pick another.</source>
+        <translation>Esta tecla no está en este teclado; elige otra.</translation>
     </message>
 </context>
 <context>

@@ -667,6 +667,10 @@
         <source>those keys</source>
         <translation>ces touches</translation>
     </message>
+    <message>
+        <source>%1 is not on this keyboard. Choose other keys on Make it yours, or in Settings → Shortcuts.</source>
+        <translation>%1 n’est pas sur ce clavier. Choisissez d’autres touches dans À votre goût, ou dans Paramètres → Raccourcis.</translation>
+    </message>
 </context>
 <context>
     <name>FirstSceneStep</name>
@@ -4468,6 +4472,14 @@
         <source>Undo Layout (%1)</source>
         <translation>Annuler la disposition (%1)</translation>
     </message>
+    <message>
+        <source>%1 is not on this keyboard; pick another key.</source>
+        <translation>%1 n’est pas sur ce clavier ; choisissez une autre touche.</translation>
+    </message>
+    <message>
+        <source>%1 are not on this keyboard; pick other keys.</source>
+        <translation>%1 ne sont pas sur ce clavier ; choisissez d’autres touches.</translation>
+    </message>
 </context>
 <context>
     <name>tw::SceneEditor</name>
@@ -4683,6 +4695,10 @@
     <message>
         <source>That file isn&apos;t a Rectangle export. In Rectangle, open Settings and choose Export.</source>
         <translation>Ce fichier n’est pas un export de Rectangle. Dans Rectangle, ouvrez les paramètres et choisissez Exporter.</translation>
+    </message>
+    <message>
+        <source>This key is not on this keyboard; pick another.</source>
+        <translation>Cette touche n’est pas sur ce clavier ; choisissez-en une autre.</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A menu entry's text: an ampersand in a name is shown, not read as the entry's key.
+QString entryText(const QString &title) { return QString(title).replace(u'&', QStringLiteral("&&")); }
+
 void fill(QMenu *menu, const QList<MenuItem> &items) {
     // A run of a picker's choices is drawn as one exclusive group.
     QActionGroup *group = nullptr;
@@ -34,16 +37,16 @@ void fill(QMenu *menu, const QList<MenuItem> &items) {
             menu->addSeparator();
             break;
         case MenuItem::Kind::text:
-            menu->addAction(item.title)->setEnabled(false);
+            menu->addAction(entryText(item.title))->setEnabled(false);
             break;
         case MenuItem::Kind::submenu: {
-            QMenu *sub = menu->addMenu(item.title);
+            QMenu *sub = menu->addMenu(entryText(item.title));
             sub->setEnabled(item.enabled);
             fill(sub, item.items);
             break;
         }
         case MenuItem::Kind::button: {
-            QAction *action = menu->addAction(item.title);
+            QAction *action = menu->addAction(entryText(item.title));
             action->setEnabled(item.enabled);
             if (item.checked) {
                 action->setCheckable(true);

@@ -66,6 +66,15 @@ bool X11Host::start(const Options &options, QString *problem) {
     deskLook_ = std::make_unique<linux_desk::DeskPreferences>();
     linux_desk::followDeskLook(*deskLook_, desk_->feedback());
     deskLook_->start();
+    // Mutter holds its keys so that another program's grab of them still
+    // succeeds (and takes them from it): its own settings tell which they are.
+    if (options.windowManager.contains(QLatin1String("mutter"), Qt::CaseInsensitive) ||
+        options.windowManager.contains(QLatin1String("gnome shell"), Qt::CaseInsensitive)) {
+        gnomeKeys_ = std::make_unique<linux_desk::GnomeKeys>();
+        connect(gnomeKeys_.get(), &linux_desk::GnomeKeys::read, this,
+                [this] { desk_->hotKeys().setDeskKeys(gnomeKeys_->accelerators()); });
+        gnomeKeys_->start();
+    }
     sounds_ =
         std::make_unique<linux_desk::SoundFeedback>(*platform_.feedback, [this](const QString &line) { report(line); });
     platform_.feedback = sounds_.get();
@@ -108,11 +117,14 @@ bool X11Host::start(const Options &options, QString *problem) {
     app_->controls().desk = deskNames;
     Controls *controls = &app_->controls();
     connect(controls, &Controls::takenChanged, this, [this, controls] {
-        for (ShortcutAction action : allShortcutActions())
+        for (ShortcutAction action : allShortcutActions()) {
+            const auto key = controls->shortcuts().shortcut(action);
+            if (!key) continue;
             if (controls->taken().contains(action))
-                if (const auto key = controls->shortcuts().shortcut(action))
-                    report(
-                        QStringLiteral("Shortcut %1 is taken by another program: %2").arg(toRaw(action), label(*key)));
+                report(QStringLiteral("Shortcut %1 is taken by another program: %2").arg(toRaw(action), label(*key)));
+            else if (controls->missing().contains(action))
+                report(QStringLiteral("Shortcut %1 is not on this keyboard: %2").arg(toRaw(action), label(*key)));
+        }
     });
     linuxExtras_ = std::make_unique<linux_desk::LinuxExtras>(platform_.workspace, platform_.displays, options.display);
     extras_ = std::make_unique<DeskExtras>(platform_, linuxExtras_->services());

@@ -12,6 +12,7 @@
 #include "platform/XdgLoginItems.h"
 #include "platform/linux/DeskPreferences.h"
 #include "platform/linux/EventSounds.h"
+#include "platform/linux/GnomeKeys.h"
 #include "platform/linux/LinuxExtras.h"
 #include "platform/linux/SessionSignals.h"
 #include "platform/x11/X11Desk.h"
@@ -64,6 +65,8 @@ private:
     // The desk's feedback with its sounds played by the sound theme.
     std::unique_ptr<linux_desk::SoundFeedback> sounds_;
     std::unique_ptr<linux_desk::DeskPreferences> deskLook_;
+    // On Mutter: the keys it keeps for itself, which count as taken.
+    std::unique_ptr<linux_desk::GnomeKeys> gnomeKeys_;
     std::unique_ptr<XdgLoginItems> loginItems_;
     Platform platform_;
     std::unique_ptr<DiagnosticsLog> log_;

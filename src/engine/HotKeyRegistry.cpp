@@ -15,7 +15,14 @@ bool fitsUnsigned32(qint64 v) { return v >= 0 && v <= qint64(std::numeric_limits
 HotKeyRegistry::HotKeyRegistry(HotKeys &hotKeys, QObject *parent) : QObject(parent), hotKeys_(hotKeys) {}
 
 bool HotKeyRegistry::registerHotKey(quint32 id, std::optional<Shortcut> shortcut, std::function<void()> handler) {
-    if (handlers_.erase(id) > 0) hotKeys_.unregisterKey(id);
+    // The same key again stays held throughout (the desk is asked again, and
+    // keeps it): letting go first would lose a press made meanwhile.
+    const auto had = keys_.find(id);
+    const bool same = shortcut && had != keys_.end() && had->second == *shortcut;
+    if (!same) {
+        keys_.erase(id);
+        if (handlers_.erase(id) > 0) hotKeys_.unregisterKey(id);
+    }
     if (!shortcut) return true;
 
     if (!handlerInstalled_) {
@@ -25,9 +32,14 @@ bool HotKeyRegistry::registerHotKey(quint32 id, std::optional<Shortcut> shortcut
 
     // A value outside 32 bits would silently become another key.
     if (!fitsUnsigned32(shortcut->keyCode) || !fitsUnsigned32(shortcut->modifiers)) return false;
-    if (!hotKeys_.registerKey(id, quint32(shortcut->keyCode), quint32(shortcut->modifiers))) return false;
+    if (!hotKeys_.registerKey(id, quint32(shortcut->keyCode), quint32(shortcut->modifiers))) {
+        keys_.erase(id);
+        if (handlers_.erase(id) > 0) hotKeys_.unregisterKey(id);
+        return false;
+    }
 
     handlers_[id] = std::move(handler);
+    keys_[id] = *shortcut;
     return true;
 }
 

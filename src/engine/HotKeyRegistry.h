@@ -35,12 +35,18 @@ public:
     bool registerHotKey(quint32 id, std::optional<Shortcut> shortcut, std::function<void()> handler);
 
     bool isRegistered(quint32 id) const { return handlers_.contains(id); }
+    // The key registered under the id; none when it holds none.
+    std::optional<Shortcut> registeredKey(quint32 id) const {
+        const auto it = keys_.find(id);
+        return it == keys_.end() ? std::nullopt : std::optional(it->second);
+    }
 
 private:
     void fireHotKey(quint32 id);
 
     HotKeys &hotKeys_;
     std::map<quint32, std::function<void()>> handlers_;
+    std::map<quint32, Shortcut> keys_;
     bool handlerInstalled_ = false;
 };
 

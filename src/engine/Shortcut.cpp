@@ -114,7 +114,9 @@ QString modifiersLabel(qint64 modifiers) {
 
 QString label(const Shortcut &shortcut) {
     const auto it = keyNames().constFind(shortcut.keyCode);
-    const QString key = it != keyNames().constEnd()
+    const auto printed = keyboardLayout().names.constFind(shortcut.keyCode);
+    const QString key = printed != keyboardLayout().names.constEnd() ? *printed
+                        : it != keyNames().constEnd()
                             ? QCoreApplication::translate("Tidewell", it->toUtf8().constData())
                             : QCoreApplication::translate("Tidewell", "Key %1").arg(shortcut.keyCode);
     const QString mods = modifiersLabel(shortcut.modifiers);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/KeyboardLayout.h"
+
 #include <QHash>
 #include <QHashFunctions>
 #include <QList>
@@ -91,7 +93,9 @@ const QHash<qint64, QString> &keyNames();
 // Alt). Translated.
 QString modifiersLabel(qint64 modifiers);
 // Every key is drawn through this: "Ctrl+Alt+1", "Super+Tab", "Esc"; "Key
-// <code>" for a code without a name.
+// <code>" for a code without a name. A key that prints a sign is named as the
+// keyboard's layout prints it ("Ctrl+Alt+^" for the key left of 1 on a German
+// layout).
 QString label(const Shortcut &shortcut);
 
 // 1 to 45.

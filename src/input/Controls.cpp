@@ -26,6 +26,13 @@ Controls::Controls(const Platform &platform, HotKeyRegistry &registry, QObject *
                           "they are: %1.")
                            .arg(setAside.join(QStringLiteral(", ")));
     refreshRivals();
+    if (platform_.hotKeys)
+        // The keys moved with the layout, or the desk took or gave up some:
+        // hold them again (which tells which are taken now) and name them anew.
+        connect(platform_.hotKeys, &HotKeys::keyboardChanged, this, [this] {
+            apply();
+            emit shortcutsChanged();
+        });
     if (platform_.workspace) {
         connect(platform_.workspace, &Workspace::notified, this, [this](WorkspaceEvent event, Pid) {
             if (event != WorkspaceEvent::didLaunchApplication && event != WorkspaceEvent::didTerminateApplication)
@@ -61,17 +68,24 @@ void Controls::setRecording(bool recording) {
     apply();
 }
 
+std::optional<Shortcut> Controls::keyToHold(ShortcutAction action) const {
+    if (recording_ || (paused_ && action != ShortcutAction::toggleTidewell)) return std::nullopt;
+    return shortcuts_.shortcut(action);
+}
+
 void Controls::apply() {
     onPause(paused_);
     if (actions.empty()) return;
-    // Every id lets go first: a key moving to an action of a lower id would
-    // otherwise still be held by its old id when the new one asks for it.
+    // Every id whose key changes lets go first: a key moving to an action of
+    // a lower id would otherwise still be held by its old id when the new one
+    // asks for it. A key that stays is held throughout, so a press made while
+    // the keys are applied again is not lost.
     for (ShortcutAction action : allShortcutActions())
-        registry_.registerHotKey(hotKeyId(action), std::nullopt, {});
-    QSet<ShortcutAction> failed;
+        if (registry_.registeredKey(hotKeyId(action)) != keyToHold(action))
+            registry_.registerHotKey(hotKeyId(action), std::nullopt, {});
+    QSet<ShortcutAction> failed, missing;
     for (ShortcutAction action : allShortcutActions()) {
-        std::optional<Shortcut> key;
-        if (!recording_ && (!paused_ || action == ShortcutAction::toggleTidewell)) key = shortcuts_.shortcut(action);
+        const std::optional<Shortcut> key = keyToHold(action);
         const auto it = actions.find(action);
         std::function<void()> closure = it != actions.end() && it->second ? it->second : [] {};
         auto handler = [self = QPointer<Controls>(this), settings = platform_.settings, clock = platform_.clock, action,
@@ -84,9 +98,14 @@ void Controls::apply() {
             ActivityLog::record(*settings, *clock, 0, 0, toRaw(action));
             closure();
         };
-        if (!registry_.registerHotKey(hotKeyId(action), key, std::move(handler))) failed.insert(action);
+        if (registry_.registerHotKey(hotKeyId(action), key, std::move(handler))) continue;
+        // No key of the keyboard sits where this one would: nobody holds it.
+        if (key && platform_.hotKeys && !platform_.hotKeys->onKeyboard(quint32(key->keyCode)))
+            missing.insert(action);
+        else
+            failed.insert(action);
     }
-    if (!recording_) setTaken(failed);
+    if (!recording_) setTaken(failed, missing);
 }
 
 void Controls::setShortcut(std::optional<Shortcut> shortcut, ShortcutAction action) {
@@ -145,7 +164,8 @@ void Controls::storeShortcuts() { platform_.settings->set(shortcutsKey, shortcut
 bool Controls::isFree(const Shortcut &shortcut) {
     // Ours already (held, or let go only while recording): moving it is ours to do.
     for (ShortcutAction action : allShortcutActions())
-        if (shortcuts_.shortcut(action) == shortcut && !taken_.contains(action)) return true;
+        if (shortcuts_.shortcut(action) == shortcut && !taken_.contains(action) && !missing_.contains(action))
+            return true;
     const bool free = registry_.registerHotKey(trialHotKeyId, shortcut, [] {});
     registry_.registerHotKey(trialHotKeyId, std::nullopt, {});
     return free;
@@ -153,9 +173,10 @@ bool Controls::isFree(const Shortcut &shortcut) {
 
 std::optional<DeskShortcut> Controls::deskUse(const Shortcut &shortcut) const { return deskShortcut(shortcut, desk); }
 
-void Controls::setTaken(const QSet<ShortcutAction> &taken) {
-    if (taken == taken_) return;
+void Controls::setTaken(const QSet<ShortcutAction> &taken, const QSet<ShortcutAction> &missing) {
+    if (taken == taken_ && missing == missing_) return;
     taken_ = taken;
+    missing_ = missing;
     emit takenChanged();
 }
 

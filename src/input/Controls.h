@@ -54,8 +54,11 @@ public:
     bool recording() const { return recording_; }
     // Applies on every assignment: while recording no action key is held.
     void setRecording(bool recording);
-    // Actions whose key the desk refused at the last apply outside recording.
+    // Actions whose key the desk refused at the last apply outside recording
+    // (held by another program or by the desk itself).
     const QSet<ShortcutAction> &taken() const { return taken_; }
+    // Actions whose key no key of this keyboard carries, at the same apply.
+    const QSet<ShortcutAction> &missing() const { return missing_; }
     const QStringList &rivals() const { return rivals_; }
     ShortcutPrefix prefix() const { return prefix_; }
     std::optional<ShortcutAction> lastFired() const { return lastFired_; }
@@ -88,10 +91,12 @@ public:
     static inline const QString prefixKey = QStringLiteral("shortcutPrefix");
 
 signals:
+    // The keys, or the keyboard's names for them, changed.
     void shortcutsChanged();
     void pausedChanged();
     void switchOnAppFocusChanged();
     void recordingChanged();
+    // taken() or missing() changed.
     void takenChanged();
     void rivalsChanged();
     void prefixChanged();
@@ -102,7 +107,10 @@ signals:
 private:
     void setShortcuts(const ShortcutSet &set);
     void storeShortcuts();
-    void setTaken(const QSet<ShortcutAction> &taken);
+    void setTaken(const QSet<ShortcutAction> &taken, const QSet<ShortcutAction> &missing);
+    // The key the action holds now: none while recording, only
+    // toggleTidewell's while paused.
+    std::optional<Shortcut> keyToHold(ShortcutAction action) const;
 
     Platform platform_;
     HotKeyRegistry &registry_;
@@ -110,7 +118,7 @@ private:
     bool paused_ = false;
     bool switchOnAppFocus_ = false;
     bool recording_ = false;
-    QSet<ShortcutAction> taken_;
+    QSet<ShortcutAction> taken_, missing_;
     QStringList rivals_;
     ShortcutPrefix prefix_ = ShortcutPrefix::controlOption;
     std::optional<ShortcutAction> lastFired_;

@@ -269,6 +269,7 @@ QString FinishStep::cheatSheetKey() const { return keyLabel(controls_, ShortcutA
 
 QString FinishStep::keyCheck() const {
     if (controls_->taken().contains(ShortcutAction::cheatSheet)) return QStringLiteral("taken");
+    if (controls_->missing().contains(ShortcutAction::cheatSheet)) return QStringLiteral("missing");
     if (heardKeys_) return QStringLiteral("heard");
     if (!controls_->shortcuts().shortcut(ShortcutAction::cheatSheet)) return QStringLiteral("none");
     return QStringLiteral("prompt");

@@ -194,7 +194,7 @@ public:
     // The actions the step lists, in order.
     QList<ShortcutAction> finishKeyActions() const;
     QVariantList finishKeys() const;
-    // "taken", "heard", "none" or "prompt".
+    // "taken", "missing" (not on this keyboard), "heard", "none" or "prompt".
     QString keyCheck() const;
     QString cheatSheetKey() const;
     bool heardKeys() const { return heardKeys_; }

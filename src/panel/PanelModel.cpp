@@ -459,6 +459,19 @@ QVariantList PanelModel::notices() const {
         row["actionTitle"] = tr("Open Shortcuts…");
         if (!keys.isEmpty()) list << row;
     }
+    if (c_.controls && !c_.controls->missing().isEmpty()) {
+        // No key of this keyboard's layout sits where the shortcut's key would.
+        QStringList keys;
+        for (ShortcutAction action : allShortcutActions())
+            if (const auto key = c_.controls->missing().contains(action) ? shortcutFor(action) : std::nullopt)
+                keys << label(*key);
+        const QString named = listLocale().createSeparatedList(keys);
+        const QString text = keys.size() == 1 ? tr("%1 is not on this keyboard; pick another key.").arg(named)
+                                              : tr("%1 are not on this keyboard; pick other keys.").arg(named);
+        QVariantMap row = notice(QStringLiteral("missingKeys"), text, QStringLiteral("keyboard"), warning);
+        row["actionTitle"] = tr("Open Shortcuts…");
+        if (!keys.isEmpty()) list << row;
+    }
     if (c_.library && c_.library->problem())
         list << notice(QStringLiteral("library"), *c_.library->problem(), triangle, error);
     if (c_.settings && !c_.settings->saveProblem().isEmpty())

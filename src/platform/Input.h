@@ -34,7 +34,8 @@ struct MouseEvent {
     MouseEventKind kind = MouseEventKind::moved;
     QPointF location; // global, top-left origin
     quint32 modifiers = 0;
-    QPointF scrollDelta; // for scroll
+    QPointF scrollDelta;  // for scroll
+    bool onFrame = false; // leftDown: on a window's frame or title bar, outside what the window draws
 };
 
 // One finger of a trackpad gesture.

@@ -1,5 +1,7 @@
 #include "QtPanels.h"
 
+#include "platform/LocalOnly.h"
+
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QMetaProperty>
@@ -92,6 +94,7 @@ void ShapeFollower::update() {
 
 QtPanel::QtPanel(const PanelOptions &options, const std::function<void(QQmlEngine &)> &setup)
     : view_(std::make_unique<QQuickView>()) {
+    keepLocal(*view_->engine());
     if (setup) setup(*view_->engine());
     Qt::WindowFlags flags =
         Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::Tool | Qt::NoDropShadowWindowHint;

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTextDocument>
 
 namespace tw {
 
@@ -43,7 +44,15 @@ void QtTray::retint() {
     icon_->setIcon(QIcon(QPixmap::fromImage(tinted)));
 }
 
-void QtTray::setLabel(const QString &text) { icon_->setToolTip(text); }
+void QtTray::setLabel(const QString &text) {
+    // Qt's own tray tooltip reads a text that looks like markup as markup: such
+    // a text goes escaped inside a span, which it and the trays that read
+    // Pango markup both show as typed. Any other text goes as it is, as trays
+    // that take plain text want it.
+    icon_->setToolTip(Qt::mightBeRichText(text) ? QStringLiteral("<span>%1</span>").arg(text.toHtmlEscaped()) : text);
+}
+
+QString QtTray::toolTip() const { return icon_->toolTip(); }
 
 void QtTray::setVisible(bool visible) {
     icon_->setVisible(visible);

@@ -24,6 +24,8 @@ public:
     void setLabel(const QString &text) override;
     void setVisible(bool visible) override;
     std::optional<QRect> iconGeometry() const override;
+    // The text the icon's tooltip is given.
+    QString toolTip() const;
 
     // The colour the mark is drawn in; the palette's text colour without one.
     std::function<QColor()> foreground;

@@ -7,7 +7,7 @@
 
 namespace tw {
 
-RecorderKey recorderKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+RecorderKey recorderKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeKey) {
     switch (qtKey) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -33,7 +33,11 @@ RecorderKey recorderKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     }
     const qint64 bits = carbonModifiers(modifiers);
     if (!(bits & (carbon::controlKey | carbon::optionKey | carbon::cmdKey))) return {RecorderKey::Step::beep, {}};
-    const std::optional<qint64> code = carbonKeyCode(qtKey);
+    // The key where it sits, as the hot keys are held: the same key on every
+    // layout, whatever sign it types on this one.
+    const auto at = keyboardLayout().positions.constFind(nativeKey);
+    const std::optional<qint64> code =
+        nativeKey != 0 && at != keyboardLayout().positions.constEnd() ? std::optional(*at) : carbonKeyCode(qtKey);
     if (!code) return {RecorderKey::Step::beep, {}};
     return {RecorderKey::Step::record, Shortcut{*code, bits}};
 }
@@ -60,9 +64,9 @@ void ShortcutRecorder::stop() {
     monitor_.clear();
 }
 
-void ShortcutRecorder::handleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+void ShortcutRecorder::handleKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeKey) {
     if (!recording_) return;
-    const RecorderKey key = recorderKey(qtKey, modifiers);
+    const RecorderKey key = recorderKey(qtKey, modifiers, nativeKey);
     switch (key.step) {
     case RecorderKey::Step::turnOff:
         onChange(std::nullopt);
@@ -93,7 +97,7 @@ bool ShortcutRecorder::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyRelease) return true;
     if (event->type() != QEvent::KeyPress) return false;
     const auto *press = static_cast<QKeyEvent *>(event);
-    handleKey(press->key(), press->modifiers());
+    handleKey(press->key(), press->modifiers(), press->nativeScanCode());
     return true;
 }
 

@@ -23,8 +23,9 @@ struct RecorderKey {
     std::optional<Shortcut> shortcut;
 };
 
-// A key press of the window (a Qt key and the modifiers held) read by the recorder.
-RecorderKey recorderKey(int qtKey, Qt::KeyboardModifiers modifiers);
+// A key press of the window (a Qt key, the modifiers held and the desk's own
+// number of the key, 0 when unknown) read by the recorder.
+RecorderKey recorderKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeKey = 0);
 
 // Catches the next keys of one window while recording, so that nothing else
 // in the window (and, with the hot keys let go, nothing global) sees them.
@@ -47,7 +48,7 @@ public:
     // Only while recording; the listener goes.
     void stop();
     // One key press while recording.
-    void handleKey(int qtKey, Qt::KeyboardModifiers modifiers);
+    void handleKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeKey = 0);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

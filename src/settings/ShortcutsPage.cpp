@@ -161,6 +161,8 @@ QVariantList ShortcutsPage::rows() const {
                 free.append(label(s));
             takenNote =
                 tr("Another app already uses this shortcut. Free ones: %1.").arg(QLocale().createSeparatedList(free));
+        } else if (controls_->missing().contains(action)) {
+            takenNote = tr("This key is not on this keyboard; pick another.");
         }
         const QString shown = recording ? tr("Press keys…") : key ? label(*key) : tr("Off");
         const QString spoken = recording ? tr("press the new keys") : key ? label(*key) : tr("off");

@@ -296,7 +296,8 @@ void AutoTiler::start(WindowEngine *engine) {
                 event.kind != MouseEventKind::leftDragged)
                 return;
             if (mouseHandler_)
-                mouseHandler_(event.kind, event.modifiers & modifier::shift, event.modifiers & modifier::command);
+                mouseHandler_(event.kind, event.modifiers & modifier::shift, event.modifiers & modifier::command,
+                              event.onFrame);
         });
     }
 }
@@ -539,6 +540,16 @@ void AutoTiler::beep() {
     if (p_.feedback) p_.feedback->beep();
 }
 
+void AutoTiler::clearDragStart() {
+    dragStart_.clear();
+    if (!dragReflowPending_) return;
+    // On the next turn: a drop that re-lays out itself right after this
+    // covers it, and it is not laid out twice.
+    p_.clock->post([this, alive = alive_] {
+        if (*alive && !dragInProgress() && std::exchange(dragReflowPending_, false)) reflow(true);
+    });
+}
+
 // ---------------------------------------------------------------- reflow
 
 bool AutoTiler::isTileable(const AXWindow &w) const {
@@ -555,14 +566,22 @@ bool AutoTiler::isTileable(const AXWindow &w) const {
 void AutoTiler::reflow(bool force) {
     if (applying_) {
         noteFront();
-        if (force)
+        if (force) {
             reflowPending_ = true;
-        else
+            dragReflowPending_ = false; // the pass's end asks again
+        } else {
             unforcedPending_ = true;
+        }
         return;
     }
     if (held_) return;
-    if (dragInProgress()) return;
+    if (dragInProgress()) {
+        // A layout picked or a Scene tidied while the button is down is laid
+        // out when the drag ends; engine changes are seen again by then.
+        if (force) dragReflowPending_ = true;
+        return;
+    }
+    if (force) dragReflowPending_ = false;
     if (!engine_) return;
     if (!isOn_) {
         arrangeFixed(force);

@@ -33,8 +33,9 @@ class DiagnosticsLog;
 // Everything that wants the windows laid out again ends in reflow(): engine
 // changes (unforced), setting changes, commands and other subsystems (forced).
 // Only one layout pass runs at a time: a reflow asked for during a pass runs
-// once after it (forced when any of those asked was), and while a drag is in
-// progress (dragStart() not empty) nothing runs or is remembered.
+// once after it (forced when any of those asked was). While a drag is in
+// progress (dragStart() not empty) nothing runs; a forced reflow asked for
+// meanwhile runs once when the drag ends.
 class AutoTiler : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isOn READ isOn WRITE setIsOn NOTIFY isOnChanged)
@@ -172,16 +173,19 @@ public:
     // --- Drag hooks (the drag code in this folder drives these) ---
     // Frames of every listed window at mouse-down; not empty while a drag or
     // its drop is in progress, and reflow does nothing meanwhile. The drop
-    // empties it as its last step and then asks for the reflow it needs.
+    // empties it as its last step and then asks for the reflow it needs; a
+    // forced reflow asked for during the drag follows on the next turn,
+    // unless the drop's own came first.
     const QHash<QString, QRectF> &dragStart() const { return dragStart_; }
     void setDragStart(const QHash<QString, QRectF> &frames) { dragStart_ = frames; }
-    void clearDragStart() { dragStart_.clear(); }
+    void clearDragStart();
     bool dragInProgress() const { return !dragStart_.isEmpty(); }
     // The window under the pointer at mouse-down.
     std::optional<QString> grabbed;
     // Receives left mouse down, dragged and up events of other applications
     // from the monitor that start() installs.
-    using MouseHandler = std::function<void(MouseEventKind kind, bool shift, bool command)>;
+    // `onFrame` tells whether a mouse-down landed on a window's frame or title bar.
+    using MouseHandler = std::function<void(MouseEventKind kind, bool shift, bool command, bool onFrame)>;
     void setMouseHandler(MouseHandler handler) { mouseHandler_ = std::move(handler); }
     bool hasMouseMonitor() const { return monitor_.has_value(); }
     const Platform &platform() const { return p_; }
@@ -283,8 +287,9 @@ private:
     Sizes maximumSizes_;
     bool applying_ = false;
     bool reflowPending_ = false;
-    bool unforcedPending_ = false; // an unforced reflow arrived while applying
-    bool laidOut_ = false;         // a layout pass has started since start()
+    bool dragReflowPending_ = false; // a forced reflow was asked for during a drag
+    bool unforcedPending_ = false;   // an unforced reflow arrived while applying
+    bool laidOut_ = false;           // a layout pass has started since start()
     // Applications frontmost at an engine change, or activated or launched,
     // since the last reflow that listed a window of theirs: in a burst each new
     // window's application is frontmost only until the next one comes, and

@@ -23,9 +23,10 @@ bool holds(const QRectF &r, const QPointF &p) {
 } // namespace
 
 DragController::DragController(AutoTiler *tiler) : QObject(tiler), tiler_(tiler) {
-    tiler_->setMouseHandler([self = QPointer<DragController>(this)](MouseEventKind kind, bool shift, bool command) {
-        if (self) self->handleMouse(kind, shift, command);
-    });
+    tiler_->setMouseHandler(
+        [self = QPointer<DragController>(this)](MouseEventKind kind, bool shift, bool command, bool onFrame) {
+            if (self) self->handleMouse(kind, shift, command, onFrame);
+        });
     watchEngine();
 }
 
@@ -39,7 +40,7 @@ void DragController::setState(State state) {
 
 // ---------------------------------------------------------------- mouse
 
-void DragController::handleMouse(MouseEventKind kind, bool shift, bool command) {
+void DragController::handleMouse(MouseEventKind kind, bool shift, bool command, bool onFrame) {
     WindowEngine *engine = tiler_->engine();
     if (!engine) return;
     watchEngine();
@@ -47,20 +48,30 @@ void DragController::handleMouse(MouseEventKind kind, bool shift, bool command) 
 
     switch (kind) {
     case MouseEventKind::leftDown: {
+        // A press in one of our own windows is that window's business; the
+        // window behind it is not grabbed.
+        const Under under = underMouse();
+        if (under.own) return;
         Frames frames;
         for (const AXWindow &w : engine->windows()) {
             const QString key = w.id();
             if (!frames.contains(key)) frames.insert(key, w.frame);
         }
         tiler_->setDragStart(frames);
-        tiler_->grabbed = windowUnderMouse();
+        tiler_->grabbed = under.window;
+        pressAt_ = mouseLocation();
+        pressOnFrame_ = onFrame;
+        travelled_ = windowDragged_ = false;
         ++press_;
         setState(State::pressed);
         return;
     }
     case MouseEventKind::leftDragged: {
+        if (state_ != State::pressed && state_ != State::previewing) return;
         if (state_ == State::pressed) setState(State::previewing);
-        if (shift) {
+        // Shift shows the zones only while a window is dragged: a Shift-click
+        // or a Shift-selection inside a window is the application's.
+        if (shift && windowDragged()) {
             if (const auto area = areaNearestMouse()) {
                 if (!overlay_) overlay_ = std::make_unique<DropZoneOverlay>(p);
                 overlay_->showZones(zones(*area), *area, mouseLocation());
@@ -78,17 +89,49 @@ void DragController::handleMouse(MouseEventKind kind, bool shift, bool command) 
     case MouseEventKind::leftUp:
         // The drag may have ended already at an engine change with the
         // button up; a second drop would take the window from the first.
-        if (state_ == State::pressed || state_ == State::previewing) drop(shift, command);
+        if (state_ == State::previewing)
+            drop(shift && windowDragged(), command);
+        else if (state_ == State::pressed)
+            endWithoutDrop(); // a click: nothing was dragged
         return;
     default:
         return;
     }
 }
 
+bool DragController::windowDragged() {
+    if (windowDragged_) return true;
+    if (!travelled_) {
+        const QPointF d = mouseLocation() - pressAt_;
+        travelled_ = std::hypot(d.x(), d.y()) >= dragDistance;
+        if (!travelled_) return false;
+    }
+    const auto &grabbed = tiler_->grabbed;
+    if (!grabbed) return false;
+    if (pressOnFrame_) return windowDragged_ = true;
+    // Pressed inside it: only a window that follows the pointer is dragged.
+    const auto start = tiler_->dragStart().constFind(*grabbed);
+    if (start == tiler_->dragStart().constEnd()) return false;
+    bool ok = false;
+    const WindowNumber number = grabbed->toUInt(&ok, 10);
+    WindowServer *server = tiler_->platform().windowServer;
+    if (!ok || !server) return false;
+    const auto list = server->windowList(windowlist::includingWindow, number);
+    if (!list || list->isEmpty()) return false;
+    const QRectF bounds = list->first().bounds;
+    return windowDragged_ = bounds.size() == start->size() && bounds.topLeft() != start->topLeft();
+}
+
 void DragController::drop(bool shift, bool command) {
     if (overlay_) overlay_->hide();
     setState(State::dropping);
     finishDrop(tiler_->dragStart(), shift, command);
+}
+
+void DragController::endWithoutDrop() {
+    if (overlay_) overlay_->hide();
+    tiler_->clearDragStart();
+    setState(State::idle);
 }
 
 // A drag whose mouse-up the monitor never saw (it went to one of our own
@@ -107,8 +150,12 @@ void DragController::engineChanged() {
     if (state_ != State::pressed && state_ != State::previewing) return;
     Input *input = tiler_->platform().input;
     if (!input || input->pressedButtons() != 0) return;
+    if (state_ == State::pressed) {
+        endWithoutDrop();
+        return;
+    }
     const quint32 flags = input->modifierFlags();
-    drop(flags & modifier::shift, flags & modifier::command);
+    drop((flags & modifier::shift) && windowDragged(), flags & modifier::command);
 }
 
 // ---------------------------------------------------------------- areas and zones
@@ -218,19 +265,26 @@ bool DragController::leaveEdgeToMacOS(const Display &area, const QPointF &point)
 
 // ---------------------------------------------------------------- window under the pointer
 
-std::optional<QString> DragController::windowUnderMouse() const {
+std::optional<QString> DragController::windowUnderMouse() const { return underMouse().window; }
+
+// The first normal window at the pointer decides: another application's is
+// the one under the mouse; one of ours hides whatever lies behind it.
+DragController::Under DragController::underMouse() const {
     const QPointF p = mouseLocation();
     const Pid own = tiler_->platform().ownPid;
     WindowServer *server = tiler_->platform().windowServer;
-    if (!server) return std::nullopt;
+    if (!server) return {};
     const auto list = server->windowList(windowlist::onScreenOnly | windowlist::excludeDesktopElements, 0);
-    if (!list) return std::nullopt;
+    if (!list) return {};
     for (const WindowServerEntry &entry : *list) {
+        if (entry.layer == 0 && entry.ownerPid != 0 && entry.ownerPid == own && entry.bounds.isValid() &&
+            holds(entry.bounds, p))
+            return {true, std::nullopt};
         if (!windowUnderPoint(entry, own, p)) continue;
-        if (!entry.number) return std::nullopt;
-        return QString::number(*entry.number);
+        if (!entry.number) return {};
+        return {false, QString::number(*entry.number)};
     }
-    return std::nullopt;
+    return {};
 }
 
 bool DragController::windowUnderPoint(const WindowServerEntry &entry, Pid own, const QPointF &point) {

@@ -42,6 +42,9 @@ public:
 
     using Frames = QHash<QString, QRectF>;
 
+    // How far the pointer goes from the mouse-down before a press is a drag.
+    static constexpr double dragDistance = 8;
+
     struct SnapTarget {
         QRectF zone;
         QRectF frame; // the dragged window's frame as the window server has it
@@ -56,7 +59,8 @@ public:
     // Made on the first dragged event that needs a preview; kept from then on.
     DropZoneOverlay *overlay() const { return overlay_.get(); }
 
-    void handleMouse(MouseEventKind kind, bool shift, bool command);
+    // `onFrame`: a mouse-down on a window's frame or title bar, outside its content.
+    void handleMouse(MouseEventKind kind, bool shift, bool command, bool onFrame = false);
 
     std::optional<Display> areaNearestMouse() const;
     // Global rectangles in slot order: the area's tiles while it is tiled, else a 3 x 2 grid.
@@ -71,6 +75,7 @@ public:
     bool liesInArea(const QString &key, const QList<Display> &areas, const Display &area) const;
 
     QPointF mouseLocation() const;
+    // The normal window under the pointer; none when one of ours is in front there.
     std::optional<QString> windowUnderMouse() const;
     static bool windowUnderPoint(const WindowServerEntry &entry, Pid own, const QPointF &point);
     // The desk's own edge tiling is on, so display edges are left to it.
@@ -81,8 +86,17 @@ signals:
     void stateChanged();
 
 private:
+    struct Under {
+        bool own = false; // one of this program's windows is in front at the pointer
+        std::optional<QString> window;
+    };
+    Under underMouse() const;
     void setState(State state);
+    // The window grabbed is really being dragged: the pointer travelled, and
+    // the press was on its frame or the window follows the pointer.
+    bool windowDragged();
     void drop(bool shift, bool command);
+    void endWithoutDrop();
     void watchEngine();
     void engineChanged();
     // The area's tiled windows (tiling order) whose frame in `frames`, or their
@@ -94,6 +108,10 @@ private:
     std::unique_ptr<DropZoneOverlay> overlay_;
     State state_ = State::idle;
     quint64 press_ = 0; // counts mouse-downs, so a drop task knows whether a new drag began
+    QPointF pressAt_;
+    bool pressOnFrame_ = false;
+    bool travelled_ = false;
+    bool windowDragged_ = false;
     QPointer<WindowEngine> watched_;
     QMetaObject::Connection engineConnection_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -135,7 +135,9 @@ private slots:
         QCOMPARE(registry.registerHotKey(92, shortcut, [&] { fired = "new"; }), accepted);
         QCOMPARE(registry.isRegistered(92), accepted);
         QCOMPARE(desk.registeredHotKeys().contains(92), accepted);
-        if (registeredBefore) QCOMPARE(desk.records().hotKeyUnregistrations, QList<quint32>{92});
+        // The same key again stays held throughout: a press meanwhile is not lost.
+        if (registeredBefore)
+            QCOMPARE(desk.records().hotKeyUnregistrations, shortcut == undoKey ? QList<quint32>{} : QList<quint32>{92});
         desk.pressHotKey(92);
         desk.pressCombination(6, 0x1800); // the old key, if anything still holds it
         desk.clock().runUntilIdle();

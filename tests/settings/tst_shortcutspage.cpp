@@ -6,6 +6,7 @@
 #include "engine/HotKeyRegistry.h"
 #include "input/Controls.h"
 #include "input/KeyboardWorld.h"
+#include "settings/ShortcutRecorder.h"
 #include "settings/ShortcutsPage.h"
 
 #include <QKeyEvent>
@@ -115,6 +116,22 @@ private slots:
             QVERIFY(!QCoreApplication::sendEvent(&window, &later));
             QCOMPARE(rig.controls->shortcuts().shortcut(ShortcutAction::stash), now);
         }
+    }
+
+    // On a German layout the key right of the left Shift types Y: it is
+    // recorded where it sits (Z's place on a US layout) and named Y.
+    void recorderTakesTheKeyWhereItSits() {
+        const KeyboardLayout before = keyboardLayout();
+        setKeyboardLayout(KeyboardLayout{{{6, QStringLiteral("Y")}, {16, QStringLiteral("Z")}}, {{52, 6}, {29, 16}}});
+        const RecorderKey y = recorderKey(Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier, 52);
+        const RecorderKey unknown = recorderKey(Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier, 0);
+        const QString named = label(Shortcut{6, ctl | opt});
+        setKeyboardLayout(before);
+        QCOMPARE(y.step, RecorderKey::Step::record);
+        QCOMPARE(y.shortcut, (Shortcut{6, ctl | opt}));
+        QCOMPARE(named, QStringLiteral("Ctrl+Alt+Y"));
+        // Without the desk's number of the key, the sign it types tells.
+        QCOMPARE(unknown.shortcut, (Shortcut{16, ctl | opt}));
     }
 
     void pressingAgainOrAnotherRowStops() {

@@ -21,11 +21,14 @@ struct DragFixture : TilerFixture {
         return t;
     }
 
-    void mouse(MouseEventKind kind, const QPointF &at, quint32 modifiers = 0) {
-        desk.sendMouseEvent(MouseEvent{kind, at, modifiers, {}});
+    void mouse(MouseEventKind kind, const QPointF &at, quint32 modifiers = 0, bool onFrame = false) {
+        desk.sendMouseEvent(MouseEvent{kind, at, modifiers, {}, onFrame});
         clock().advance(10ms);
     }
-    void press(const QPointF &at, quint32 modifiers = 0) { mouse(MouseEventKind::leftDown, at, modifiers); }
+    // `onFrame`: on the window's title bar, outside what it draws.
+    void press(const QPointF &at, quint32 modifiers = 0, bool onFrame = false) {
+        mouse(MouseEventKind::leftDown, at, modifiers, onFrame);
+    }
     void dragTo(const QPointF &at, quint32 modifiers = 0) { mouse(MouseEventKind::leftDragged, at, modifiers); }
     // Lets the drop run out.
     void release(const QPointF &at, quint32 modifiers = 0) {

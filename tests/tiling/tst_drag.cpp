@@ -151,6 +151,122 @@ private slots:
         QCOMPARE(f.desk.records().haptics, 0);
     }
 
+    // Shift shows zones and drops into them only while a window is really
+    // dragged: pressed on its title bar (where a manager that moves nothing on
+    // a Shift-drag leaves it in place) or following the pointer, and the
+    // pointer travelling. A Shift-click or a Shift-selection in a window is
+    // the application's, tiled or not.
+    void shiftGestureNeedsAWindowDragged_data() {
+        QTest::addColumn<bool>("tiled");
+        QTest::addColumn<bool>("onFrame");
+        QTest::addColumn<QPointF>("travel");
+        QTest::addColumn<bool>("dropped");
+        // Untiled: the window at (400, 300, 500, 300), grabbed at (450, 310);
+        // the bottom-right of six zones is (960, 462.5, 480, 437.5).
+        // Tiled: two columns, grabbed at the first one's middle; the second
+        // one's middle is 716 to the right.
+        QTest::newRow("untiled: click") << false << false << QPointF() << false;
+        QTest::newRow("untiled: click on the title bar") << false << true << QPointF() << false;
+        QTest::newRow("untiled: hand shakes on the title bar") << false << true << QPointF(3, 4) << false;
+        QTest::newRow("untiled: selection") << false << false << QPointF(750, 371) << false;
+        QTest::newRow("untiled: title bar carried") << false << true << QPointF(750, 371) << true;
+        QTest::newRow("tiled: click") << true << false << QPointF() << false;
+        QTest::newRow("tiled: selection to the other tile") << true << false << QPointF(716, 0) << false;
+        QTest::newRow("tiled: title bar carried to the other tile") << true << true << QPointF(716, 0) << true;
+    }
+    void shiftGestureNeedsAWindowDragged() {
+        QFETCH(bool, tiled);
+        QFETCH(bool, onFrame);
+        QFETCH(QPointF, travel);
+        QFETCH(bool, dropped);
+        std::unique_ptr<Tiled> t;
+        std::unique_ptr<Untiled> u;
+        DragFixture *f = nullptr;
+        QList<AXElement> windows;
+        QPointF grab;
+        if (tiled) {
+            t = std::make_unique<Tiled>(2, "columns");
+            f = t.get();
+            windows = t->w;
+            grab = t->tiles[0].center();
+        } else {
+            u = std::make_unique<Untiled>();
+            f = u.get();
+            windows = {u->w};
+            grab = QPointF(450, 310);
+        }
+        const Rects before = f->frames(windows);
+        const QStringList order = f->tiler->order();
+        f->desk.clearRecords();
+
+        f->press(grab, shift, onFrame);
+        if (!travel.isNull()) {
+            f->dragTo(grab + travel / 2, shift);
+            f->dragTo(grab + travel, shift);
+            sim::SimPanel *panel = f->panel();
+            QCOMPARE(panel && panel->isShown(), dropped);
+        }
+        f->release(grab + travel, shift);
+
+        QCOMPARE(f->drag->state(), DragController::State::idle);
+        QVERIFY(!f->tiler->dragInProgress());
+        if (!dropped) {
+            COMPARE_RECTS(f->frames(windows), before);
+            for (const AXElement &w : windows)
+                QVERIFY(f->desk.records().frameWrites(w).isEmpty());
+            QCOMPARE(f->tiler->order(), order);
+        } else if (tiled) {
+            COMPARE_RECTS(f->frames(windows), (Rects{before[1], before[0]}));
+        } else {
+            COMPARE_RECTS(f->frames(windows), (Rects{sixZones(QRectF(0, 25, 1440, 875))[5]}));
+        }
+    }
+
+    // A press in one of our own windows is none of the drag's business, and
+    // the window behind it is not grabbed: a Shift-click or Shift-drag there
+    // moves nothing and holds no layout.
+    void pressInOwnWindowDragsNothing_data() {
+        QTest::addColumn<QPointF>("travel");
+        QTest::newRow("Shift-click") << QPointF();
+        QTest::newRow("Shift-drag") << QPointF(750, 371);
+    }
+    void pressInOwnWindowDragsNothing() {
+        QFETCH(QPointF, travel);
+        Untiled f;
+        // Settings, in front of the window, over the point pressed.
+        f.desk.addServerEntry(
+            {.number = 60, .ownerPid = sim::SimDesk::selfPid, .layer = 0, .bounds = {420, 280, 200, 200}});
+        const QRectF before = f.frame(f.w);
+        const QPointF grab(450, 310);
+        f.desk.setPointer(grab);
+        QCOMPARE(f.drag->windowUnderMouse(), std::nullopt);
+
+        f.press(grab, shift, true);
+        QCOMPARE(f.drag->state(), DragController::State::idle);
+        QVERIFY(!f.tiler->dragInProgress());
+        if (!travel.isNull()) f.dragTo(grab + travel, shift);
+        QVERIFY(!f.panel() || !f.panel()->isShown());
+        f.release(grab + travel, shift);
+        QCOMPARE(f.frame(f.w), before);
+        QVERIFY(f.desk.records().frameWrites(f.w).isEmpty());
+    }
+
+    // A layout asked for while the button is down (a kind picked, the desk
+    // tidied) holds the windows still, and is laid out once the click ends.
+    void forcedLayoutDuringAPressRunsAtItsEnd() {
+        Tiled f(2, "columns");
+        const QPointF grab = f.tiles[0].center();
+        f.press(grab);
+        f.tiler->setKind(TileKind::rows);
+        f.settle();
+        QVERIFY(f.tiler->dragInProgress());
+        COMPARE_RECTS(f.frames(f.w), f.tiles);
+
+        f.release(grab);
+        COMPARE_RECTS(f.frames(f.w), tileFrames(2, TileKind::rows, {}, QRectF(0, 25, 1440, 875), 8, 0.6));
+        QVERIFY(!f.tiler->dragInProgress());
+    }
+
     // The zones of a tiled area are its tiles at mouse-down; the per-screen
     // window limit does not cut them, and the gaps between them light nothing.
     void zonesOfTiledArea() {
@@ -159,8 +275,8 @@ private slots:
         f.settle();
         const QRectF area(0, 25, 1440, 875);
         const Rects expected = tileFrames(4, TileKind::grid, {}, area, 8, 0.6);
-        f.press(f.frame(f.w[0]).center(), shift);
-        f.dragTo(QPointF(716, 100), shift); // between the first two tiles
+        f.press(f.frame(f.w[0]).topLeft() + QPointF(80, 8), shift, true); // its title bar
+        f.dragTo(QPointF(716, 100), shift);                               // between the first two tiles
         const QVariantMap shown = f.panel()->contentProperties();
         COMPARE_RECTS(rectsOf(shown.value("zones")), local(expected, area.topLeft()));
         QCOMPARE(shown.value("hot").toInt(), -1);
@@ -261,6 +377,7 @@ private slots:
         }
         f.press(grab);
         f.desk.moveWindow(w, r);
+        f.dragTo(grab);
         f.clock().advance(500ms);
         f.release(grab);
 

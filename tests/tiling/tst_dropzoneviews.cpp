@@ -1,6 +1,7 @@
 // Renders the drop-zone overlay's two views as the panel shows them, checks
 // their colours where it matters, and writes them to <build>/gallery/dropzone-*.png.
 
+#include "platform/LocalOnly.h"
 #include "platform/QtPanels.h"
 #include "tiling/DropZoneOverlay.h"
 #include "tiling/TileGeometry.h"
@@ -46,6 +47,7 @@ bool near(const QColor &a, const QColor &b) {
 // The view at `url` with these properties, on a desk-coloured window of `size`.
 QImage render(const QUrl &url, const QVariantMap &properties, const QSize &size, const QString &name) {
     QQmlEngine engine;
+    keepLocal(engine);
     QQmlComponent component(&engine, url);
     std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
     if (!object) {

@@ -243,19 +243,22 @@ private slots:
         QVERIFY(!f.settings().contains("maximumSizes"));
     }
 
-    // The drag code hears left mouse events of other applications, with Shift and Command.
+    // The drag code hears left mouse events of other applications, with Shift and
+    // Command, and whether a press was on a window's frame.
     void mouseMonitorForwardsLeftButtonEvents() {
         TilerFixture f;
         AutoTiler &t = f.start();
-        QList<std::tuple<MouseEventKind, bool, bool>> seen;
-        t.setMouseHandler([&](MouseEventKind k, bool shift, bool command) { seen.append({k, shift, command}); });
-        f.desk.sendMouseEvent({MouseEventKind::leftDown, {10, 10}, modifier::shift});
+        QList<std::tuple<MouseEventKind, bool, bool, bool>> seen;
+        t.setMouseHandler([&](MouseEventKind k, bool shift, bool command, bool onFrame) {
+            seen.append({k, shift, command, onFrame});
+        });
+        f.desk.sendMouseEvent({MouseEventKind::leftDown, {10, 10}, modifier::shift, {}, true});
         f.desk.sendMouseEvent({MouseEventKind::moved, {20, 20}, 0});
         f.desk.sendMouseEvent({MouseEventKind::leftUp, {20, 20}, modifier::command});
         f.settle(10ms);
         QCOMPARE(seen.size(), 2);
-        QCOMPARE(seen[0], std::make_tuple(MouseEventKind::leftDown, true, false));
-        QCOMPARE(seen[1], std::make_tuple(MouseEventKind::leftUp, false, true));
+        QCOMPARE(seen[0], std::make_tuple(MouseEventKind::leftDown, true, false, true));
+        QCOMPARE(seen[1], std::make_tuple(MouseEventKind::leftUp, false, true, false));
     }
 };
 

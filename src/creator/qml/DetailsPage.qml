@@ -81,6 +81,7 @@ Item {
                 }
                 Text {
                     objectName: "placeholder"
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width - 24)
                     horizontalAlignment: Text.AlignHCenter
@@ -515,6 +516,7 @@ Item {
     }
 
     component SectionLabel: Text {
+        textFormat: Text.PlainText
         font: Design.captionFont
         color: Design.secondary
     }

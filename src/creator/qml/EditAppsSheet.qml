@@ -35,6 +35,7 @@ Rectangle {
                     color: Design.primary
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTr("Tick them in the order they should open.")
                     font: Design.captionFont
                     color: Design.secondary
@@ -95,6 +96,7 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "hint"
+                textFormat: Text.PlainText
                 visible: !root.sheet.canSave
                 text: qsTr("Tick at least one app.")
                 font: Design.captionFont

@@ -36,6 +36,7 @@ Rectangle {
             ColumnLayout {
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTr("New Scene")
                     font.pixelSize: 27
                     font.weight: Font.DemiBold
@@ -43,6 +44,7 @@ Rectangle {
                     color: Design.primary
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: qsTr("A Scene opens your apps and puts every window back where it belongs, with one key.")
                     font: root.calloutFont
@@ -97,6 +99,7 @@ Rectangle {
                             scene: root.form.desk
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: qsTr("Save this desk")
                             font.pixelSize: 19
                             font.weight: Font.DemiBold
@@ -144,6 +147,7 @@ Rectangle {
                     spacing: 10
 
                     Text {
+                        textFormat: Text.PlainText
                         text: qsTr("Or start from")
                         font: Design.captionFont
                         color: Design.secondary

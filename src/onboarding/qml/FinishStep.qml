@@ -42,9 +42,10 @@ Column {
         spacing: 6
 
         SymbolImage {
-            visible: root.step.keyCheck === "taken" || root.step.keyCheck === "heard"
-            name: root.step.keyCheck === "taken" ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"
-            colour: root.step.keyCheck === "taken" ? "#E8870E" : "#30A46C"
+            readonly property bool warns: root.step.keyCheck === "taken" || root.step.keyCheck === "missing"
+            visible: warns || root.step.keyCheck === "heard"
+            name: warns ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"
+            colour: warns ? "#E8870E" : "#30A46C"
             pointSize: 13
         }
         Text {
@@ -53,11 +54,14 @@ Column {
             width: root.width - 24
             wrapMode: Text.Wrap
             font.pixelSize: 13
-            color: root.step.keyCheck === "taken" ? "#E8870E" : "#30A46C"
+            color: root.step.keyCheck === "taken" || root.step.keyCheck === "missing" ? "#E8870E" : "#30A46C"
             textFormat: Text.PlainText
             text: root.step.keyCheck === "taken"
                   ? qsTr("Another app has %1. Choose other keys on Make it yours, or in Settings → Shortcuts.")
                         .arg(root.step.cheatSheetKey !== "" ? root.step.cheatSheetKey : qsTr("those keys"))
+                  : root.step.keyCheck === "missing"
+                  ? qsTr("%1 is not on this keyboard. Choose other keys on Make it yours, or in Settings → Shortcuts.")
+                        .arg(root.step.cheatSheetKey)
                   : qsTr("Your keys work. That list is every shortcut, whenever you need it.")
         }
         Text {

@@ -20,6 +20,7 @@ ColumnLayout {
         size: 40
     }
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: qsTr("Let Tidewell move windows")
         font: Design.headlineFont
@@ -27,6 +28,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
     }
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: qsTr("It needs Accessibility access to arrange windows. Your windows are never recorded or sent anywhere.")
         font.pixelSize: 13

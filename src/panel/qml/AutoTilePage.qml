@@ -24,6 +24,7 @@ ColumnLayout {
             onFlipped: value => root.panel.setAutoTile(value)
         }
         Text {
+            textFormat: Text.PlainText
             text: qsTr("Keep windows tiled")
             font.pixelSize: 13
             font.weight: Font.Medium
@@ -131,6 +132,7 @@ ColumnLayout {
                     maximumLineCount: 1
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: qsTr("The app you were just in. Its windows stay where you put them.")
                     font: Design.captionFont

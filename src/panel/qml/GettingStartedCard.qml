@@ -67,6 +67,7 @@ Item {
                     objectName: "guideHide"
                     Accessible.name: qsTr("Hide getting started")
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: qsTr("Hide")
                         font: Design.captionFont
                         color: root.ui.inkSecondary

@@ -36,6 +36,7 @@ ColumnLayout {
                     onFlipped: value => root.panel.setStrip(value)
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTr("Scrolling strip")
                     font.pixelSize: 13
                     font.weight: Font.Medium
@@ -44,6 +45,7 @@ ColumnLayout {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: qsTr("Windows line up as columns that run off the screen. Undo puts them back.")
                 font: Design.captionFont
@@ -57,6 +59,7 @@ ColumnLayout {
         spacing: 5
         Layout.fillWidth: true
         Text {
+            textFormat: Text.PlainText
             text: qsTr("Swipe on the touchpad")
             font: Design.captionFont
             color: root.ui.ink
@@ -110,6 +113,7 @@ ColumnLayout {
         spacing: 6
         Layout.fillWidth: true
         Text {
+            textFormat: Text.PlainText
             text: qsTr("Keys")
             font: Design.captionFont
             color: root.ui.inkSecondary
@@ -169,6 +173,7 @@ ColumnLayout {
         }
         Text {
             objectName: "stripKeysHint"
+            textFormat: Text.PlainText
             visible: root.panel.v.stripKeys.length === 0
             Layout.fillWidth: true
             text: qsTr("Set the strip's keys in Settings → Shortcuts.")

@@ -1,13 +1,13 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
+import Tidewell.Design
 
-// The help text shown while the pointer rests on the parent.
+// The help text shown while the pointer rests on the parent, drawn as typed.
 HoverHandler {
     id: hover
 
     property string text
 
-    readonly property Basic.ToolTip tip: Basic.ToolTip {
+    readonly property HoverHelp tip: HoverHelp {
         parent: hover.parent
         visible: hover.hovered && hover.text !== ""
         delay: 700

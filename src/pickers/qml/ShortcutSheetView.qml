@@ -53,6 +53,7 @@ Item {
             spacing: 14
 
             Text {
+                textFormat: Text.PlainText
                 text: qsTr("Tidewell shortcuts")
                 font: Design.headlineFont
                 color: Design.primary
@@ -105,6 +106,7 @@ Item {
             }
 
             Text {
+                textFormat: Text.PlainText
                 text: qsTr("Change any of them in Settings → Shortcuts. Press Esc to close.")
                 font: Design.captionFont
                 color: Design.secondary

@@ -89,6 +89,7 @@ Item {
                         }
                         Text {
                             objectName: "activeBadge"
+                            textFormat: Text.PlainText
                             visible: tile.modelData.index === 0
                             anchors.top: parent.top
                             anchors.right: parent.right

@@ -1,6 +1,7 @@
 #include "X11Input.h"
 #include "X11Reply.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 
 #include <xcb/screensaver.h>
@@ -36,7 +37,59 @@ std::optional<Input::Pointer> Input::query() {
         xcb_query_pointer_reply(conn_.xcb(), xcb_query_pointer(conn_.xcb(), conn_.root()), nullptr));
     conn_.scheduleDrain();
     if (!r) return std::nullopt;
-    return Pointer{QPointF(QPoint(r->root_x, r->root_y) - conn_.origin()), r->mask};
+    const QPoint root(r->root_x, r->root_y);
+    return Pointer{QPointF(root - conn_.origin()), r->mask, root, r->child};
+}
+
+// Down the pointer's path to the client under it; a press that reaches none
+// is on one of ours that no manager frames (a popup, a panel), on the frame a
+// manager drew around a client, or on anything else.
+Input::PressOn Input::pressTarget(const Pointer &at) {
+    if (at.child == XCB_NONE) return PressOn::elsewhere;
+    const Pid own = Pid(QCoreApplication::applicationPid());
+    xcb_connection_t *c = conn_.xcb();
+    xcb_window_t w = at.child;
+    for (int depth = 0; depth < 8 && w != XCB_NONE; ++depth) {
+        if (const ClientInfo *info = conn_.client(w)) return info->pid == own ? PressOn::own : PressOn::content;
+        Reply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(c, xcb_query_pointer(c, w), nullptr));
+        conn_.scheduleDrain();
+        if (!r || !r->same_screen) break;
+        w = r->child;
+    }
+    if (ownsWindow(at.child)) return PressOn::own;
+    // The frame of the topmost client there, when that client sits in it.
+    const std::vector<xcb_window_t> &stack = conn_.stacking().empty() ? conn_.clients() : conn_.stacking();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (!conn_.isViewable(*it) || !conn_.isOnCurrentDesktop(*it)) continue;
+        const std::optional<QRect> frame = conn_.outerFrame(*it);
+        if (!frame || !frame->contains(at.root)) continue;
+        if (topLevel(*it) != at.child) return PressOn::elsewhere;
+        const ClientInfo *info = conn_.client(*it);
+        return info && info->pid == own ? PressOn::own : PressOn::frame;
+    }
+    return PressOn::elsewhere;
+}
+
+bool Input::ownsWindow(xcb_window_t w) {
+    const Pid own = Pid(QCoreApplication::applicationPid());
+    const std::vector<Pid> pids = conn_.serverPids({w});
+    if (!pids.empty() && pids.front() != 0) return pids.front() == own;
+    // A server that names no pid: the window's own word.
+    const std::vector<quint32> claimed = conn_.cardinals(w, conn_.ewmh()->_NET_WM_PID, XCB_ATOM_CARDINAL, 1);
+    return !claimed.empty() && Pid(claimed.front()) == own;
+}
+
+// The root's child that holds the window.
+xcb_window_t Input::topLevel(xcb_window_t w) {
+    xcb_connection_t *c = conn_.xcb();
+    for (int depth = 0; depth < 8; ++depth) {
+        Reply<xcb_query_tree_reply_t> t(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        conn_.scheduleDrain();
+        if (!t) return XCB_NONE;
+        if (t->parent == conn_.root() || t->parent == XCB_NONE) return w;
+        w = t->parent;
+    }
+    return XCB_NONE;
 }
 
 QPointF Input::pointerLocation() {
@@ -191,6 +244,8 @@ void Input::onEvent(const xcb_generic_event_t *e) {
     if (!selected_) return;
     MouseEvent ev;
     if (ge->event_type == XCB_INPUT_RAW_MOTION) {
+        // A drag that began in one of our windows is that window's.
+        if (ownButtons_ & (1u << 1)) return;
         // Every move of the pointer: no round trip.
         ev.kind = leftHeld_ ? MouseEventKind::leftDragged : MouseEventKind::moved;
         ev.location = lastLocation_;
@@ -209,6 +264,22 @@ void Input::onEvent(const xcb_generic_event_t *e) {
     case XCB_INPUT_RAW_BUTTON_RELEASE: {
         const bool down = ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS;
         const quint32 button = raw->detail;
+        const quint32 bit = button < 32 ? 1u << button : 0;
+        // Wheel clicks come by the dozen and tell nothing a press would.
+        if (down && (button < 4 || button > 7)) {
+            const PressOn on = pressTarget(*p);
+            if (on == PressOn::own)
+                ownButtons_ |= bit;
+            else
+                ownButtons_ &= ~bit;
+            ev.onFrame = on == PressOn::frame;
+        }
+        if (ownButtons_ & bit) {
+            if (!down) ownButtons_ &= ~bit;
+            if (button == 1) leftHeld_ = false;
+            lastFlags_ = ev.modifiers;
+            return;
+        }
         if (button >= 4 && button <= 7) {
             if (!down) return; // a wheel click is one press and one release
             ev.kind = MouseEventKind::scroll;

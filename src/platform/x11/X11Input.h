@@ -13,7 +13,9 @@ quint32 modifierFlagsFromState(quint16 state);
 // pointer position: a button or key event asks the server for it; motion,
 // the busiest by far, never waits on the server and carries the buttons and
 // modifiers the other events left and the last position asked for
-// (pointerLocation() asks anew).
+// (pointerLocation() asks anew). Like a global monitor, it tells only of
+// other programs' presses: a button pressed in one of this program's windows
+// (or on its frame) is not told, nor its drags and release.
 class Input : public tw::Input {
     Q_OBJECT
 public:
@@ -40,7 +42,14 @@ private:
     struct Pointer {
         QPointF location;
         quint16 state = 0;
+        QPoint root;                   // root coordinates
+        xcb_window_t child = XCB_NONE; // the root's child under the pointer
     };
+    // Where a press lands.
+    enum class PressOn { elsewhere, own, frame, content };
+    PressOn pressTarget(const Pointer &at);
+    bool ownsWindow(xcb_window_t w);
+    xcb_window_t topLevel(xcb_window_t w);
     std::optional<Pointer> query();
     void select(bool on);
     void onEvent(const xcb_generic_event_t *e);
@@ -51,6 +60,7 @@ private:
     bool xi2_ = false;
     quint32 lastFlags_ = 0;
     bool leftHeld_ = false;
+    quint32 ownButtons_ = 0; // buttons pressed in our own windows, by bit
     QPointF lastLocation_;
     bool gestures_ = false;
     GestureHandler gestureHandler_;

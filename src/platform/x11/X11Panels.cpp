@@ -1,4 +1,5 @@
 #include "X11Panels.h"
+#include "platform/LocalOnly.h"
 #include "platform/QtPanels.h"
 
 #include <QGuiApplication>
@@ -23,6 +24,7 @@ Panel::~Panel() { delete view_; }
 QQuickView &Panel::view() {
     if (view_) return *view_;
     view_ = new QQuickView;
+    keepLocal(*view_->engine());
     if (owner_.viewSetup()) owner_.viewSetup()(*view_->engine());
     Qt::WindowFlags flags = Qt::FramelessWindowHint | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint;
     if (!options_.activates) flags |= Qt::WindowDoesNotAcceptFocus;

@@ -40,6 +40,7 @@ SettingsPage {
             spacing: 1
             anchors.verticalCenter: parent.verticalCenter
             Text {
+                textFormat: Text.PlainText
                 text: "Tidewell"
                 font: Design.headlineFont
                 color: Design.primary

@@ -96,6 +96,7 @@ Column {
         }
         Text {
             objectName: "borderExplanation"
+            textFormat: Text.PlainText
             visible: text !== ""
             width: parent ? parent.width : 0
             text: root.borders ? root.borders.explanation : ""

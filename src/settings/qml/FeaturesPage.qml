@@ -64,6 +64,7 @@ SettingsPage {
                     width: suggestionRow.width - 34 - buttons.width - 24
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
+                        textFormat: Text.PlainText
                         text: qsTr("Try next")
                         font.pixelSize: 11
                         font.weight: Font.DemiBold
@@ -110,11 +111,13 @@ SettingsPage {
         }
 
         Text {
+            textFormat: Text.PlainText
             text: qsTr("Click one to see it.")
             font.pixelSize: 12
             color: Design.secondary
         }
         Text {
+            textFormat: Text.PlainText
             text: qsTr("Every day")
             font: Design.captionFont
             color: Design.secondary
@@ -126,6 +129,7 @@ SettingsPage {
             onOpenRequested: id => page.view.openFeature = id
         }
         Text {
+            textFormat: Text.PlainText
             text: qsTr("For the right moment")
             font: Design.captionFont
             color: Design.secondary

@@ -43,6 +43,7 @@ T.Button {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("New Scene")
             font.pointSize: Design.fontPoints(12.5)

@@ -3,6 +3,7 @@ import Tidewell.Design
 
 // The Scenes page's one message line, in red.
 Text {
+    textFormat: Text.PlainText
     visible: text !== ""
     wrapMode: Text.Wrap
     font: Design.captionFont

@@ -47,6 +47,7 @@ Rectangle {
         }
         Text {
             objectName: "pauseCaption"
+            textFormat: Text.PlainText
             text: qsTr("Shortcuts, the strip and monitor memory are off.")
             font.pixelSize: 11
             color: Design.secondary

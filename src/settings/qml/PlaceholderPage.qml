@@ -10,6 +10,7 @@ SettingsPage {
 
     Text {
         objectName: "placeholderText"
+        textFormat: Text.PlainText
         width: parent.width
         text: qsTr("This page comes in a later version of Tidewell.")
         wrapMode: Text.Wrap

@@ -17,6 +17,7 @@ SettingsPage {
 
     Text {
         objectName: "unavailable"
+        textFormat: Text.PlainText
         visible: !page.shortcuts.available
         width: parent.width
         text: qsTr("Shortcuts start once Tidewell is running on this desk.")
@@ -49,6 +50,7 @@ SettingsPage {
     }
 
     Text {
+        textFormat: Text.PlainText
         visible: page.shortcuts.available
         width: parent.width
         text: qsTr("Click a shortcut, then press the new keys. Backspace turns it off, Esc keeps it as it was. A shortcut already used here moves to the new action. If one does nothing, or another app reacts too, that app uses the same keys: pick others or change the prefix.")
@@ -153,6 +155,7 @@ SettingsPage {
         spacing: 6
         Text {
             objectName: "vimNote"
+            textFormat: Text.PlainText
             width: parent.width
             text: qsTr("Vim keys: Ctrl+Alt+H and Ctrl+Alt+L move along the strip, Ctrl+Alt+J stacks, Ctrl+Alt+K changes the width, Ctrl+Alt+U undoes. Add Super to H or L to move a window between displays.")
             wrapMode: Text.Wrap

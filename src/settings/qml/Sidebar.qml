@@ -38,6 +38,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
+                textFormat: Text.PlainText
                 text: "Tidewell"
                 font.pixelSize: 14
                 font.weight: Font.DemiBold

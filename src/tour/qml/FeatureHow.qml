@@ -28,6 +28,7 @@ Column {
                     text: parent.parent.modelData.key
                 }
                 Text {
+                    textFormat: Text.PlainText
                     id: off
                     objectName: "off"
                     visible: !cap.visible
@@ -48,6 +49,7 @@ Column {
     }
     Text {
         objectName: "offNote"
+        textFormat: Text.PlainText
         visible: root.how.note === true
         width: root.width
         text: qsTr("A key that starts off can be turned on in Settings → Shortcuts.")

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic as Basic
 import Tidewell.Design
 
 // One feature explained: its demo, what it does, when to use it, its keys as
@@ -70,9 +69,11 @@ Column {
                         colour: Design.primary
                         pointSize: 11
                     }
-                    Basic.ToolTip.visible: hovered
-                    Basic.ToolTip.delay: 600
-                    Basic.ToolTip.text: modelData.label
+                    HoverHelp {
+                        visible: step.hovered
+                        delay: 600
+                        text: step.modelData.label
+                    }
                     onClicked: index === 0 ? root.previous() : root.next()
                 }
             }

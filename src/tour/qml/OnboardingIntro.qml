@@ -93,6 +93,7 @@ Item {
                     Accessible.ignored: true
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Tidewell"
                     font.pixelSize: 13
@@ -235,6 +236,7 @@ Item {
                         radius: 4
                         color: Qt.rgba(1, 1, 1, 0.22)
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: "\u21A9"
                             font.pixelSize: 11

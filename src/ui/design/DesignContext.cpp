@@ -4,6 +4,7 @@
 #include "engine/WindowEngine.h"
 #include "model/Capture.h"
 #include "platform/Displays.h"
+#include "platform/LocalOnly.h"
 #include "ui/design/Colour.h"
 #include "ui/design/Spring.h"
 #include "ui/design/Symbols.h"
@@ -110,6 +111,7 @@ void DesignContext::install(QQmlEngine &engine, DesignContext *context) {
         return true;
     }();
     Q_UNUSED(registered);
+    keepLocal(engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QJSEngine::setObjectOwnership(context, QJSEngine::CppOwnership);
     engine.setProperty(contextKey, QVariant::fromValue(static_cast<QObject *>(context)));

@@ -58,7 +58,8 @@ public:
     ~DesignContext() override;
 
     // Makes `context` the Design singleton of this engine and registers the
-    // module's types and image providers. Call before loading any view.
+    // module's types and image providers, and keeps the engine off the
+    // network. Call before loading any view.
     static void install(QQmlEngine &engine, DesignContext *context);
     static DesignContext *forEngine(QQmlEngine *engine);
     static DesignContext *create(QQmlEngine *engine, QJSEngine *);

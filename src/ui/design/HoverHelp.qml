@@ -13,12 +13,15 @@ T.ToolTip {
 
     delay: 800
     padding: 4
+    // Kept inside its window: a long text wraps there.
+    margins: 6
     implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
     implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
     x: !parent || align === Qt.AlignLeft ? 0 : align === Qt.AlignRight ? parent.width - width : (parent.width - width) / 2
     y: parent ? parent.height + 4 : 0
     contentItem: Text {
         textFormat: Text.PlainText
+        wrapMode: Text.Wrap
         text: tip.text
         font.pixelSize: 11
         color: Design.primary

@@ -297,37 +297,63 @@ private slots:
         QVERIFY(!isBuiltInOutput("HDMI-1"));
     }
 
-    void keyTable_data() {
+    void keyPositions_data() {
         QTest::addColumn<quint32>("keyCode");
-        QTest::addColumn<quint32>("keysym");
-        QTest::newRow("A") << 0u << quint32('a');
-        QTest::newRow("S") << 1u << quint32('s');
-        QTest::newRow("Z") << 6u << quint32('z');
-        QTest::newRow("1") << 18u << quint32('1');
-        QTest::newRow("5 and 6 swap places") << 23u << quint32('5');
-        QTest::newRow("=") << 24u << quint32('=');
-        QTest::newRow("0") << 29u << quint32('0');
-        QTest::newRow("]") << 30u << quint32(']');
-        QTest::newRow("[") << 33u << quint32('[');
-        QTest::newRow("Return") << 36u << 0xff0du;
-        QTest::newRow("Tab") << 48u << 0xff09u;
-        QTest::newRow("Space") << 49u << quint32(' ');
-        QTest::newRow("Escape") << 53u << 0xff1bu;
-        QTest::newRow("F1") << 122u << 0xffbeu;
-        QTest::newRow("Left") << 123u << 0xff51u;
-        QTest::newRow("Right") << 124u << 0xff53u;
-        QTest::newRow("Down") << 125u << 0xff54u;
-        QTest::newRow("Up") << 126u << 0xff52u;
+        QTest::addColumn<QByteArray>("position");
+        QTest::newRow("A") << 0u << QByteArray("AC01");
+        QTest::newRow("Z") << 6u << QByteArray("AB01");
+        QTest::newRow("Y, right of T") << 16u << QByteArray("AD06");
+        QTest::newRow("1") << 18u << QByteArray("AE01");
+        QTest::newRow("5 and 6 swap places") << 23u << QByteArray("AE05");
+        QTest::newRow("7") << 26u << QByteArray("AE07");
+        QTest::newRow("slash") << 44u << QByteArray("AB10");
+        QTest::newRow("left of 1") << 50u << QByteArray("TLDE");
+        QTest::newRow("by the left Shift") << 10u << QByteArray("LSGT");
+        QTest::newRow("Return") << 36u << QByteArray("RTRN");
+        QTest::newRow("Escape") << 53u << QByteArray("ESC");
+        QTest::newRow("F1") << 122u << QByteArray("FK01");
+        QTest::newRow("Left") << 123u << QByteArray("LEFT");
+        QTest::newRow("Up") << 126u << QByteArray("UP");
+        QTest::newRow("no key") << 52u << QByteArray();
+        QTest::newRow("beyond") << 500u << QByteArray();
     }
-    void keyTable() {
+    void keyPositions() {
         QFETCH(quint32, keyCode);
-        QFETCH(quint32, keysym);
-        QCOMPARE(keysymForKeyCode(keyCode), std::optional<quint32>(keysym));
+        QFETCH(QByteArray, position);
+        QCOMPARE(keyPositionName(keyCode), position);
     }
 
-    void keyWithoutKeysym() {
-        QVERIFY(!keysymForKeyCode(10)); // the ISO section key has no US meaning
-        QVERIFY(!keysymForKeyCode(500));
+    void deskAccelerators_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<quint32>("keysym");
+        QTest::addColumn<QByteArray>("position");
+        QTest::addColumn<quint32>("mask");
+        constexpr quint32 ctrl = XCB_MOD_MASK_CONTROL, alt = XCB_MOD_MASK_1, super = XCB_MOD_MASK_4,
+                          shift = XCB_MOD_MASK_SHIFT;
+        QTest::newRow("workspace left") << "<Control><Alt>Left" << true << 0xff51u << QByteArray() << ctrl + alt;
+        QTest::newRow("Primary is Control") << "<Primary><Alt>t" << true << quint32('t') << QByteArray() << ctrl + alt;
+        QTest::newRow("upper-case letter")
+            << "<Super><Shift>A" << true << quint32('a') << QByteArray() << super + shift;
+        QTest::newRow("above Tab") << "<Super>Above_Tab" << true << 0u << QByteArray("TLDE") << super;
+        QTest::newRow("no modifier") << "Print" << false << 0u << QByteArray() << 0u;
+        QTest::newRow("Hyper") << "<Hyper>Left" << false << 0u << QByteArray() << 0u;
+        QTest::newRow("no such key") << "<Super>NoSuchKey" << false << 0u << QByteArray() << 0u;
+        QTest::newRow("unclosed") << "<Super" << false << 0u << QByteArray() << 0u;
+        QTest::newRow("disabled") << "" << false << 0u << QByteArray() << 0u;
+    }
+    void deskAccelerators() {
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        const std::optional<DeskKey> key = deskKeyFromAccelerator(text);
+        QCOMPARE(key.has_value(), read);
+        if (!key) return;
+        QFETCH(quint32, keysym);
+        QFETCH(QByteArray, position);
+        QFETCH(quint32, mask);
+        QCOMPARE(key->keysym, keysym);
+        QCOMPARE(key->position, position);
+        QCOMPARE(quint32(key->mask), mask);
     }
 
     void modifiers() {
