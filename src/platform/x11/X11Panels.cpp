@@ -39,7 +39,19 @@ QQuickView &Panel::view() {
     view_->setOpacity(alpha_);
     if (!frame_.isEmpty()) view_->setGeometry(frame_.translated(conn_.origin()).toRect());
     shape_.follow(view_, mask_);
+    // Told from the render thread where there is one.
+    connect(view_, &QQuickWindow::frameSwapped, this, [this] {
+        if (drawn_ || !shown_) return;
+        drawn_ = true;
+        emit drawn();
+    });
     return *view_;
+}
+
+void Panel::owesFrame() {
+    drawn_ = false;
+    // Asks for a frame even where nothing changed, so one comes.
+    if (view_) view_->update();
 }
 
 quint32 Panel::xWindow() const { return view_ && view_->handle() ? quint32(view_->winId()) : 0; }
@@ -76,6 +88,7 @@ void Panel::setAlpha(double alpha) {
 void Panel::show() {
     QQuickView &v = view();
     if (!shown_) {
+        owesFrame();
         v.show();
         writeBlurHint();
     }
@@ -159,6 +172,7 @@ void Panel::setContent(const QUrl &qml, const QVariantMap &properties) {
     url_ = qml;
     properties_ = properties;
     if (load) shape_.follow(view_, mask_);
+    owesFrame();
 }
 
 QSizeF Panel::contentSize() const {

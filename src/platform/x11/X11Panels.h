@@ -36,6 +36,7 @@ public:
     void setMask(const QRegion &region) override;
     void setBlurBehind(bool on, const QRegion &region = {}) override;
     void setTitle(const QString &title) override;
+    bool isDrawn() const override { return drawn_; }
 
     // The panel's X window; 0 before it is first shown.
     quint32 xWindow() const;
@@ -48,6 +49,8 @@ private:
     void writeBlurHint();
     // Stands just above the desktop window (or at the bottom of the stack).
     void stackOnDesktop();
+    // A frame is owed: the panel is drawn again once Qt has shown one.
+    void owesFrame();
 
     Connection &conn_;
     Panels &owner_;
@@ -55,6 +58,7 @@ private:
     QQuickView *view_ = nullptr;
     QVariantAnimation *glide_ = nullptr;
     bool shown_ = false;
+    bool drawn_ = false;
     ShapeFollower shape_;
 };
 
