@@ -17,7 +17,7 @@
 //  PanelOpening: on a 3840x2160 desk whose root shows a detailed picture
 //    (noise, set as desk setters do: the root's pixmap in _XROOTPMAP_ID),
 //    the time from a click on the tray icon until the panel shows, the panel
-//    opened and closed (Escape) ten times. Counters: first_ms (the first
+//    opened and closed (a click on the icon again) ten times. Counters: first_ms (the first
 //    opening, when the picture is read), median_ms and max_ms of the later
 //    ones (the goal is under 150 ms), picture_changed_ms (the first opening
 //    after the picture changed).
@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -273,14 +274,20 @@ void PanelOpening(benchmark::State &state) {
             if (r.width() > 64) return true;
         return false;
     };
-    // Click to shown, and the click again that closes it; none when it did not.
+    // Click to shown, and the click again that closes it; none when it did
+    // not. Two clicks on the icon within the double-click interval are one
+    // double click, which leaves the panel as the first left it: each click
+    // comes after that interval.
+    const int doubleClickMs = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
     const auto openAndClose = [&]() -> std::optional<double> {
         QElapsedTimer t;
         t.start();
         if (!d.xvfb.click(icon->center()) || !QTest::qWaitFor(panelShows, 30000)) return std::nullopt;
         const double ms = double(t.nsecsElapsed()) / 1e6;
+        QTest::qWait(std::max(0, doubleClickMs - int(ms)));
         if (!d.xvfb.click(icon->center()) || !QTest::qWaitFor([&] { return !panelShows(); }, 30000))
             return std::nullopt;
+        QTest::qWait(doubleClickMs);
         return ms;
     };
     for (auto _ : state) {
