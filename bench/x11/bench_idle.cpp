@@ -32,6 +32,14 @@
 // moves_seen (moves of that window's frame the window manager made) and
 // change_ms (tidewell's CPU time per change beyond idle; 10 ms is 1 % of a
 // core at one change a second).
+//  SavedSwitch/N: on a fresh desk of N windows (BENCH_SWITCH_WINDOWS, 20 by
+//    default) and no compositor, with auto-tiling off, a switch to a Scene
+//    that keeps a place for each of them (a 5-column grid), asked for by a
+//    link: from the first frame the window manager moved until the last, plus
+//    the check that follows it. The switch picture shows meanwhile.
+//
+// Counters: moved, pass_ms, floor_ms and ratio as for FirstPass (the goal is
+// within 1.05).
 // TIDEWELL_BENCH_EXECUTABLE runs another build of tidewell (a sanitizer
 // build, to look at where the time goes).
 
@@ -39,16 +47,22 @@
 #include "../ProcessCpu.h"
 
 #include "engine/WindowEngine.h"
+#include "platform/x11/X11Desk.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QUuid>
 
 #include <benchmark/benchmark.h>
 
@@ -170,15 +184,16 @@ struct WindowDesk {
 
 // Starts tidewell on the desk with auto-tiling on; false with the reason
 // given to the state.
-bool startTidewell(QProcess &app, const QTemporaryDir &home, const XvfbDesk &xvfb, benchmark::State &state) {
+bool startTidewell(QProcess &app, const QTemporaryDir &home, const XvfbDesk &xvfb, benchmark::State &state,
+                   bool autoTile = true) {
     app.setProcessEnvironment(tidewellEnvironment(home.path(), xvfb.display()));
     app.setStandardOutputFile(QProcess::nullDevice());
     app.setStandardErrorFile(home.filePath(QStringLiteral("stderr")));
     const QString program = qEnvironmentVariableIsSet("TIDEWELL_BENCH_EXECUTABLE")
                                 ? qEnvironmentVariable("TIDEWELL_BENCH_EXECUTABLE")
                                 : QStringLiteral(TIDEWELL_EXECUTABLE);
-    app.start(program,
-              {QStringLiteral("--display"), QString::fromLatin1(xvfb.display()), QStringLiteral("--auto-tile")});
+    app.start(program, {QStringLiteral("--display"), QString::fromLatin1(xvfb.display()),
+                        autoTile ? QStringLiteral("--auto-tile") : QStringLiteral("--no-auto-tile")});
     if (app.waitForStarted(10000)) return true;
     state.SkipWithError("tidewell did not start");
     return false;
@@ -272,6 +287,71 @@ std::unordered_set<xcb_window_t> framesOf(xcb_connection_t *c, const std::vector
     return out;
 }
 
+// A pass of moves seen on the root: the first and last ConfigureNotify of
+// the frames watched (ms on the pass's clock) and the frames that moved.
+struct Pass {
+    qint64 first = 0;
+    qint64 last = 0;
+    std::unordered_set<xcb_window_t> moved;
+};
+
+// Watches the frames until nothing has moved for 5 s after a first move (at
+// most 15 minutes); none when nothing moved. The root's substructure events
+// must be selected before what moves them starts.
+std::optional<Pass> watchPass(WindowDesk &d, QProcess &app, const std::unordered_set<xcb_window_t> &frames) {
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<qint64> first;
+    Pass pass;
+    pollfd fd{xcb_get_file_descriptor(d.c), POLLIN, 0};
+    while (clock.elapsed() < 900000 && app.state() == QProcess::Running && !xcb_connection_has_error(d.c)) {
+        if (first && clock.elapsed() - pass.last > 5000) break;
+        while (xcb_generic_event_t *e = xcb_poll_for_event(d.c)) {
+            if ((e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+                const auto *ev = reinterpret_cast<const xcb_configure_notify_event_t *>(e);
+                if (frames.contains(ev->window)) {
+                    pass.last = clock.elapsed();
+                    if (!first) first = pass.last;
+                    pass.moved.insert(ev->window);
+                }
+            }
+            free(e);
+        }
+        app.waitForReadyRead(0); // lets QProcess see an early end
+        poll(&fd, 1, 100);
+    }
+    if (!first) return std::nullopt;
+    pass.first = *first;
+    return pass;
+}
+
+// The pass against its floor: each moved window is checked one pacing wait
+// after its write, the last one's check ending the pass; the floor, in the
+// same run on the same loaded machine, is one pacing wait per moved window,
+// one after another, through a timer as the engine's.
+void reportPass(benchmark::State &state, const Pass &pass, int count) {
+    const qint64 wait = tw::WindowEngine::firstCheckWait.count();
+    const double passMs = double(pass.last - pass.first + wait);
+    double floorMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        for (size_t i = 0; i < pass.moved.size(); ++i) {
+            QEventLoop loop;
+            QTimer::singleShot(std::chrono::milliseconds(wait), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        floorMs = double(t.nsecsElapsed()) * 1e-6;
+        state.SetIterationTime(passMs / 1000.0);
+    }
+    state.counters["windows"] = count;
+    state.counters["moved"] = double(pass.moved.size());
+    state.counters["pass_ms"] = passMs;
+    state.counters["floor_ms"] = floorMs;
+    state.counters["ratio"] = passMs / floorMs;
+    state.counters["pass_ms_per_window"] = passMs / double(std::max<size_t>(1, pass.moved.size()));
+}
+
 void FirstPass(benchmark::State &state) {
     const int count = int(state.range(0));
     WindowDesk d;
@@ -287,34 +367,12 @@ void FirstPass(benchmark::State &state) {
     const double server0 = processCpuSeconds(serverPid), wm0 = processCpuSeconds(wmPid);
     if (!startTidewell(app, home, d.xvfb, state)) return;
     const double tidewell0 = processCpuSeconds(app.processId());
-    // The pass: from the first frame the window manager moved to the last,
-    // over once nothing has moved for 5 s (at most 15 minutes).
-    QElapsedTimer clock;
-    clock.start();
-    std::optional<qint64> first;
-    qint64 last = 0;
-    std::unordered_set<xcb_window_t> moved;
-    pollfd fd{xcb_get_file_descriptor(d.c), POLLIN, 0};
-    while (clock.elapsed() < 900000 && app.state() == QProcess::Running && !xcb_connection_has_error(d.c)) {
-        if (first && clock.elapsed() - last > 5000) break;
-        while (xcb_generic_event_t *e = xcb_poll_for_event(d.c)) {
-            if ((e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
-                const auto *ev = reinterpret_cast<const xcb_configure_notify_event_t *>(e);
-                if (frames.contains(ev->window)) {
-                    last = clock.elapsed();
-                    if (!first) first = last;
-                    moved.insert(ev->window);
-                }
-            }
-            free(e);
-        }
-        app.waitForReadyRead(0); // lets QProcess see an early end
-        poll(&fd, 1, 100);
-    }
-    if (!first) {
+    const std::optional<Pass> pass = watchPass(d, app, frames);
+    if (!pass) {
         state.SkipWithError("tidewell moved no window");
         return;
     }
+    const std::unordered_set<xcb_window_t> &moved = pass->moved;
     // Over the pass and the quiet 5 s after it; all three idle meanwhile.
     const double perWindow = 1000.0 / double(std::max<size_t>(1, moved.size()));
     state.counters["tidewell_ms"] = (processCpuSeconds(app.processId()) - tidewell0) * perWindow;
@@ -322,29 +380,83 @@ void FirstPass(benchmark::State &state) {
     state.counters["wm_ms"] = (processCpuSeconds(wmPid) - wm0) * perWindow;
     // Each moved window is checked one pacing wait after its write; the last
     // one's check ends the pass.
-    const qint64 wait = tw::WindowEngine::firstCheckWait.count();
-    const double passMs = double(last - *first + wait);
+    reportPass(state, *pass, count);
+    app.terminate();
+    if (!app.waitForFinished(60000)) app.kill();
+}
 
-    // The floor in the same run, on the same loaded machine: one pacing wait
-    // per moved window, one after another, through a timer as the engine's.
-    double floorMs = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        for (size_t i = 0; i < moved.size(); ++i) {
-            QEventLoop loop;
-            QTimer::singleShot(std::chrono::milliseconds(wait), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        floorMs = double(t.nsecsElapsed()) * 1e-6;
-        state.SetIterationTime(passMs / 1000.0);
+void SavedSwitch(benchmark::State &state) {
+    const int count = int(state.range(0));
+    WindowDesk d;
+    if (!d.up(count, state)) return;
+    // The desk's own names for its display and for the windows' application.
+    tw::x11::Desk desk(d.xvfb.display());
+    tw::Platform platform;
+    desk.fill(platform);
+    const QList<tw::Screen> screens = desk.displays().screens();
+    const std::optional<tw::RunningApp> owner = platform.workspace->application(tw::Pid(getpid()));
+    if (screens.isEmpty() || !owner || !owner->bundleID) {
+        state.SkipWithError("the desk names no display or no application for the windows");
+        return;
     }
-    state.counters["windows"] = count;
-    state.counters["moved"] = double(moved.size());
-    state.counters["pass_ms"] = passMs;
-    state.counters["floor_ms"] = floorMs;
-    state.counters["ratio"] = passMs / floorMs;
-    state.counters["pass_ms_per_window"] = passMs / double(std::max<size_t>(1, moved.size()));
+    QJsonArray places;
+    for (int i = 0; i < count; ++i) {
+        const int rows = (count + 4) / 5;
+        const double w = 0.2, h = 1.0 / rows;
+        places.append(QJsonObject{{"bundleID", *owner->bundleID},
+                                  {"displayUUID", screens.first().uuid},
+                                  {"index", i},
+                                  {"unitFrame", QJsonArray{QJsonArray{(i % 5) * w, (i / 5) * h}, QJsonArray{w, h}}}});
+    }
+    const QJsonObject scene{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()},
+                            {"name", "Bench"},
+                            {"icon", "book"},
+                            {"colour", "#10B981"},
+                            {"apps", QJsonArray{*owner->bundleID}},
+                            {"layout", "savedPositions"},
+                            {"layouts", QJsonObject{{screens.first().uuid, places}}}};
+    QTemporaryDir home;
+    const QString data = home.filePath(QStringLiteral("data/Tidewell"));
+    QFile file(data + QStringLiteral("/scenes.json"));
+    if (!QDir().mkpath(data) || !file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(QJsonObject{{"scenes", QJsonArray{scene}}, {"version", 1}}).toJson()) < 0 ||
+        !file.flush()) {
+        state.SkipWithError("the Scenes file could not be written");
+        return;
+    }
+    file.close();
+
+    QProcess app;
+    if (!startTidewell(app, home, d.xvfb, state, false)) return;
+    // Serving once it has started: a link handed over before would start a copy of its own.
+    const auto said = [&] {
+        QFile f(home.filePath(QStringLiteral("stderr")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const bool started = QTest::qWaitFor([&] { return said().contains("Started"); }, 120000);
+    if (!started) {
+        state.SkipWithError("tidewell did not start");
+        app.kill();
+        app.waitForFinished();
+        return;
+    }
+    // Its start-up (nothing to move with auto-tiling off) over.
+    QThread::sleep(3);
+    const std::unordered_set<xcb_window_t> frames = framesOf(d.c, d.windows);
+    const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(d.c, d.screen->root, XCB_CW_EVENT_MASK, &mask);
+    free(xcb_get_input_focus_reply(d.c, xcb_get_input_focus(d.c), nullptr));
+    QProcess link;
+    link.setProcessEnvironment(app.processEnvironment());
+    link.start(app.program(), {QStringLiteral("--display"), QString::fromLatin1(d.xvfb.display()),
+                               QStringLiteral("tidewell://switch/Bench")});
+    const std::optional<Pass> pass = watchPass(d, app, frames);
+    link.waitForFinished(10000);
+    if (!pass) {
+        state.SkipWithError("the switch moved no window");
+        return;
+    }
+    reportPass(state, *pass, count);
     app.terminate();
     if (!app.waitForFinished(60000)) app.kill();
 }
@@ -438,6 +550,12 @@ int main(int argc, char **argv) {
         ->Unit(benchmark::kSecond);
     for (int n : counts("BENCH_PASS_WINDOWS", {20, 200, 2000}))
         benchmark::RegisterBenchmark("FirstPass", FirstPass)
+            ->Arg(n)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    for (int n : counts("BENCH_SWITCH_WINDOWS", {20}))
+        benchmark::RegisterBenchmark("SavedSwitch", SavedSwitch)
             ->Arg(n)
             ->Iterations(1)
             ->UseManualTime()

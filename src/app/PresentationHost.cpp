@@ -2,6 +2,7 @@
 
 #include "app/TidewellApp.h"
 #include "engine/WindowEngine.h"
+#include "switching/SceneSwitcher.h"
 
 namespace tw {
 
@@ -30,6 +31,7 @@ PresentationHost::PresentationHost(TidewellApp &app)
     SwitchCompanions &c = app.coordinator().companions;
     c.presentSorn = [this](const DeskScene &scene, bool keepPace) { sorn_.present(scene, keepPace); };
     c.closeSorn = [this] { sorn_.close(); };
+    app.switcher().beforeMoving = [this] { return sorn_.untilDrawn(); };
     c.beginFeedback = [this] { feedback_.begin(); };
     c.finishFeedback = [this] { feedback_.finish(); };
     c.showArrangementFailed = [this](std::optional<QString> screen) {
@@ -56,7 +58,10 @@ PresentationHost::~PresentationHost() {
     hooks.showWindowPicker = {};
     hooks.showCheatSheet = {};
     hooks.showArrival = {};
-    if (app_.hasSwitcher()) app_.coordinator().companions = {};
+    if (app_.hasSwitcher()) {
+        app_.coordinator().companions = {};
+        app_.switcher().beforeMoving = {};
+    }
 }
 
 QList<Screen> PresentationHost::screens() const {

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QVariantList>
 
+#include <algorithm>
+
 namespace tw {
 
 const QUrl Sorn::view(QStringLiteral("qrc:/tidewell/pickers/SornView.qml"));
@@ -29,7 +31,10 @@ QList<SornTile> sornTiles(const QList<MapTile> &tiles, const QRectF &desk) {
 
 Sorn::Sorn(const Platform &platform, DiagnosticsLog *log, QObject *parent) : QObject(parent), p_(platform), log_(log) {}
 
-Sorn::~Sorn() { safety_.cancel(); }
+Sorn::~Sorn() {
+    safety_.cancel();
+    release_.cancel();
+}
 
 bool Sorn::showsSorn(const Settings *settings) { return !settings || settings->boolValue(settingKey).value_or(true); }
 
@@ -37,8 +42,7 @@ bool Sorn::plays() const { return showsSorn(p_.settings) && !(p_.feedback && p_.
 
 void Sorn::present(const DeskScene &scene, bool keepPace) {
     if (!plays() || !p_.panels || !p_.clock) return;
-    for (const auto &panel : panels_)
-        panel->orderOut();
+    release_.cancel();
     const Millis now = p_.clock->continuousNow();
     if (!keepPace) quick_ = last_ && now - *last_ < quickWithin;
     const bool composited = p_.panels->compositing();
@@ -84,10 +88,16 @@ void Sorn::present(const DeskScene &scene, bool keepPace) {
                                 {QStringLiteral("bundleID"), t.bundleID},
                                 {QStringLiteral("place"), t.place},
                                 {QStringLiteral("iconSpot"), t.iconSpot}};
-        std::shared_ptr<Panel> panel =
-            p_.panels->createPanel(PanelOptions{.clickThrough = true, .allDesktops = true, .activates = false});
-        panel->setLevel(panellevel::statusBar);
-        panel->setTitle(QCoreApplication::translate("Tidewell", "Scene switch"));
+        // A kept panel only takes the new values: no window and no view is
+        // made for a switch once one was.
+        if (collected.size() == kept_.size()) {
+            std::shared_ptr<Panel> made =
+                p_.panels->createPanel(PanelOptions{.clickThrough = true, .allDesktops = true, .activates = false});
+            made->setLevel(panellevel::statusBar);
+            made->setTitle(QCoreApplication::translate("Tidewell", "Scene switch"));
+            kept_.push_back(std::move(made));
+        }
+        const std::shared_ptr<Panel> panel = kept_[collected.size()];
         panel->setFrame(screen.frame);
         panel->setContent(view, {{QStringLiteral("name"), scene.name},
                                  {QStringLiteral("icon"), scene.icon},
@@ -103,8 +113,10 @@ void Sorn::present(const DeskScene &scene, bool keepPace) {
                                  {QStringLiteral("cardDamping"), card.qtDamping()},
                                  {QStringLiteral("state"), QVariant::fromValue(static_cast<QObject *>(state.get()))}});
         panel->orderFront();
-        collected.push_back(std::move(panel));
+        collected.push_back(panel);
     }
+    for (size_t i = collected.size(); i < kept_.size(); ++i)
+        kept_[i]->orderOut();
     panels_ = std::move(collected);
     last_ = now;
 
@@ -126,20 +138,42 @@ void Sorn::close() {
     Clock *clock = p_.clock;
     auto fadeOut = [self, clock, state, panels, fade] {
         state->setLeaving(true);
-        clock->after(fade + Millis(20), [self, state, panels] {
+        clock->after(fade + Millis(20), [self, clock, state, panels] {
+            // A newer presentation made meanwhile shows in these panels.
+            if (self && self->state_ != state) return;
             for (const auto &panel : panels)
                 panel->orderOut();
-            // A newer presentation made meanwhile keeps its own panels.
-            if (self && self->state_ == state) {
-                self->panels_.clear();
-                self->state_.reset();
-            }
+            if (!self) return;
+            self->panels_.clear();
+            self->state_.reset();
+            self->release_ = clock->after(keptFor, [self] {
+                if (self) self->kept_.clear();
+            });
         });
     };
     if (hold > Millis(0))
         clock->after(hold, fadeOut);
     else
         fadeOut();
+}
+
+QCoro::Task<> Sorn::untilDrawn(Millis within) {
+    QList<QPointer<Panel>> waiting;
+    for (const auto &panel : panels_)
+        if (panel->isShown() && !panel->isDrawn()) waiting.append(panel.get());
+    if (waiting.isEmpty() || !p_.clock) co_return;
+    CancelToken done;
+    std::vector<QMetaObject::Connection> connections;
+    for (const QPointer<Panel> &panel : std::as_const(waiting))
+        connections.push_back(connect(panel, &Panel::drawn, panel, [waiting, done]() mutable {
+            if (std::all_of(waiting.cbegin(), waiting.cend(),
+                            [](const QPointer<Panel> &p) { return !p || p->isDrawn(); }))
+                done.cancel();
+        }));
+    // Only what lives in this frame is used after the wait: the Sorn may be gone.
+    co_await p_.clock->sleep(within, done);
+    for (const QMetaObject::Connection &connection : connections)
+        disconnect(connection);
 }
 
 } // namespace tw

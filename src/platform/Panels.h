@@ -92,6 +92,13 @@ public:
     virtual bool blursBehind() const = 0;
     // The name window lists and tools show for the panel.
     virtual void setTitle(const QString &title) { Q_UNUSED(title); }
+    // Whether the panel's window has shown a frame since it was last shown
+    // or given content; a desk that draws at once always has. `drawn` tells
+    // when it comes.
+    virtual bool isDrawn() const { return true; }
+
+signals:
+    void drawn();
 };
 
 // What every panel keeps as last asked; a desk's panel adds how it shows it.

@@ -380,6 +380,10 @@ QCoro::Task<> SceneSwitcher::switchTo(DeskScene scene, std::function<void(int)> 
     if (!*alive) co_return;
     run.notes << lookNotes;
 
+    if (beforeMoving) {
+        co_await beforeMoving();
+        if (!*alive) co_return;
+    }
     if (engine_) engine_->refresh();
     if (scene.layout == DeskScene::LayoutKind::savedPositions) {
         const AutoTiler::Rules rules = tilerRules();

@@ -111,6 +111,10 @@ public:
     // Its own process, whatever id the desk gives its windows.
     Pid ownPid;
     bool isOwnApp(const RunningApp &app) const { return app.pid == ownPid || app.bundleID == ownBundleID; }
+    // Awaited before a switch moves its first window (none: nothing): the
+    // switch picture shows first, and its drawing never comes between two
+    // paced moves.
+    std::function<QCoro::Task<>()> beforeMoving;
 
     // --- Switching ---
     // What every switch request does: parks it while another operation runs,

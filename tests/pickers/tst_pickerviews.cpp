@@ -328,7 +328,9 @@ private slots:
                 QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     }
 
-    // The full form has its backdrop and title; the quick one neither.
+    // The full form has its backdrop and title. A later presentation shows
+    // in the same view, at once and whole again after the fade, from its
+    // entry pose to its rest pose.
     void switchPicture() {
         ViewFixture f;
         f.desk.setReduceMotion(false);
@@ -341,9 +343,23 @@ private slots:
         QVERIFY(view);
         QVERIFY(find<QQuickItem>(view, "titleCard")->isVisible());
         QVERIFY(find<QQuickItem>(view, "backdrop")->isVisible());
+        QTRY_VERIFY(view->property("open").toBool());
         sorn.close();
         f.desk.clock().advance(1s);
         QVERIFY(sorn.panels().empty());
+        QVERIFY(view->property("fading").toBool());
+
+        f.desk.clock().advance(Sorn::quickWithin);
+        sorn.present(s, false);
+        QCOMPARE(sorn.panels().size(), 1u);
+        QCOMPARE(root(sorn.panels()[0].get()), view);
+        QVERIFY(sorn.panels()[0]->isShown());
+        QVERIFY(!view->property("fading").toBool());
+        QCOMPARE(view->opacity(), 1.0);
+        QVERIFY(!view->property("open").toBool());
+        QTRY_VERIFY(view->property("open").toBool());
+        sorn.close();
+        f.desk.clock().advance(1s);
     }
 
     void veilAndCards() {

@@ -206,6 +206,13 @@ private slots:
         sorn.present(s, false);
         notices.showArrival(s);
         QVERIFY(!sorn.panels().empty());
+        // Drawn once Qt has shown a frame of it: a switch waits for that
+        // before it moves a window.
+        QVERIFY(!sorn.panels().front()->isDrawn());
+        const QCoro::Task<> sornDrawn = sorn.untilDrawn(std::chrono::milliseconds(waitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(sornDrawn.isReady(), waitMs);
+        for (const auto &panel : sorn.panels())
+            QVERIFY(panel->isDrawn());
 
         const QRectF card = notices.panel()->frame();
         // Below the arrival card, in its panel's shadow margin.

@@ -273,6 +273,40 @@ private slots:
         QVERIFY(sorn.panels()[0]->isShown());
     }
 
+    // Later presentations show in the panels and views the first one made,
+    // on the screens they need; a minute after the last one ended they go.
+    void panelsAreKept() {
+        ShowFixture f;
+        const auto made = [&] { return f.desk.panels()->panels().size(); };
+        Sorn sorn(f.platform());
+        sorn.present(savedScene(3, 3), false);
+        const std::vector<Panel *> first{sorn.panels()[0].get(), sorn.panels()[1].get()};
+        sorn.close();
+        f.advance(1s);
+        QVERIFY(sorn.panels().empty());
+        sorn.present(savedScene(0, 2), false);
+        QCOMPARE(sorn.panels().size(), 1u);
+        QCOMPARE(sorn.panels()[0].get(), first[0]);
+        QCOMPARE(sorn.panels()[0]->frame(), rightScreen.frame);
+        QVERIFY(first[0]->isShown() && !first[1]->isShown());
+        sorn.present(savedScene(3, 3), true);
+        QCOMPARE(sorn.panels().size(), 2u);
+        QVERIFY(sorn.panels()[0].get() == first[0] && sorn.panels()[1].get() == first[1]);
+        QCOMPARE(made(), 2);
+        for (const sim::SimPanel *panel : f.desk.panels()->panels())
+            QCOMPARE(panel->contentLoads(), 1);
+        // Quick: the fade starts 0.2 s after the presentation, the panels go out 0.16 s later.
+        sorn.close();
+        f.advance(360ms);
+        QVERIFY(!first[0]->isShown() && !first[1]->isShown());
+        f.advance(Sorn::keptFor - 1ms);
+        QCOMPARE(made(), 2);
+        f.advance(1ms);
+        QCOMPARE(made(), 0);
+        sorn.present(savedScene(3, 3), false);
+        QCOMPARE(made(), 2);
+    }
+
     // Turned off, or Reduce Motion: nothing shows and the pace is untouched.
     void disabled() {
         ShowFixture f;

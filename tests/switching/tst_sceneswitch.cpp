@@ -5,6 +5,11 @@
 
 namespace tw::test {
 
+namespace {
+// Over when the token is cancelled.
+QCoro::Task<> waitOn(Clock &clock, CancelToken token) { co_await clock.sleep(std::chrono::hours(1), token); }
+} // namespace
+
 class TestSceneSwitch : public QObject {
     Q_OBJECT
 
@@ -146,6 +151,31 @@ private slots:
         // Only a saved-positions Scene moves windows itself.
         QCOMPARE(f.frameOf("org.ex.Term") == onScreen(leftHalf), layout == DeskScene::LayoutKind::savedPositions);
         QCOMPARE(f.strip.calls.contains("release"), layout != DeskScene::LayoutKind::strip);
+    }
+
+    // What the application awaits before a switch moves windows (the switch
+    // picture's first frame) comes first, whichever way the Scene is laid out.
+    void windowsMoveAfterThePicture_data() {
+        QTest::addColumn<DeskScene::LayoutKind>("layout");
+        QTest::newRow("saved") << DeskScene::LayoutKind::savedPositions;
+        QTest::newRow("auto-tile") << DeskScene::LayoutKind::autoTile;
+    }
+    void windowsMoveAfterThePicture() {
+        QFETCH(DeskScene::LayoutKind, layout);
+        SwitchFixture f;
+        const QRectF before(50, 60, 400, 300);
+        f.app("org.ex.Term", {before});
+        const DeskScene a = f.scene("A", {"org.ex.Term"}, {{"org.ex.Term", leftHalf}}, layout);
+        CancelToken drawn;
+        f.switcher->beforeMoving = [&] { return waitOn(f.desk.clock(), drawn); };
+        f.switcher->requestSwitch(a);
+        f.settle(5s);
+        QCOMPARE(f.frameOf("org.ex.Term"), before);
+        QVERIFY(f.switched.isEmpty());
+        drawn.cancel();
+        f.settle(5s);
+        QVERIFY(f.frameOf("org.ex.Term") != before);
+        QCOMPARE(f.switched.size(), 1);
     }
 
     void switchingToTheCurrentSceneAgain() {

@@ -4,9 +4,11 @@ import Tidewell.Design
 
 // The switch picture on one screen: the Scene's windows fly from the centre
 // to their places as frosted tiles in its colour, and a title card names the
-// Scene. Everything fades out when the presentation's state is leaving.
-// Without a compositor nothing is see-through: the tiles and the card stand
-// still and opaque, and `shape` names them so the panel draws nothing else.
+// Scene. Everything fades out when the presentation's state is leaving. The
+// view is kept between presentations: a new state starts it again from the
+// entry pose. Without a compositor nothing is see-through: the tiles and the
+// card stand still and opaque, and `shape` names them so the panel draws
+// nothing else.
 Item {
     id: root
 
@@ -28,6 +30,10 @@ Item {
     property size screen: Qt.size(width, height)
     // False draws the entry pose, true the rest pose.
     property bool open: !composited
+    // True while the view jumps to the entry pose of a new presentation.
+    property bool settling: false
+    // True while it fades out.
+    property bool fading: false
     // Whether a compositor shows what lies behind clear pixels.
     property bool composited: true
     readonly property var shape: {
@@ -44,14 +50,35 @@ Item {
 
     readonly property bool full: !quick
     readonly property color tint: Design.colourFromHex(colour)
-    readonly property bool leaving: state ? state.leaving : false
 
-    opacity: leaving && composited ? 0 : 1
-    scale: leaving && full && composited ? 1.015 : 1
-    Behavior on opacity { NumberAnimation { duration: root.quick ? 140 : 220; easing.type: Easing.OutCubic } }
-    Behavior on scale { NumberAnimation { duration: root.quick ? 140 : 220; easing.type: Easing.OutCubic } }
+    Behavior on opacity { enabled: root.fading; NumberAnimation { duration: root.quick ? 140 : 220; easing.type: Easing.OutCubic } }
+    Behavior on scale { enabled: root.fading; NumberAnimation { duration: root.quick ? 140 : 220; easing.type: Easing.OutCubic } }
     Accessible.ignored: true
-    Component.onCompleted: open = true
+    Component.onCompleted: replay()
+    // Null once the presentation is over and its panel hidden.
+    onStateChanged: if (state) replay()
+    Connections {
+        target: root.state
+        function onLeavingChanged() { root.follow() }
+    }
+
+    // The entry pose at once, then on to the rest pose once every value of
+    // the presentation is in (they come one by one).
+    function replay() {
+        settling = true
+        open = !composited
+        follow()
+        settling = false
+        if (composited) Qt.callLater(arrive)
+    }
+    function arrive() { open = true }
+    // Faded out while the presentation leaves, shown at once otherwise.
+    function follow() {
+        const out = state !== null && state.leaving && composited
+        fading = out
+        opacity = out ? 0 : 1
+        scale = out && full ? 1.015 : 1
+    }
 
     // A faint tint of the Scene's colour in the middle, darker edges.
     Shape {
@@ -59,7 +86,7 @@ Item {
         visible: root.full && root.composited
         anchors.fill: parent
         opacity: root.open ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+        Behavior on opacity { enabled: !root.settling; NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
         ShapePath {
             strokeWidth: -1
             fillGradient: RadialGradient {
@@ -110,18 +137,18 @@ Item {
                 angle: tile.turn
             }
 
-            Behavior on cx { enabled: root.full && root.composited; SequentialAnimation { PauseAnimation { duration: tile.delay } SpringAnimation { spring: root.flightSpring; damping: root.flightDamping; epsilon: 0.25 } } }
-            Behavior on cy { enabled: root.full && root.composited; SequentialAnimation { PauseAnimation { duration: tile.delay } SpringAnimation { spring: root.flightSpring; damping: root.flightDamping; epsilon: 0.25 } } }
-            Behavior on turn { enabled: root.full && root.composited; SequentialAnimation { PauseAnimation { duration: tile.delay } SpringAnimation { spring: root.flightSpring; damping: root.flightDamping; epsilon: 0.05 } } }
+            Behavior on cx { enabled: root.full && root.composited && !root.settling; SequentialAnimation { PauseAnimation { duration: tile.delay } SpringAnimation { spring: root.flightSpring; damping: root.flightDamping; epsilon: 0.25 } } }
+            Behavior on cy { enabled: root.full && root.composited && !root.settling; SequentialAnimation { PauseAnimation { duration: tile.delay } SpringAnimation { spring: root.flightSpring; damping: root.flightDamping; epsilon: 0.25 } } }
+            Behavior on turn { enabled: root.full && root.composited && !root.settling; SequentialAnimation { PauseAnimation { duration: tile.delay } SpringAnimation { spring: root.flightSpring; damping: root.flightDamping; epsilon: 0.05 } } }
             Behavior on grow {
-                enabled: root.composited
+                enabled: root.composited && !root.settling
                 SequentialAnimation {
                     PauseAnimation { duration: root.full ? tile.delay : 0 }
                     NumberAnimation { duration: root.full ? 420 : 140; easing.type: root.full ? Easing.OutBack : Easing.OutCubic }
                 }
             }
             Behavior on shown {
-                enabled: root.composited
+                enabled: root.composited && !root.settling
                 SequentialAnimation {
                     PauseAnimation { duration: root.full ? tile.delay : 0 }
                     NumberAnimation { duration: root.full ? 260 : 140; easing.type: Easing.OutCubic }
@@ -206,8 +233,8 @@ Item {
         y: 0.625 * root.height - height / 2
         opacity: root.open ? 1 : 0
         scale: root.open ? 1 : 0.9
-        Behavior on opacity { enabled: root.composited; SpringAnimation { spring: root.cardSpring; damping: root.cardDamping; epsilon: 0.005 } }
-        Behavior on scale { enabled: root.composited; SpringAnimation { spring: root.cardSpring; damping: root.cardDamping; epsilon: 0.001 } }
+        Behavior on opacity { enabled: root.composited && !root.settling; SpringAnimation { spring: root.cardSpring; damping: root.cardDamping; epsilon: 0.005 } }
+        Behavior on scale { enabled: root.composited && !root.settling; SpringAnimation { spring: root.cardSpring; damping: root.cardDamping; epsilon: 0.001 } }
 
         SoftShadow {
             visible: root.composited

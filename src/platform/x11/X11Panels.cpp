@@ -56,7 +56,19 @@ QQuickView &Panel::view() {
     shape_.setNativeMask([this](const QRegion &region) { setNativeShape(region); });
     shape_.follow(view_, mask_);
     if (!frame_.isEmpty()) place(frame_);
+    // Told from the render thread where there is one.
+    connect(view_, &QQuickWindow::frameSwapped, this, [this] {
+        if (drawn_ || !shown_) return;
+        drawn_ = true;
+        emit drawn();
+    });
     return *view_;
+}
+
+void Panel::owesFrame() {
+    drawn_ = false;
+    // Asks for a frame even where nothing changed, so one comes.
+    if (view_) view_->update();
 }
 
 quint32 Panel::xWindow() const { return view_ && view_->handle() ? quint32(view_->winId()) : 0; }
@@ -130,6 +142,7 @@ void Panel::setAlpha(double alpha) {
 void Panel::show() {
     QQuickView &v = view();
     if (!shown_) {
+        owesFrame();
         v.show();
         // The window exists now: its exact place and shape.
         placeExactly();
@@ -216,6 +229,7 @@ void Panel::setContent(const QUrl &qml, const QVariantMap &properties) {
     url_ = qml;
     properties_ = properties;
     if (load) shape_.follow(view_, mask_);
+    owesFrame();
 }
 
 QSizeF Panel::contentSize() const {

@@ -36,6 +36,7 @@ public:
     void setMask(const QRegion &region) override;
     void setBlurBehind(bool on, const QRegion &region = {}) override;
     void setTitle(const QString &title) override;
+    bool isDrawn() const override { return drawn_; }
 
     // The panel's X window; 0 before it is first shown.
     quint32 xWindow() const;
@@ -52,6 +53,8 @@ private:
     void writeBlurHint();
     // Stands just above the desktop window (or at the bottom of the stack).
     void stackOnDesktop();
+    // A frame is owed: the panel is drawn again once Qt has shown one.
+    void owesFrame();
 
     Connection &conn_;
     Panels &owner_;
@@ -60,6 +63,7 @@ private:
     QVariantAnimation *glide_ = nullptr;
     bool shown_ = false;
     QRectF placed_; // where the window stands now, desk pixels (frame_ is where it goes)
+    bool drawn_ = false;
     ShapeFollower shape_;
 };
 

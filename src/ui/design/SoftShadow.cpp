@@ -53,6 +53,7 @@ QCache<ShadowKey, QImage> &shadowCache() {
     return cache;
 }
 std::atomic<int> blurCount{0};
+std::atomic<int> paintCount{0};
 
 } // namespace
 
@@ -97,14 +98,28 @@ void SoftShadow::setCornerRadius(qreal r) {
 
 int SoftShadow::blurs() { return blurCount.load(); }
 
+int SoftShadow::paints() { return paintCount.load(); }
+
 void SoftShadow::itemChange(ItemChange change, const ItemChangeData &value) {
-    // Skipped while hidden, so drawn when shown.
-    if (change == ItemVisibleHasChanged && value.boolValue) update();
+    // Shown, it is drawn; hidden, its picture goes.
+    if (change == ItemVisibleHasChanged) update();
     QQuickPaintedItem::itemChange(change, value);
 }
 
+QSGNode *SoftShadow::updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) {
+    // The scene graph updates hidden items too, and a painted item's node
+    // makes, clears and paints a picture of the item's size each time: a
+    // hidden shadow has none (as an empty item has none).
+    if (!isVisible()) {
+        delete old;
+        return nullptr;
+    }
+    return QQuickPaintedItem::updatePaintNode(old, data);
+}
+
 void SoftShadow::paint(QPainter *painter) {
-    if (!isVisible() || colour_.alpha() == 0 || width() <= 0 || height() <= 0) return;
+    ++paintCount;
+    if (colour_.alpha() == 0 || width() <= 0 || height() <= 0) return;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QSize size(qCeil(width() * dpr), qCeil(height() * dpr));
     const ShadowKey key{size.width(), size.height(), qRound(blur_ * dpr * 64), qRound(radius_ * dpr * 64),

@@ -10,8 +10,8 @@ namespace tw {
 // A blurred rounded-rectangle shadow, drawn without shaders so it renders
 // with the software backend too. The item is the shadow's full extent: the
 // caster's rectangle grown by `blur` on every side. Only a shown shadow is
-// drawn, and a picture once blurred is kept for every shadow of its size and
-// look.
+// drawn (a hidden one has no picture in the scene at all), and a picture
+// once blurred is kept for every shadow of its size and look.
 class SoftShadow : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -31,9 +31,12 @@ public:
 
     // How many pictures were blurred in this process so far.
     static int blurs();
+    // How many times a shadow was painted in this process so far.
+    static int paints();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
 
 signals:
     void changed();

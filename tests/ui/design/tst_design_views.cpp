@@ -742,10 +742,12 @@ private slots:
         VERIFY_QUIET(h);
     }
 
-    // A hidden shadow (every shadow without a compositor) costs no blur; a
-    // shown one is blurred once for every shadow of its size and look.
+    // A hidden shadow (every shadow without a compositor) is never painted
+    // and costs no blur; a shown one is blurred once for every shadow of its
+    // size and look.
     void shadowsBlurOnlyWhatShows() {
         DesignHarness h;
+        const int painted = SoftShadow::paints();
         QQuickItem *root =
             h.show("Item { width: 400; height: 300\n"
                    "  property alias first: a.visible; property alias second: b.visible\n"
@@ -758,6 +760,7 @@ private slots:
         const auto shadowAt = [&](int x, int y) { return h.window.grabWindow().pixelColor(x, y) != Qt::white; };
         QVERIFY(!shadowAt(96, 58));
         QCOMPARE(SoftShadow::blurs(), before);
+        QCOMPARE(SoftShadow::paints(), painted);
         root->setProperty("first", true);
         QTRY_VERIFY(shadowAt(96, 58));
         root->setProperty("second", true);
