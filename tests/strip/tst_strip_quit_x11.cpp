@@ -6,6 +6,7 @@
 // saved-positions Scene keeps the places the user saved in it, not the
 // strip's columns.
 
+#include "StripChecks.h"
 #include "XvfbDesk.h"
 #include "model/DisplayModel.h"
 #include "model/SceneLibrary.h"
@@ -41,9 +42,7 @@ class TestStripQuitX11 : public QObject {
             if (x().title(w).startsWith(QStringLiteral("tw-quit-"))) out << w;
         return out;
     }
-    bool marked(xcb_window_t w) {
-        return !x().cardinals(w, x().atom("_TIDEWELL_PARKED"), XCB_ATOM_CARDINAL, 1).empty();
-    }
+    bool marked(xcb_window_t w) { return stripchecks::marked(x(), w); }
     int markedCount() {
         const QList<xcb_window_t> all = terms();
         return int(std::count_if(all.begin(), all.end(), [&](xcb_window_t w) { return marked(w); }));
@@ -56,22 +55,8 @@ class TestStripQuitX11 : public QObject {
             *why = QStringLiteral("%1 windows").arg(all.size());
             return false;
         }
-        for (xcb_window_t w : all) {
-            const x11::ClientInfo *info = x().client(w);
-            const QRect frame = x().outerFrame(w).value_or(QRect());
-            if (info && !info->hidden && !marked(w) && frame.left() >= -2 && frame.right() <= screenRect.right() + 2 &&
-                frame.top() >= -2 && frame.top() < screenRect.bottom())
-                continue;
-            *why = QStringLiteral("%1 at %2,%3 %4x%5%6%7")
-                       .arg(x().title(w))
-                       .arg(frame.x())
-                       .arg(frame.y())
-                       .arg(frame.width())
-                       .arg(frame.height())
-                       .arg(!info || info->hidden ? QStringLiteral(", minimised") : QString())
-                       .arg(marked(w) ? QStringLiteral(", marked") : QString());
-            return false;
-        }
+        for (xcb_window_t w : all)
+            if (!stripchecks::back(x(), w, screenRect, why)) return false;
         return true;
     }
     QList<QRect> frames() {

@@ -7,6 +7,7 @@
 // the second desktop put every window of the first back on screen, shown,
 // without the parked mark.
 
+#include "StripChecks.h"
 #include "X11SwitchRig.h"
 #include "XvfbDesk.h"
 
@@ -34,27 +35,7 @@ class TestStripDesksX11 : public QObject {
             if (x().title(w).startsWith(QStringLiteral("tw-desk-"))) out << w;
         return out;
     }
-    bool marked(xcb_window_t w) {
-        return !x().cardinals(w, x().atom("_TIDEWELL_PARKED"), XCB_ATOM_CARDINAL, 1).empty();
-    }
-    // Shown, on the screen and without the parked mark; why not when it is not.
-    bool back(xcb_window_t w, QString *why) {
-        const x11::ClientInfo *info = x().client(w);
-        const QRect frame = x().outerFrame(w).value_or(QRect());
-        // Across, where the strip parks (fluxbox frames a strip window taller than the screen).
-        const bool inside = frame.left() >= -2 && frame.right() <= screenRect.right() + 2 && frame.top() >= -2 &&
-                            frame.top() < screenRect.bottom();
-        if (info && !info->hidden && inside && !marked(w)) return true;
-        *why = QStringLiteral("%1 at %2,%3 %4x%5%6%7")
-                   .arg(x().title(w))
-                   .arg(frame.x())
-                   .arg(frame.y())
-                   .arg(frame.width())
-                   .arg(frame.height())
-                   .arg(!info || info->hidden ? QStringLiteral(", minimised") : QString())
-                   .arg(marked(w) ? QStringLiteral(", marked") : QString());
-        return false;
-    }
+    bool back(xcb_window_t w, QString *why) { return stripchecks::back(x(), w, screenRect, why); }
     bool allBack(QString *why) {
         const QList<xcb_window_t> all = terms();
         if (all.size() != termCount) {
